@@ -1,0 +1,128 @@
+#include "platform/core/CodePage1250.h"
+
+#include <array>
+
+namespace {
+
+// Reverse map, built once from the forward table.
+struct ReverseMap {
+    std::array<std::pair<char32_t, unsigned char>, 256> entries{};
+    size_t count = 0;
+    ReverseMap() {
+        for (int b = 0; b < 256; ++b)
+            if (b == 0 || cp1250::kToUnicode[b] != 0) entries[count++] = {cp1250::kToUnicode[b], static_cast<unsigned char>(b)};
+    }
+    int Find(char32_t ch) const {
+        if (ch < 0x80) return static_cast<int>(ch);
+        for (size_t i = 0x80; i < count; ++i)
+            if (entries[i].first == ch) return entries[i].second;
+        return -1;
+    }
+};
+
+const ReverseMap& Reverse() {
+    static const ReverseMap map;
+    return map;
+}
+
+}  // namespace
+
+namespace cp1250 {
+
+int FromUnicode(char32_t ch) { return Reverse().Find(ch); }
+
+bool CanEncode(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const size_t start = i;
+        const char32_t ch = utf8::Decode(s, i);
+        if (ch >= 0x80 && (i - start == 1 || FromUnicode(ch) < 0)) return false;
+    }
+    return true;
+}
+
+std::string FromUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const char32_t ch = utf8::Decode(s, i);
+        const int b = FromUnicode(ch);
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+std::string ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (unsigned char b : bytes) {
+        if (b < 0x80) {
+            out.push_back(static_cast<char>(b));
+        } else {
+            const char32_t ch = kToUnicode[b];
+            utf8::Append(out, ch ? ch : 0xFFFD);
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8InCodePage(const std::u16string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t ch = text[i];
+        if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            ch = 0x10000 + ((ch - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        utf8::Append(out, FromUnicode(ch) < 0 ? U'?' : ch);
+    }
+    return out;
+}
+
+}  // namespace cp1250
+
+namespace utf8 {
+
+char32_t Decode(std::string_view s, size_t& i) {
+    const unsigned char b0 = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t ch = 0;
+    if (b0 < 0x80) { ++i; return b0; }
+    if ((b0 & 0xE0) == 0xC0) { extra = 1; ch = b0 & 0x1F; }
+    else if ((b0 & 0xF0) == 0xE0) { extra = 2; ch = b0 & 0x0F; }
+    else if ((b0 & 0xF8) == 0xF0) { extra = 3; ch = b0 & 0x07; }
+    else { ++i; return b0; }
+    if (i + extra >= s.size()) { ++i; return b0; }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) { ++i; return b0; }
+        ch = (ch << 6) | (b & 0x3F);
+    }
+    i += extra + 1;
+    return ch;
+}
+
+void Append(std::string& out, char32_t ch) {
+    if (ch < 0x80) {
+        out.push_back(static_cast<char>(ch));
+    } else if (ch < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else if (ch < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+}
+
+size_t CharCount(std::string_view s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++n) Decode(s, i);
+    return n;
+}
+
+}  // namespace utf8

@@ -1,0 +1,39 @@
+// The Windows-1250 code page at the boundaries where the program's files use it.
+// Inside the program every text is UTF-8; these functions convert at the edge.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp1250 {
+
+extern const char32_t kToUnicode[256];     // 0 where the code page has no character (but byte 0)
+extern const unsigned char kToLower[256];
+extern const unsigned char kToUpper[256];
+
+// The byte of a Unicode character, or -1 when the code page cannot hold it.
+int FromUnicode(char32_t ch);
+
+// Is every character of the UTF-8 text representable in Windows-1250?
+bool CanEncode(std::string_view utf8);
+
+// UTF-8 to Windows-1250 bytes; a character the code page cannot hold becomes '?'.
+std::string FromUtf8(std::string_view utf8);
+
+// Windows-1250 bytes to UTF-8; an undefined byte becomes U+FFFD.
+std::string ToUtf8(std::string_view bytes);
+
+// UTF-16 code units (as read from a file's wide text) to UTF-8 restricted to the code page:
+// characters the code page cannot hold become '?', as the 8-bit conversion of the framework did.
+std::string Utf16ToUtf8InCodePage(const std::u16string& text);
+
+}  // namespace cp1250
+
+namespace utf8 {
+
+// Decodes the character starting at s[i]; advances i. Invalid bytes decode as themselves (one byte each).
+char32_t Decode(std::string_view s, size_t& i);
+void Append(std::string& out, char32_t ch);
+size_t CharCount(std::string_view s);
+
+}  // namespace utf8

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "platform/core/CLocaleScope.h"
+#include "platform/core/CString.h"
+#include "platform/core/CodePage1250.h"
+
+TEST(CString, CountsAndCutsCharactersNotBytes) {
+    const CString text("Árvíztűrő tükörfúrógép");
+    EXPECT_EQ(text.GetLength(), 22);
+    EXPECT_EQ(text.Left(9), "Árvíztűrő");
+    EXPECT_EQ(text.Mid(10, 5), "tükör");
+    EXPECT_EQ(text.Right(3), "gép");
+    EXPECT_EQ(text.GetAt(7), U'r');
+    EXPECT_EQ(text.GetAt(8), U'ő');
+    EXPECT_EQ(text.Find("tükör"), 10);
+    EXPECT_EQ(text.Find(U'ő'), 8);
+    EXPECT_EQ(text.ReverseFind(U'ó'), 18);
+}
+
+TEST(CString, OutOfRangeArgumentsAreClamped) {
+    const CString text("őű");
+    EXPECT_EQ(text.Mid(-3, 1), "ő");
+    EXPECT_EQ(text.Mid(5, 2), "");
+    EXPECT_EQ(text.Mid(1, 100), "ű");
+    EXPECT_EQ(text.Mid(0, -1), "");
+    EXPECT_EQ(text.Left(-1), "");
+    EXPECT_EQ(text.Left(10), "őű");
+    EXPECT_EQ(text.Right(10), "őű");
+    EXPECT_EQ(text.Right(-2), "");
+    EXPECT_EQ(text.GetAt(2), 0u);
+    EXPECT_EQ(text.GetAt(-1), 0u);
+    EXPECT_EQ(text.Find("x", 7), -1);
+}
+
+TEST(CString, EditingOperations) {
+    CString text("  Kovács Ödön  ");
+    text.Trim();
+    EXPECT_EQ(text, "Kovács Ödön");
+    text.Insert(6, "né");
+    EXPECT_EQ(text, "Kovácsné Ödön");
+    text.Delete(6, 2);
+    EXPECT_EQ(text, "Kovács Ödön");
+    text.SetAt(7, U'Ő');
+    EXPECT_EQ(text, "Kovács Ődön");
+    EXPECT_EQ(text.Replace("ő", "o"), 0);
+    EXPECT_EQ(text.Replace(U'Ő', U'O'), 1);
+    EXPECT_EQ(text.Remove(U' '), 1);
+    EXPECT_EQ(text, "KovácsOdön");
+    CString dots("..a..");
+    EXPECT_EQ(dots.Trim("."), "a");
+}
+
+TEST(CString, HungarianCase) {
+    CString text("ÁRVÍZTŰRŐ tükörfúrógép");
+    EXPECT_EQ(CString(text).MakeLower(), "árvíztűrő tükörfúrógép");
+    EXPECT_EQ(CString(text).MakeUpper(), "ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP");
+    EXPECT_EQ(CString("Őz").CompareNoCase("őZ"), 0);
+    EXPECT_LT(CString("a").Compare("b"), 0);
+    EXPECT_GT(CString("á").Compare("z"), 0);   // code-page order: 0xE1 after 'z'
+    EXPECT_EQ(CString("x").Compare("x"), 0);
+}
+
+TEST(CString, FormatUsesTheCLocaleWhateverTheProcessLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    const bool hungarian = std::setlocale(LC_NUMERIC, "hu_HU.UTF-8") != nullptr;
+    CString text;
+    text.Format("%.2f|%d|%s", 1234.5, -7, "ő");
+    EXPECT_EQ(text, "1234.50|-7|ő");
+    EXPECT_DOUBLE_EQ(AfxAtof("12.75"), 12.75);
+    text.AppendFormat("%05.1f", 2.25);
+    EXPECT_EQ(text, "1234.50|-7|ő002.2");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!hungarian) GTEST_LOG_(INFO) << "hu_HU locale not installed; ran in the C locale";
+}
+
+TEST(CString, AtolSaturatesAtThirtyTwoBits) {
+    EXPECT_EQ(AfxAtol("  42abc"), 42);
+    EXPECT_EQ(AfxAtol("99999999999"), 2147483647);
+    EXPECT_EQ(AfxAtol("-99999999999"), -2147483647 - 1);
+    EXPECT_EQ(AfxAtol("x"), 0);
+}
+
+TEST(CodePage1250, EveryDefinedByteRoundTrips) {
+    int defined = 0;
+    for (int b = 1; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string text = cp1250::ToUtf8(byte);
+        if (cp1250::kToUnicode[b] == 0) {
+            EXPECT_EQ(text, "\xEF\xBF\xBD") << b;   // undefined bytes 0x81, 0x83, 0x88, 0x90, 0x98
+            continue;
+        }
+        ++defined;
+        EXPECT_TRUE(cp1250::CanEncode(text)) << b;
+        EXPECT_EQ(cp1250::FromUtf8(text), byte) << b;
+    }
+    EXPECT_EQ(defined, 250);
+}
+
+TEST(CodePage1250, UnstorableCharactersAreReported) {
+    EXPECT_TRUE(CString("Árvíztűrő – „idézet”").CanEncodeCp1250());
+    EXPECT_FALSE(CString("ñandú").CanEncodeCp1250());          // ñ is not in the code page
+    EXPECT_FALSE(CString("€ and ₿").CanEncodeCp1250());        // € is, ₿ is not
+    EXPECT_EQ(CString("ñő").ToCp1250(), std::string("?\xF5"));
+    EXPECT_EQ(cp1250::Utf16ToUtf8InCodePage(u"ő\u00F1"), "ő?");
+}
