@@ -1,0 +1,58 @@
+#include "platform/core/Resources.h"
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+#include "platform/core/CString.h"
+#include "platform/core/DialogTemplate.h"
+
+// The program's own table; empty until the resource script is compiled into the program.
+extern const ResourceTable g_ProgramResources;
+const ResourceTable g_ProgramResources{};
+
+namespace {
+
+const ResourceTable* g_currentTable = &g_ProgramResources;
+
+// The entry of a list sorted by key whose key equals the one asked for, or nullptr.
+template <typename Entry, typename Key, typename Projection>
+const Entry* FindSorted(std::span<const Entry> entries, const Key& key, Projection keyOf) {
+    auto found = std::ranges::lower_bound(entries, key, {}, keyOf);
+    return found != entries.end() && std::invoke(keyOf, *found) == key ? &*found : nullptr;
+}
+
+}  // namespace
+
+const ResourceTable& CurrentResourceTable() { return *g_currentTable; }
+
+ResourceTableOverride::ResourceTableOverride(const ResourceTable& table) : m_previous(g_currentTable) {
+    g_currentTable = &table;
+}
+
+ResourceTableOverride::~ResourceTableOverride() { g_currentTable = m_previous; }
+
+std::string_view FindStringResource(UINT id) {
+    const StringResource* entry = FindSorted(g_currentTable->strings, id, &StringResource::id);
+    return entry ? entry->text : std::string_view();
+}
+
+std::span<const BYTE> FindResourceBytes(ResourceKind kind, UINT id) {
+    const auto keyOf = [](const DataResource& entry) { return std::tuple(entry.kind, entry.id); };
+    const DataResource* entry = FindSorted(g_currentTable->data, std::tuple(kind, id), keyOf);
+    return entry ? std::span<const BYTE>(entry->bytes, entry->size) : std::span<const BYTE>();
+}
+
+const AcceleratorTable* FindAcceleratorTable(UINT id) {
+    return FindSorted(g_currentTable->accelerators, id, &AcceleratorTable::id);
+}
+
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    return FindSorted(g_currentTable->dialogs, id, &DialogTemplate::id);
+}
+
+BOOL CString::LoadString(UINT id) {
+    const std::string_view text = FindStringResource(id);
+    m_text.assign(text);
+    return text.empty() ? FALSE : TRUE;
+}
