@@ -61,6 +61,7 @@ TEST(MessageBox, BoxesGoToTheInstalledService) {
 }
 
 TEST(MessageBox, WithoutAServiceTheTextGoesToTheErrorStream) {
+    const ScopedService<MessageBoxService> noService(nullptr);
     ::testing::internal::CaptureStderr();
     const int answer = AfxMessageBox("Hibás irányítószám!", MB_YESNO | MB_DEFBUTTON2);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Hibás irányítószám!\n");

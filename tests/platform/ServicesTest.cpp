@@ -9,6 +9,8 @@
 #include "platform/core/Shell.h"
 
 TEST(Services, DefaultsOpenNothingAndCancelDialogs) {
+    const ScopedService<ShellService> noShell(nullptr);
+    const ScopedService<FileDialogService> noDialog(nullptr);
     EXPECT_FALSE(ShellOpen("/tmp/offer.pdf"));
     CFileDialog dialog(FALSE, "pdf", "offer.pdf");
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -80,6 +82,7 @@ private:
 }  // namespace
 
 TEST(Services, LocaleSymbolsOfTheEnvironment) {
+    const ScopedService<LocaleSymbolsService> environment(nullptr);
     const std::string processLocale = std::setlocale(LC_ALL, nullptr);
     {
         const EnvironmentLocale c("C");
