@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FixedClock.h"
 #include "document/CSimpleDate.h"
 #include "document/DateHelpers.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST(CSimpleDate, SubtractDaysAcrossMonthAndYearEnds) {
 }
 
 TEST(CSimpleDate, TodayTimeAndAgeFromTheClock) {
-    const FixedClock clock(COleDateTime(2020, 3, 1, 0, 5, 9));
+    doubles::TestClock().Set(COleDateTime(2020, 3, 1, 0, 5, 9));
     CSimpleDate today(3);
     EXPECT_EQ(today.GetYear() * 10000 + today.GetMonth() * 100 + today.GetDay(), 20200301);
     EXPECT_EQ(today.GetHour(), 0);
@@ -128,7 +128,7 @@ TEST(CSimpleDate, TodayTimeAndAgeFromTheClock) {
     EXPECT_EQ(Simple(3, 1, 2021).GetAgeInYears(), 0);
     EXPECT_EQ(Simple(2, 30, 2000).GetAgeInYears(), 0);
     EXPECT_EQ(Simple(2, 30, 2000).GetTimeText(1), "");
-    const FixedClock afternoon(COleDateTime(2020, 3, 1, 13, 0, 0));
+    doubles::TestClock().Set(COleDateTime(2020, 3, 1, 13, 0, 0));
     CSimpleDate later(3);
     EXPECT_EQ(later.GetHour(), 13);
     EXPECT_EQ(later.GetShortTimeText(1), "01:00 PM");
@@ -186,10 +186,8 @@ TEST(DateHelpers, CompareByCalendarDay) {
 }
 
 TEST(DateHelpers, CurrentYearFromTheClock) {
-    {
-        const FixedClock clock(COleDateTime(2031, 12, 31, 23, 59, 59));
-        EXPECT_EQ(GetCurrentYear(), 2031);
-    }
-    const FixedClock broken(Invalid());
+    doubles::TestClock().Set(COleDateTime(2031, 12, 31, 23, 59, 59));
+    EXPECT_EQ(GetCurrentYear(), 2031);
+    doubles::TestClock().Set(Invalid());
     EXPECT_EQ(GetCurrentYear(), -1);
 }
