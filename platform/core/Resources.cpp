@@ -7,9 +7,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/DialogTemplate.h"
 
-// The program's own table; empty until the resource script is compiled into the program.
+// Compiled from resources/corvalinde.rc into the program.
 extern const ResourceTable g_ProgramResources;
-const ResourceTable g_ProgramResources{};
 
 namespace {
 

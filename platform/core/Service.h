@@ -2,6 +2,7 @@
 // (the GUI layer at start-up, a test double in a test).
 #pragma once
 
+#include <cstddef>
 #include <utility>
 
 template <class Interface>
@@ -21,6 +22,8 @@ template <class Interface>
 class ScopedService {
 public:
     explicit ScopedService(Interface& service) : m_previous(Service<Interface>::Install(&service)) {}
+    // The program's default for a while (a test of the default itself).
+    explicit ScopedService(std::nullptr_t) : m_previous(Service<Interface>::Install(nullptr)) {}
     ~ScopedService() { Service<Interface>::Install(m_previous); }
     ScopedService(const ScopedService&) = delete;
     ScopedService& operator=(const ScopedService&) = delete;

@@ -116,5 +116,6 @@ TEST(Clock, NowAndTodayComeFromTheInstalledClock) {
         EXPECT_EQ(COleDateTime::GetCurrentTime(), COleDateTime(2018, 2, 22, 14, 5, 9));
         EXPECT_EQ(Clock::Today(), COleDateTime(2018, 2, 22, 0, 0, 0));
     }
+    const ScopedService<Clock> local(nullptr);
     EXPECT_GT(COleDateTime::GetCurrentTime().GetYear(), 2020);
 }

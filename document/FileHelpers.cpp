@@ -1,0 +1,79 @@
+#include "document/FileHelpers.h"
+
+#include "platform/core/CFile.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ModulePath.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Shell.h"
+#include "platform/core/WaitCursor.h"
+
+namespace {
+
+bool WriteBytes(const CString& path, const std::vector<BYTE>& bytes) {
+    try {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareDenyNone);
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Close();
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+BOOL LoadResourceToBuffer(std::vector<BYTE>& buffer, UINT id) {
+    const auto bytes = FindRcData(id);
+    buffer.assign(bytes.begin(), bytes.end());
+    return bytes.empty() ? FALSE : TRUE;
+}
+
+int WriteResourceFile(const CString& path, UINT id, bool open, bool ask) {
+    std::vector<BYTE> bytes;
+    if (!LoadResourceToBuffer(bytes, id)) return 0;
+    if (!WriteBytes(path, bytes)) {
+        CString message;
+        message.Format("A fájl írása nem sikerült:\n%s", path.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+        return -1;
+    }
+    if (open && (!ask || AfxMessageBox("A letöltés elkészült.\n Megnyitja a PDF file-t?", MB_YESNO | MB_ICONQUESTION) == IDYES))
+        ShellOpen(path);
+    return 0;
+}
+
+BOOL FileExists(const CString& path) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead)) return FALSE;
+    file.Abort();
+    return TRUE;
+}
+
+void ForceFileExtension(CString& path, const CString& extension) {
+    CString w(path);
+    w.Trim();
+    const int dot = w.ReverseFind(U'.');
+    if (dot > FindLastPathSeparator(w)) {
+        CString current = w.Mid(dot + 1);
+        current.MakeLower();
+        current.Trim();
+        if (current.IsEmpty())
+            w += extension;
+        else if (current != extension)
+            w = w.Left(dot + 1) + extension;
+    } else {
+        w += "." + extension;
+    }
+    path = w;
+}
+
+void ShowWaitCursor(bool on) {
+    // Asking twice for the same cursor changes nothing, as setting the same cursor again did.
+    static bool shown = false;
+    if (on == shown) return;
+    shown = on;
+    if (on)
+        Service<BusyCursorService>::Get().Begin();
+    else
+        Service<BusyCursorService>::Get().End();
+}

@@ -1,0 +1,23 @@
+// Files the program writes from its built-in resources, file-name extensions, and the busy cursor.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/AfxTypes.h"
+#include "platform/core/CString.h"
+
+// The bytes of the built-in file (RCDATA) of that number; FALSE when there is none.
+BOOL LoadResourceToBuffer(std::vector<BYTE>& buffer, UINT id);
+// Writes the built-in file to path (created, or its former contents replaced). A file that cannot
+// be created or written is reported to the user and not opened. When it was written and open is
+// set, it is opened with the desktop's viewer, after asking first when ask is set. 0 when the file
+// was written or there is no such resource, -1 when writing failed.
+int WriteResourceFile(const CString& path, UINT id, bool open, bool ask);
+// TRUE when the file can be opened for reading.
+BOOL FileExists(const CString& path);
+// Gives the trimmed path the extension: a different one (compared in lower case) is replaced, a
+// missing one appended; "a.pdf" becomes "a.tvd", "a.TVD" stays. Only the file's own name is looked
+// at, so a dot in a folder name is no extension.
+void ForceFileExtension(CString& path, const CString& extension);
+// Shows the busy cursor (on) or the normal one again (off).
+void ShowWaitCursor(bool on);

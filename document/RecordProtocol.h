@@ -1,0 +1,80 @@
+// What every record of the offer shares: comparing members the way the records compare them,
+// reading and writing a block's items in one order, and the file-version gates of a block.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+
+#include "platform/core/CArchive.h"
+#include "platform/core/COleDateTime.h"
+#include "platform/core/CString.h"
+
+namespace record {
+
+// Two dates differ when their calendar days differ; a date whose status is not valid counts as
+// year, month and day -1, so two dates that are not valid never differ and the time never counts.
+bool DatesDiffer(const COleDateTime& a, const COleDateTime& b);
+
+inline bool Differs(int a, int b) { return a != b; }
+inline bool Differs(double a, double b) { return a != b; }
+inline bool Differs(const CString& a, const CString& b) { return a != b; }  // byte for byte
+inline bool Differs(const COleDateTime& a, const COleDateTime& b) { return DatesDiffer(a, b); }
+
+template <class Record>
+    requires requires(const Record& r) { r.CountDifferences(r); }
+bool Differs(const Record& a, const Record& b) {
+    return a.CountDifferences(b) != 0;
+}
+
+template <class T, std::size_t N>
+bool Differs(const std::array<T, N>& a, const std::array<T, N>& b) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (Differs(a[i], b[i])) return true;
+    return false;
+}
+
+// How many of the listed members differ between a and b (a member record or array counts once).
+template <class Record, class... Member>
+int CountDifferences(const Record& a, const Record& b, Member Record::*... members) {
+    return (0 + ... + static_cast<int>(Differs(a.*members, b.*members)));
+}
+
+// One item of a block: written when the archive stores, read when it loads.
+inline void Exchange(CArchive& ar, int& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
+inline void Exchange(CArchive& ar, double& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
+inline void Exchange(CArchive& ar, CString& text) { ar.IsStoring() ? void(ar << text) : void(ar >> text); }
+inline void Exchange(CArchive& ar, COleDateTime& date) { ar.IsStoring() ? void(ar << date) : void(ar >> date); }
+
+template <class Record>
+    requires requires(Record& r, CArchive& ar) { r.Serialize(ar); }
+void Exchange(CArchive& ar, Record& record) {
+    record.Serialize(ar);
+}
+
+template <class T, std::size_t N>
+void Exchange(CArchive& ar, std::array<T, N>& items) {
+    for (T& item : items) Exchange(ar, item);
+}
+
+// Several items in file order; storing and loading walk the same list.
+template <class... Item>
+void ExchangeAll(CArchive& ar, Item&... items) {
+    (Exchange(ar, items), ...);
+}
+
+// The format version of the offer file being read (0 while storing and for a new offer).
+int LoadVersion();
+
+// Whether the block being stored or read holds an item that files carry from sinceVersion on.
+// Storing always writes every item.
+inline bool Carries(const CArchive& ar, int sinceVersion) {
+    return ar.IsStoring() || LoadVersion() >= sinceVersion;
+}
+
+// A read of a file older than beforeVersion (storing never is one).
+inline bool ReadsOlderThan(const CArchive& ar, int beforeVersion) {
+    return ar.IsLoading() && LoadVersion() < beforeVersion;
+}
+
+}  // namespace record

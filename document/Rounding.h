@@ -1,0 +1,16 @@
+// The rounding rules of the premiums. Each premium names the rule it uses; they differ on negative
+// values and on halves that binary doubles cannot hold exactly, and stored offers were priced with
+// exactly these, so none of them may be "improved".
+#pragma once
+
+// x + 0.5 truncated toward zero (2.5 gives 3, -0.7 gives 0, -2.6 gives -2).
+int RoundToInt(double x);
+// floor(x + 0.5) (-0.7 gives -1).
+int RoundHalfUp(double x);
+// Two decimals by scaling; a fraction short of 1 only by binary representation counts as 1, so that
+// 1.005 gives 1.01.
+double Round2Decimals(double x);
+// floor(x * 10^n + 0.5) / 10^n.
+double RoundDecimals(double x, int n);
+// x + 0.0001 written with two decimals and read back.
+double Round2ViaText(double x);

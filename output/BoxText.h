@@ -1,0 +1,43 @@
+// Texts set into the boxes of a form: how many rows a text takes in a box, whether it exceeds a
+// number of lines, and how a clause text too long for one clause box is spread over several.
+//
+// Rows are counted exactly as the PDF library's text box sets them: each row holds as many whole
+// words as fit the box's width, and a line break ends a row. A word wider than the box is broken
+// where it stops fitting (the library alone would stop the whole text there), so every row holds
+// at least one character and the count always ends.
+#pragma once
+
+#include <hpdf.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/AfxTypes.h"
+
+// A font and size set into a box of a width (points).
+struct BoxMetrics {
+    HPDF_Font font = nullptr;
+    double size = 10;
+    double width = 0;
+};
+
+// Windows-1250 bytes ready for the library's text box: over-wide words broken by a line break,
+// and the offset where each row starts.
+struct BoxRows {
+    std::string text;
+    std::vector<size_t> rowStarts;
+    int Count() const { return static_cast<int>(rowStarts.size()); }
+};
+
+BoxRows SetIntoBox(const BoxMetrics& box, std::string_view cp1250);
+
+// 1 when the text needs more than limit rows in the box, else 0.
+BOOL TextExceedsLineLimit(const BoxMetrics& box, int limit, std::string_view cp1250);
+
+// Spreads a clause text over clause boxes of limit rows: the first box of the clause sheet, the
+// others of its continuation sheets. Each part ends before a paragraph break ("\n\n"), at the last
+// one that lets it fit; the next part starts with that break. A part that fits no paragraph is cut
+// at a row boundary. Nothing is lost and nothing repeats: the parts joined give the text again.
+std::vector<std::string> SplitClauseText(std::string_view cp1250, const BoxMetrics& first, const BoxMetrics& rest,
+                                         int limit);

@@ -1,0 +1,58 @@
+// A form template: the drawable items of an XFA form-template document as the renderers read
+// them. Only `draw` elements are read (anywhere in the document, in document order); each holds a
+// line, a rectangle or a text, with its geometry, its name and, for texts, alignment and font.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/CString.h"
+
+enum class FormDrawKind { None, Line, Rectangle, Text };
+
+struct FormColor {
+    int red = 0, green = 0, blue = 0;
+    bool IsBlack() const { return red == 0 && green == 0 && blue == 0; }
+};
+
+struct FormDraw {
+    CString name;
+    // In points, on the template's frame: y grows downwards from the top of the page.
+    double x = 0, y = 0, w = 0, h = 0;
+    int rotate = 0;
+    bool invisible = false;  // presence "invisible" or "hidden"
+
+    FormDrawKind kind = FormDrawKind::None;
+
+    // Line: the edge's thickness in inches (a line without an edge is a thick one).
+    double lineThicknessInches = 0.6;
+
+    // Rectangle: the edge's thickness as the bare number written, whether the edge shows, and the fill.
+    double edgeThickness = 0;
+    bool edgeHidden = false;
+    FormColor fill;
+
+    // Text: the characters as written, and how they are set.
+    CString text;
+    CString hAlign;
+    double fontSize = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+class CFormTemplate {
+public:
+    // Reads a template's text; no value when it is not well-formed XML. Text properties (`para`,
+    // `font`) are taken from the children after the `value`: a `para` first and a `font` after it,
+    // or, for a template whose properties stand in any order, every `para` and `font` there.
+    static std::optional<CFormTemplate> Parse(std::string_view xml, bool propertiesInAnyOrder = false);
+
+    const std::vector<FormDraw>& Draws() const { return m_draws; }
+    // The first draw of that name, or nullptr.
+    const FormDraw* Find(const char* name) const;
+
+private:
+    std::vector<FormDraw> m_draws;
+};

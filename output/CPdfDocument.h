@@ -1,0 +1,50 @@
+// One PDF document of the PDF library, owned for the time one document is built.
+//
+// The library reports its errors to a callback. Ours records the first error and returns to the
+// library, which then returns an error code from the call that failed; the builder asks Failed()
+// after each page and after saving and gives up there. No error ever unwinds through our frames.
+#pragma once
+
+#include <hpdf.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/core/AfxTypes.h"
+
+class CPdfDocument {
+public:
+    CPdfDocument();  // IsValid() tells whether the library could create the document
+    ~CPdfDocument();
+    CPdfDocument(const CPdfDocument&) = delete;
+    CPdfDocument& operator=(const CPdfDocument&) = delete;
+
+    bool IsValid() const { return m_doc != nullptr; }
+    HPDF_Doc Handle() const { return m_doc; }
+
+    // An A4 page, portrait or landscape; null after an error.
+    HPDF_Page AddA4Page(bool landscape);
+
+    // The first error the library reported, or HPDF_OK.
+    bool Failed() const { return m_errorNumber != HPDF_OK; }
+    HPDF_STATUS ErrorNumber() const { return m_errorNumber; }
+    HPDF_STATUS ErrorDetail() const { return m_errorDetail; }
+
+    // The finished document's bytes; false after an error.
+    bool SaveToMemory(std::vector<BYTE>& bytes);
+
+    // A JPEG resource embedded once per document however many pages show it; null when the
+    // resource is missing or not a JPEG the library reads.
+    HPDF_Image JpegImage(UINT resourceId);
+
+    // One of the four Times faces with the Windows-1250 encoding.
+    HPDF_Font TimesFont(bool bold, bool italic);
+
+private:
+    static void HPDF_STDCALL OnError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData);
+
+    HPDF_Doc m_doc = nullptr;
+    HPDF_STATUS m_errorNumber = HPDF_OK;
+    HPDF_STATUS m_errorDetail = 0;
+    std::map<UINT, HPDF_Image> m_images;
+};

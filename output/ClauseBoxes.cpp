@@ -1,0 +1,115 @@
+#include "output/ClauseBoxes.h"
+
+#include <cstring>
+
+#include "output/BoxText.h"
+#include "output/CPdfDocument.h"
+#include "output/RenderTemplatePdf.h"
+
+namespace {
+
+enum class ClauseKind { OfferLevel, Site, Sheet };
+
+struct ClauseBox {
+    UINT templateId;
+    const char* name;
+    int limit;  // rows the box holds
+    ClauseKind kind;
+};
+
+constexpr UINT kClauseSheet = 131;
+constexpr UINT kClauseSheetContinued = 1934;
+constexpr const char* kSheetBox = "T2";
+
+constexpr ClauseBox kClauseBoxes[] = {
+    {112, "T269", 11, ClauseKind::OfferLevel},
+    {108, "T330", 10, ClauseKind::Site},
+    {138, "T330", 10, ClauseKind::Site},
+    {127, "T330", 10, ClauseKind::Site},
+    {kClauseSheet, kSheetBox, 58, ClauseKind::Sheet},
+    {kClauseSheetContinued, kSheetBox, 58, ClauseKind::Sheet},
+};
+
+const char* const kClauseSheetNote = "\n\nTovábbi feljegyzések, megállapodások a mellékelt záradék lapon!";
+
+const ClauseBox* FindClauseBox(UINT templateId, const char* name) {
+    for (const ClauseBox& box : kClauseBoxes) {
+        if (box.templateId == templateId && std::strcmp(box.name, name) == 0) return &box;
+    }
+    return nullptr;
+}
+
+// Clause texts lose the line breaks and blanks around them.
+std::string Trimmed(CString text) {
+    static const std::string kControlsAndBlank = [] {
+        std::string chars;
+        for (char ch = 1; ch <= ' '; ++ch) chars.push_back(ch);
+        return chars;
+    }();
+    return text.Trim(kControlsAndBlank.c_str()).ToCp1250();
+}
+
+BoxMetrics MetricsOf(CPdfDocument& document, const FormDraw& box) {
+    return BoxMetrics{document.TimesFont(box.bold, box.italic), box.fontSize, box.w};
+}
+
+std::optional<BoxMetrics> SheetBoxMetrics(CPdfDocument& document, UINT templateId) {
+    std::optional<CFormTemplate> form = LoadFormTemplate(templateId);
+    const FormDraw* box = form ? form->Find(kSheetBox) : nullptr;
+    if (!box) return std::nullopt;
+    return MetricsOf(document, *box);
+}
+
+// A box too small for its clauses shows this instead and sends them to the clause sheet.
+ClauseBoxText Fill(std::string clauses, const BoxMetrics& metrics, int limit, bool sheetAsked, const CString& instead) {
+    if (clauses.empty()) return {};
+    if (!sheetAsked && !TextExceedsLineLimit(metrics, limit, clauses)) return {std::move(clauses), false};
+    return {(instead + kClauseSheetNote).ToCp1250(), true};
+}
+
+}  // namespace
+
+std::vector<std::string> ClauseSheetParts(CPdfDocument& document, CFormDataSource& source) {
+    std::string clauses = Trimmed(source.GetAllClauses());
+    if (clauses.empty()) return {};
+    std::optional<BoxMetrics> first = SheetBoxMetrics(document, kClauseSheet);
+    if (!first) return {clauses};
+    std::optional<BoxMetrics> rest = SheetBoxMetrics(document, kClauseSheetContinued);
+    const ClauseBox* box = FindClauseBox(kClauseSheet, kSheetBox);
+    return SplitClauseText(clauses, *first, rest ? *rest : *first, box->limit);
+}
+
+std::optional<ClauseBoxText> FillClauseBox(CPdfDocument& document, CFormDataSource& source, UINT templateId,
+                                           const FormDraw& draw, int site, int sheetNumber) {
+    const ClauseBox* box = FindClauseBox(templateId, draw.name);
+    if (!box) return std::nullopt;
+    BoxMetrics metrics = MetricsOf(document, draw);
+    switch (box->kind) {
+    case ClauseKind::OfferLevel:
+        return Fill(Trimmed(source.GetOfferLevelClauses()), metrics, box->limit, source.IsOfferClausePage(),
+                    source.GetSmeQuestionsText());
+    case ClauseKind::Site:
+        return Fill(Trimmed(source.GetSiteClauses(site)), metrics, box->limit, false,
+                    source.GetExcludedGroupsText(site));
+    case ClauseKind::Sheet: {
+        std::vector<std::string> parts = ClauseSheetParts(document, source);
+        size_t index = static_cast<size_t>(sheetNumber > 1 ? sheetNumber - 1 : 0);
+        ClauseBoxText text;
+        if (index < parts.size()) text.text = std::move(parts[index]);
+        text.overflow = parts.size() > 1;
+        return text;
+    }
+    }
+    return std::nullopt;
+}
+
+bool ClauseBoxOverflows(CPdfDocument& document, CFormDataSource& source, UINT templateId, int site) {
+    for (const ClauseBox& box : kClauseBoxes) {
+        if (box.templateId != templateId || box.kind == ClauseKind::Sheet) continue;
+        std::optional<CFormTemplate> form = LoadFormTemplate(templateId);
+        const FormDraw* draw = form ? form->Find(box.name) : nullptr;
+        if (!draw) return false;
+        return FillClauseBox(document, source, templateId, *draw, site, 1)->overflow;
+    }
+    return false;
+}

@@ -1,0 +1,453 @@
+#include "output/RenderTemplatePdf.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "output/BoxText.h"
+#include "output/CPdfDocument.h"
+#include "output/ClauseBoxes.h"
+#include "platform/core/CLocaleScope.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Resources.h"
+
+namespace {
+
+// The page frame of the templates: y is flipped against a fixed page height, and the landscape
+// building list is drawn with a margin.
+constexpr UINT kBuildingListTemplate = 171;
+constexpr double kPortraitHeight = 841.824;
+constexpr double kLandscapeHeight = 595.296;
+constexpr double kLandscapeMargin = 18;
+
+// Numbered fields the renderer answers itself.
+constexpr int kPrintStampField = 160;
+constexpr int kTitleField = 161;
+constexpr int kPageNumberField = 162;
+constexpr int kOfferDrawnField = 163;
+
+constexpr UINT kLogo = 174;
+
+struct PageFrame {
+    double height;
+    double margin;
+};
+
+PageFrame FrameOf(UINT templateId) {
+    return templateId == kBuildingListTemplate ? PageFrame{kLandscapeHeight, kLandscapeMargin}
+                                               : PageFrame{kPortraitHeight, 0};
+}
+
+struct Box {
+    double left, top, right, bottom;
+    double Width() const { return right - left; }
+};
+
+Box BoxOf(const FormDraw& draw, const PageFrame& frame) {
+    double left = draw.x + frame.margin;
+    double top = frame.height - (draw.y + frame.margin);
+    return Box{left, top, left + draw.w, frame.height - (draw.y + frame.margin + draw.h)};
+}
+
+bool IsOneOf(const CString& name, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* each) { return name == each; });
+}
+
+// The signature lines and labels of the clause sheets and the winery clause, left out on the
+// pages of the cover sheet.
+bool IsLeftOutSignature(const CString& name, int site) {
+    return site == -1 && IsOneOf(name, {"L1", "L2", "L3", "T3", "T4", "T5"});
+}
+
+// ---- Pictures ----------------------------------------------------------------------------------
+
+struct LogoPlacement {
+    UINT templateId;
+    bool withProductGroup;  // the row applies with (or without) a product group
+    bool either;            // the row applies in both cases
+    double x, yBelowTop, scale;
+};
+
+constexpr LogoPlacement kLogoPlacements[] = {
+    {110, false, true, 349, 60, 0.72},
+    {131, false, true, 349, 60, 0.72},
+    {1934, false, true, 349, 60, 0.72},
+    {1945, false, true, 349, 60, 0.72},
+    {106, true, false, 410, 60, 0.54},
+    {106, false, false, 349, 68, 0.72},
+    {129, false, true, 349, 70, 0.72},
+    {130, false, true, 349, 70, 0.72},
+    {169, false, true, 373, 54, 0.72 * 0.92},
+    {153, false, true, 400, 54, 0.72 * 0.8},
+};
+
+// The forms whose logo moves up to make room for the product-group picture.
+constexpr UINT kLogoRaisedWithProductGroup[] = {110, 131, 1934, 1945};
+constexpr double kLogoRaise = 15;
+
+// The forms with a black rule under the logo.
+constexpr UINT kRuledForms[] = {131, 1934, 1945};
+
+struct PicturePlacement {
+    UINT templateId;
+    int scaleKind;
+    double x, yBelowTop;
+};
+
+constexpr PicturePlacement kPicturePlacements[] = {
+    {110, 0, 470, 118},
+    {106, 14, 361, 80},
+    {129, 11, 518, 320},
+};
+
+template <typename Range>
+bool Contains(const Range& ids, UINT templateId) {
+    return std::find(std::begin(ids), std::end(ids), templateId) != std::end(ids);
+}
+
+void DrawImage(CPdfDocument& document, HPDF_Page page, UINT resourceId, double x, double y, double scale) {
+    HPDF_Image image = document.JpegImage(resourceId);
+    if (!image) return;
+    HPDF_Page_DrawImage(page, image, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y),
+                        static_cast<HPDF_REAL>(HPDF_Image_GetWidth(image) * scale),
+                        static_cast<HPDF_REAL>(HPDF_Image_GetHeight(image) * scale));
+}
+
+void DrawRule(HPDF_Page page) {
+    HPDF_Page_SetLineWidth(page, 2);
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_MoveTo(page, 54, 777.824f);
+    HPDF_Page_LineTo(page, 554, 777.824f);
+    HPDF_Page_Stroke(page);
+}
+
+void DrawPictures(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, UINT templateId) {
+    const double height = HPDF_Page_GetHeight(page);
+    const bool productGroup = source.HasProductGroup();
+    for (const LogoPlacement& logo : kLogoPlacements) {
+        if (logo.templateId != templateId || !(logo.either || logo.withProductGroup == productGroup)) continue;
+        double y = height - logo.yBelowTop;
+        if (productGroup && Contains(kLogoRaisedWithProductGroup, templateId)) y += kLogoRaise;
+        DrawImage(document, page, kLogo, logo.x, y, logo.scale);
+        if (Contains(kRuledForms, templateId)) DrawRule(page);
+        break;
+    }
+    UINT picture = productGroup ? source.GetProductGroupPicture() : 0;
+    if (picture == 0) return;
+    for (const PicturePlacement& place : kPicturePlacements) {
+        if (place.templateId != templateId) continue;
+        DrawImage(document, page, picture, place.x, height - place.yBelowTop, source.GetProductGroupValue(place.scaleKind));
+    }
+}
+
+// ---- Lines and rectangles ----------------------------------------------------------------------
+
+double LineWidthOf(double thicknessInches) {
+    if (thicknessInches > 0.019) return 1.8;
+    if (thicknessInches > 0.01) return 1.0;
+    return 0;  // the thinnest line the viewer draws
+}
+
+void DrawLine(HPDF_Page page, CFormDataSource& source, UINT templateId, const FormDraw& draw, const Box& box) {
+    double width = LineWidthOf(draw.lineThicknessInches);
+    if (templateId == 112) GetEmphasisLineWidthPdf(draw.name, source.GetPaymentRule(), width);
+    if (!(box.left > 0 && box.top > 0 && box.right > 0 && box.bottom > 0)) return;
+    HPDF_Page_SetLineWidth(page, static_cast<HPDF_REAL>(width));
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    // Corner to corner: a form's lines are horizontal or vertical boxes of no height or width.
+    HPDF_Page_MoveTo(page, static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.top));
+    HPDF_Page_LineTo(page, static_cast<HPDF_REAL>(box.right), static_cast<HPDF_REAL>(box.bottom));
+    HPDF_Page_Stroke(page);
+}
+
+// A rectangle is filled (in its tint) or outlined, never both.
+void DrawRectangle(HPDF_Page page, CFormDataSource& source, const FormDraw& draw, const Box& box) {
+    const bool edgeShows = !draw.edgeHidden;
+    if (edgeShows && !(box.left > 0 && box.bottom > 0 && draw.w > 0 && draw.h > 0)) return;
+    const auto lineWidth = static_cast<HPDF_REAL>(draw.edgeThickness > 0.001 ? draw.edgeThickness : 1);
+    const auto left = static_cast<HPDF_REAL>(box.left);
+    const auto bottom = static_cast<HPDF_REAL>(box.bottom);
+    if (!draw.fill.IsBlack()) {
+        COLORREF colour = RGB(draw.fill.red, draw.fill.green, draw.fill.blue);
+        SubstituteTint(source, colour);
+        const auto red = static_cast<HPDF_REAL>(GetRValue(colour) / 255.0);
+        const auto green = static_cast<HPDF_REAL>(GetGValue(colour) / 255.0);
+        const auto blue = static_cast<HPDF_REAL>(GetBValue(colour) / 255.0);
+        HPDF_Page_SetRGBFill(page, red, green, blue);
+        HPDF_Page_SetLineWidth(page, lineWidth);
+        HPDF_Page_SetRGBStroke(page, red, green, blue);
+        HPDF_Page_Rectangle(page, left, bottom, static_cast<HPDF_REAL>(draw.w), static_cast<HPDF_REAL>(draw.h));
+        HPDF_Page_Fill(page);
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    } else if (edgeShows) {
+        HPDF_Page_SetLineWidth(page, lineWidth);
+        HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+        HPDF_Page_Rectangle(page, left, bottom, static_cast<HPDF_REAL>(draw.w), static_cast<HPDF_REAL>(draw.h));
+        HPDF_Page_Stroke(page);
+    }
+}
+
+// ---- Texts -------------------------------------------------------------------------------------
+
+struct TextStyle {
+    double size;
+    bool bold, italic;
+    int alignment;
+};
+
+HPDF_TextAlignment AlignmentOf(const CString& hAlign) {
+    if (hAlign == "center") return HPDF_TALIGN_CENTER;
+    if (hAlign == "right") return HPDF_TALIGN_RIGHT;
+    if (hAlign == "justify") return HPDF_TALIGN_JUSTIFY;
+    return HPDF_TALIGN_LEFT;
+}
+
+// A static text writes the letters ő ű Ő Ű as [ ] { } .
+CString StaticText(CString text) {
+    text.Replace(U'[', U'ő');
+    text.Replace(U']', U'ű');
+    text.Replace(U'{', U'Ő');
+    text.Replace(U'}', U'Ű');
+    return text;
+}
+
+// "$89XXX" is field 89.
+int FieldNumber(CString text) {
+    text.Remove(U'$');
+    text.Trim();
+    text.TrimRight(U'X');
+    text.Trim();
+    return AfxAtol(text);
+}
+
+CString PrintStamp(CFormDataSource& source) {
+    COleDateTime today = Clock::Today();
+    CString stamp;
+    stamp.Format("%s (%02d%02d%02d)", source.GetContractingPartyName().GetString(), today.GetYear() % 100,
+                 today.GetMonth(), today.GetDay());
+    return stamp;
+}
+
+// Texts of the missing-data list that head or close a group of lines.
+struct MarkedLine {
+    const char* marker;
+    bool bold, italic;
+    double sizeFactor;
+    bool dropsLeadingBlank;
+};
+
+constexpr MarkedLine kMissingDataMarks[] = {
+    {"Kötelezően kitöltendő adatok", true, false, 1.1, true},
+    {"Ajánlott, nem kötelező adatok", true, false, 1.1, true},
+    {"Kérjük, ne felejtsék el kitölteni", true, true, 1.0, true},
+    {"Kérjük, ne felejtsék el megjelölni", true, true, 1.0, true},
+    {"az ajánlatot és a nyilatkozatot", true, true, 1.0, false},
+    {"Záradékok, megállapodások", true, true, 1.0, false},
+};
+
+// Field styles that follow from a field's text on particular forms.
+void StyleField(UINT templateId, int field, CString& text, TextStyle& style) {
+    const int length = text.GetLength();
+    if (templateId == 106) {
+        text.Replace("%%", "%");
+        if (field == 1 && length > 60) style.size = 10;
+        if (field == 92 && length > 80) style.size = 9;
+    } else if (templateId == 110) {
+        if (field == 7 && length > 60) style.size = 10;
+    } else if (templateId == 117 && length > 25) {
+        for (const MarkedLine& mark : kMissingDataMarks) {
+            if (text.Find(mark.marker) < 0) continue;
+            style.bold = mark.bold;
+            style.italic = mark.italic;
+            style.size *= mark.sizeFactor;
+            if (mark.dropsLeadingBlank && text.GetAt(0) == U' ') text.Delete(0);
+            break;
+        }
+    }
+}
+
+void ApplyProviderStyle(const FieldText& field, TextStyle& style) {
+    if (field.alignment >= 0) style.alignment = field.alignment;
+    if (field.bold >= 0) style.bold = field.bold != 0;
+    if (field.italic >= 0) style.italic = field.italic != 0;
+}
+
+class PageRenderer {
+public:
+    PageRenderer(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request)
+        : m_document(document), m_page(page), m_source(source), m_request(request),
+          m_templateId(static_cast<UINT>(request.templateId)), m_frame(FrameOf(m_templateId)) {}
+
+    void Draw(const FormDraw& draw) {
+        if (IsLeftOutSignature(draw.name, m_request.site)) return;
+        const Box box = BoxOf(draw, m_frame);
+        if (m_request.pass == 0) {
+            if (draw.kind == FormDrawKind::Line && IsVisible(draw)) DrawLine(m_page, m_source, m_templateId, draw, box);
+            if (draw.kind == FormDrawKind::Rectangle) DrawRectangle(m_page, m_source, draw, box);
+        } else if (draw.kind == FormDrawKind::Text && IsVisible(draw)) {
+            DrawText(draw, box);
+        }
+    }
+
+private:
+    bool IsVisible(const FormDraw& draw) const {
+        // The row lines of a building list show as far as the site has buildings for them.
+        if (draw.name.GetAt(1) == U'X') {
+            return m_source.HasBuildingRow(m_request.site, AfxAtol(draw.name.Mid(4, 3)), m_request.sub);
+        }
+        if (m_templateId == 110 && m_source.HasProductGroup() && IsOneOf(draw.name, {"L84", "L86", "L87", "L122"})) {
+            return false;  // room for the product-group picture
+        }
+        return !draw.invisible;
+    }
+
+    FieldQuery QueryFor(int field) const {
+        FieldQuery query;
+        query.templateId = m_request.templateId;
+        query.field = field;
+        query.site = m_request.site;
+        query.pageIndex = m_request.pageIndex;
+        query.sub = m_request.sub;
+        query.count = m_request.count;
+        query.variant = m_request.site == -1 ? 2 : 1;
+        return query;
+    }
+
+    // The text of a numbered field; false when the offer draws the field itself.
+    bool ResolveField(int field, CString& text, TextStyle& style, const Box& box) {
+        const bool ownFields = m_templateId != kBuildingListTemplate;
+        if (ownFields && field == kPrintStampField) {
+            text = PrintStamp(m_source);
+        } else if (ownFields && field == kTitleField) {
+            text.Format("%s V%s", m_source.GetAppTitle().GetString(), m_source.GetAppVersion().GetString());
+        } else if (ownFields && field == kPageNumberField) {
+            text.Format(m_templateId == 117 ? "%d. oldal, összesen: %d   " : "%d. oldal, összesen: %d ",
+                        m_request.pageIndex + 1, m_request.pageCount);
+        } else if (field == kOfferDrawnField && (m_templateId == 129 || m_templateId == 130)) {
+            m_source.DrawOfferField(m_document, m_page, QueryFor(field), FieldBox{box.left, box.top, box.right, box.bottom});
+            return false;
+        } else {
+            FieldText answer = m_source.GetFieldText(QueryFor(field));
+            text = answer.present ? answer.text : CString();
+            StyleField(m_templateId, field, text, style);
+            ApplyProviderStyle(answer, style);
+        }
+        return true;
+    }
+
+    void DrawText(const FormDraw& draw, const Box& box) {
+        TextStyle style{draw.fontSize, draw.bold, draw.italic, AlignmentOf(draw.hAlign)};
+        CString text;
+        if (draw.text.Find(U'$') >= 0) {
+            if (!ResolveField(FieldNumber(draw.text), text, style, box)) return;
+        } else {
+            text = StaticText(draw.text);
+        }
+        std::string bytes = text.ToCp1250() + '\n';
+
+        HPDF_Page_BeginText(m_page);
+        HPDF_Font font = m_document.TimesFont(style.bold, style.italic);
+        HPDF_Page_SetFontAndSize(m_page, font, static_cast<HPDF_REAL>(style.size));
+        HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(LeadingFor(bytes, style.size, box)));
+
+        HPDF_RGBColor textColour = HPDF_Page_GetRGBFill(m_page);
+        if (draw.underline) HPDF_Page_SetRGBFill(m_page, 0, 116 / 255.0f, 200 / 255.0f);
+
+        int sheetNumber = m_templateId == 1934 ? std::max(m_request.sub, 2) : 1;
+        if (auto clauses = FillClauseBox(m_document, m_source, m_templateId, draw, m_request.site, sheetNumber)) {
+            bytes = std::move(clauses->text);
+            HPDF_Page_SetTextLeading(m_page, 0);
+            if (clauses->overflow) FlagOverflow();
+        }
+
+        if (draw.rotate == 90) {
+            HPDF_Page_SetTextMatrix(m_page, 0, 1, -1, 0, static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.top));
+        }
+        SetIntoBox(bytes, style, font, box);
+
+        if (draw.underline) {
+            HPDF_Rect area{static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.bottom),
+                           static_cast<HPDF_REAL>(box.right), static_cast<HPDF_REAL>(box.top)};
+            HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(m_page, area, m_source.GetDataProtectionUrl());
+            if (link) HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
+            HPDF_Page_SetRGBFill(m_page, textColour.r, textColour.g, textColour.b);
+        }
+        HPDF_Page_EndText(m_page);
+    }
+
+    // A text that does not fit one line of its box is set with 1.2 times its size between lines;
+    // otherwise 0 lets the library use the font's own.
+    double LeadingFor(const std::string& bytes, double size, const Box& box) const {
+        HPDF_UINT fits = HPDF_Page_MeasureText(m_page, bytes.c_str(), static_cast<HPDF_REAL>(box.Width()), HPDF_FALSE, nullptr);
+        return fits < bytes.size() ? 1.2 * size : 0;
+    }
+
+    void FlagOverflow() {
+        if (m_templateId == 131 || m_templateId == 1934) {
+            m_source.SetMultiPart();
+        } else {
+            m_source.SetClausePageNeeded();
+        }
+    }
+
+    // The library cuts what does not fit the box; a word wider than the box is broken first,
+    // since the library would stop at it.
+    void SetIntoBox(const std::string& bytes, const TextStyle& style, HPDF_Font font, const Box& box) {
+        BoxRows rows = ::SetIntoBox(BoxMetrics{font, style.size, box.Width()}, bytes);
+        if (rows.text.size() > HPDF_LIMIT_MAX_STRING_LEN) rows.text.resize(HPDF_LIMIT_MAX_STRING_LEN);
+        HPDF_Page_TextRect(m_page, static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.top),
+                           static_cast<HPDF_REAL>(box.right), static_cast<HPDF_REAL>(box.bottom), rows.text.c_str(),
+                           static_cast<HPDF_TextAlignment>(style.alignment), nullptr);
+    }
+
+    CPdfDocument& m_document;
+    HPDF_Page m_page;
+    CFormDataSource& m_source;
+    const PdfPageRequest& m_request;
+    UINT m_templateId;
+    PageFrame m_frame;
+};
+
+}  // namespace
+
+std::optional<CFormTemplate> LoadFormTemplate(UINT templateId) {
+    std::span<const BYTE> bytes = FindRcData(templateId);
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    text = text.substr(0, text.find('\0'));
+    if (text.empty()) return std::nullopt;
+    return CFormTemplate::Parse(text, templateId == kBuildingListTemplate);
+}
+
+void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request) {
+    if (!page) return;
+    if (request.pass == 0) DrawPictures(document, page, source, static_cast<UINT>(request.templateId));
+    if (std::optional<CFormTemplate> form = LoadFormTemplate(static_cast<UINT>(request.templateId))) {
+        RenderFormTemplate(document, page, source, *form, request);
+    }
+}
+
+void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const CFormTemplate& form,
+                        const PdfPageRequest& request) {
+    PageRenderer renderer(document, page, source, request);
+    for (const FormDraw& draw : form.Draws()) renderer.Draw(draw);
+}
+
+int SubstituteTint(CFormDataSource& source, COLORREF& colour) {
+    static constexpr COLORREF kTints[] = {RGB(254, 249, 240), RGB(251, 236, 199), RGB(245, 205, 104)};
+    for (int index = 1; index <= 3; ++index) {
+        if (colour != kTints[index - 1]) continue;
+        colour = source.GetPrintTint(index);
+        return index;
+    }
+    return 0;
+}
+
+void GetEmphasisLineWidthPdf(const CString& name, int paymentRule, double& width) {
+    constexpr double kEmphasis = 1.8;
+    if (IsOneOf(name, {"L190", "L191", "L192", "L193"})) {
+        width = paymentRule == 1 ? kEmphasis : 0;
+    } else if (IsOneOf(name, {"L194", "L195", "L196", "L197"})) {
+        width = paymentRule == 2 ? kEmphasis : 0;
+    }
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "HungarianNumericLocale.h"
+#include "document/Rounding.h"
+
+TEST(Rounding, WholeForintRulesDifferOnNegativeValues) {
+    struct Case {
+        double x;
+        int toInt;
+        int halfUp;
+    };
+    const Case cases[] = {
+        {2.5, 3, 3},     {2.4999, 2, 2}, {0.0, 0, 0},      {-0.7, 0, -1},   {-2.6, -2, -3},
+        {-2.5, -2, -2},  {-0.5, 0, 0},   {1e9 + 0.5, 1000000001, 1000000001},
+        // A value past 32 bits keeps its low 32 bits, as the 64-bit conversion did.
+        {4294967296.0 + 7.0, 7, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundToInt(c.x), c.toInt) << c.x;
+        EXPECT_EQ(RoundHalfUp(c.x), c.halfUp) << c.x;
+    }
+}
+
+TEST(Rounding, ValuesNoIntegerHoldsGiveZero) {
+    EXPECT_EQ(RoundToInt(1e30), 0);
+    EXPECT_EQ(RoundHalfUp(-1e30), 0);
+    EXPECT_EQ(RoundToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Rounding, TwoDecimalRules) {
+    struct Case {
+        double x;
+        double round2;
+        double viaText;
+    };
+    const Case cases[] = {
+        {1.005, 1.01, 1.01},  // 100.49999999999999 after scaling: the tolerance lifts it
+        {2.675, 2.68, 2.68},  // 2.67499999... in binary: the added 0.0001 lifts it
+        {1.234, 1.23, 1.23},
+        {0.125, 0.13, 0.13},
+        {-1.234, -1.22, -1.23},  // scaling truncates toward zero after adding 0.5
+        {0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(Round2Decimals(c.x), c.round2) << c.x;
+        EXPECT_DOUBLE_EQ(Round2ViaText(c.x), c.viaText) << c.x;
+    }
+}
+
+TEST(Rounding, RoundDecimalsByPowerOfTen) {
+    EXPECT_DOUBLE_EQ(RoundDecimals(1.23456, 2), 1.23);
+    EXPECT_DOUBLE_EQ(RoundDecimals(1.235, 0), 1.0);
+    EXPECT_DOUBLE_EQ(RoundDecimals(-1.5, 0), -1.0);
+    EXPECT_DOUBLE_EQ(RoundDecimals(1.23456, 3), 1.235);
+}
+
+TEST(Rounding, ViaTextIgnoresTheProcessLocale) {
+    HungarianNumericLocale hungarian;
+    EXPECT_DOUBLE_EQ(Round2ViaText(2.675), 2.68);
+    EXPECT_DOUBLE_EQ(Round2ViaText(1234.5678), 1234.57);
+    if (!hungarian.IsActive()) GTEST_LOG_(INFO) << "hu_HU locale not installed";
+}

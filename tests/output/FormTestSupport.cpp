@@ -1,0 +1,72 @@
+#include "FormTestSupport.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+FieldText CFakeFormSource::GetFieldText(const FieldQuery& query) {
+    queries.push_back(query);
+    const std::pair key(query.templateId, query.field);
+    if (auto styled = styledFields.find(key); styled != styledFields.end()) return styled->second;
+    if (auto text = fields.find(key); text != fields.end()) return FieldText::Of(text->second);
+    return {};
+}
+
+TestResources::TestResources(std::map<UINT, std::string> rcData) : m_bytes(std::move(rcData)) {
+    for (const auto& [id, bytes] : m_bytes) {
+        m_entries.push_back({ResourceKind::RcData, id, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()});
+    }
+    m_table.data = m_entries;
+    m_installed.emplace(m_table);
+}
+
+std::string ReadSourceFile(const std::string& relativePath) {
+    std::ifstream file(std::string(CORVA_TEST_DATA_DIR) + "/../../" + relativePath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string TestOutputPath(const std::string& fileName) { return std::string(CORVA_TEST_OUTPUT_DIR) + "/" + fileName; }
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult result;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, read);
+    result.succeeded = pclose(pipe) == 0;
+    return result;
+}
+
+namespace {
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+}  // namespace
+
+std::string PdfText(const std::string& path) { return RunCommand("pdftotext -layout " + Quoted(path) + " -").output; }
+
+int PdfPageCount(const std::string& path) {
+    std::string info = RunCommand("pdfinfo " + Quoted(path)).output;
+    size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+std::string PdfPageSize(const std::string& path, int page) {
+    std::string pageText = std::to_string(page);
+    std::string info = RunCommand("pdfinfo -f " + pageText + " -l " + pageText + " " + Quoted(path)).output;
+    size_t at = info.find("size:");
+    if (at == std::string::npos) return {};
+    at = info.find_first_not_of(' ', at + 5);
+    return info.substr(at, info.find('\n', at) - at);
+}
+
+bool QpdfCheckClean(const std::string& path) {
+    CommandResult check = RunCommand("qpdf --check " + Quoted(path) + " 2>&1");
+    return check.succeeded && check.output.find("WARNING") == std::string::npos;
+}
+
+std::string PdfContentStreams(const std::string& path) {
+    return RunCommand("qpdf --qdf --object-streams=disable " + Quoted(path) + " -").output;
+}
