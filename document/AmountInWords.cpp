@@ -1,6 +1,7 @@
 #include "document/AmountInWords.h"
 
 #include "document/OptionLists.h"
+#include "document/TableAt.h"
 
 unsigned int AppendAmountGroupInWords(CString& out, unsigned int value, unsigned int divisor,
                                       const char* groupWord) {
@@ -9,7 +10,7 @@ unsigned int AppendAmountGroupInWords(CString& out, unsigned int value, unsigned
         const unsigned int group = value / divisor;
         if (group >= 100) {
             // A caller that passes a group above 999 gets no word for it rather than a stray read.
-            out += OptionAt(g_NumberWordUnits, static_cast<int>(group / 100));
+            out += TableAt(g_NumberWordUnits, group / 100);
             out += "száz";
         }
         const unsigned int rest = group % 100;

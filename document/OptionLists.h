@@ -1,15 +1,9 @@
 // The fixed text lists of the program. Entry 0 of a choice list stands for a choice not made and is
 // shown like any other entry. A choice can come from an offer file, so read a list by a choice
-// through OptionAt, which answers an empty text outside the list.
+// through TableAt, which answers an empty text outside the list.
 #pragma once
 
 #include <array>
-#include <span>
-
-using OptionTexts = std::span<const char* const>;
-
-// The text of entry index, or "" when index lies outside the list.
-const char* OptionAt(OptionTexts list, int index);
 
 // Structure of a building (index 0..17).
 inline constexpr std::array<const char*, 18> g_WallMaterialNames = {

@@ -5,6 +5,8 @@
 namespace {
 
 HPDF_UINT Measure(const BoxMetrics& box, std::string_view text, bool wordWrap) {
+    // The library refuses to measure more than it would set in one go; no row is that long.
+    text = text.substr(0, HPDF_LIMIT_MAX_STRING_LEN);
     return HPDF_Font_MeasureText(box.font, reinterpret_cast<const HPDF_BYTE*>(text.data()),
                                  static_cast<HPDF_UINT>(text.size()), static_cast<HPDF_REAL>(box.width),
                                  static_cast<HPDF_REAL>(box.size), 0, 0, wordWrap ? HPDF_TRUE : HPDF_FALSE, nullptr);

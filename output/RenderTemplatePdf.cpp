@@ -11,6 +11,7 @@
 #include "platform/core/CLocaleScope.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
+#include "platform/core/WaitCursor.h"
 
 namespace {
 
@@ -345,6 +346,8 @@ private:
             text = StaticText(draw.text);
         }
         std::string bytes = text.ToCp1250() + '\n';
+        // No box holds more than the library sets in one go; the rest would be cut anyway.
+        if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN);
 
         HPDF_Page_BeginText(m_page);
         HPDF_Font font = m_document.TimesFont(style.bold, style.italic);
@@ -421,6 +424,7 @@ std::optional<CFormTemplate> LoadFormTemplate(UINT templateId) {
 
 void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request) {
     if (!page) return;
+    CWaitCursor busy;
     if (request.pass == 0) DrawPictures(document, page, source, static_cast<UINT>(request.templateId));
     if (std::optional<CFormTemplate> form = LoadFormTemplate(static_cast<UINT>(request.templateId))) {
         RenderFormTemplate(document, page, source, *form, request);

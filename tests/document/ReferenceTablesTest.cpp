@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <span>
 
 #include "document/ActivityTable.h"
 #include "document/OptionLists.h"
@@ -163,7 +164,7 @@ TEST(PostalCodes, FloodZone) {
 
 TEST(OptionLists, LengthsAndEnds) {
     struct Case {
-        OptionTexts list;
+        std::span<const char* const> list;
         size_t size;
         const char* first;
         const char* last;
@@ -190,9 +191,3 @@ TEST(OptionLists, LengthsAndEnds) {
     EXPECT_STREQ(g_NumberWordTens[1], "tíz");
 }
 
-TEST(OptionLists, ChoicesOutsideAListReadEmpty) {
-    EXPECT_STREQ(OptionAt(g_WallMaterialNames, 17), "szabadban tárolt (nincs épület)");
-    EXPECT_STREQ(OptionAt(g_WallMaterialNames, 18), "");
-    EXPECT_STREQ(OptionAt(g_YesNoTexts, -1), "");
-    EXPECT_STREQ(OptionAt(g_YesNoTexts, 0), "-");
-}
