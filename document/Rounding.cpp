@@ -8,14 +8,25 @@
 
 namespace {
 
-// Truncation to 64 bits, then the low 32 bits, as the premium code always converted. Values that no
-// 64-bit integer holds (and NaN) give 0 instead of undefined behaviour.
-int TruncateToInt(double x) {
-    if (!(std::fabs(x) < 9.2e18)) return 0;
-    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(x)));
+// Truncation to 64 bits, then the low 32 bits, as the premium code always converted.
+int TruncateToInt(double x) { return static_cast<int>(static_cast<std::uint32_t>(TruncateToInt64(x))); }
+
+// Below this magnitude y * 100 and its rounding error are exact doubles with room to spare, so the
+// hundredth that "%.2f" would write is found by arithmetic.
+constexpr double kArithmeticRoundingLimit = 1e12;
+
+double Round2ViaFormattedText(double y) {
+    CString text;
+    FormatSmall(text, "%.2f", y);
+    return AfxAtof(text);
 }
 
 }  // namespace
+
+std::int64_t TruncateToInt64(double x) {
+    if (!(std::fabs(x) < 9.2e18)) return 0;
+    return static_cast<std::int64_t>(x);
+}
 
 int RoundToInt(double x) { return TruncateToInt(x + 0.5); }
 
@@ -33,8 +44,17 @@ double RoundDecimals(double x, int n) {
     return std::floor(p * x + 0.5) / p;
 }
 
+// The solar and winery premiums call this many times per keystroke, so the text round trip is
+// replaced by the same decision made exactly: y * 100 = scaled + error without loss (fma), and
+// the sign of (scaled - whole - 0.5) + error tells on which side of the half the exact value lies.
 double Round2ViaText(double x) {
-    CString text;
-    FormatSmall(text, "%.2f", x + 0.0001);
-    return AfxAtof(text);
+    const double y = x + 0.0001;
+    if (!(std::fabs(y) < kArithmeticRoundingLimit)) return Round2ViaFormattedText(y);
+    const double scaled = y * 100.0;
+    const double error = std::fma(y, 100.0, -scaled);
+    double hundredths = std::floor(scaled);
+    const double aboveHalf = ((scaled - hundredths) - 0.5) + error;
+    if (aboveHalf > 0 || (aboveHalf == 0 && std::fmod(hundredths, 2.0) != 0)) hundredths += 1.0;
+    if (hundredths == 0) return std::copysign(0.0, y);  // "-0.00" reads back as -0.0
+    return hundredths / 100.0;
 }

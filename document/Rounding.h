@@ -3,6 +3,11 @@
 // exactly these, so none of them may be "improved".
 #pragma once
 
+#include <cstdint>
+
+// x truncated toward zero to a signed 64-bit integer; values no 64-bit integer holds (and NaN) give
+// 0. A premium that the tariff truncates is the low 32 bits of this.
+std::int64_t TruncateToInt64(double x);
 // x + 0.5 truncated toward zero (2.5 gives 3, -0.7 gives 0, -2.6 gives -2).
 int RoundToInt(double x);
 // floor(x + 0.5) (-0.7 gives -1).
@@ -12,5 +17,6 @@ int RoundHalfUp(double x);
 double Round2Decimals(double x);
 // floor(x * 10^n + 0.5) / 10^n.
 double RoundDecimals(double x, int n);
-// x + 0.0001 written with two decimals and read back.
+// x + 0.0001 written with two decimals and read back: the double nearest to the two-decimal
+// number that "%.2f" writes (an exact half goes to the even hundredth).
 double Round2ViaText(double x);

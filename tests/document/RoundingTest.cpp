@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <vector>
+
 #include "HungarianNumericLocale.h"
 #include "document/Rounding.h"
 
@@ -59,4 +67,34 @@ TEST(Rounding, ViaTextIgnoresTheProcessLocale) {
     EXPECT_DOUBLE_EQ(Round2ViaText(2.675), 2.68);
     EXPECT_DOUBLE_EQ(Round2ViaText(1234.5678), 1234.57);
     if (!hungarian.IsActive()) GTEST_LOG_(INFO) << "hu_HU locale not installed";
+}
+
+// The arithmetic decision must give bit for bit what writing "%.2f" and reading it back gives,
+// also on exact halves (0.125 + 0.0001 - 0.0001 is not one, 0.1249 + 0.0001 may be) and on signs.
+TEST(Rounding, ViaTextAgreesWithWritingAndReadingBack) {
+    const auto viaText = [](double x) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.2f", x + 0.0001);
+        return std::strtod(text, nullptr);
+    };
+    std::mt19937_64 random(20180222);
+    std::vector<double> values;
+    for (int k = -2000; k <= 2000; ++k) {
+        const double half = (k + 0.5) / 100.0;  // near every half between two hundredths
+        for (double x : {half - 0.0001, std::nextafter(half - 0.0001, 0.0), std::nextafter(half - 0.0001, 1e9),
+                         half, k / 100.0, k / 100.0 - 0.0001})
+            values.push_back(x);
+    }
+    for (int k = 0; k < 4000; ++k) values.push_back(k / 8.0 - 0.0001);  // exact binary halves
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 50) - 10);
+        values.push_back((std::uniform_real_distribution<double>(-1.0, 1.0)(random)) * magnitude);
+    }
+    for (double x : {0.0, -0.0, -0.0001, -0.00015, 1e11, 4.5e13 + 0.3, 1e300, -1e300})
+        values.push_back(x);
+    for (double x : values) {
+        const double expected = viaText(x);
+        const double actual = Round2ViaText(x);
+        ASSERT_EQ(std::memcmp(&expected, &actual, sizeof expected), 0) << std::setprecision(17) << x;
+    }
 }
