@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/CLocaleScope.h"
+
 namespace {
 
 // The old list lacked "52.0" and "5200" (rows 415 and 416) and the closing solar row.
@@ -39,6 +41,11 @@ CString GetActivityCode(int row) {
 CString GetActivityName(int row) {
     const ActivityRow* r = RowAt(row);
     return CString(r ? r->Name : "");
+}
+
+int GetActivityCodeNumber(int row) {
+    const ActivityRow* r = RowAt(row);
+    return r ? AfxAtol(r->Code) : -1;
 }
 
 int ActivityTableRowCount(int version) {
