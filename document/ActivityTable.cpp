@@ -75,8 +75,7 @@ int LookupZizHazardClass(const CString& code, int kind) {
 }
 
 int IsSpecialRiskActivityCode(int code) {
-    return std::find(g_SpecialActivityCodes.begin(), g_SpecialActivityCodes.end(), code) !=
-                   g_SpecialActivityCodes.end()
-               ? 1
-               : 0;
+    const bool listed = std::find(g_SpecialActivityCodes.begin(), g_SpecialActivityCodes.end(), code) !=
+                        g_SpecialActivityCodes.end();
+    return listed ? 1 : 0;
 }

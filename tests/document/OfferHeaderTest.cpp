@@ -163,3 +163,63 @@ TEST(OfferHeader, ChoicesOutsideTheirTablesAnswerZero) {
     EXPECT_EQ(CAjanlat::InterruptionPeriodMonthsAt(-1), 0);
     EXPECT_EQ(CAjanlat::InterruptionPeriodMonthsAt(4), 0);
 }
+
+TEST(SpecialAgreements, PiecesStandInTheirFixedOrder) {
+    const auto text = [](UINT id) {
+        CString s;
+        s.LoadString(id);
+        return s;
+    };
+    ASSERT_EQ(text(656).Left(22), "Jelen ajánlatban termé") << "the clause texts are in the string table";
+    struct Case {
+        const char* what;
+        std::vector<int> bits;
+        CString expected;
+    } cases[] = {
+        {"no clause", {}, ""},
+        {"lessor's clause before the free text", {0, 1}, text(656) + "\r\n" + "szabad szöveg"},
+        {"co-insurance before the operator's liability", {3, 6},
+         "Ajánlatunk nyílt együttbiztosításként érvényes, ahol vezető biztosító: TALVOR EMBRA Biztosító Zrt. 60% "
+         "részesedéssel, követő biztosító: Másik Biztosító Zrt. 40% részesedéssel.\r\n" + text(651)},
+        {"revision reason", {2}, "Az átdolgozás oka: névváltozás\n"},
+        {"KVX lightning before the non-payment notice", {9, 13}, text(678) + "\r\n" + text(669)},
+        {"ATM limits", {12},
+         "Az ATM automaták rongálási káraira vonatkozó kártérítési limit 500 eFt káreseményenként és 1500 eFt "
+         "biztosítási időszakonként, az összes biztosított ATM automatára vonatkozóan."},
+        {"vandalism and territorial extension last", {15, 14},
+         "A biztosítási védelem kiterjed az alapfedezetre biztosított vagyontárgyak rongálási káraira is. Kártérítési "
+         "limit 800 eFt/kár/év. Nem biztosítottak a tisztán esztétikai károsodás formájában jelentkező károk, pl. "
+         "karcolások, rajzok, grafitik, burkolatok eldeformálódásai, stb.\r\nA vagyon biztosítás területi hatálya "
+         "vonatkozó feltételünktől eltérően kiterjed Szlovákia területére is."},
+        {"underinsurance, unfinished building, KVX clauses", {8, 7, 4, 5},
+         text(663) + "\r\n" + text(652) + "\r\n" + text(665) + "\r\n" + text(666)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAjanlat header;
+        header.SpecialAgreementText = "régi";
+        header.SpecialAgreementFreeText = "szabad szöveg";
+        header.RevisionReason = "névváltozás";
+        header.LeadShare = "60";
+        header.CoInsurerName = "Másik";
+        header.CoInsurerShare = "40";
+        header.AtmLimitPerClaim = "500";
+        header.AtmLimitPerYear = "1500";
+        header.VandalismLimit = "800";
+        header.ExtensionCover = "vagyon ";
+        header.ExtensionTerritory = "Szlovákia";
+        for (int bit : c.bits) SetBit(&header.ClauseFlags, bit, true);
+        header.BuildSpecialAgreementText();
+        EXPECT_EQ(header.SpecialAgreementText, c.expected);
+    }
+}
+
+TEST(SpecialAgreements, PlaceholdersAreFilledInTurn) {
+    CAjanlat header;
+    SetBit(&header.ClauseFlags, 12, true);
+    header.AtmLimitPerClaim = "%2";  // typed text is not a placeholder for the second value
+    header.AtmLimitPerYear = "9";
+    header.BuildSpecialAgreementText();
+    EXPECT_NE(header.SpecialAgreementText.Find("limit 9 eFt káreseményenként és 9 eFt"), -1)
+        << header.SpecialAgreementText.GetString();
+}

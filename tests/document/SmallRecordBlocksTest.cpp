@@ -125,3 +125,14 @@ TEST(SmeClauseFlags, RowsOfTheClauseTable) {
     EXPECT_TRUE(CKKVZaradek::IsGroup10Clause(6));
     EXPECT_TRUE(CKKVZaradek::IsGroup11Clause(7));
 }
+
+TEST(SmeClauseFlags, ClauseTextsComeFromTheStringTable) {
+    EXPECT_EQ(CKKVZaradek::GetClauseText(3),
+              "Megtéríti a biztosító a feltételek szerinti vezetékes vízkárok bekövetkezése esetén az igazoltan elfolyt "
+              "víz költségét is káreseményenként és időszakonként 25.000,- Ft összegig.");
+    const CString glass = CKKVZaradek::GetClauseText(0);
+    EXPECT_NE(glass.Find("akváriumok üvegezése) a vonatkozó feltételek szerint.\r\nAmennyiben"), -1);
+    const CString shoppingCentres = CKKVZaradek::GetClauseText(16);
+    EXPECT_EQ(shoppingCentres.Left(40), "A szerződésben megjelölt bevásárló közpo");
+    EXPECT_NE(shoppingCentres.Find("meghaladja,\nha a tevékenység"), -1);
+}
