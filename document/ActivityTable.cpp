@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/CLocaleScope.h"
+
 namespace {
 
 // The old list lacked "52.0" and "5200" (rows 415 and 416) and the closing solar row.
@@ -41,6 +43,11 @@ CString GetActivityName(int row) {
     return CString(r ? r->Name : "");
 }
 
+int GetActivityCodeNumber(int row) {
+    const ActivityRow* r = RowAt(row);
+    return r ? AfxAtol(r->Code) : -1;
+}
+
 int ActivityTableRowCount(int version) {
     return version < kActivityTableVersion ? kLegacyRowCount : kActivityRowCount;
 }
@@ -68,8 +75,7 @@ int LookupZizHazardClass(const CString& code, int kind) {
 }
 
 int IsSpecialRiskActivityCode(int code) {
-    return std::find(g_SpecialActivityCodes.begin(), g_SpecialActivityCodes.end(), code) !=
-                   g_SpecialActivityCodes.end()
-               ? 1
-               : 0;
+    const bool listed = std::find(g_SpecialActivityCodes.begin(), g_SpecialActivityCodes.end(), code) !=
+                        g_SpecialActivityCodes.end();
+    return listed ? 1 : 0;
 }

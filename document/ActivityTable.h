@@ -43,6 +43,8 @@ extern const std::array<int, 8> g_SpecialActivityCodes;
 // The code and name of a row; an empty text outside the table (a stored index may be damaged).
 CString GetActivityCode(int row);
 CString GetActivityName(int row);
+// The code of a row read as a decimal number, as the rules compare codes ("0000" is 0); -1 for no row.
+int GetActivityCodeNumber(int row);
 // Number of valid stored row indexes for an offer file of the given format version.
 int ActivityTableRowCount(int version);
 // The current row of a row index stored by an offer file below version 55 (found by its code);

@@ -88,8 +88,11 @@ void CTavrin::ResetAll() {
     for (int index = 0; index < kSiteSlots; ++index) ClearSiteSlot(index);
 }
 
-// The number of site slots in use, whatever SiteCount holds.
-static int SitesInUse(const CTavrin& offer) { return std::clamp(offer.SiteCount, 0, CTavrin::kSiteSlots); }
+int CTavrin::SitesInUse() const { return std::clamp(SiteCount, 0, kSiteSlots); }
+
+const CTelephely* CTavrin::SiteAt(int index) const {
+    return index >= 0 && index < kSiteSlots ? &Sites[static_cast<size_t>(index)] : nullptr;
+}
 
 CTavrin& CTavrin::CopyFrom(const CTavrin& source) {
     for (CString CTavrin::*text : kTextFields) this->*text = source.*text;
@@ -98,7 +101,7 @@ CTavrin& CTavrin::CopyFrom(const CTavrin& source) {
     OfferReference = source.OfferReference;
     LoadVersion = source.LoadVersion;
     Header.CopyFrom(source.Header);
-    for (int index = 0; index < SitesInUse(*this); ++index) Sites[index].CopyFrom(source.Sites[index]);
+    for (int index = 0; index < SitesInUse(); ++index) Sites[index].CopyFrom(source.Sites[index]);
     Mandate.CopyFrom(source.Mandate);
     SmeClauseFlags.CopyFrom(source.SmeClauseFlags);
     return *this;
@@ -110,7 +113,7 @@ bool CTavrin::DiffersFrom(const CTavrin& other) const {
     for (int CTavrin::*number : kIntFields) differences += record::Differs(this->*number, other.*number);
     for (COleDateTime CTavrin::*date : kDateFields) differences += record::Differs(this->*date, other.*date);
     differences += record::Differs(Header, other.Header);
-    for (int index = 0; index < SitesInUse(*this); ++index)
+    for (int index = 0; index < SitesInUse(); ++index)
         differences += record::Differs(Sites[index], other.Sites[index]);
     differences += record::Differs(Mandate, other.Mandate);
     differences += record::Differs(SmeClauseFlags, other.SmeClauseFlags);
@@ -122,12 +125,18 @@ void CTavrin::ClearSiteSlot(int index) {
     site.Reset();
     site.Address.Reset();
     site.Building.Reset();
+    site.EquipmentTable.Reset();
+    site.ComputerTable.Reset();
+    site.BaseDataTable.Reset();
 }
 
 void CTavrin::RemoveSite(int index) {
-    const int inUse = SitesInUse(*this);
+    const int inUse = SitesInUse();
     if (index < 0 || index >= inUse) return;
-    for (int slot = index; slot + 1 < inUse; ++slot) Sites[slot].CopyFrom(Sites[slot + 1]);
+    for (int slot = index; slot + 1 < inUse; ++slot) {
+        Sites[slot].CopyFrom(Sites[slot + 1]);
+        Sites[slot].SetTableSiteKey(slot);
+    }
     ClearSiteSlot(inUse - 1);
     SiteCount = inUse - 1;
 }

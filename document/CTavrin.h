@@ -46,6 +46,10 @@ public:
     // Deletes the site in use at index: the later sites move down one slot, the slot they leave is
     // cleared and SiteCount drops by one.
     void RemoveSite(int index);
+    // The number of site slots in use, whatever SiteCount holds.
+    int SitesInUse() const;
+    // The site record of slot index (0-based); null outside the sixteen slots.
+    const CTelephely* SiteAt(int index) const;
 
     // ---- Approval request and e-mails ----
     CString ApproverName1;
@@ -215,6 +219,95 @@ public:
     // =========================================================================================
     // Premiums, tariff look-ups and underwriting queries (engine/)
     // =========================================================================================
+
+    // ---- Tariff look-ups (engine/TavrinTariff.cpp) ----
+    // An index outside its list answers the neutral value: factor 0, empty text, amount 0.
+
+    // kind 0 fire, 1 burglary, 2 liability; the rate of the hazard class.
+    static double GetClassRate(int kind, int hazardClass);
+    // Factors of the basic and extended cover: kind 0 the offer-size factor of amount (the property
+    // sums of all sites, eFt), 1 flammable structure, 2 extensive pipe network, 3 the deductible.
+    static double GetBasicTariffFactor(unsigned kind, int index, unsigned amount);
+    // Factors of the burglary cover: kind 0 the offer-size factor of amount (the burglary sums of all
+    // sites, eFt), 1 the risk location (always 1.0), 2 the deductible, 3 the first-risk share.
+    static double GetBurglaryTariffFactor(unsigned kind, int index, unsigned amount);
+    static double GetFirstRiskPercent(int index);  // 100 for "nincs", the full value
+    static double GetBooleanFactor(int flag);
+    static double GetValueProvisionRate(int index);
+    // (own + foreign) raised by the value provision, rounded half up (eFt).
+    static int ApplyValueProvision(int own, int foreign, int index);
+    static int SumOwnForeign(int own, int foreign);
+    static int SumAssetGroups(int buildings, int machinery, int stock, int cash, int additionalCosts);
+    static int GetSingleAmount(int amount);
+    // The rate of cash and valuables in the burglary cover (per mille).
+    double GetBurglaryRateScale(double multiplier, int useMultiplier, int activityIndex, int cash) const;
+
+    // Electrical equipment: the rate of a category (the own rate for "99 Egyéb").
+    static double GetEquipmentRate(int category, unsigned ownRate);
+    static int GetEquipmentCategoryCode(int category);  // 99 for the own-rate category
+    static CString GetEquipmentCategoryName(int category);
+    static int GetEquipmentCategoryCount();
+    static double GetEquipmentDeductibleFactor(int index);
+    // Computers: the first tariff and the laptop tariff by the band of a sum (eFt).
+    static double GetComputerRate(unsigned sumEft);
+    static double GetComputerRateB(unsigned sumEft);
+    // A premium that is not 0 raised to the minimum of the band of sumEft.
+    static unsigned ApplyComputerMinimum(unsigned premium, unsigned sumEft);
+    static unsigned ApplyComputerMinimumB(unsigned premium, unsigned sumEft);
+
+    // Minimum premiums; 0 stays 0.
+    static unsigned ApplyBasicMinimum(unsigned premium);
+    static unsigned ApplyElectricalMinimum(unsigned premium);
+    static unsigned ApplyLiabilityMinimum(unsigned premium, int generalLimitIndex);
+
+    // Liability.
+    static CString GetLiabilityLimitText(int index);
+    static double GetLiabilityLimitFactor(int index);
+    static int GetLiabilityLimitPair(int index, int which);  // MFt per claim (0) or per year (1)
+    static CString GetLiabilityDeductibleText(int index);
+    static double GetLiabilityDeductibleFactor(int index);
+    static double GetTurnoverDegression(unsigned turnover, int off);
+    static double GetHeadcountFactor(int employees);
+    // Limit rows offered, by the level of the limit approval granted and the liability kind.
+    static int GetLiabilityLimitChoiceCount(int level, int kind);
+
+    // Other offer-level covers.
+    static double GetInterruptionRatioFactor(int index);
+    double GetInterruptionRate(int fireClass) const;
+    static unsigned GetInterruptionLimit(unsigned amount, int periodIndex);
+    double GetTransitRate(int index) const;
+    double GetCourierRobberyRate() const;
+    // The first-loss limit of index, or the itemised glass sums of the sites in use (eFt).
+    LONGLONG GetGlassLimit(int firstLoss, int index) const;
+    static CString GetGlassLimitText(int index);
+    static double GetShortTermReduction(int index);
+    static double GetSurchargeRate(int frequency);
+    static int GetFixedTermMonths(int index);
+    static CString GetTermText(int index);
+    static CString GetValuationBasisText(int index);
+    static CString GetSalutationText(int index);
+    // The valuation basis the sites in use share (buildings, or machinery when machinery is set);
+    // 3 when two sites differ.
+    int GetCommonValuationBasis(int machinery) const;
+
+    // Tariff-discount components, in the order the tariff discount adds them: 0 term, 1 start-up,
+    // 2 quantity, 3 loyalty, 4 agent's, 5 priority trade, 6 business policy, 7 specialist, 8 risk,
+    // 9 direct debit.
+    static double GetDiscountComponent(unsigned component, int index);
+    static CString GetLoyaltyDiscountText(int index);
+    static CString GetPriorityTradeDiscountText(int index);
+    static CString GetRiskDiscountText(int index);
+    static CString GetQuantityDiscountText(int index);
+    int GetBusinessPolicyDiscount() const;
+    static double GetProfessionalDiscountChoice(int index);
+    static int GetPriorityTradeChoiceCount();
+    static int GetRiskDiscountChoiceCount();
+    static int GetQuantityDiscountChoiceCount();
+
+    // ---- Sums over the sites in use that the site premiums are banded by, eFt (engine/TavrinSiteSums.cpp) ----
+    UINT SumSitePropertySums() const;
+    UINT SumSiteBurglarySums() const;
+    UINT SumSiteComputerSums() const;
 
     // =========================================================================================
     // Field texts of the printed pages (output/)

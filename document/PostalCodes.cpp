@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <span>
 
 namespace {
 
@@ -28,10 +27,6 @@ constexpr int g_FloodZonePostalCodeTable[] = {
     5622, 5623, 5624, 5630, 5641, 5643, 5650, 5672, 5703, 5711, 5712, 5720, 5725, 5726, 5727, 5731,
     6624,
 };
-
-std::span<const PostalCodeEntry> Directory() {
-    return {g_PostalCodeTable, static_cast<size_t>(g_PostalCodeTableSize)};
-}
 
 // Plain halving search; which of several equal entries it lands on is part of the answer.
 int FindAnyIndex(int code) {
@@ -65,15 +60,18 @@ CString LookupPostalCode(int code, int& count, int& firstIndex) {
         firstIndex = -1;
         return CString();
     }
-    const auto entries = Directory();
-    const auto [first, last] = std::equal_range(entries.begin(), entries.end(), PostalCodeEntry{code, ""},
-                                                [](const PostalCodeEntry& a, const PostalCodeEntry& b) { return a.Code < b.Code; });
-    firstIndex = static_cast<int>(first - entries.begin());
-    count = static_cast<int>(last - first);
+    // The settlements of a code stand together around the entry found.
+    int first = landed;
+    while (first > 0 && g_PostalCodeTable[first - 1].Code == code) --first;
+    int last = landed;
+    while (last + 1 < g_PostalCodeTableSize && g_PostalCodeTable[last + 1].Code == code) ++last;
+    firstIndex = first;
+    count = last - first + 1;
     return CString(g_PostalCodeTable[landed].Settlement);
 }
 
 int IsFloodZonePostalCode(int code) {
-    return std::binary_search(std::begin(g_FloodZonePostalCodeTable), std::end(g_FloodZonePostalCodeTable), code) ? 1
-                                                                                                               : 0;
+    const bool listed =
+        std::binary_search(std::begin(g_FloodZonePostalCodeTable), std::end(g_FloodZonePostalCodeTable), code);
+    return listed ? 1 : 0;
 }

@@ -5,7 +5,8 @@
 // Taken from the clock service, which is usable before any other program-wide object is built.
 int g_CurrentYear = GetCurrentYear();
 
-CString g_FieldTextBuffer;
-CString g_FieldTextBuffer2;
+// Empty texts need no code to build, so they are ready before any program-wide object's constructor.
+constinit CString g_FieldTextBuffer;
+constinit CString g_FieldTextBuffer2;
 
-std::array<CString, kDiscountTableRows * kDiscountTableColumns> g_DiscountTableCells;
+constinit std::array<CString, kDiscountTableRows * kDiscountTableColumns> g_DiscountTableCells;

@@ -39,7 +39,8 @@ struct DeviceBrush {
 // One line (or one tab-separated piece of a line) of text.
 struct TextRun {
     CString text;           // UTF-8, no line breaks or tabs
-    POINT origin;           // top left of the text's cell; a rotated run turns about this point
+    POINT origin;           // top left of the text's cell: the baseline lies the font's ascent below it;
+                            // a rotated run turns about this point
     COLORREF colour = RGB(0, 0, 0);
     bool opaque = false;    // paint the cell (run width x line height) in background first
     COLORREF background = RGB(255, 255, 255);
@@ -68,6 +69,7 @@ public:
     // The advance width of a text drawn in one piece (no tabs, no line breaks).
     virtual int GetTextWidth(const DeviceFont& font, std::string_view utf8) = 0;
 
+    // One run in the font (weight, italic, underline and strike-out included) and the run's colour.
     virtual void DrawText(const DeviceFont& font, const TextRun& run) = 0;
     virtual void DrawPolyline(std::span<const POINT> points, const DevicePen& pen) = 0;
     // A closed figure: filled with the brush, outlined with the pen.
