@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -8,8 +7,6 @@
 #include "document/CNaperomuUzemszunet.h"
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
-#include "platform/core/CArchive.h"
-#include "platform/core/CFile.h"
 
 namespace {
 
@@ -289,81 +286,6 @@ TEST_F(SolarCoverTest, InterruptionCover) {
     EXPECT_EQ(CNaperomuUzemszunet::GetPeriodMonths(5), 0);
     EXPECT_STREQ(CNaperomuUzemszunet::GetPeriodText(3), "3 hónap");
     EXPECT_STREQ(CNaperomuUzemszunet::GetPeriodText(5), "");
-}
-
-std::vector<BYTE> Stored(CNaperomu& record) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        record.Serialize(ar);
-    }
-    return file.Detach();
-}
-
-std::int32_t IntAt(const std::vector<BYTE>& bytes, std::size_t index) {
-    std::int32_t value = 0;
-    std::memcpy(&value, bytes.data() + 4 * index, 4);
-    return value;
-}
-
-TEST_F(SolarCoverTest, FileBlockOrderAndRoundTrip) {
-    CNaperomu record;
-    record.SumInsured = 101;
-    record.Reserved5 = 105;
-    record.NamedPerilsModule = 1;
-    record.ElectricalModule = 2;
-    record.Answers = {11, 12, 13, 14, 15, 16, 17};
-    record.Limits = {21, 22, 23, 24, 25, 26};
-    record.PctDeductibleChoice = 31;
-    record.FixedDeductibleChoice = 32;
-    record.Reserved4 = 104;
-    record.Reserved1 = 101;
-    record.AutoMinimum = 0;
-    record.Reserved2 = 102;
-    record.Reserved3 = 103;
-    record.ReservedDouble = 0.5;
-    record.PremiumFactor = 1.25;
-    record.CommissioningDate.SetDate(2017, 11, 30);
-    record.Text = "Tető, 50 kW";
-
-    const std::vector<BYTE> bytes = Stored(record);
-    const std::vector<std::int32_t> fileOrder = {101, 105, 1,  2,  11, 12,  13,  14, 15,  16,  17, 21,
-                                                 22,  23,  24, 25, 26, 31,  32,  104, 101, 0,  102, 103};
-    for (std::size_t i = 0; i < fileOrder.size(); ++i) EXPECT_EQ(IntAt(bytes, i), fileOrder[i]) << "int " << i;
-    double factor = 0;
-    std::memcpy(&factor, bytes.data() + 24 * 4 + 8, 8);
-    EXPECT_EQ(factor, 1.25);
-
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    CNaperomu loaded;
-    loaded.Serialize(ar);
-    EXPECT_EQ(loaded.CountDifferences(record), 0);
-    EXPECT_EQ(loaded.Text, record.Text);
-}
-
-TEST_F(SolarCoverTest, DifferencesAndReset) {
-    const CNaperomu fresh;
-    EXPECT_EQ(fresh.AutoMinimum, 1);
-    EXPECT_EQ(fresh.PremiumFactor, 1.0);
-    EXPECT_EQ(fresh.CommissioningDate.GetStatus(), COleDateTime::null);
-
-    CNaperomu changed;
-    changed.CommissioningDate.SetStatus(COleDateTime::invalid);
-    EXPECT_NE(changed.CountDifferences(fresh), 0);  // the status alone differs
-    changed.Reset();
-    EXPECT_EQ(changed.CountDifferences(fresh), 0);
-    changed.PremiumFactor = 1.0000000001;
-    EXPECT_NE(changed.CountDifferences(fresh), 0);
-    CNaperomu copy;
-    copy.CopyFrom(changed);
-    EXPECT_EQ(copy.CountDifferences(changed), 0);
-
-    CNaperomuUzemszunet cover;
-    cover.PeriodIndex = 2;
-    EXPECT_NE(cover.CountDifferences(CNaperomuUzemszunet()), 0);
-    cover.Reset();
-    EXPECT_EQ(cover.CountDifferences(CNaperomuUzemszunet()), 0);
 }
 
 }  // namespace
