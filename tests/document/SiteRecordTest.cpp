@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "document/CTelephely.h"
 #include "document/ShellGlobals.h"
@@ -19,8 +20,7 @@ struct SiteValues {
 };
 
 // The site's block as a file of that version holds it, with the member records that have joined
-// the site so far (the further buildings, the data-recovery, winery and solar modules, the clause
-// record and the three tables take their places as they join).
+// the site so far (the solar module and the clause record take their places as they join).
 std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     blocks::BlockWriter w;
     w.Int(v.activity).Ints(12);
@@ -34,7 +34,13 @@ std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     if (version >= 57) w.Ints(6);
     if (version >= 20) w.Ints(5);
     if (version >= 40) w.Ints(2);
+    if (version >= 58) w.Ints(version >= 65 ? 8 : 4);  // data recovery
+    if (version >= 66) w.Ints(2).Doubles(1).Ints(version >= 67 ? 1 : 0);  // winery
     w.Int(1051).Text("cím").Text("utca").Text("város");
+    if (version >= 24) {  // the tables are written from version 22 but hold rows from 24 on
+        for (int row = 0; row < 2 * 50; ++row) w.Ints(3).Texts(1).Ints(2).Texts(1).Ints(2);
+        for (int row = 0; row < 50; ++row) w.Texts(1).Ints(1).Texts(2).Ints(14).Texts(1).Ints(2);
+    }
     return w.Bytes();
 }
 
@@ -129,7 +135,7 @@ TEST(SiteBlock, ConversionsOfARead) {
         int version;
         FileOrigin origin;
         SiteValues stored;
-        SiteValues read;
+        SiteValues read;  // the activity as numbered by the file's own table
     } cases[] = {
         {"a current file is read as it stands", 70, FileOrigin::OwnFile, {10, 3, 4, 7}, {10, 3, 4, 7}},
         {"version 7: the choice \"0\" moves from 3 to 7", 7, FileOrigin::OwnFile, {10, 3, 4, 0}, {10, 7, 3, 0}},
@@ -154,7 +160,11 @@ TEST(SiteBlock, ConversionsOfARead) {
         FileOriginScope origin(c.origin);
         auto site = std::make_unique<CTelephely>();
         blocks::Read(SiteBlock(c.version, c.stored), c.version, *site);
-        EXPECT_EQ(site->ActivityIndex, c.read.activity);
+        // Files before version 55 also number their activities by an older table.
+        const int activity = c.version < 55 && c.read.activity >= 0
+                                 ? ActivityRowFromLegacyIndex(c.read.activity, c.version)
+                                 : c.read.activity;
+        EXPECT_EQ(site->ActivityIndex, activity);
         EXPECT_EQ(site->PropertyDeductible, c.read.propertyDeductible);
         EXPECT_EQ(site->BurglaryDeductible, c.read.burglaryDeductible);
         EXPECT_EQ(site->FirstRiskShare, c.read.firstRiskShare);
