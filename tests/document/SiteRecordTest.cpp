@@ -4,7 +4,6 @@
 
 #include <climits>
 
-#include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "document/CTelephely.h"
 #include "document/ShellGlobals.h"
@@ -37,7 +36,7 @@ std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     if (version >= 58) w.Ints(version >= 65 ? 8 : 4);  // data recovery
     if (version >= 66) w.Ints(2).Doubles(1).Ints(version >= 67 ? 1 : 0);  // winery
     w.Int(1051).Text("cím").Text("utca").Text("város");
-    if (version >= 24) {  // the tables are written from version 22 but hold rows from 24 on
+    if (version >= 24) {  // equipment and computer tables, then the base-data table
         for (int row = 0; row < 2 * 50; ++row) w.Ints(3).Texts(1).Ints(2).Texts(1).Ints(2);
         for (int row = 0; row < 50; ++row) w.Texts(1).Ints(1).Texts(2).Ints(14).Texts(1).Ints(2);
     }
@@ -135,7 +134,7 @@ TEST(SiteBlock, ConversionsOfARead) {
         int version;
         FileOrigin origin;
         SiteValues stored;
-        SiteValues read;  // the activity as numbered by the file's own table
+        SiteValues read;
     } cases[] = {
         {"a current file is read as it stands", 70, FileOrigin::OwnFile, {10, 3, 4, 7}, {10, 3, 4, 7}},
         {"version 7: the choice \"0\" moves from 3 to 7", 7, FileOrigin::OwnFile, {10, 3, 4, 0}, {10, 7, 3, 0}},
@@ -146,12 +145,17 @@ TEST(SiteBlock, ConversionsOfARead) {
          {-1, 3, 1, 0}},
         {"a predecessor's old file: raised, then moved", 7, FileOrigin::PredecessorFile, {10, 2, 6, 0},
          {-1, 7, 6, 0}},
+        // Files below version 55 then map the old list's index to today's row: from row 415 on the old
+        // list lacks two rows.
         {"version 11: above 507 down by one, then above 458 up by 3", 11, FileOrigin::OwnFile, {508, 0, 0, 0},
-         {510, 0, 0, 0}},
-        {"version 11: activities up to 458 stay", 11, FileOrigin::OwnFile, {458, 0, 0, 0}, {458, 0, 0, 0}},
-        {"version 12 keeps activities above 507", 12, FileOrigin::OwnFile, {508, 0, 0, 0}, {511, 0, 0, 0}},
-        {"version 13: activities above 458 move up by 3", 13, FileOrigin::OwnFile, {459, 0, 0, 0}, {462, 0, 0, 0}},
-        {"version 14 keeps the activity", 14, FileOrigin::OwnFile, {459, 0, 0, 0}, {459, 0, 0, 0}},
+         {512, 0, 0, 0}},
+        {"version 11: activities up to 458 are only mapped", 11, FileOrigin::OwnFile, {458, 0, 0, 0},
+         {460, 0, 0, 0}},
+        {"version 12 keeps activities above 507", 12, FileOrigin::OwnFile, {508, 0, 0, 0}, {513, 0, 0, 0}},
+        {"version 13: activities above 458 move up by 3", 13, FileOrigin::OwnFile, {459, 0, 0, 0}, {464, 0, 0, 0}},
+        {"version 14 keeps the old index", 14, FileOrigin::OwnFile, {459, 0, 0, 0}, {461, 0, 0, 0}},
+        {"below the moved rows the old index is today's row", 14, FileOrigin::OwnFile, {300, 0, 0, 0},
+         {300, 0, 0, 0}},
         {"an index outside the old list is left for the reader's checks", 7, FileOrigin::OwnFile, {10, 9, 0, 0},
          {10, 9, 0, 0}},
     };
@@ -160,11 +164,7 @@ TEST(SiteBlock, ConversionsOfARead) {
         FileOriginScope origin(c.origin);
         auto site = std::make_unique<CTelephely>();
         blocks::Read(SiteBlock(c.version, c.stored), c.version, *site);
-        // Files before version 55 also number their activities by an older table.
-        const int activity = c.version < 55 && c.read.activity >= 0
-                                 ? ActivityRowFromLegacyIndex(c.read.activity, c.version)
-                                 : c.read.activity;
-        EXPECT_EQ(site->ActivityIndex, activity);
+        EXPECT_EQ(site->ActivityIndex, c.read.activity);
         EXPECT_EQ(site->PropertyDeductible, c.read.propertyDeductible);
         EXPECT_EQ(site->BurglaryDeductible, c.read.burglaryDeductible);
         EXPECT_EQ(site->FirstRiskShare, c.read.firstRiskShare);
