@@ -90,6 +90,10 @@ void CTavrin::ResetAll() {
 
 int CTavrin::SitesInUse() const { return std::clamp(SiteCount, 0, kSiteSlots); }
 
+const CTelephely* CTavrin::SiteAt(int index) const {
+    return index >= 0 && index < kSiteSlots ? &Sites[static_cast<size_t>(index)] : nullptr;
+}
+
 CTavrin& CTavrin::CopyFrom(const CTavrin& source) {
     for (CString CTavrin::*text : kTextFields) this->*text = source.*text;
     for (int CTavrin::*number : kIntFields) this->*number = source.*number;
@@ -121,12 +125,18 @@ void CTavrin::ClearSiteSlot(int index) {
     site.Reset();
     site.Address.Reset();
     site.Building.Reset();
+    site.EquipmentTable.Reset();
+    site.ComputerTable.Reset();
+    site.BaseDataTable.Reset();
 }
 
 void CTavrin::RemoveSite(int index) {
     const int inUse = SitesInUse();
     if (index < 0 || index >= inUse) return;
-    for (int slot = index; slot + 1 < inUse; ++slot) Sites[slot].CopyFrom(Sites[slot + 1]);
+    for (int slot = index; slot + 1 < inUse; ++slot) {
+        Sites[slot].CopyFrom(Sites[slot + 1]);
+        Sites[slot].SetTableSiteKey(slot);
+    }
     ClearSiteSlot(inUse - 1);
     SiteCount = inUse - 1;
 }

@@ -48,6 +48,8 @@ public:
     void RemoveSite(int index);
     // The number of site slots in use, whatever SiteCount holds.
     int SitesInUse() const;
+    // The site record of slot index (0-based); null outside the sixteen slots.
+    const CTelephely* SiteAt(int index) const;
 
     // ---- Approval request and e-mails ----
     CString ApproverName1;
@@ -307,6 +309,11 @@ public:
     static int GetPriorityTradeChoiceCount();
     static int GetRiskDiscountChoiceCount();
     static int GetQuantityDiscountChoiceCount();
+
+    // ---- Sums over the sites in use that the site premiums are banded by, eFt (engine/TavrinSiteSums.cpp) ----
+    UINT SumSitePropertySums() const;
+    UINT SumSiteBurglarySums() const;
+    UINT SumSiteComputerSums() const;
 
     // =========================================================================================
     // Field texts of the printed pages (output/)

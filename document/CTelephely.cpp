@@ -62,8 +62,14 @@ static constexpr int kOwnRateCategory = 16;
 
 void CTelephely::Reset() {
     CCim address = std::move(Address);
+    CTblEber equipmentTable = std::move(EquipmentTable);
+    CTblSzgep computerTable = std::move(ComputerTable);
+    CTblAlap baseDataTable = std::move(BaseDataTable);
     *this = CTelephely();
     Address = std::move(address);
+    EquipmentTable = std::move(equipmentTable);
+    ComputerTable = std::move(computerTable);
+    BaseDataTable = std::move(baseDataTable);
 }
 
 CTelephely& CTelephely::CopyFrom(const CTelephely& other) {
@@ -84,7 +90,7 @@ int CTelephely::CountDifferences(const CTelephely& other) const {
         &C::ComputerSum, &C::GlassUnitPrice, &C::GlassArea, &C::ActivityDescription, &C::EquipmentPiecesText,
         &C::ComputerPiecesText, &C::EquipmentName, &C::ComputerName, &C::ComputerYear, &C::EquipmentYear,
         &C::ReservedText, &C::ReservedInt, &C::CashUsesMultiplier, &C::BuildingCount, &C::SeveralBuildings,
-        &C::EquipmentOwnRate, &C::Multiplier, &C::Address, &C::Building);
+        &C::EquipmentOwnRate, &C::Multiplier, &C::Address, &C::Building) + CountTableDifferences(other);
 }
 
 void CTelephely::Serialize(CArchive& ar) {
@@ -120,13 +126,15 @@ void CTelephely::ExchangeTexts(CArchive& ar) {
     if (record::Carries(ar, 57)) record::ExchangeAll(ar, ComputerKind, ComputerTransport);
 }
 
-// The member records in file order. The further buildings (from version 21), the data-recovery
-// module (58), the winery module (66), the solar module, the clause record (5) and the three
-// tables (22) take their places between these as their records join the site.
+// The member records in file order. The solar module (before the address) and the clause record
+// (after it) take their places between these as their records join the site.
 void CTelephely::ExchangeMemberRecords(CArchive& ar) {
     if (record::Carries(ar, 20)) record::Exchange(ar, Building);
+    ExchangeBuildings(ar);
     if (record::Carries(ar, 40)) record::ExchangeAll(ar, EquipmentInTable, ComputersInTable);
+    ExchangeModules(ar);
     record::Exchange(ar, Address);
+    ExchangeTables(ar);
 }
 
 // Old deductible indexes (files before version 8): the choice "0" moved from index 3 to the end.
@@ -153,6 +161,7 @@ void CTelephely::MigrateAfterRead() {
     if (version < 9) MapOldChoice(FirstRiskShare, kFirstRiskShareFromVersion8);
     if (version < 12 && ActivityIndex > 507) --ActivityIndex;
     if (version < 14 && ActivityIndex > 458) ActivityIndex += 3;
+    MigrateHazardClassesAfterRead(version);
 }
 
 // ---- Sums ----

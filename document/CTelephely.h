@@ -4,9 +4,17 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
+#include "document/CAdatmentes.h"
+#include "document/CBoraszat.h"
 #include "document/CCim.h"
 #include "document/CEpuletjellemzok.h"
+#include "document/CKiterjesztett.h"
+#include "document/CTblAlap.h"
+#include "document/CTblEber.h"
+#include "document/CTblSzgep.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CString.h"
@@ -146,9 +154,91 @@ public:
     CCim Address;
     CEpuletjellemzok Building;
 
+    // =========================================================================================
+    // Further buildings, site tables and modules (document/CTelephelyTables.cpp)
+    // =========================================================================================
+
+    static constexpr int kMaxBuildings = 150;
+
+    // Over the first BuildingCount further buildings: 1 building own, 2 machinery own, 3 stock
+    // own, 4 cash, 5 additional costs, 6 building foreign, 7 machinery foreign, 8 stock foreign,
+    // 9 and 10 their rows of the equipment and computer tables, 11 the five own sums and both
+    // table sums, 12 the three foreign sums; 0 for another column.
+    LONGLONG SumOverBuildings(int column) const;
+    UINT GetBuildingsFloorArea() const;
+    // Whether the building list holds row + 8 × page buildings (it prints eight a page).
+    bool HasBuildingRow(int row, int page) const;
+    // Names siteIndex as the owner of the rows of both item tables; called when the site moves to
+    // another slot.
+    void SetTableSiteKey(int siteIndex);
+
+    CAdatmentes DataRecovery;
+    CBoraszat Winery;
+    CTblEber EquipmentTable;
+    CTblSzgep ComputerTable;
+    CTblAlap BaseDataTable;
+    // The further buildings, BuildingCount of them, owned by the site (copies are deep).
+    std::vector<CKiterjesztett> Buildings;
+
+    // =========================================================================================
+    // Sums that need the tariff (document/CTelephelySums.cpp)
+    // =========================================================================================
+
+    // Buildings and machinery, own and foreign, raised by their value provision (eFt).
+    UINT GetBuildingSum() const;
+    UINT GetMachinerySum() const;
+    // Buildings and machinery with their provision, stock, cash and additional costs.
+    UINT GetTotalSumInsured() const;
+    // The movables and cash covered against burglary; 0 without burglary cover.
+    UINT GetBurglarySumInsured() const;
+    UINT GetBurglarySum() const;
+    // The cash plus the first-risk share of the covered movables.
+    UINT GetBurglaryFirstRiskSum() const;
+    // The equipment rows that carry a rate, and the equipment table.
+    UINT GetElectricalSumInsured() const;
+    // The three computer rows and the computer table.
+    UINT GetComputerSum() const;
+    // Every equipment and computer row, whatever its rate, and both tables.
+    UINT GetEquipmentAndComputerSum() const;
+
+    // =========================================================================================
+    // Premiums of the site covers, whole forints (document/CTelephelyPremiums.cpp)
+    // =========================================================================================
+
+    UINT GetPropertyPremium() const;        // basic and extended cover
+    UINT GetExtendedCoverPremium() const;   // the extended part alone, truncated
+    UINT GetBurglaryPremium() const;        // machinery and stock plus cash
+    UINT GetElectricalRowPremium(int row) const;  // row 1..4
+    UINT GetElectricalPremium() const;      // the four rows and the equipment table
+    UINT GetComputerRowPremium(int row) const;    // row 1..3 at the base rate
+    UINT GetComputerPremium() const;        // rows with their transport cover and the table
+    UINT GetComputerBasePremium() const;    // rows and table at the base rate
+    UINT GetComputerExtraPremium() const;   // the transport cover of the flagged rows
+    UINT GetItemisedGlassPremium() const;
+    int CountGlassRows() const;             // glass rows that cost something
+
 private:
     void ExchangeSumsAndOptions(CArchive& ar);
     void ExchangeTexts(CArchive& ar);
     void ExchangeMemberRecords(CArchive& ar);
     void MigrateAfterRead();
+
+    // ---- Further buildings, site tables and modules ----
+    // The first BuildingCount buildings that the site holds.
+    std::span<const CKiterjesztett> ListedBuildings() const;
+    int CountTableDifferences(const CTelephely& other) const;
+    void ExchangeBuildings(CArchive& ar);
+    void ExchangeModules(CArchive& ar);
+    void ExchangeTables(CArchive& ar);
+    void MigrateHazardClassesAfterRead(int version);
+
+    // ---- Sums and premiums ----
+    UINT GetCoveredMovablesSum() const;  // machinery and stock covered against burglary
+    UINT GetCoveredCashSum() const;
+    double GetPropertyBaseFactor() const;
+    double GetExtendedRate() const;
+    double GetElectricalRowRate(int index) const;
+    double GetComputerBaseRate() const;
+    double GetComputerTransportRate(int index) const;
+    int GetGlassRowPremium(int index) const;
 };

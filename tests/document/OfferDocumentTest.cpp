@@ -3,7 +3,10 @@
 
 #include <memory>
 
+#include "document/CFedlap.h"
+#include "document/CKonfig.h"
 #include "document/CTavrin.h"
+#include "document/ShellGlobals.h"
 
 namespace {
 
@@ -148,4 +151,18 @@ TEST(SiteSlots, RemovingOutsideTheSitesInUseChangesNothing) {
         offer->RemoveSite(index);
         EXPECT_FALSE(offer->DiffersFrom(*before)) << index;
     }
+}
+
+TEST(ProgramStart, TwoEqualNewOffersAndTheShellsStartValues) {
+    EXPECT_EQ(g_Offer.SiteCount, 1);
+    EXPECT_FALSE(g_Offer.DiffersFrom(g_SavedOffer));
+    EXPECT_EQ(&g_ApprovalFlagsA, &g_Offer.ApprovalFlagsA);
+    EXPECT_EQ(&g_KvxMode, &g_Offer.KvxMode);
+    EXPECT_EQ(g_UserMode, UserMode::Agent);
+    EXPECT_EQ(g_FileOrigin, FileOrigin::OwnFile);
+    EXPECT_EQ(g_PrintApproved, 0);
+    EXPECT_EQ(g_OfferFileName, "Corvalinde1.tvd");
+    EXPECT_EQ(g_OfferFilePath, "");
+    EXPECT_EQ(g_CoverSheetSettings.PrintColours[2], RGB(130, 215, 255));
+    EXPECT_EQ(g_Config.ApproverName1, "");
 }

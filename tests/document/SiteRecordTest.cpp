@@ -19,8 +19,7 @@ struct SiteValues {
 };
 
 // The site's block as a file of that version holds it, with the member records that have joined
-// the site so far (the further buildings, the data-recovery, winery and solar modules, the clause
-// record and the three tables take their places as they join).
+// the site so far (the solar module and the clause record take their places as they join).
 std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     blocks::BlockWriter w;
     w.Int(v.activity).Ints(12);
@@ -34,7 +33,13 @@ std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     if (version >= 57) w.Ints(6);
     if (version >= 20) w.Ints(5);
     if (version >= 40) w.Ints(2);
+    if (version >= 58) w.Ints(version >= 65 ? 8 : 4);  // data recovery
+    if (version >= 66) w.Ints(2).Doubles(1).Ints(version >= 67 ? 1 : 0);  // winery
     w.Int(1051).Text("cím").Text("utca").Text("város");
+    if (version >= 24) {  // equipment and computer tables, then the base-data table
+        for (int row = 0; row < 2 * 50; ++row) w.Ints(3).Texts(1).Ints(2).Texts(1).Ints(2);
+        for (int row = 0; row < 50; ++row) w.Texts(1).Ints(1).Texts(2).Ints(14).Texts(1).Ints(2);
+    }
     return w.Bytes();
 }
 
@@ -140,12 +145,17 @@ TEST(SiteBlock, ConversionsOfARead) {
          {-1, 3, 1, 0}},
         {"a predecessor's old file: raised, then moved", 7, FileOrigin::PredecessorFile, {10, 2, 6, 0},
          {-1, 7, 6, 0}},
+        // Files below version 55 then map the old list's index to today's row: from row 415 on the old
+        // list lacks two rows.
         {"version 11: above 507 down by one, then above 458 up by 3", 11, FileOrigin::OwnFile, {508, 0, 0, 0},
-         {510, 0, 0, 0}},
-        {"version 11: activities up to 458 stay", 11, FileOrigin::OwnFile, {458, 0, 0, 0}, {458, 0, 0, 0}},
-        {"version 12 keeps activities above 507", 12, FileOrigin::OwnFile, {508, 0, 0, 0}, {511, 0, 0, 0}},
-        {"version 13: activities above 458 move up by 3", 13, FileOrigin::OwnFile, {459, 0, 0, 0}, {462, 0, 0, 0}},
-        {"version 14 keeps the activity", 14, FileOrigin::OwnFile, {459, 0, 0, 0}, {459, 0, 0, 0}},
+         {512, 0, 0, 0}},
+        {"version 11: activities up to 458 are only mapped", 11, FileOrigin::OwnFile, {458, 0, 0, 0},
+         {460, 0, 0, 0}},
+        {"version 12 keeps activities above 507", 12, FileOrigin::OwnFile, {508, 0, 0, 0}, {513, 0, 0, 0}},
+        {"version 13: activities above 458 move up by 3", 13, FileOrigin::OwnFile, {459, 0, 0, 0}, {464, 0, 0, 0}},
+        {"version 14 keeps the old index", 14, FileOrigin::OwnFile, {459, 0, 0, 0}, {461, 0, 0, 0}},
+        {"below the moved rows the old index is today's row", 14, FileOrigin::OwnFile, {300, 0, 0, 0},
+         {300, 0, 0, 0}},
         {"an index outside the old list is left for the reader's checks", 7, FileOrigin::OwnFile, {10, 9, 0, 0},
          {10, 9, 0, 0}},
     };

@@ -1,0 +1,66 @@
+#include "document/CTblEber.h"
+
+#include "document/CTavrin.h"
+#include "document/Rounding.h"
+
+bool CTblEber::IsValid(const EquipmentRow& row) { return IsValidRow(row, &CTelephely::EquipmentInTable); }
+
+bool CTblEber::PassesCategoryTest(const EquipmentRow& row) {
+    if (row.Category + 1 == CTavrin::GetEquipmentCategoryCount()) return row.SumInsured != 0 && row.OwnRate != 0;
+    return row.Category != 0 && row.SumInsured != 0;
+}
+
+UINT CTblEber::GetTotalSumInsured() const {
+    return SumInsuredWhere([](const EquipmentRow& row) { return IsValid(row) && PassesCategoryTest(row); });
+}
+
+UINT CTblEber::GetSumInsuredForBuilding(int number) const {
+    return SumInsuredWhere(
+        [number](const EquipmentRow& row) { return row.BuildingNumber == number && PassesCategoryTest(row); });
+}
+
+double CTblEber::CalcRowRate(const EquipmentRow& row, int excluded, int deductibleChoice, double factor) {
+    if (excluded != 0 || !IsValid(row)) return 0.0;
+    const double rate = CTavrin::GetEquipmentRate(row.Category, static_cast<unsigned>(row.OwnRate));
+    return RoundDecimals(CTavrin::GetEquipmentDeductibleFactor(deductibleChoice) * (rate * factor), 2);
+}
+
+static UINT RowPremium(const EquipmentRow& row, double rate) {
+    return static_cast<UINT>(RoundToInt(static_cast<UINT>(row.SumInsured) * rate));
+}
+
+UINT CTblEber::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
+    UINT premium = 0;
+    for (const EquipmentRow& row : Rows)
+        if (number == 0 || row.BuildingNumber == number)
+            premium += RowPremium(row, CalcRowRate(row, 0, deductibleChoice, factor));
+    return premium;
+}
+
+int CTblEber::CollectPrintRows(int kind) {
+    if (kind != kEquipmentListKind) return 0;
+    PrintRows.clear();
+    for (int i = 0; i < kRowCount; ++i)
+        if (IsValid(Rows[static_cast<size_t>(i)]) && PassesCategoryTest(Rows[static_cast<size_t>(i)]))
+            PrintRows.push_back(i);
+    return 0;
+}
+
+int CTblEber::GetPrintRowCount() const { return static_cast<int>(PrintRows.size()); }
+
+const EquipmentRow& CTblEber::GetPrintRow(int i) const {
+    static const EquipmentRow kNoRow;
+    if (i < 0 || i >= GetPrintRowCount()) return kNoRow;
+    return Rows[static_cast<size_t>(PrintRows[static_cast<size_t>(i)])];
+}
+
+// Beyond the list the empty row answers rate 0: its category has no rate.
+double CTblEber::GetRowRate(int i, int excluded, int deductibleChoice, double factor) const {
+    return CalcRowRate(GetPrintRow(i), excluded, deductibleChoice, factor);
+}
+
+UINT CTblEber::GetRowPremium(int i, int excluded, int deductibleChoice, double factor) const {
+    return RowPremium(GetPrintRow(i), GetRowRate(i, excluded, deductibleChoice, factor));
+}
+
+int CTblEber::GetRowCategoryCode(int i) const { return CTavrin::GetEquipmentCategoryCode(GetPrintRow(i).Category); }

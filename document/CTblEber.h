@@ -1,0 +1,42 @@
+// The electrical-equipment table of a site: 50 rows used instead of the site's four equipment rows
+// while the site's EquipmentInTable flag is set, with their sums and premiums per site and per
+// further building, and the rows of the printed equipment list.
+#pragma once
+
+#include <vector>
+
+#include "document/CEquipmentTable.h"
+
+class CTblEber : public CEquipmentTable {
+public:
+    // The print kind of the equipment list.
+    static constexpr int kEquipmentListKind = 20;
+
+    // The rows a premium counts: valid, of a category 1..15 with a sum, or of the own-rate
+    // category with both a sum and an own rate.
+    static bool PassesCategoryTest(const EquipmentRow& row);
+
+    UINT GetTotalSumInsured() const;
+    // Over the rows of the building that pass the category test, whichever site they name.
+    UINT GetSumInsuredForBuilding(int number) const;
+    // The modified rate of a row (per mille), 0 when excluded or not valid.
+    static double CalcRowRate(const EquipmentRow& row, int excluded, int deductibleChoice, double factor);
+    // With number 0 over every row, else over the rows of that building.
+    UINT GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
+
+    // Kind 20 lists the valid rows that pass the category test, in row order; other kinds change
+    // nothing. Always 0.
+    int CollectPrintRows(int kind);
+    int GetPrintRowCount() const;
+    // Entry i of the printed list; an empty row beyond the list.
+    const EquipmentRow& GetPrintRow(int i) const;
+    double GetRowRate(int i, int excluded, int deductibleChoice, double factor) const;
+    UINT GetRowPremium(int i, int excluded, int deductibleChoice, double factor) const;
+    int GetRowCategoryCode(int i) const;  // the own-rate category as 99
+
+    // The rows of the printed list as indexes into Rows, so that a copied table keeps valid entries.
+    std::vector<int> PrintRows;
+
+private:
+    static bool IsValid(const EquipmentRow& row);
+};

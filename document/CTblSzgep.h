@@ -1,0 +1,18 @@
+// The computer table of a site: 50 rows used instead of the site's three computer rows while the
+// site's ComputersInTable flag is set, with their sums and premiums per site and per further
+// building. The first computer tariff applies, banded by the computer sums of the whole offer.
+#pragma once
+
+#include "document/CEquipmentTable.h"
+
+class CTblSzgep : public CEquipmentTable {
+public:
+    UINT GetTotalSumInsured() const;
+    // Over the rows of the building, whichever site they name.
+    UINT GetSumInsuredForBuilding(int number) const;
+    // With number 0 over every valid row, else over the valid rows of that building.
+    UINT GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
+
+private:
+    static bool IsValid(const EquipmentRow& row);
+};

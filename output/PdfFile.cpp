@@ -1,0 +1,59 @@
+#include "output/PdfFile.h"
+
+#include "platform/core/CException.h"
+#include "platform/core/CFile.h"
+#include "platform/core/MessageBox.h"
+
+bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    try {
+        bytes.resize(static_cast<size_t>(file.GetLength()));
+        UINT read = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Close();
+        return read == bytes.size() && !bytes.empty();
+    } catch (const CFileException&) {
+        file.Abort();
+        return false;
+    }
+}
+
+int WritePdfFile(const CString& path, const std::vector<BYTE>& bytes) {
+    CFileException error;
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) return error.m_cause;
+    try {
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Close();
+        return CFileException::none;
+    } catch (const CFileException& failure) {
+        file.Abort();
+        return failure.m_cause;
+    }
+}
+
+namespace {
+
+struct FailureReason {
+    int cause;
+    const char* text;
+};
+
+constexpr FailureReason kFailureReasons[] = {
+    {CFileException::accessDenied, "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
+    {CFileException::diskFull, "Nincs elég hely a lemezen."},
+    {CFileException::fileNotFound, "A megadott mappa nem létezik."},
+    {CFileException::badPath, "A megadott mappa nem létezik."},
+};
+
+}  // namespace
+
+void ReportPdfWriteFailure(const CString& path, int cause) {
+    const char* reason = "A fájl írása nem sikerült.";
+    for (const FailureReason& known : kFailureReasons) {
+        if (known.cause == cause) reason = known.text;
+    }
+    CString message;
+    message.Format("A PDF fájl nem készült el:\n%s\n\n%s", path.GetString(), reason);
+    AfxMessageBox(message, MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,233 @@
+#include "platform/gui/CDialog.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/core/DialogTemplate.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/ModalLoop.h"
+#include "platform/gui/qt/KeyRouter.h"
+#include "platform/gui/qt/WindowFactory.h"
+#include "platform/gui/qt/WindowGeometry.h"
+
+struct CDialog::State {
+    bool ended = false;
+    bool modal = false;
+    int result = 0;
+    DialogBaseUnits base{7, 14};
+};
+
+namespace {
+
+DialogBaseUnits MeasureBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return BaseUnitsOf(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+                       metrics.height());
+}
+
+Qt::WindowFlags WindowFlagsOf(DWORD style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    flags |= (style & WS_CAPTION) == WS_CAPTION ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
+    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// The window a dialog without parent belongs to: the program's main window, when it shows.
+QWidget* OwnerWidget(CWnd* parent) {
+    CWnd* owner = parent ? parent : AfxGetMainWnd();
+    QWidget* widget = owner && owner->m_hWnd ? owner->m_hWnd->widget : nullptr;
+    return widget && widget->isVisible() ? widget->window() : nullptr;
+}
+
+void CreateControls(const DialogTemplate& dialogTemplate, HWND dialog, DialogBaseUnits base) {
+    for (const DialogControl& control : dialogTemplate.controls) {
+        const CRect rect = DialogRectToPixels(control.x, control.y, control.cx, control.cy, base);
+        const std::string className(control.className);
+        const std::string text(control.text);
+        HWND hwnd = CreateWindowRecord(className.c_str(), text.c_str(), control.style, control.exStyle, rect, dialog,
+                                       static_cast<UINT>(control.id));
+        if (hwnd && !control.items.empty()) AddTemplateItems(hwnd, control.items);
+    }
+}
+
+// The first control that takes the focus with Tab.
+CWnd* FirstTabStop(HWND dialog) {
+    for (QObject* child : dialog->widget->children()) {
+        HWND record = HWND__::Of(child);
+        if (record && (record->style & WS_TABSTOP) && !record->widget->isHidden() && record->widget->isEnabled())
+            return &record->Target();
+    }
+    return nullptr;
+}
+
+void CenterOn(QWidget* dialog, QWidget* owner) {
+    const QRect area = owner ? owner->frameGeometry() : QApplication::primaryScreen()->availableGeometry();
+    QRect frame = dialog->frameGeometry();
+    frame.moveCenter(area.center());
+    dialog->move(frame.topLeft());
+}
+
+}  // namespace
+
+CDialog::CDialog() : m_state(std::make_unique<State>()) {}
+
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_nIDTemplate(templateId), m_pParentWnd(parent), m_state(std::make_unique<State>()) {}
+
+CDialog::~CDialog() {
+    if (m_hWnd) DestroyWindow();
+}
+
+bool CDialog::CreateFromTemplate(bool modal) {
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
+    if (!dialogTemplate || m_hWnd) return false;
+    const bool child = (dialogTemplate->style & WS_CHILD) != 0;
+    HWND parent = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+    if (child && !parent) return false;
+    auto* widget = new QWidget(child ? parent->widget : OwnerWidget(m_pParentWnd));
+    if (!child) widget->setWindowFlags(WindowFlagsOf(dialogTemplate->style));
+    if (modal) widget->setWindowModality(Qt::ApplicationModal);
+    *m_state = State{};
+    m_state->modal = modal;
+    m_state->base = MeasureBaseUnits(widget->font());
+
+    HWND hwnd = AttachRecord(widget, WindowKind::Dialog, 0, dialogTemplate->style, dialogTemplate->exStyle);
+    Attach(hwnd);
+    m_ownsWindow = true;
+    widget->setWindowTitle(QString::fromUtf8(dialogTemplate->caption.data(), static_cast<int>(dialogTemplate->caption.size())));
+    const CRect client = DialogRectToPixels(dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx, dialogTemplate->cy, m_state->base);
+    if (child) widget->setGeometry(client.left, client.top, client.Width(), client.Height());
+    else if (dialogTemplate->style & WS_THICKFRAME) widget->resize(client.Width(), client.Height());
+    else widget->setFixedSize(client.Width(), client.Height());
+    if (dialogTemplate->style & (WS_VSCROLL | WS_HSCROLL)) UpdateWindowScrollBars(hwnd);
+    CreateControls(*dialogTemplate, hwnd, m_state->base);
+    widget->setEnabled(!(dialogTemplate->style & WS_DISABLED));
+    widget->hide();
+    return true;
+}
+
+INT_PTR CDialog::DoModal() {
+    if (!CreateFromTemplate(true)) return -1;
+    QPointer<HWND__> alive(m_hWnd);
+    const LRESULT focusFirst = SendMessage(WM_INITDIALOG, 0, 0);
+    if (alive && !m_state->ended) {
+        CenterOn(m_hWnd->widget, m_hWnd->widget->parentWidget());
+        ShowWindow(SW_SHOW);
+        if (focusFirst && m_hWnd)
+            if (CWnd* first = FirstTabStop(m_hWnd)) first->SetFocus();
+        if (m_hWnd && !m_state->ended) Service<ModalLoopService>::Get().Run(*this);
+    }
+    if (m_hWnd) DestroyWindow();
+    return m_state->result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    m_nIDTemplate = templateId;
+    if (parent) m_pParentWnd = parent;
+    if (!CreateFromTemplate(false)) return FALSE;
+    const DWORD style = m_hWnd->style;
+    SendMessage(WM_INITDIALOG, 0, 0);
+    if (m_hWnd && (style & WS_VISIBLE)) ShowWindow(SW_SHOW);
+    return m_hWnd ? TRUE : FALSE;
+}
+
+void CDialog::EndDialog(int result) {
+    m_state->result = result;
+    m_state->ended = true;
+    if (m_hWnd) m_hWnd->widget->hide();
+    if (m_state->modal) Service<ModalLoopService>::Get().Ended(*this);
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::ContinueModal() { return m_state->ended ? FALSE : TRUE; }
+
+bool CDialog::HasEnded() const { return m_state->ended; }
+
+int CDialog::GetResult() const { return m_state->result; }
+
+LRESULT CDialog::OnInitDialogMessage(WPARAM, LPARAM) { return OnInitDialog(); }
+
+const MessageMap* CDialog::GetMessageMap() const {
+    static const MessageMap map(CWnd::GetMessageMap(), {
+        ON_COMMAND(IDOK, &CDialog::OnOK),
+        ON_COMMAND(IDCANCEL, &CDialog::OnCancel),
+        ON_MESSAGE(WM_INITDIALOG, &CDialog::OnInitDialogMessage),
+    });
+    return &map;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    return IsDialogMessage(msg);
+}
+
+BOOL CDialog::IsDialogMessage(LPMSG msg) {
+    bool inside = false;
+    for (HWND window = msg->hwnd; window && !inside; window = window->Parent()) inside = window == m_hWnd;
+    if (!inside || msg->message != WM_KEYDOWN) return FALSE;
+    const UINT code = static_cast<UINT>(::SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)));
+    const bool wantsAll = (code & DLGC_WANTALLKEYS) != 0;
+    if (msg->wParam == VK_RETURN && !wantsAll) {
+        CWnd* focus = CWnd::FromHandle(msg->hwnd);
+        const bool onButton = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+        const int id = onButton ? focus->GetDlgCtrlID() : static_cast<int>(LOWORD(GetDefID()));
+        CWnd* button = onButton ? focus : GetDlgItem(id);
+        if (!button || button->IsWindowEnabled())
+            SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                        reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
+        return TRUE;
+    }
+    if (msg->wParam == VK_ESCAPE && !wantsAll) {
+        CWnd* cancel = GetDlgItem(IDCANCEL);
+        if (!cancel || cancel->IsWindowEnabled())
+            SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+        return TRUE;
+    }
+    // Every other key goes to its control here, as the dialog manager dispatches it.
+    DispatchKeyMessage(*msg);
+    return TRUE;
+}
+
+void CDialog::MapDialogRect(LPRECT rect) const {
+    if (!rect) return;
+    const DialogBaseUnits base = GetBaseUnits();
+    *rect = CRect(DialogUnitsToPixelsX(rect->left, base), DialogUnitsToPixelsY(rect->top, base),
+                  DialogUnitsToPixelsX(rect->right, base), DialogUnitsToPixelsY(rect->bottom, base));
+}
+
+DialogBaseUnits CDialog::GetBaseUnits() const {
+    return m_hWnd ? m_state->base : MeasureBaseUnits(QApplication::font());
+}
+
+void CDialog::SetDefID(UINT id) { SendMessage(DM_SETDEFID, id, 0); }
+
+DWORD CDialog::GetDefID() const { return static_cast<DWORD>(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0)); }
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control) control->SetFocus();
+}
+
+void CDialogEx::SetBackgroundColor(COLORREF colour, BOOL repaint) {
+    if (!m_hWnd) return;
+    QWidget* widget = m_hWnd->widget;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    if (repaint) widget->update();
+}

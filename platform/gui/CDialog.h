@@ -1,0 +1,66 @@
+// Dialogs built from the templates of the resource script: modal (DoModal, with its own message
+// loop until EndDialog) or modeless (Create: a page placed inside another window, or a popup).
+// OK and Cancel, Enter and Esc, and the close box behave as with the framework's dialogs.
+#pragma once
+
+#include <memory>
+
+#include "platform/gui/CWnd.h"
+#include "platform/gui/DialogUnits.h"
+
+using INT_PTR = std::intptr_t;
+
+class CDialog : public CWnd {
+public:
+    CDialog();
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog until EndDialog; returns its result, or -1 when it could not be made.
+    virtual INT_PTR DoModal();
+    // Makes the dialog without a loop of its own: a child page when the template has WS_CHILD.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    void EndDialog(int result);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    // Checked by the modal loop while the dialog runs; FALSE ends the loop.
+    virtual BOOL ContinueModal();
+
+    // Enter, Esc and the keys of the dialog's controls; TRUE when the message was handled.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL IsDialogMessage(LPMSG msg);
+
+    void MapDialogRect(LPRECT rect) const;
+    DialogBaseUnits GetBaseUnits() const;
+    void SetDefID(UINT id);
+    DWORD GetDefID() const;
+    void GotoDlgCtrl(CWnd* control);
+
+    // For the modal loop: whether EndDialog ran, and with which result.
+    bool HasEnded() const;
+    UINT GetTemplateId() const { return m_nIDTemplate; }
+    int GetResult() const;
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    LRESULT OnInitDialogMessage(WPARAM, LPARAM);
+
+    UINT m_nIDTemplate = 0;
+    CWnd* m_pParentWnd = nullptr;
+
+private:
+    bool CreateFromTemplate(bool modal);
+    void ShowModal();
+
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// A dialog that paints its background in a colour of its own.
+class CDialogEx : public CDialog {
+public:
+    using CDialog::CDialog;
+    void SetBackgroundColor(COLORREF colour, BOOL repaint = TRUE);
+};

@@ -1,0 +1,351 @@
+#include "platform/gui/CListCtrl.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include "platform/gui/qt/WindowFactory.h"
+
+namespace {
+
+// Roles of a row's first cell: its item data and the state last announced.
+constexpr int kDataRole = Qt::UserRole;
+constexpr int kStateRole = Qt::UserRole + 1;
+const char* const kExStyleProperty = "corvaListExStyle";
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+COLORREF ToColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+// Asks the list's parent for each row's text colour while custom drawing is wanted.
+class CustomDrawDelegate : public QStyledItemDelegate {
+public:
+    CustomDrawDelegate(QTreeWidget* list, HWND hwnd) : QStyledItemDelegate(list), m_hwnd(hwnd) {}
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        NMLVCUSTOMDRAW draw{};
+        draw.nmcd.dwDrawStage = CDDS_PREPAINT;
+        if (!(NotifyParent(m_hwnd, draw.nmcd.hdr, NM_CUSTOMDRAW) & CDRF_NOTIFYITEMDRAW)) return;
+        draw = NMLVCUSTOMDRAW{};
+        draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+        draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(index.row());
+        draw.nmcd.lItemlParam = static_cast<LPARAM>(index.siblingAtColumn(0).data(kDataRole).toLongLong());
+        draw.clrText = ToColorRef(option->palette.color(QPalette::Text));
+        draw.clrTextBk = ToColorRef(option->palette.color(QPalette::Base));
+        draw.iSubItem = index.column();
+        NotifyParent(m_hwnd, draw.nmcd.hdr, NM_CUSTOMDRAW);
+        option->palette.setColor(QPalette::Text, ToQColor(draw.clrText));
+        option->palette.setColor(QPalette::HighlightedText, ToQColor(draw.clrText));
+    }
+
+private:
+    HWND m_hwnd;
+};
+
+QTreeWidget* ListOf(HWND hwnd) { return WidgetOf<QTreeWidget>(hwnd); }
+
+QTreeWidgetItem* RowAt(const QTreeWidget* list, int row) {
+    return list && row >= 0 && row < list->topLevelItemCount() ? list->topLevelItem(row) : nullptr;
+}
+
+DWORD ExStyleOf(HWND hwnd) { return hwnd->widget->property(kExStyleProperty).toUInt(); }
+
+UINT CurrentState(HWND hwnd, QTreeWidgetItem* item) {
+    const QTreeWidget* list = ListOf(hwnd);
+    UINT state = 0;
+    if (item->isSelected()) state |= LVIS_SELECTED;
+    if (list->currentItem() == item) state |= LVIS_FOCUSED;
+    if (ExStyleOf(hwnd) & LVS_EX_CHECKBOXES)
+        state |= INDEXTOSTATEIMAGEMASK(item->checkState(0) == Qt::Checked ? 2 : 1);
+    return state;
+}
+
+// Announces every row whose state differs from what was last announced.
+void AnnounceStateChanges(HWND hwnd) {
+    QTreeWidget* list = ListOf(hwnd);
+    for (int row = 0; list && row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        const UINT now = CurrentState(hwnd, item);
+        const UINT before = item->data(0, kStateRole).toUInt();
+        if (now == before) continue;
+        {
+            const QSignalBlocker block(list);
+            item->setData(0, kStateRole, now);
+        }
+        NMLISTVIEW change{};
+        change.iItem = row;
+        change.uNewState = now;
+        change.uOldState = before;
+        change.uChanged = LVIF_STATE;
+        change.lParam = static_cast<LPARAM>(item->data(0, kDataRole).toLongLong());
+        QPointer<HWND__> alive(hwnd);
+        NotifyParent(hwnd, change.hdr, LVN_ITEMCHANGED);
+        if (!alive) return;
+        list = ListOf(hwnd);
+    }
+}
+
+void SendItemNotification(HWND hwnd, UINT code, const QModelIndex& index) {
+    NMITEMACTIVATE activate{};
+    activate.iItem = index.isValid() ? index.row() : -1;
+    activate.iSubItem = index.isValid() ? index.column() : 0;
+    NotifyParent(hwnd, activate.hdr, code);
+}
+
+void ApplyExtendedStyle(HWND hwnd, DWORD exStyle) {
+    QTreeWidget* list = ListOf(hwnd);
+    const DWORD before = ExStyleOf(hwnd);
+    hwnd->widget->setProperty(kExStyleProperty, static_cast<uint>(exStyle));
+    list->setSelectionBehavior(exStyle & LVS_EX_FULLROWSELECT ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    list->setStyleSheet(exStyle & LVS_EX_GRIDLINES ? QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }")
+                                                   : QString());
+    if ((before ^ exStyle) & LVS_EX_CHECKBOXES) {
+        const QSignalBlocker block(list);
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = list->topLevelItem(row);
+            if (exStyle & LVS_EX_CHECKBOXES) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(0, Qt::Unchecked);
+            } else {
+                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+                item->setData(0, Qt::CheckStateRole, QVariant());
+            }
+            item->setData(0, kStateRole, CurrentState(hwnd, item));
+        }
+    }
+}
+
+QTreeWidgetItem* NewRow(HWND hwnd, const QString& text) {
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (ExStyleOf(hwnd) & LVS_EX_CHECKBOXES) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    return item;
+}
+
+}  // namespace
+
+QWidget* CreateListViewWidget(const ControlSpec& spec, QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setColumnCount(0);
+    list->setHeaderHidden((spec.style & LVS_NOCOLUMNHEADER) != 0);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsClickable(true);
+    list->setSelectionMode(spec.style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    list->setAllColumnsShowFocus(true);
+    return list;
+}
+
+void WireListView(HWND hwnd, const ControlSpec&) {
+    auto* list = static_cast<QTreeWidget*>(hwnd->widget);
+    list->setItemDelegate(new CustomDrawDelegate(list, hwnd));
+    HWND header = AttachRecord(list->header(), WindowKind::Header, 0, WS_CHILD | WS_VISIBLE, 0);
+    header->makeWrapper = &MakeWrapper<CHeaderCtrl>;
+    QObject::connect(list->header(), &QHeaderView::sectionClicked, header, [header](int section) {
+        NMHEADER click{};
+        click.iItem = section;
+        NotifyParent(header, click.hdr, HDN_ITEMCLICK);
+    });
+    auto announce = [hwnd] { AnnounceStateChanges(hwnd); };
+    QObject::connect(list, &QTreeWidget::itemChanged, hwnd, announce);
+    QObject::connect(list, &QTreeWidget::itemSelectionChanged, hwnd, announce);
+    QObject::connect(list, &QTreeWidget::currentItemChanged, hwnd, announce);
+    QObject::connect(list, &QAbstractItemView::clicked, hwnd, [hwnd](const QModelIndex& index) {
+        SendItemNotification(hwnd, NM_CLICK, index);
+    });
+    QObject::connect(list, &QAbstractItemView::doubleClicked, hwnd, [hwnd](const QModelIndex& index) {
+        SendItemNotification(hwnd, NM_DBLCLK, index);
+    });
+    QObject::connect(list, &QAbstractItemView::activated, hwnd, [hwnd](const QModelIndex& index) {
+        SendItemNotification(hwnd, LVN_ITEMACTIVATE, index);
+    });
+    ApplyExtendedStyle(hwnd, 0);
+}
+
+BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("SysListView32", "", style, rect, parent, id);
+}
+
+int CListCtrl::InsertColumn(int column, LPCTSTR heading, int format, int width, int) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    if (!list) return -1;
+    const int count = list->columnCount();
+    const int at = std::clamp(column, 0, count);
+    QStringList labels;
+    for (int c = 0; c < count; ++c) labels << list->headerItem()->text(c);
+    labels.insert(at, ToQt(heading));
+    list->setColumnCount(count + 1);
+    list->setHeaderLabels(labels);
+    const Qt::Alignment alignment = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    list->headerItem()->setTextAlignment(at, alignment | Qt::AlignVCenter);
+    list->setProperty(("corvaAlign" + std::to_string(at)).c_str(), static_cast<int>(alignment));
+    if (width >= 0) list->setColumnWidth(at, width);
+    return at;
+}
+
+int CListCtrl::GetColumnWidth(int column) const {
+    QTreeWidget* list = ListOf(m_hWnd);
+    return list ? list->columnWidth(column) : 0;
+}
+
+BOOL CListCtrl::SetColumnWidth(int column, int width) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    if (!list || column < 0 || column >= list->columnCount()) return FALSE;
+    list->setColumnWidth(column, width);
+    return TRUE;
+}
+
+int CListCtrl::InsertItem(int index, LPCTSTR text) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    if (!list) return -1;
+    const int at = std::clamp(index, 0, list->topLevelItemCount());
+    QTreeWidgetItem* item = NewRow(m_hWnd, ToQt(text));
+    const QSignalBlocker block(list);
+    list->insertTopLevelItem(at, item);
+    for (int c = 0; c < list->columnCount(); ++c)
+        item->setTextAlignment(c, Qt::Alignment(list->property(("corvaAlign" + std::to_string(c)).c_str()).toInt()) | Qt::AlignVCenter);
+    item->setData(0, kStateRole, CurrentState(m_hWnd, item));
+    return at;
+}
+
+int CListCtrl::InsertItem(const LVITEM* item) {
+    if (!item) return -1;
+    const int row = InsertItem(item->iItem, item->mask & LVIF_TEXT ? item->pszText : "");
+    if (row >= 0 && (item->mask & LVIF_PARAM)) SetItemData(row, static_cast<DWORD_PTR>(item->lParam));
+    if (row >= 0 && (item->mask & LVIF_STATE)) SetItemState(row, item->state, item->stateMask);
+    return row;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, LPCTSTR text) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    QTreeWidgetItem* row = RowAt(list, item);
+    if (!row || subItem < 0 || subItem >= std::max(list->columnCount(), 1)) return FALSE;
+    const QSignalBlocker block(list);
+    row->setText(subItem, ToQt(text));
+    return TRUE;
+}
+
+CString CListCtrl::GetItemText(int item, int subItem) const {
+    QTreeWidgetItem* row = RowAt(ListOf(m_hWnd), item);
+    return row ? FromQt(row->text(subItem)) : CString();
+}
+
+BOOL CListCtrl::DeleteItem(int item) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    QTreeWidgetItem* row = RowAt(list, item);
+    if (!row) return FALSE;
+    {
+        const QSignalBlocker block(list);
+        delete row;
+    }
+    return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+    QTreeWidget* list = ListOf(m_hWnd);
+    if (!list) return FALSE;
+    const QSignalBlocker block(list);
+    list->clear();
+    return TRUE;
+}
+
+int CListCtrl::GetItemCount() const {
+    QTreeWidget* list = ListOf(m_hWnd);
+    return list ? list->topLevelItemCount() : 0;
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    QTreeWidgetItem* row = RowAt(list, item);
+    if (!row) return FALSE;
+    const QSignalBlocker block(list);
+    row->setData(0, kDataRole, QVariant::fromValue<qlonglong>(static_cast<qlonglong>(data)));
+    list->viewport()->update();
+    return TRUE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const {
+    QTreeWidgetItem* row = RowAt(ListOf(m_hWnd), item);
+    return row ? static_cast<DWORD_PTR>(row->data(0, kDataRole).toLongLong()) : 0;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
+    if (!m_hWnd) return 0;
+    const DWORD previous = GetExtendedStyle();
+    ApplyExtendedStyle(m_hWnd, exStyle);
+    return previous;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const { return m_hWnd ? ExStyleOf(m_hWnd) : 0; }
+
+BOOL CListCtrl::GetCheck(int item) const {
+    QTreeWidgetItem* row = RowAt(ListOf(m_hWnd), item);
+    return row && row->checkState(0) == Qt::Checked ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::SetCheck(int item, BOOL check) {
+    return SetItemState(item, INDEXTOSTATEIMAGEMASK(check ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    QTreeWidgetItem* row = RowAt(list, item);
+    if (!row) return FALSE;
+    {
+        const QSignalBlocker block(list);
+        if (mask & LVIS_STATEIMAGEMASK) {
+            const UINT image = (state & LVIS_STATEIMAGEMASK) >> 12;
+            if (image == 0) row->setData(0, Qt::CheckStateRole, QVariant());
+            else row->setCheckState(0, image == 2 ? Qt::Checked : Qt::Unchecked);
+        }
+        if (mask & LVIS_SELECTED) row->setSelected((state & LVIS_SELECTED) != 0);
+        if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
+            list->selectionModel()->setCurrentIndex(list->indexFromItem(row), QItemSelectionModel::NoUpdate);
+    }
+    list->viewport()->update();
+    AnnounceStateChanges(m_hWnd);
+    return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+    QTreeWidgetItem* row = RowAt(ListOf(m_hWnd), item);
+    return row ? CurrentState(m_hWnd, row) & mask : 0;
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+    QTreeWidget* list = ListOf(m_hWnd);
+    if (!list) return -1;
+    for (int row = start + 1; row < list->topLevelItemCount(); ++row) {
+        const UINT state = CurrentState(m_hWnd, list->topLevelItem(row));
+        if ((flags & LVNI_SELECTED) && !(state & LVIS_SELECTED)) continue;
+        if ((flags & LVNI_FOCUSED) && !(state & LVIS_FOCUSED)) continue;
+        return row;
+    }
+    return -1;
+}
+
+int CListCtrl::GetSelectedCount() const {
+    QTreeWidget* list = ListOf(m_hWnd);
+    return list ? static_cast<int>(list->selectedItems().size()) : 0;
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL) {
+    QTreeWidget* list = ListOf(m_hWnd);
+    QTreeWidgetItem* row = RowAt(list, item);
+    if (!row) return FALSE;
+    list->scrollToItem(row);
+    return TRUE;
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+    QTreeWidget* list = ListOf(m_hWnd);
+    HWND header = list ? HWND__::Of(list->header()) : nullptr;
+    return header ? static_cast<CHeaderCtrl*>(CWnd::FromHandle(header)) : nullptr;
+}

@@ -1,0 +1,248 @@
+#include "platform/gui/DataExchange.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/core/CException.h"
+#include "platform/core/CLocaleScope.h"
+#include "platform/core/MessageBox.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CDateTimeCtrl.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/qt/EditInput.h"
+#include "platform/gui/qt/WindowRecord.h"
+
+namespace {
+
+bool OnlyBlanksFrom(const char* rest) {
+    while (*rest == ' ' || *rest == '\t') ++rest;
+    return *rest == '\0';
+}
+
+// A whole number with blanks around it and nothing else, within [minimum, maximum].
+bool ParseInteger(const CString& text, long long minimum, long long maximum, bool allowSign, long long& value) {
+    const CLocaleScope c;
+    const char* start = text.GetString();
+    while (*start == ' ' || *start == '\t') ++start;
+    if (!allowSign && *start == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE || !OnlyBlanksFrom(end) || parsed < minimum || parsed > maximum) return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseReal(const CString& text, double& value) {
+    const CLocaleScope c;
+    const char* start = text.GetString();
+    char* end = nullptr;
+    const double parsed = std::strtod(start, &end);
+    if (end == start || !OnlyBlanksFrom(end)) return false;
+    value = parsed;
+    return true;
+}
+
+CString Formatted(const char* format, auto value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+CWnd* Control(CDataExchange* dx, int id) {
+    HWND hwnd = dx->PrepareCtrl(id);
+    return hwnd ? CWnd::FromHandle(hwnd) : nullptr;
+}
+
+template <class Number>
+void ExchangeNumber(CDataExchange* dx, int id, Number& value, long long minimum, long long maximum, UINT failure,
+                    const char* format) {
+    HWND hwnd = dx->PrepareEditCtrl(id);
+    if (!hwnd) return;
+    CWnd* control = CWnd::FromHandle(hwnd);
+    if (!dx->m_bSaveAndValidate) {
+        control->SetWindowText(Formatted(format, value));
+        return;
+    }
+    long long parsed = 0;
+    if (!ParseInteger(control->GetWindowText(), minimum, maximum, minimum < 0, parsed)) {
+        AfxMessageBox(failure, MB_ICONEXCLAMATION);
+        dx->Fail();
+    }
+    value = static_cast<Number>(parsed);
+}
+
+void FailRange(CDataExchange* dx, UINT message, const CString& minimum, const CString& maximum) {
+    AfxMessageBox(AfxFormatString2(message, minimum, maximum), MB_ICONEXCLAMATION);
+    dx->Fail();
+}
+
+// The buttons of the radio group that starts at `first`: it and the following radio buttons up
+// to the next control that starts a group.
+std::vector<CButton*> RadioGroup(CWnd* dialog, CWnd* first) {
+    std::vector<CButton*> group;
+    bool inGroup = false;
+    for (QObject* child : dialog->m_hWnd->widget->children()) {
+        HWND record = HWND__::Of(child);
+        if (!record) continue;
+        if (record == first->m_hWnd) inGroup = true;
+        else if (inGroup && (record->style & WS_GROUP)) break;
+        if (!inGroup || record->kind != WindowKind::Button) continue;
+        const DWORD type = record->style & BS_TYPEMASK;
+        if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) group.push_back(static_cast<CButton*>(&record->Target()));
+    }
+    return group;
+}
+
+}  // namespace
+
+HWND CDataExchange::PrepareCtrl(int id) {
+    CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
+    if (!control) return nullptr;
+    m_idLastControl = static_cast<UINT>(id);
+    m_bEditLastControl = FALSE;
+    return control->m_hWnd;
+}
+
+HWND CDataExchange::PrepareEditCtrl(int id) {
+    HWND hwnd = PrepareCtrl(id);
+    if (hwnd) m_bEditLastControl = TRUE;
+    return hwnd;
+}
+
+void CDataExchange::Fail() {
+    if (m_bSaveAndValidate && m_idLastControl != 0) {
+        if (CWnd* control = m_pDlgWnd->GetDlgItem(static_cast<int>(m_idLastControl))) {
+            control->SetFocus();
+            if (m_bEditLastControl) static_cast<CEdit*>(control)->SetSel(0, -1);
+        }
+    }
+    throw CUserException();
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+    HWND hwnd = dx->PrepareEditCtrl(id);
+    if (!hwnd) return;
+    CWnd* control = CWnd::FromHandle(hwnd);
+    if (dx->m_bSaveAndValidate) value = control->GetWindowText();
+    else control->SetWindowText(value);
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+    ExchangeNumber(dx, id, value, INT_MIN, INT_MAX, AFX_IDP_PARSE_INT, "%d");
+}
+
+void DDX_Text(CDataExchange* dx, int id, long& value) {
+    ExchangeNumber(dx, id, value, LONG_MIN, LONG_MAX, AFX_IDP_PARSE_INT, "%ld");
+}
+
+void DDX_Text(CDataExchange* dx, int id, UINT& value) {
+    ExchangeNumber(dx, id, value, 0, UINT_MAX, AFX_IDP_PARSE_UINT, "%u");
+}
+
+void DDX_Text(CDataExchange* dx, int id, double& value) {
+    HWND hwnd = dx->PrepareEditCtrl(id);
+    if (!hwnd) return;
+    CWnd* control = CWnd::FromHandle(hwnd);
+    if (!dx->m_bSaveAndValidate) {
+        CString text;
+        text.Format("%.*g", DBL_DIG, value);
+        control->SetWindowText(text);
+        return;
+    }
+    if (!ParseReal(control->GetWindowText(), value)) {
+        AfxMessageBox(AFX_IDP_PARSE_REAL, MB_ICONEXCLAMATION);
+        dx->Fail();
+    }
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+    auto* button = static_cast<CButton*>(Control(dx, id));
+    if (!button) return;
+    if (dx->m_bSaveAndValidate) value = button->GetCheck();
+    else button->SetCheck(value);
+}
+
+void DDX_Radio(CDataExchange* dx, int id, int& value) {
+    CWnd* first = Control(dx, id);
+    if (!first) return;
+    const std::vector<CButton*> group = RadioGroup(dx->m_pDlgWnd, first);
+    if (dx->m_bSaveAndValidate) value = -1;
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (dx->m_bSaveAndValidate) {
+            if (group[i]->GetCheck() == BST_CHECKED) value = static_cast<int>(i);
+        } else {
+            group[i]->SetCheck(static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
+    auto* combo = static_cast<CComboBox*>(Control(dx, id));
+    if (!combo) return;
+    if (dx->m_bSaveAndValidate) index = combo->GetCurSel();
+    else combo->SetCurSel(index);
+}
+
+void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
+    auto* list = static_cast<CListBox*>(Control(dx, id));
+    if (!list) return;
+    if (dx->m_bSaveAndValidate) index = list->GetCurSel();
+    else list->SetCurSel(index);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, COleDateTime& value) {
+    auto* picker = static_cast<CDateTimeCtrl*>(Control(dx, id));
+    if (!picker) return;
+    if (dx->m_bSaveAndValidate) picker->GetTime(value);
+    else picker->SetTime(value);
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+    if (control.m_hWnd) return;
+    HWND hwnd = dx->PrepareCtrl(id);
+    if (hwnd) control.SubclassWindow(hwnd);
+}
+
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
+    if (dx->m_bSaveAndValidate && value.GetLength() > maxChars) {
+        AfxMessageBox(AfxFormatString1(AFX_IDP_PARSE_STRING_SIZE, Formatted("%d", maxChars)), MB_ICONEXCLAMATION);
+        dx->Fail();
+    }
+    if (dx->m_idLastControl != 0 && dx->m_bEditLastControl)
+        if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(static_cast<int>(dx->m_idLastControl)))
+            SetTextLimit(control->m_hWnd, maxChars);
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
+    if (dx->m_bSaveAndValidate && (value < minimum || value > maximum))
+        FailRange(dx, AFX_IDP_PARSE_INT_RANGE, Formatted("%d", minimum), Formatted("%d", maximum));
+}
+
+void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minimum, UINT maximum) {
+    if (dx->m_bSaveAndValidate && (value < minimum || value > maximum))
+        FailRange(dx, AFX_IDP_PARSE_INT_RANGE, Formatted("%u", minimum), Formatted("%u", maximum));
+}
+
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double minimum, double maximum) {
+    if (!dx->m_bSaveAndValidate || (value >= minimum && value <= maximum)) return;
+    CString low;
+    CString high;
+    low.Format("%.*g", DBL_DIG, minimum);
+    high.Format("%.*g", DBL_DIG, maximum);
+    FailRange(dx, AFX_IDP_PARSE_REAL_RANGE, low, high);
+}
+
+CString AfxFormatString1(UINT id, const char* first) { return AfxFormatString2(id, first, ""); }
+
+CString AfxFormatString2(UINT id, const char* first, const char* second) {
+    CString text;
+    text.LoadString(id);
+    text.Replace("%1", first);
+    text.Replace("%2", second);
+    return text;
+}

@@ -1,0 +1,151 @@
+#include "platform/gui/qt/ControlWidgets.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+#include "platform/gui/qt/WindowRecord.h"
+
+void ButtonWidget::nextCheckState() {
+    if (!isCheckable() || m_autoCheck) QPushButton::nextCheckState();
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    if (!m_multiLine) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 2, -2, -2);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+void RadioWidget::nextCheckState() {
+    if (!m_autoCheck) return;
+    setChecked(true);
+    HWND self = HWND__::Of(this);
+    if (!self || !parentWidget()) return;
+    // The siblings of this button's group, in creation order.
+    std::vector<HWND> siblings;
+    for (QObject* child : parentWidget()->children())
+        if (HWND record = HWND__::Of(child)) siblings.push_back(record);
+    auto at = std::find(siblings.begin(), siblings.end(), self);
+    auto first = at;
+    while (first != siblings.begin() && !((*first)->style & WS_GROUP)) --first;
+    auto last = at + 1;
+    while (last != siblings.end() && !((*last)->style & WS_GROUP)) ++last;
+    for (auto it = first; it != last; ++it)
+        if (auto* radio = dynamic_cast<RadioWidget*>((*it)->widget); radio && radio != this) radio->setChecked(false);
+}
+
+void ComboBoxWidget::showPopup() {
+    NotifyParent(HWND__::Of(this), CBN_DROPDOWN);
+    view()->setMinimumWidth(std::max(droppedWidth, width()));
+    QComboBox::showPopup();
+}
+
+void ComboBoxWidget::hidePopup() {
+    QComboBox::hidePopup();
+    NotifyParent(HWND__::Of(this), CBN_CLOSEUP);
+}
+
+bool TabBarWidget::MayChangeTo(int index) {
+    if (index < 0 || index == currentIndex()) return true;
+    NMHDR header{};
+    return NotifyParent(HWND__::Of(parentWidget()), header, TCN_SELCHANGING) == 0;
+}
+
+void TabBarWidget::mousePressEvent(QMouseEvent* event) {
+    auto press = [this, event] {
+        if (event->button() == Qt::LeftButton && !MayChangeTo(tabAt(event->position().toPoint()))) return;
+        QTabBar::mousePressEvent(event);
+    };
+    HWND control = HWND__::Of(parentWidget());
+    if (!control || event->button() != Qt::LeftButton) {
+        press();
+        return;
+    }
+    const QPoint p = mapTo(parentWidget(), event->position().toPoint());
+    control->Route(WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y()))),
+                   press);
+}
+
+void TabBarWidget::keyPressEvent(QKeyEvent* event) {
+    int target = currentIndex();
+    if (event->key() == Qt::Key_Left) target = currentIndex() - 1;
+    if (event->key() == Qt::Key_Right) target = currentIndex() + 1;
+    if (target >= 0 && target < count() && !MayChangeTo(target)) return;
+    QTabBar::keyPressEvent(event);
+}
+
+TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar(new TabBarWidget(this)) {
+    bar->setDrawBase(false);
+    bar->setExpanding(false);
+}
+
+void TabControlWidget::resizeEvent(QResizeEvent*) {
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+}
+
+void TabControlWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    const int top = bar->sizeHint().height() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    option.rect = QRect(0, top, width(), height() - top);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = bar->sizeHint();
+    option.selectedTabRect = bar->tabRect(bar->currentIndex());
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+}
+
+namespace {
+// Announces the calendar's drop-down and close-up, and opens it at today's month for a field
+// without a date.
+class CalendarWatcher : public QObject {
+public:
+    explicit CalendarWatcher(DateWidget* field) : QObject(field), m_field(field) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            NMHDR header{};
+            NotifyParent(HWND__::Of(m_field), header, DTN_DROPDOWN);
+            if (!m_field->HasDate()) {
+                const QDate today = QDate::currentDate();
+                m_field->calendarWidget()->setCurrentPage(today.year(), today.month());
+            }
+        } else if (event->type() == QEvent::Hide) {
+            NMHDR header{};
+            NotifyParent(HWND__::Of(m_field), header, DTN_CLOSEUP);
+        }
+        (void)watched;
+        return false;
+    }
+
+private:
+    DateWidget* m_field;
+};
+}  // namespace
+
+DateWidget::DateWidget(QWidget* parent) : QDateEdit(parent) {
+    setCalendarPopup(true);
+    setDisplayFormat("yyyy.MM.dd.");
+    setMinimumDate(NoDate());
+    setSpecialValueText(" ");
+    setDate(NoDate());
+    auto* calendar = new QCalendarWidget(this);
+    setCalendarWidget(calendar);
+    calendar->installEventFilter(new CalendarWatcher(this));
+}
+
+QDate DateWidget::NoDate() { return QDate(1752, 9, 14); }

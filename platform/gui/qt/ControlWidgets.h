@@ -1,0 +1,99 @@
+// The Qt widgets behind the controls, where a plain Qt widget behaves differently from the
+// control the program expects: buttons a click does not toggle, radio groups by WS_GROUP,
+// multi-line button captions, combo boxes that announce their drop-down, a tab strip that asks
+// before it changes, and a date field that can show no date.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "platform/core/AfxTypes.h"
+
+// A push button, or a push-like check box or radio button.
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(QWidget* parent, bool autoCheck, bool multiLine)
+        : QPushButton(parent), m_autoCheck(autoCheck), m_multiLine(multiLine) {}
+
+protected:
+    void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_autoCheck;
+    bool m_multiLine;
+};
+
+class CheckBoxWidget : public QCheckBox {
+public:
+    CheckBoxWidget(QWidget* parent, bool autoCheck) : QCheckBox(parent), m_autoCheck(autoCheck) {}
+
+protected:
+    void nextCheckState() override {
+        if (m_autoCheck) QCheckBox::nextCheckState();
+    }
+
+private:
+    bool m_autoCheck;
+};
+
+// An automatic radio button checks itself and clears the others of its group: the run of
+// sibling controls from the last one with WS_GROUP up to the next one with it.
+class RadioWidget : public QRadioButton {
+public:
+    RadioWidget(QWidget* parent, bool autoCheck) : QRadioButton(parent), m_autoCheck(autoCheck) {
+        setAutoExclusive(false);
+    }
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool m_autoCheck;
+};
+
+class ComboBoxWidget : public QComboBox {
+public:
+    explicit ComboBoxWidget(QWidget* parent) : QComboBox(parent) {}
+    void showPopup() override;
+    void hidePopup() override;
+    int droppedWidth = 0;
+};
+
+// The tab strip of a tab control: a change of the selected tab by the user is announced
+// (TCN_SELCHANGING, which may refuse it) before it happens.
+class TabBarWidget : public QTabBar {
+public:
+    explicit TabBarWidget(QWidget* parent) : QTabBar(parent) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool MayChangeTo(int index);
+};
+
+// The window of a tab control: the tab strip at the top, the frame below it; the program
+// places its pages itself.
+class TabControlWidget : public QWidget {
+public:
+    explicit TabControlWidget(QWidget* parent);
+    TabBarWidget* bar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// A date field that shows no date while it holds none (the earliest date stands for "none").
+class DateWidget : public QDateEdit {
+public:
+    explicit DateWidget(QWidget* parent);
+    static QDate NoDate();
+    bool HasDate() const { return date() != NoDate(); }
+};

@@ -1,0 +1,52 @@
+#include "platform/gui/qt/GuiSetup.h"
+
+#include <clocale>
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "platform/gui/qt/KeyRouter.h"
+#include "platform/gui/qt/QtServices.h"
+
+namespace {
+// The dialog font: its average letter width and height give the dialog units the Windows
+// proportions (base units 7 x 14 pixels).
+constexpr const char* kDialogFontFamily = "Liberation Sans";
+constexpr int kDialogFontPoints = 9;
+
+// Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS.
+void SendFocusMessages(QWidget* old, QWidget* now) {
+    QPointer<HWND__> lost(HWND__::Owning(old));
+    QPointer<HWND__> gained(HWND__::Owning(now));
+    if (lost == gained) return;
+    if (lost) ::SendMessage(lost, WM_KILLFOCUS, reinterpret_cast<WPARAM>(gained.data()), 0);
+    if (gained) ::SendMessage(gained, WM_SETFOCUS, reinterpret_cast<WPARAM>(lost.data()), 0);
+}
+}  // namespace
+
+GuiSetup::GuiSetup(int& argc, char** argv) {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    m_app = std::make_unique<QApplication>(argc, argv);
+    // Numbers are never formatted or parsed with the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QFont font(kDialogFontFamily);
+    font.setPointSize(kDialogFontPoints);
+    QApplication::setFont(font);
+    // Qt's own dialogs (file dialogs, the print dialog) in Hungarian.
+    auto* translator = new QTranslator(m_app.get());
+    if (translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    m_keys = std::make_unique<KeyRouter>();
+    m_app->installEventFilter(m_keys.get());
+    QObject::connect(m_app.get(), &QApplication::focusChanged, m_app.get(), &SendFocusMessages);
+}
+
+GuiSetup::~GuiSetup() {
+    m_services.reset();
+    if (m_app) m_app->removeEventFilter(m_keys.get());
+}
+
+void GuiSetup::InstallServices() { m_services = std::make_unique<QtServices>(); }

@@ -1,0 +1,130 @@
+#include "platform/gui/qt/QtServices.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+
+#include "platform/gui/CWinApp.h"
+#include "platform/gui/qt/WindowRecord.h"
+
+namespace {
+
+struct ButtonChoice {
+    int id;
+    const char* caption;
+    QMessageBox::ButtonRole role;
+};
+
+// The buttons of each box type, left to right, with the captions the users know.
+std::vector<ButtonChoice> ButtonsOf(UINT type) {
+    const ButtonChoice ok{IDOK, "OK", QMessageBox::AcceptRole};
+    const ButtonChoice cancel{IDCANCEL, "Mégse", QMessageBox::RejectRole};
+    const ButtonChoice yes{IDYES, "Igen", QMessageBox::YesRole};
+    const ButtonChoice no{IDNO, "Nem", QMessageBox::NoRole};
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {ok, cancel};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "Megszakítás", QMessageBox::RejectRole}, {IDRETRY, "Ismét", QMessageBox::AcceptRole},
+                {IDIGNORE, "Kihagyás", QMessageBox::AcceptRole}};
+    case MB_YESNOCANCEL: return {yes, no, cancel};
+    case MB_YESNO: return {yes, no};
+    case MB_RETRYCANCEL: return {{IDRETRY, "Ismét", QMessageBox::AcceptRole}, cancel};
+    default: return {ok};
+    }
+}
+
+QMessageBox::Icon IconOf(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString AppTitle() {
+    const CWinApp* app = AfxGetApp();
+    return app && !app->m_pszAppName.IsEmpty() ? ToQt(app->m_pszAppName) : QStringLiteral("Corvalinde");
+}
+
+// The folder and name a request proposes; a name with "*" only selects the folder.
+void Propose(QFileDialog& dialog, const CString& fileName) {
+    const QFileInfo proposed(ToQt(fileName));
+    if (!proposed.path().isEmpty() && proposed.path() != QLatin1String(".")) dialog.setDirectory(proposed.path());
+    if (!proposed.fileName().contains(u'*')) dialog.selectFile(proposed.fileName());
+}
+
+}  // namespace
+
+int QtMessageBoxes::Show(const CString& text, UINT type) {
+    QMessageBox box(IconOf(type), AppTitle(), ToQt(text), QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<ButtonChoice> choices = ButtonsOf(type);
+    std::vector<QPushButton*> buttons;
+    for (const ButtonChoice& choice : choices) buttons.push_back(box.addButton(QString::fromUtf8(choice.caption), choice.role));
+    const size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
+    box.setDefaultButton(buttons[defaultIndex]);
+    // Esc answers Cancel where there is one, OK in a box with OK alone, and nothing otherwise.
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].id == IDCANCEL || (choices.size() == 1 && choices[i].id == IDOK)) box.setEscapeButton(buttons[i]);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return choices[i].id;
+    return DefaultButtonOf(type);
+}
+
+QStringList QtFileFilters(const CString& filter) {
+    const QStringList parts = ToQt(filter).split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ').replace(QLatin1String("*.*"), QLatin1String("*"));
+        QString name = parts[i];
+        const qsizetype bracket = name.lastIndexOf(u'(');
+        if (bracket > 0) name = name.left(bracket).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(name, patterns);
+    }
+    return filters;
+}
+
+bool QtFileDialogs::Run(const FileDialogRequest& request, CString& path) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.title.IsEmpty()) dialog.setWindowTitle(ToQt(request.title));
+    const QStringList filters = QtFileFilters(request.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.defExt.IsEmpty()) dialog.setDefaultSuffix(ToQt(request.defExt));
+    Propose(dialog, request.fileName);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().first();
+        if (!request.open && (request.flags & OFN_OVERWRITEPROMPT) && QFileInfo::exists(chosen)) {
+            const CString question = "A(z) " + FromQt(QFileInfo(chosen).fileName()) + " fájl már létezik.\nLecseréli?";
+            if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) continue;
+        }
+        path = FromQt(chosen);
+        return true;
+    }
+    return false;
+}
+
+bool QtShell::Open(const CString& path) {
+    if (QProcess::startDetached(QStringLiteral("xdg-open"), {ToQt(path)})) return true;
+    AfxMessageBox("A dokumentum megnyitásához nem sikerült elindítani a megjelenítő programot:\n" + path,
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void QtBusyCursor::Begin() {
+    if (m_depth++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtBusyCursor::End() {
+    if (m_depth > 0 && --m_depth == 0) QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,207 @@
+#include "platform/gui/qt/WindowRecord.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QVariant>
+#include <QWheelEvent>
+
+#include "platform/gui/qt/WindowGeometry.h"
+
+namespace {
+const char* const kRecordProperty = "corvaWindowRecord";
+
+const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+struct PostedMessage : QEvent {
+    PostedMessage(UINT m, WPARAM w, LPARAM l) : QEvent(kPostedMessage), message(m), wParam(w), lParam(l) {}
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    WPARAM keys = 0;
+    if (buttons & Qt::LeftButton) keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) keys |= MK_RBUTTON;
+    if (modifiers & Qt::ShiftModifier) keys |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) keys |= MK_CONTROL;
+    return keys;
+}
+
+LPARAM PointParam(QPoint p) {
+    return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
+}
+}  // namespace
+
+HWND__::HWND__(QWidget* w, WindowKind k, UINT controlId, DWORD s, DWORD ex)
+    : QObject(w), widget(w), kind(k), id(controlId), style(s), exStyle(ex) {
+    widget->setProperty(kRecordProperty, QVariant::fromValue(static_cast<void*>(this)));
+    widget->installEventFilter(this);
+}
+
+HWND__::~HWND__() {
+    widget->setProperty(kRecordProperty, QVariant());
+    if (wnd && wnd->m_hWnd == this) wnd->m_hWnd = nullptr;
+    if (wrapper) {
+        wrapper->m_hWnd = nullptr;
+        if (wrapper->m_dispatchDepth > 0) {
+            wrapper->m_orphaned = true;  // deleted by the dispatch that is still running on it
+            wrapper.release();
+        }
+    }
+}
+
+HWND__* HWND__::Of(const QObject* object) {
+    if (!object) return nullptr;
+    const QVariant v = object->property(kRecordProperty);
+    return v.isValid() ? static_cast<HWND__*>(v.value<void*>()) : nullptr;
+}
+
+HWND__* HWND__::Owning(const QObject* object) {
+    for (; object; object = object->parent())
+        if (HWND__* record = Of(object)) return record;
+    return nullptr;
+}
+
+CWnd& HWND__::Target() {
+    if (wnd) return *wnd;
+    if (!wrapper) {
+        wrapper = makeWrapper ? makeWrapper() : std::make_unique<CWnd>();
+        wrapper->m_hWnd = this;
+    }
+    return *wrapper;
+}
+
+HWND__* HWND__::Parent() const { return widget->isWindow() ? nullptr : Owning(widget->parentWidget()); }
+
+HWND__* HWND__::OwningDialog() {
+    for (HWND__* record = this; record; record = record->Parent())
+        if (record->kind == WindowKind::Dialog) return record;
+    return nullptr;
+}
+
+LRESULT HWND__::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    QPointer<HWND__> alive(this);
+    CWnd* target = &Target();
+    const MSG saved = target->m_currentMsg;
+    target->m_currentMsg = MSG{this, message, wParam, lParam, 0, POINT{0, 0}};
+    ++target->m_dispatchDepth;
+    const LRESULT result = target->WindowProc(message, wParam, lParam);
+    --target->m_dispatchDepth;
+    if (alive)
+        target->m_currentMsg = saved;
+    else if (target->m_orphaned && target->m_dispatchDepth == 0)
+        delete target;  // a plain CWnd whose window went away while it handled this message
+    return result;
+}
+
+void HWND__::Post(UINT message, WPARAM wParam, LPARAM lParam) {
+    QCoreApplication::postEvent(this, new PostedMessage(message, wParam, lParam));
+}
+
+bool HWND__::event(QEvent* e) {
+    if (e->type() != kPostedMessage) return QObject::event(e);
+    const auto* posted = static_cast<PostedMessage*>(e);
+    Dispatch(posted->message, posted->wParam, posted->lParam);
+    return true;
+}
+
+void HWND__::Route(UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> defaultAction) {
+    std::optional<PendingDefault> saved = std::move(m_pending);
+    m_pending = PendingDefault{message, std::move(defaultAction)};
+    QPointer<HWND__> alive(this);
+    Dispatch(message, wParam, lParam);
+    if (alive) m_pending = std::move(saved);
+}
+
+bool HWND__::RunPendingDefault(UINT message) {
+    if (!m_pending || m_pending->message != message || !m_pending->action) return false;
+    std::function<void()> action = std::move(m_pending->action);
+    m_pending->action = nullptr;
+    action();
+    return true;
+}
+
+void HWND__::Deliver(QEvent* event) {
+    QEvent* const saved = m_passing;
+    m_passing = event;
+    QCoreApplication::sendEvent(widget, event);
+    m_passing = saved;
+}
+
+bool HWND__::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget || event == m_passing || destroying) return false;
+    return TranslateEvent(event);
+}
+
+bool HWND__::TranslateEvent(QEvent* event) {
+    // Default processing, when it runs, hands the event to the widget (and Qt propagates it to
+    // the parents as it does); either way the original delivery stops here.
+    auto route = [this, event](UINT message, WPARAM w, LPARAM l) {
+        Route(message, w, l, [this, event] { Deliver(event); });
+        event->accept();
+        return true;
+    };
+    switch (event->type()) {
+    case QEvent::Paint:
+        return route(WM_PAINT, 0, 0);
+    case QEvent::Resize: {
+        LayoutWindowScrollBars(this);
+        CRect client;
+        Target().GetClientRect(&client);
+        return route(WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const UINT message = event->type() == QEvent::MouseButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONDBLCLK;
+        return route(message, MouseKeys(mouse->buttons(), mouse->modifiers()), PointParam(mouse->position().toPoint()));
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const int delta = wheel->angleDelta().y();
+        if (delta == 0) return false;
+        const WPARAM keys = MouseKeys(wheel->buttons(), wheel->modifiers());
+        return route(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta))),
+                     PointParam(wheel->globalPosition().toPoint()));
+    }
+    case QEvent::Close:
+        // A window closes by its program (EndDialog, DestroyWindow), never by Qt on its own.
+        Route(WM_CLOSE, 0, 0, nullptr);
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return hwnd ? hwnd->Dispatch(message, wParam, lParam) : 0;
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!hwnd) return FALSE;
+    hwnd->Post(message, wParam, lParam);
+    return TRUE;
+}
+
+QString ToQt(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+
+CString FromQt(const QString& text) { return CString(text.toUtf8().toStdString()); }
+
+void NotifyParent(HWND control, UINT code) {
+    HWND parent = control ? control->Parent() : nullptr;
+    if (!parent) return;
+    ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control->id), static_cast<WORD>(code)),
+                  reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT NotifyParent(HWND control, NMHDR& header, UINT code) {
+    HWND parent = control ? control->Parent() : nullptr;
+    header.hwndFrom = control;
+    header.idFrom = control ? control->id : 0;
+    header.code = code;
+    if (!parent) return 0;
+    return ::SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}

@@ -1,0 +1,106 @@
+// The GUI layer's record of one window (what an HWND points to): the Qt widget, the object
+// attached to it, its control id and styles, and the translation of the widget's Qt events into
+// window messages for that object.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/canvas/GdiObjects.h"
+#include "platform/gui/CMenu.h"
+#include "platform/gui/CWnd.h"
+
+enum class WindowKind : unsigned char {
+    Window,      // a plain window (a frame, a preview surface, a custom class)
+    Dialog,
+    Button,      // push buttons, check boxes, radio buttons and group boxes
+    Edit,
+    Static,
+    ComboBox,
+    ListBox,
+    ListView,
+    Header,
+    TreeView,
+    TabControl,
+    DateTime,
+    RichEdit,
+    ScrollBar,
+};
+
+struct HWND__ : public QObject {
+    HWND__(QWidget* widget, WindowKind kind, UINT id, DWORD style, DWORD exStyle);
+    ~HWND__() override;
+
+    // The record of exactly that widget, or nullptr.
+    static HWND__* Of(const QObject* widget);
+    // The record of the widget or of its nearest ancestor that has one (inner parts of a control).
+    static HWND__* Owning(const QObject* object);
+
+    // The object messages go to: the attached one, or a plain CWnd made for the window now.
+    CWnd& Target();
+    HWND__* Parent() const;
+    // The nearest dialog this window belongs to (itself when it is one), or nullptr.
+    HWND__* OwningDialog();
+
+    // Runs the target's WindowProc with the message as its current message.
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    // Queues a message for the window; it arrives from the event loop.
+    void Post(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Sends a message that stands for a Qt event; the event's own processing (defaultAction)
+    // runs when, and only when, the message reaches the window's default processing.
+    void Route(UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> defaultAction);
+    // Runs the waiting default action of that message; false when none waits.
+    bool RunPendingDefault(UINT message);
+    // Hands a Qt event to the widget's own processing, past this record's translation.
+    void Deliver(QEvent* event);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+    QWidget* const widget;
+    const WindowKind kind;
+    UINT id;
+    DWORD style;
+    DWORD exStyle;
+    CWnd* wnd = nullptr;
+    std::unique_ptr<CWnd> wrapper;
+    // Makes the plain object of the window's class (CButton for a button ...) when nothing was
+    // attached, so that a program may treat GetDlgItem's answer as its control class.
+    std::unique_ptr<CWnd> (*makeWrapper)() = nullptr;
+    bool destroying = false;
+    std::optional<CFont> font;
+    std::unique_ptr<CMenu> systemMenu;
+
+private:
+    bool TranslateEvent(QEvent* event);
+
+    struct PendingDefault {
+        UINT message;
+        std::function<void()> action;
+    };
+    std::optional<PendingDefault> m_pending;
+    QEvent* m_passing = nullptr;
+};
+
+// The widget of a window, or nullptr.
+inline QWidget* WidgetOf(HWND hwnd) { return hwnd ? hwnd->widget : nullptr; }
+template <class W>
+W* WidgetOf(HWND hwnd) { return hwnd ? dynamic_cast<W*>(hwnd->widget) : nullptr; }
+template <class W>
+W* WidgetOf(const CWnd* wnd) { return wnd ? WidgetOf<W>(wnd->m_hWnd) : nullptr; }
+
+// Qt and the program's texts.
+QString ToQt(const char* utf8);
+inline QString ToQt(const CString& text) { return QString::fromUtf8(text.GetString(), text.ByteLength()); }
+CString FromQt(const QString& text);
+
+// Sends a control's WM_COMMAND notification to its parent.
+void NotifyParent(HWND control, UINT code);
+// Sends a common control's WM_NOTIFY to its parent; the header's fields are filled in.
+LRESULT NotifyParent(HWND control, NMHDR& header, UINT code);

@@ -1,0 +1,165 @@
+#include "platform/gui/qt/WindowText.h"
+
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "platform/canvas/CanvasDevice.h"
+#include "platform/gui/qt/Icons.h"
+#include "platform/gui/qt/RichText.h"
+
+namespace {
+const char* const kCaptionProperty = "corvaCaption";
+
+void SetEditText(HWND hwnd, const CString& text) {
+    {
+        const QSignalBlocker block(hwnd->widget);
+        if (auto* line = qobject_cast<QLineEdit*>(hwnd->widget)) {
+            line->setText(ToQt(text));
+            line->setCursorPosition(0);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(hwnd->widget)) {
+            plain->setPlainText(ToWidgetLines(text));
+        }
+    }
+    // An edit announces every change of its text, also one the program made.
+    NotifyParent(hwnd, EN_UPDATE);
+    NotifyParent(hwnd, EN_CHANGE);
+}
+}  // namespace
+
+QString WithoutMnemonics(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        else if (caption[i] == u'&') continue;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+QString ToWidgetLines(const CString& text) {
+    QString lines = ToQt(text);
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return lines;
+}
+
+CString FromWidgetLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return FromQt(lines);
+}
+
+CString WindowText(HWND hwnd) {
+    QWidget* w = hwnd->widget;
+    switch (hwnd->kind) {
+    case WindowKind::Button:
+        if (auto* group = qobject_cast<QGroupBox*>(w)) return FromQt(group->title());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQt(button->text());
+        return CString();
+    case WindowKind::Static:
+        return FromQt(w->property(kCaptionProperty).toString());
+    case WindowKind::Edit:
+        if (auto* line = qobject_cast<QLineEdit*>(w)) return FromQt(line->text());
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return FromWidgetLines(plain->toPlainText());
+        return CString();
+    case WindowKind::ComboBox:
+        return FromQt(static_cast<QComboBox*>(w)->currentText());
+    case WindowKind::RichEdit:
+        return FromWidgetLines(static_cast<QTextEdit*>(w)->toPlainText());
+    case WindowKind::DateTime:
+        return FromQt(static_cast<QDateEdit*>(w)->text().trimmed());
+    case WindowKind::Dialog:
+    case WindowKind::Window:
+        return FromQt(w->windowTitle());
+    default:
+        return CString();
+    }
+}
+
+void SetWindowTextNow(HWND hwnd, const CString& text) {
+    QWidget* w = hwnd->widget;
+    switch (hwnd->kind) {
+    case WindowKind::Button:
+        if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(ToQt(text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(ToQt(text));
+        break;
+    case WindowKind::Static: {
+        const QString caption = ToQt(text);
+        w->setProperty(kCaptionProperty, caption);
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(hwnd->style & SS_NOPREFIX ? caption : WithoutMnemonics(caption));
+        break;
+    }
+    case WindowKind::Edit:
+        SetEditText(hwnd, text);
+        break;
+    case WindowKind::ComboBox:
+        if (auto* combo = static_cast<QComboBox*>(w); combo->isEditable()) combo->setEditText(ToQt(text));
+        break;
+    case WindowKind::RichEdit:
+        SetRichText(hwnd, text);
+        break;
+    case WindowKind::Dialog:
+    case WindowKind::Window:
+        w->setWindowTitle(ToQt(text));
+        break;
+    default:
+        break;
+    }
+}
+
+QFont ToQFont(const LOGFONT& logFont, const QFont& base) {
+    QFont font(base);
+    if (!logFont.lfFaceName.IsEmpty()) font.setFamily(QString::fromUtf8(InstalledFaceName(logFont.lfFaceName)));
+    if (logFont.lfHeight < 0) font.setPixelSize(-logFont.lfHeight);
+    // A positive height is the character cell; the em is about seven eighths of it.
+    if (logFont.lfHeight > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(logFont.lfHeight * 7.0 / 8.0))));
+    font.setBold(logFont.lfWeight >= 600);
+    font.setItalic(logFont.lfItalic != 0);
+    font.setUnderline(logFont.lfUnderline != 0);
+    font.setStrikeOut(logFont.lfStrikeOut != 0);
+    return font;
+}
+
+LOGFONT ToLogFont(const QFont& font) {
+    LOGFONT logFont;
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    logFont.lfHeight = -pixels;
+    logFont.lfWeight = font.bold() ? 700 : 400;
+    logFont.lfItalic = font.italic() ? 1 : 0;
+    logFont.lfUnderline = font.underline() ? 1 : 0;
+    logFont.lfStrikeOut = font.strikeOut() ? 1 : 0;
+    logFont.lfFaceName = FromQt(font.family());
+    return logFont;
+}
+
+CFont& WindowFont(HWND hwnd) {
+    if (!hwnd->font) {
+        const LOGFONT logFont = ToLogFont(hwnd->widget->font());
+        hwnd->font.emplace();
+        hwnd->font->CreateFontIndirect(&logFont);
+    }
+    return *hwnd->font;
+}
+
+void SetWindowFont(HWND hwnd, const CFont& font) {
+    hwnd->font = font;
+    hwnd->widget->setFont(ToQFont(font.GetLogFont(), QApplication::font()));
+}
+
+HICON SetWindowIcon(HWND hwnd, HICON icon, bool big) {
+    const char* property = big ? "corvaBigIcon" : "corvaSmallIcon";
+    HICON previous = static_cast<HICON>(hwnd->widget->property(property).value<void*>());
+    hwnd->widget->setProperty(property, QVariant::fromValue(static_cast<void*>(icon)));
+    if (icon && hwnd->widget->isWindow()) hwnd->widget->setWindowIcon(IconOf(icon));
+    return previous;
+}

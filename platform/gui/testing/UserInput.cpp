@@ -1,0 +1,136 @@
+#include "platform/gui/testing/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include "platform/gui/qt/ControlWidgets.h"
+#include "platform/gui/qt/KeyRouter.h"
+#include "platform/gui/qt/WindowRecord.h"
+
+namespace ui {
+
+namespace {
+
+QWidget* WidgetOfItem(CWnd& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+    EXPECT_TRUE(control) << "the dialog has no control " << id;
+    return control ? control->m_hWnd->widget : nullptr;
+}
+
+// Where a person clicks a control: the box of a check box or radio button, else the middle.
+QPoint ClickPoint(QWidget* widget) {
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) return QPoint(8, widget->height() / 2);
+    return widget->rect().center();
+}
+
+void Activate(QWidget* widget) {
+    QApplication::setActiveWindow(widget->window());
+    widget->setFocus(Qt::MouseFocusReason);
+}
+
+QAbstractItemView* ViewOf(CWnd& dialog, int id) { return qobject_cast<QAbstractItemView*>(WidgetOfItem(dialog, id)); }
+
+}  // namespace
+
+void Click(CWnd& control) {
+    if (!control.m_hWnd) return;
+    QWidget* widget = control.m_hWnd->widget;
+    QApplication::setActiveWindow(widget->window());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+}
+
+void Click(CWnd& dialog, int id) {
+    if (CWnd* control = dialog.GetDlgItem(id)) Click(*control);
+    else ADD_FAILURE() << "the dialog has no control " << id;
+}
+
+void DoubleClick(CWnd& control) {
+    if (!control.m_hWnd) return;
+    QWidget* widget = control.m_hWnd->widget;
+    QApplication::setActiveWindow(widget->window());
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+}
+
+void ClickTab(CWnd& tabControl, int index) {
+    auto* control = WidgetOf<TabControlWidget>(tabControl.m_hWnd);
+    if (!control) return;
+    QApplication::setActiveWindow(control->window());
+    QTest::mouseClick(control->bar, Qt::LeftButton, Qt::NoModifier, control->bar->tabRect(index).center());
+}
+
+void Focus(CWnd& dialog, int id) {
+    if (QWidget* widget = WidgetOfItem(dialog, id)) Activate(widget);
+}
+
+void Type(CWnd& control, const char* text) {
+    if (!control.m_hWnd) return;
+    Activate(control.m_hWnd->widget);
+    for (const char32_t ch : QString::fromUtf8(text).toUcs4()) {
+        QWidget* target = QApplication::focusWidget();
+        const QString typed = QString::fromUcs4(&ch, 1);
+        const Qt::Key key = ch < 0x80 ? static_cast<Qt::Key>(QChar(ch).toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, key, typed, Qt::NoModifier);
+    }
+}
+
+void Type(CWnd& dialog, int id, const char* text) {
+    if (CWnd* control = dialog.GetDlgItem(id)) Type(*control, text);
+    else ADD_FAILURE() << "the dialog has no control " << id;
+}
+
+void PressKey(WORD virtualKey, bool control, bool shift) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!target) {
+        ADD_FAILURE() << "no window has the focus";
+        return;
+    }
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (control) modifiers |= Qt::ControlModifier;
+    if (shift) modifiers |= Qt::ShiftModifier;
+    QTest::keyClick(target, static_cast<Qt::Key>(QtKeyOf(virtualKey)), modifiers);
+}
+
+void ChooseItem(CWnd& dialog, int id, int index) {
+    auto* combo = qobject_cast<QComboBox*>(WidgetOfItem(dialog, id));
+    if (!combo || index < 0 || index >= combo->count()) {
+        ADD_FAILURE() << "control " << id << " has no item " << index;
+        return;
+    }
+    Activate(combo);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QRect item = view->visualRect(view->model()->index(index, combo->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    if (view->isVisible()) combo->hidePopup();
+}
+
+void ClickRow(CWnd& dialog, int id, int row) {
+    QAbstractItemView* view = ViewOf(dialog, id);
+    if (!view) return;
+    Activate(view);
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+}
+
+void ClickRowCheckBox(CWnd& dialog, int id, int row) {
+    QAbstractItemView* view = ViewOf(dialog, id);
+    if (!view) return;
+    Activate(view);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(view->model()->index(row, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
+void ProcessPostedMessages() { QCoreApplication::sendPostedEvents(); }
+
+}  // namespace ui

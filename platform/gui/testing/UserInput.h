@@ -1,0 +1,31 @@
+// What a person does to a dialog, through the same paths as the real mouse and keyboard: mouse
+// clicks on controls, typed text, keys, choices in lists. Used by dialog scripts and GUI tests.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/gui/CWnd.h"
+
+namespace ui {
+
+// Clicks the middle of the dialog's control (a button, a check box, a tab ...).
+void Click(CWnd& dialog, int id);
+void Click(CWnd& control);
+void DoubleClick(CWnd& control);
+// Clicks a tab of a tab control.
+void ClickTab(CWnd& tabControl, int index);
+// Gives the control the focus and types the text, key by key.
+void Type(CWnd& dialog, int id, const char* text);
+void Type(CWnd& control, const char* text);
+// A key on the control that has the focus (Enter, Esc, Tab, Delete ...), as a Windows virtual key,
+// with Ctrl or Shift held when asked.
+void PressKey(WORD virtualKey, bool control = false, bool shift = false);
+void Focus(CWnd& dialog, int id);
+// Chooses an item of a drop-down list with the keyboard, as a person does.
+void ChooseItem(CWnd& dialog, int id, int index);
+// Clicks a row of a list box or report list, or the check box of a report list's row.
+void ClickRow(CWnd& dialog, int id, int row);
+void ClickRowCheckBox(CWnd& dialog, int id, int row);
+// Delivers the messages windows have posted, as the message loop would now.
+void ProcessPostedMessages();
+
+}  // namespace ui

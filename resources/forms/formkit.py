@@ -1,0 +1,129 @@
+"""Writes the program's form templates: XFA form-template documents holding the draw elements
+the PDF and paper renderers read (lines, rectangles and texts placed on an A4 page in millimetres).
+
+Each form has a script beside this file (form110.py, ...) that lays the page out with the helpers
+below; run it when the layout changes and commit the XML it writes. The rules the renderers read:
+- a static text writes ő ű Ő Ű as [ ] { } (the helpers convert);
+- a numbered field is a text "$n";
+- a line is drawn corner to corner of its box, so lines here are horizontal or vertical;
+- a rectangle is either filled (with one of the three tints) or outlined, never both;
+- the value of a draw comes first, then its para, then its font.
+"""
+import os
+from xml.sax.saxutils import escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The tints of shaded areas; the program prints them in the colours of the cover-sheet settings.
+TINT_LIGHT = "254,249,240"
+TINT_MEDIUM = "251,236,199"
+TINT_STRONG = "245,205,104"
+
+# Line thicknesses: a hairline, a one-point rule and a heavy rule.
+HAIRLINE = "0.2mm"
+RULE = "0.3mm"
+HEAVY = "0.6mm"
+
+
+def _mm(value):
+    return f"{value:g}mm"
+
+
+def _static(text):
+    for letter, stand_in in (("ő", "["), ("ű", "]"), ("Ő", "{"), ("Ű", "}")):
+        text = text.replace(letter, stand_in)
+    return text
+
+
+class Form:
+    """One page's template. Coordinates are millimetres from the top-left corner of the page."""
+
+    def __init__(self, number, title, landscape=False):
+        self.number = number
+        self.title = title
+        self.width, self.height = (297, 210) if landscape else (210, 297)
+        self.draws = []
+        self._next = 1000
+
+    def _name(self, name, prefix):
+        if name:
+            return name
+        self._next += 1
+        return f"{prefix}{self._next}"
+
+    def text(self, x, y, w, h, text, size=9, bold=False, italic=False, align="left", rotate=0, name=None,
+             static=True):
+        body = _static(text) if static else text
+        attributes = f' rotate="{rotate}"' if rotate else ""
+        font = f'<font typeface="Times New Roman" size="{size:g}pt"'
+        if bold:
+            font += ' weight="bold"'
+        if italic:
+            font += ' posture="italic"'
+        font += "/>"
+        self.draws.append(
+            f'<draw name="{self._name(name, "T")}" x="{_mm(x)}" y="{_mm(y)}" w="{_mm(w)}" h="{_mm(h)}"{attributes}>'
+            f'<value><text>{escape(body)}</text></value><para hAlign="{align}" vAlign="top"/>{font}</draw>')
+
+    def field(self, number, x, y, w, h, size=9, bold=False, italic=False, align="left", name=None):
+        self.text(x, y, w, h, f"${number}", size, bold, italic, align, name=name, static=False)
+
+    def line(self, x1, y1, x2, y2, thickness=HAIRLINE, name=None):
+        assert x1 == x2 or y1 == y2, "a form's lines are horizontal or vertical"
+        self.draws.append(
+            f'<draw name="{self._name(name, "L")}" x="{_mm(x1)}" y="{_mm(y1)}" w="{_mm(x2 - x1)}" h="{_mm(y2 - y1)}">'
+            f'<value><line><edge thickness="{thickness}"/></line></value></draw>')
+
+    def box(self, x, y, w, h, fill=None, edge="0.5pt", name=None):
+        """A tinted area (fill) or a frame (edge), never both."""
+        if fill:
+            content = f'<edge presence="hidden"/><fill><color value="{fill}"/></fill>'
+        else:
+            content = f'<edge thickness="{edge}"/>'
+        self.draws.append(
+            f'<draw name="{self._name(name, "R")}" x="{_mm(x)}" y="{_mm(y)}" w="{_mm(w)}" h="{_mm(h)}">'
+            f'<value><rectangle>{content}</rectangle></value></draw>')
+
+    def write(self):
+        orientation = ' orientation="landscape"' if self.width > self.height else ""
+        page = (f'<pageSet><pageArea name="Lap1"><contentArea x="0mm" y="0mm" w="{_mm(self.width)}" '
+                f'h="{_mm(self.height)}"/><medium stock="a4"{orientation} short="210mm" long="297mm"/>'
+                '</pageArea></pageSet>')
+        body = "\n".join(self.draws)
+        document = (
+            '<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<!-- {self.number}: {escape(self.title)} -->\n'
+            '<xdp:xdp xmlns:xdp="http://ns.adobe.com/xdp/">\n'
+            '<template xmlns="http://www.xfa.org/schema/xfa-template/2.5/">\n'
+            f'<subform name="form{self.number}" layout="position" w="{_mm(self.width)}" h="{_mm(self.height)}">\n'
+            f'{page}\n{body}\n</subform>\n</template>\n</xdp:xdp>\n')
+        with open(os.path.join(HERE, f"{self.number}.xml"), "w", encoding="utf-8") as out:
+            out.write(document)
+
+    # ---- Building blocks shared by the forms -------------------------------------------------
+
+    def section(self, x, y, w, title):
+        """A section's title bar; returns the y below it."""
+        self.box(x, y, w, 5, fill=TINT_MEDIUM)
+        self.text(x + 2, y + 0.6, w - 4, 4.4, title, size=9.5, bold=True)
+        return y + 5
+
+    def labelled(self, x, y, w, label, number, label_width, size=9, bold=False, align="left"):
+        """A small label and the field beside it on a light tint, underlined."""
+        self.text(x, y + 1.1, label_width, 4, label, size=7.5, italic=True)
+        self.box(x + label_width, y + 0.5, w - label_width, 4.3, fill=TINT_LIGHT)
+        self.field(number, x + label_width + 1, y + 0.8, w - label_width - 2, 4.2, size=size, bold=bold, align=align)
+        self.line(x + label_width, y + 4.8, x + w, y + 4.8)
+
+    def row(self, y, cells, x=17, gap=2):
+        """Labelled fields side by side: (label, field number, width, label width) each."""
+        for label, number, width, label_width in cells:
+            self.labelled(x, y, width, label, number, label_width)
+            x += width + gap
+
+    def footer(self, y=286):
+        """The print stamp, the program's title and version, and the page number."""
+        self.line(15, y, 195, y, RULE)
+        self.field(160, 15, y + 1, 70, 4, size=7)
+        self.field(161, 85, y + 1, 50, 4, size=7, align="center")
+        self.field(162, 135, y + 1, 60, 4, size=7, align="right")

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FormTestSupport.h"
+#include "output/AppendProductInfo.h"
+#include "output/CPdfDocument.h"
+#include "output/PdfFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A PDF of that many pages, each saying which page of the offer it is.
+std::vector<BYTE> OfferPdf(int pages) {
+    CPdfDocument document;
+    for (int page = 1; page <= pages; ++page) {
+        HPDF_Page pdfPage = document.AddA4Page(page == 2);
+        HPDF_Page_BeginText(pdfPage);
+        HPDF_Page_SetFontAndSize(pdfPage, document.TimesFont(false, false), 12);
+        HPDF_Page_TextOut(pdfPage, 60, 400, ("Ajanlat oldal " + std::to_string(page)).c_str());
+        HPDF_Page_EndText(pdfPage);
+    }
+    std::vector<BYTE> bytes;
+    EXPECT_TRUE(document.SaveToMemory(bytes));
+    return bytes;
+}
+
+class AppendProductInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(TestOutputPath("append")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    CString PathOf(const char* name) const { return CString((folder / name).string()); }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(AppendProductInfoTest, AppendsTheProductInformationAfterTheOffersPages) {
+    CString offer = PathOf("Próba ajánlat.pdf");
+    ASSERT_EQ(WritePdfFile(offer, OfferPdf(9)), 0);
+    // A file of the name the appendix once used for itself is none of its business.
+    std::ofstream(folder / "TAL3318.pdf") << "a user's own file";
+
+    ASSERT_EQ(AppendProductInfo(offer), kAppendDone);
+
+    std::span<const BYTE> information = FindRcData(156);
+    const std::string informationPath = TestOutputPath("termekismerteto.pdf");
+    ASSERT_EQ(WritePdfFile(CString(informationPath), {information.begin(), information.end()}), 0);
+    const int productPages = PdfPageCount(informationPath);
+    ASSERT_GT(productPages, 0);
+    EXPECT_EQ(PdfPageCount(offer.GetString()), 9 + productPages);
+    EXPECT_TRUE(QpdfCheckClean(offer.GetString()));
+    std::string lastOfferPage = RunCommand("pdftotext -f 9 -l 9 '" + std::string(offer) + "' -").output;
+    EXPECT_NE(lastOfferPage.find("Ajanlat oldal 9"), std::string::npos);
+    std::string firstAppended = RunCommand("pdftotext -f 10 -l 10 '" + std::string(offer) + "' -").output;
+    EXPECT_NE(firstAppended.find("Termékismertető"), std::string::npos) << firstAppended;
+    EXPECT_EQ(PdfPageSize(offer.GetString(), 2).substr(0, 17), "841.89 x 595.276 ");  // the landscape page stays so
+
+    std::ifstream untouched(folder / "TAL3318.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(untouched), {}), "a user's own file");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Próba ajánlat.pdf", "TAL3318.pdf"}));
+}
+
+TEST_F(AppendProductInfoTest, LeavesAnOfferItCannotReadAsItWas) {
+    EXPECT_EQ(AppendProductInfo(PathOf("nincs.pdf")), kAppendInputFailed);
+    EXPECT_TRUE(Files().empty());
+
+    CString broken = PathOf("hibás.pdf");
+    std::ofstream(folder / "hibás.pdf") << "%PDF-1.3 not really";
+    EXPECT_EQ(AppendProductInfo(broken), kAppendInputFailed);
+    std::ifstream kept(folder / "hibás.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "%PDF-1.3 not really");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"hibás.pdf"}));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "FormTestSupport.h"
+#include "output/CPdfDocument.h"
+#include "output/RenderTemplatePdf.h"
+
+namespace {
+
+std::set<int> Range(int first, int last) {
+    std::set<int> numbers;
+    for (int n = first; n <= last; ++n) numbers.insert(n);
+    return numbers;
+}
+
+std::set<int> Union(std::initializer_list<std::set<int>> parts) {
+    std::set<int> all;
+    for (const std::set<int>& part : parts) all.insert(part.begin(), part.end());
+    return all;
+}
+
+// Draws one of the program's templates with every field answered by a sample text, and leaves
+// the page in the build folder for a person to look at.
+std::string RenderSample(UINT templateId, CFakeFormSource& source, const std::set<int>& fields, const char* sample) {
+    for (int field : fields) source.fields[{static_cast<int>(templateId), field}] = sample;
+    CPdfDocument document;
+    HPDF_Page page = document.AddA4Page(templateId == 171);
+    for (int pass : {0, 1}) {
+        RenderTemplatePdf(document, page, source, {.templateId = static_cast<int>(templateId), .pass = pass, .pageCount = 1});
+    }
+    std::vector<BYTE> bytes;
+    EXPECT_TRUE(document.SaveToMemory(bytes));
+    std::string path = TestOutputPath("form_" + std::to_string(templateId) + ".pdf");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::set<int> AskedFields(const CFakeFormSource& source) {
+    std::set<int> asked;
+    for (const FieldQuery& query : source.queries) asked.insert(query.field);
+    return asked;
+}
+
+TEST(FormTemplates, OfferPage1PlacesEveryFieldItsProviderAnswers) {
+    const std::set<int> answered = Union({Range(1, 26), {28}, Range(30, 33), Range(36, 61), Range(63, 65), Range(67, 73),
+                                          Range(80, 87), Range(90, 92)});
+    CFakeFormSource source;
+    source.productGroupPicture = 556;
+
+    std::string path = RenderSample(110, source, answered, "Minta");
+    for (int digit = 80; digit <= 87; ++digit) source.fields[{110, digit}] = "2";
+    path = RenderSample(110, source, {}, "");
+
+    EXPECT_EQ(AskedFields(source), answered);
+    EXPECT_TRUE(QpdfCheckClean(path));
+    std::string text = PdfText(path);
+    EXPECT_NE(text.find("Kockázatviselés kezdete:"), std::string::npos) << text;
+    EXPECT_NE(text.find("1. oldal, összesen: 1"), std::string::npos) << text;
+}
+
+}  // namespace
