@@ -16,9 +16,9 @@ struct EquipmentRow {
     int Pieces = 0;
     int Year = 0;            // of manufacture
     int SumInsured = 0;      // eFt
-    CString Name;
+    CString Name{};
     int OwnRate = 0;         // per mille, for category 16
-    CString SpareText;       // stored, copied and compared, never shown
+    CString SpareText{};     // stored, copied and compared, never shown
     int SiteKey = 0;         // index of the site whose table holds the row
     int BuildingNumber = 0;  // the further building the row belongs to; 0 for the site as a whole
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 
 #include "platform/gui/qt/GuiSetup.h"
@@ -26,6 +28,18 @@ public:
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath(QStringLiteral("corva-gui-tests"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    }
+    // The headless platform's notes about raising windows and grabbing the keyboard say nothing
+    // about the program.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtDebugMsg || message.startsWith(QLatin1String("This plugin does not support"))) return;
+        fprintf(stderr, "%s\n", qPrintable(message));
+    });
     GuiSetup gui(argc, argv);
     doubles::InstallTestServices();
     ::testing::UnitTest::GetInstance()->listeners().Append(new DialogListener);
