@@ -12,6 +12,7 @@
 #include "document/CCim.h"
 #include "document/CEpuletjellemzok.h"
 #include "document/CKiterjesztett.h"
+#include "document/CNaperomu.h"
 #include "document/CTblAlap.h"
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
@@ -181,6 +182,12 @@ public:
     std::vector<CKiterjesztett> Buildings;
 
     // =========================================================================================
+    // Solar plant module (document/CNaperomu.cpp)
+    // =========================================================================================
+
+    CNaperomu Solar;
+
+    // =========================================================================================
     // Sums that need the tariff (document/CTelephelySums.cpp)
     // =========================================================================================
 
@@ -230,6 +237,7 @@ private:
     void ExchangeBuildings(CArchive& ar);
     void ExchangeModules(CArchive& ar);
     void ExchangeTables(CArchive& ar);
+    void ExchangeSolar(CArchive& ar);
     void MigrateHazardClassesAfterRead(int version);
 
     // ---- Sums and premiums ----

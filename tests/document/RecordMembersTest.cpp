@@ -244,6 +244,7 @@ TEST(RecordMembers, OfferHeader) {
         DOUBLE_MEMBER(PupilLiabilityMultiplier, 1.0),
         DOUBLE_MEMBER(ExtraMultiplier1, 1.0),
         DOUBLE_MEMBER(ExtraMultiplier2, 1.0),
+        INT_MEMBER(SolarInterruption.CoverKind, 0),
     });
 }
 
@@ -317,6 +318,7 @@ TEST(RecordMembers, Site) {
         INT_MEMBER(Address.PostalCode, 0, kKeptByReset),
         TEXT_MEMBER(Address.Street, kKeptByReset),
         INT_MEMBER(Building.FloorArea, 0),
+        DOUBLE_MEMBER(Solar.PremiumFactor, 1.0),
     });
 }
 
