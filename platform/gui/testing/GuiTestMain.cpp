@@ -9,16 +9,21 @@
 
 #include "platform/gui/qt/GuiSetup.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "platform/testing/TestServices.h"
 
 namespace {
 
 class DialogListener : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override { Service<ModalLoopService>::Install(&doubles::Dialogs()); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        Service<ModalLoopService>::Install(&doubles::Dialogs());
+        Service<PrintDialogService>::Install(&doubles::PrintDialogs());
+    }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
         doubles::Dialogs().Finish();
+        doubles::PrintDialogs().Finish();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
