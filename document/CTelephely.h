@@ -15,6 +15,7 @@
 #include "document/CTblAlap.h"
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
+#include "document/CZaradek.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CString.h"
@@ -181,6 +182,19 @@ public:
     std::vector<CKiterjesztett> Buildings;
 
     // =========================================================================================
+    // Clause choices and the site's clause text (document/CTelephelyClauses.cpp)
+    // =========================================================================================
+
+    // The site's clause choices. Reset keeps them; the offer clears them with the whole slot.
+    CZaradek Clauses;
+
+    // Rebuilds ClauseText from Clauses: each chosen clause's sentence, separated by a blank line.
+    void BuildSiteClauseText();
+    // 1 when the building sum per square metre of floor area is below 100 000 Ft and nothing
+    // explains it: no offer-level or site underinsurance clause, the building not owned by others.
+    int IsPossiblyUnderinsured() const;
+
+    // =========================================================================================
     // Sums that need the tariff (document/CTelephelySums.cpp)
     // =========================================================================================
 
@@ -231,6 +245,9 @@ private:
     void ExchangeModules(CArchive& ar);
     void ExchangeTables(CArchive& ar);
     void MigrateHazardClassesAfterRead(int version);
+
+    // ---- Clause choices ----
+    void ExchangeClauses(CArchive& ar);
 
     // ---- Sums and premiums ----
     UINT GetCoveredMovablesSum() const;  // machinery and stock covered against burglary
