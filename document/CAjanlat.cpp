@@ -42,7 +42,7 @@ int CAjanlat::CountDifferences(const CAjanlat& other) const {
         &C::SpecialAgreementText, &C::SpecialAgreementFreeText, &C::RevisionReason, &C::LeadShare, &C::CoInsurerName,
         &C::CoInsurerShare, &C::AtmLimitPerClaim, &C::AtmLimitPerYear, &C::VandalismLimit, &C::ExtensionCover,
         &C::ExtensionTerritory, &C::QuantityDiscountChoice, &C::PriorityTradeDiscountChoice, &C::PaymentRule,
-        &C::LegacyVandalismChoice, &C::LegacyHeaderInt3, &C::SolarLiabilityExclusion);
+        &C::LegacyVandalismChoice, &C::LegacyHeaderInt3, &C::SolarLiabilityExclusion, &C::SolarInterruption);
     for (double CAjanlat::*multiplier : Multipliers) differences += record::Differs(this->*multiplier, other.*multiplier);
     return differences;
 }
@@ -87,6 +87,10 @@ void CAjanlat::Serialize(CArchive& ar) {
         record::Exchange(ar, VandalismLimit);
     else
         VandalismLimit.Empty();
+    if (record::Carries(ar, 70))
+        record::Exchange(ar, SolarInterruption);
+    else
+        SolarInterruption.Reset();
     AfterExchange(ar);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "document/CNaperomuUzemszunet.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/COleDateTime.h"
 #include "platform/core/CString.h"
@@ -102,6 +103,9 @@ public:
     double PupilLiabilityMultiplier = 1.0;
     double ExtraMultiplier1 = 1.0;        // copied with the others, used in no premium
     double ExtraMultiplier2 = 1.0;
+
+    // ---- Business interruption of the solar plants (document/CNaperomuUzemszunet.cpp) ----
+    CNaperomuUzemszunet SolarInterruption;
 
 private:
     CString SpecialAgreementPiece(int bit) const;

@@ -92,7 +92,7 @@ int CTelephely::CountDifferences(const CTelephely& other) const {
         &C::ComputerSum, &C::GlassUnitPrice, &C::GlassArea, &C::ActivityDescription, &C::EquipmentPiecesText,
         &C::ComputerPiecesText, &C::EquipmentName, &C::ComputerName, &C::ComputerYear, &C::EquipmentYear,
         &C::ReservedText, &C::ReservedInt, &C::CashUsesMultiplier, &C::BuildingCount, &C::SeveralBuildings,
-        &C::EquipmentOwnRate, &C::Multiplier, &C::Address, &C::Building, &C::Clauses) + CountTableDifferences(other);
+        &C::EquipmentOwnRate, &C::Multiplier, &C::Address, &C::Building, &C::Solar, &C::Clauses) + CountTableDifferences(other);
 }
 
 void CTelephely::Serialize(CArchive& ar) {
@@ -128,16 +128,25 @@ void CTelephely::ExchangeTexts(CArchive& ar) {
     if (record::Carries(ar, 57)) record::ExchangeAll(ar, ComputerKind, ComputerTransport);
 }
 
-// The member records in file order. The solar module (before the address) takes its place
-// between these as its record joins the site.
+// The member records in file order.
 void CTelephely::ExchangeMemberRecords(CArchive& ar) {
     if (record::Carries(ar, 20)) record::Exchange(ar, Building);
     ExchangeBuildings(ar);
     if (record::Carries(ar, 40)) record::ExchangeAll(ar, EquipmentInTable, ComputersInTable);
     ExchangeModules(ar);
+    ExchangeSolar(ar);
     record::Exchange(ar, Address);
     ExchangeClauses(ar);
     ExchangeTables(ar);
+}
+
+// The solar module is always written, but read only from this program's own files of version 69
+// or later; a site read from any other file gets a new module.
+void CTelephely::ExchangeSolar(CArchive& ar) {
+    if (record::Carries(ar, 69) && (ar.IsStoring() || g_FileOrigin == FileOrigin::OwnFile))
+        record::Exchange(ar, Solar);
+    else
+        Solar.Reset();
 }
 
 // Old deductible indexes (files before version 8): the choice "0" moved from index 3 to the end.

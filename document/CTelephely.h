@@ -12,6 +12,7 @@
 #include "document/CCim.h"
 #include "document/CEpuletjellemzok.h"
 #include "document/CKiterjesztett.h"
+#include "document/CNaperomu.h"
 #include "document/CTblAlap.h"
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
@@ -182,6 +183,12 @@ public:
     std::vector<CKiterjesztett> Buildings;
 
     // =========================================================================================
+    // Solar plant module (document/CNaperomu.cpp)
+    // =========================================================================================
+
+    CNaperomu Solar;
+
+    // =========================================================================================
     // Clause choices and the site's clause text (document/CTelephelyClauses.cpp)
     // =========================================================================================
 
@@ -244,6 +251,7 @@ private:
     void ExchangeBuildings(CArchive& ar);
     void ExchangeModules(CArchive& ar);
     void ExchangeTables(CArchive& ar);
+    void ExchangeSolar(CArchive& ar);
     void MigrateHazardClassesAfterRead(int version);
 
     // ---- Clause choices ----

@@ -53,7 +53,9 @@ public:
     COLORREF SetTextColor(COLORREF colour);
     COLORREF GetTextColor() const { return m_state.textColour; }
     COLORREF SetBkColor(COLORREF colour);
+    COLORREF GetBkColor() const { return m_state.bkColour; }
     int SetBkMode(int mode);  // TRANSPARENT or OPAQUE
+    int GetBkMode() const { return m_state.bkMode; }
 
     // Text in a rectangle with the DT_* formats: DT_LEFT/DT_CENTER/DT_RIGHT, DT_TOP/DT_VCENTER/
     // DT_BOTTOM (the vertical ones in single-line mode), DT_SINGLELINE, DT_WORDBREAK, DT_EXPANDTABS

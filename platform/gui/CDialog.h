@@ -8,7 +8,6 @@
 #include "platform/gui/CWnd.h"
 #include "platform/gui/DialogUnits.h"
 
-using INT_PTR = std::intptr_t;
 
 class CDialog : public CWnd {
 public:

@@ -23,7 +23,7 @@ void WireListBox(HWND hwnd, const ControlSpec& spec) {
     auto* list = static_cast<QListWidget*>(hwnd->widget);
     if (!(spec.style & LBS_NOTIFY)) return;
     // Only the user's changes are announced; the program's SetCurSel blocks the signal.
-    QObject::connect(list, &QListWidget::currentRowChanged, hwnd, [hwnd] { NotifyParent(hwnd, LBN_SELCHANGE); });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, hwnd, [hwnd] { NotifyParent(hwnd, LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, hwnd, [hwnd] { NotifyParent(hwnd, LBN_DBLCLK); });
 }
 

@@ -171,6 +171,14 @@ MessageMapEntry ON_WM_VSCROLL(void (T::*fn)(UINT code, UINT pos, CScrollBar* bar
         });
 }
 template <class T>
+MessageMapEntry ON_WM_HSCROLL(void (T::*fn)(UINT code, UINT pos, CScrollBar* bar)) {
+    return message_map_detail::Entry<T>(MapEntryKind::Message, WM_HSCROLL, 0, 0xFFFFFFFF,
+        [fn](T& t, WPARAM w, LPARAM l, LRESULT&) {
+            (t.*fn)(LOWORD(w), HIWORD(w), message_map_detail::ScrollBarOf(l));
+            return true;
+        });
+}
+template <class T>
 MessageMapEntry ON_WM_MOUSEWHEEL(BOOL (T::*fn)(UINT flags, short delta, CPoint pt)) {
     return message_map_detail::Entry<T>(MapEntryKind::Message, WM_MOUSEWHEEL, 0, 0xFFFFFFFF,
         [fn](T& t, WPARAM w, LPARAM l, LRESULT& result) {

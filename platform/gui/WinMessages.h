@@ -15,6 +15,7 @@ using LRESULT = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using DWORD_PTR = std::uintptr_t;
 using SHORT = std::int16_t;
+using INT_PTR = std::intptr_t;
 
 struct MSG {
     HWND hwnd;

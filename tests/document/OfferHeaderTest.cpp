@@ -29,8 +29,7 @@ std::vector<BYTE> HeaderBlock(int version, const TermValues& term = {}) {
     if (version >= 23) w.Date(term.end).Int(term.specialistDiscount).Ints(2);
     if (version >= 32) w.Texts(2);
     if (version >= 38) w.Texts(1);
-    // From version 70 the block of the solar plants' business interruption follows; it joins
-    // the header with that cover.
+    if (version >= 70) w.Int(800).Int(4).Int(2);  // the solar plants' business interruption
     return w.Bytes();
 }
 
@@ -58,6 +57,16 @@ TEST(OfferHeaderBlock, ItemsStandInTheirFileOrder) {
     EXPECT_EQ(header.DirectDebitDiscountChoice, 34);
     EXPECT_EQ(header.AtmLimitPerYear, "s16");
     EXPECT_EQ(header.VandalismLimit, "s17");
+}
+
+TEST(OfferHeaderBlock, SolarInterruptionFromVersion70) {
+    CAjanlat header;
+    blocks::Read(HeaderBlock(70), 70, header);
+    EXPECT_EQ(header.SolarInterruption.Amount, 800);
+    EXPECT_EQ(header.SolarInterruption.PeriodIndex, 4);
+    EXPECT_EQ(header.SolarInterruption.CoverKind, 2);
+    blocks::Read(HeaderBlock(69), 69, header);
+    EXPECT_EQ(header.SolarInterruption.CountDifferences(CNaperomuUzemszunet()), 0) << "an older file resets it";
 }
 
 TEST(OfferHeaderBlock, StoredBlockReadsBackUnchanged) {

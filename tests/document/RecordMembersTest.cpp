@@ -245,6 +245,7 @@ TEST(RecordMembers, OfferHeader) {
         DOUBLE_MEMBER(PupilLiabilityMultiplier, 1.0),
         DOUBLE_MEMBER(ExtraMultiplier1, 1.0),
         DOUBLE_MEMBER(ExtraMultiplier2, 1.0),
+        INT_MEMBER(SolarInterruption.CoverKind, 0),
     });
 }
 
@@ -318,6 +319,7 @@ TEST(RecordMembers, Site) {
         INT_MEMBER(Address.PostalCode, 0, kKeptByReset),
         TEXT_MEMBER(Address.Street, kKeptByReset),
         INT_MEMBER(Building.FloorArea, 0),
+        DOUBLE_MEMBER(Solar.PremiumFactor, 1.0),
         // Likewise the clause choices.
         INT_MEMBER(Clauses.StormHailClause, 0, kKeptByReset),
         TEXT_MEMBER(Clauses.FreeText, kKeptByReset),

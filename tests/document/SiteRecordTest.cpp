@@ -47,6 +47,8 @@ std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     if (version >= 40) w.Ints(2);
     if (version >= 58) w.Ints(version >= 65 ? 8 : 4);  // data recovery
     if (version >= 66) w.Ints(2).Doubles(1).Ints(version >= 67 ? 1 : 0);  // winery
+    if (version >= 69 && g_FileOrigin == FileOrigin::OwnFile)  // the solar module
+        w.Int(12'000).Ints(23).Doubles(2).Date(COleDateTime(2017, 5, 2, 0, 0, 0)).Text("napelem");
     w.Int(1051).Text("cím").Text("utca").Text("város");
     if (version >= 5) WriteClauseBlock(w, version);
     if (version >= 24) {  // equipment and computer tables, then the base-data table
@@ -103,6 +105,8 @@ TEST(SiteBlock, ItemsStandInTheirFileOrder) {
     EXPECT_EQ(site->Building.StructureChoice, 64);
     EXPECT_EQ(site->EquipmentInTable, 69);
     EXPECT_EQ(site->ComputersInTable, 70);
+    EXPECT_EQ(site->Solar.SumInsured, 12'000);
+    EXPECT_EQ(site->Solar.Text, "napelem");
     EXPECT_EQ(site->Address.PostalCode, 1051);
     EXPECT_EQ(site->Address.Town, "város");
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -17,6 +18,16 @@ namespace {
 constexpr const char* kDialogFontFamily = "Liberation Sans";
 constexpr int kDialogFontPoints = 9;
 
+// Fusion with drop-down lists that open below their field, as the program's users know them.
+class DialogStyle : public QProxyStyle {
+public:
+    DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 // Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS.
 void SendFocusMessages(QWidget* old, QWidget* now) {
     QPointer<HWND__> lost(HWND__::Owning(old));
@@ -28,7 +39,7 @@ void SendFocusMessages(QWidget* old, QWidget* now) {
 }  // namespace
 
 GuiSetup::GuiSetup(int& argc, char** argv) {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new DialogStyle);
     m_app = std::make_unique<QApplication>(argc, argv);
     // Numbers are never formatted or parsed with the user's locale.
     std::setlocale(LC_NUMERIC, "C");

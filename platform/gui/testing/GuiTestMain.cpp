@@ -3,20 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 
 #include "platform/gui/qt/GuiSetup.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "platform/testing/TestServices.h"
 
 namespace {
 
 class DialogListener : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override { Service<ModalLoopService>::Install(&doubles::Dialogs()); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        Service<ModalLoopService>::Install(&doubles::Dialogs());
+        Service<PrintDialogService>::Install(&doubles::PrintDialogs());
+    }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
         doubles::Dialogs().Finish();
+        doubles::PrintDialogs().Finish();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -26,6 +33,18 @@ public:
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath(QStringLiteral("corva-gui-tests"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    }
+    // The headless platform's notes about raising windows and grabbing the keyboard say nothing
+    // about the program.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtDebugMsg || message.startsWith(QLatin1String("This plugin does not support"))) return;
+        fprintf(stderr, "%s\n", qPrintable(message));
+    });
     GuiSetup gui(argc, argv);
     doubles::InstallTestServices();
     ::testing::UnitTest::GetInstance()->listeners().Append(new DialogListener);

@@ -1,0 +1,28 @@
+// Print dialogs in tests: each dialog a test expects either chooses a PDF file as the printer or
+// is cancelled. A print dialog nobody scripted fails the test and is cancelled.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/gui/CPrintDialog.h"
+
+namespace doubles {
+
+class ScriptedPrintDialogs : public PrintDialogService {
+public:
+    void ExpectFile(const CString& pdfPath) { m_script.push_back(pdfPath); }
+    void ExpectCancel() { m_script.push_back(std::nullopt); }
+    int Shown() const { return m_shown; }
+
+    bool Run(PrinterSetup& setup, DWORD flags, CWnd* parent) override;
+    void Finish();
+
+private:
+    std::deque<std::optional<CString>> m_script;
+    int m_shown = 0;
+};
+
+ScriptedPrintDialogs& PrintDialogs();
+
+}  // namespace doubles

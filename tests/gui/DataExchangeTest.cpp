@@ -1,0 +1,126 @@
+// Data exchange in both directions through every DDX function, and validation that stops the
+// exchange at the failing control with the framework's message.
+#include <gtest/gtest.h>
+
+#include "ControlsDialog.h"
+#include "GuiTestResources.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CDateTimeCtrl.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
+
+using DataExchange = WithTestDialogs;
+
+namespace {
+
+int CheckOf(CWnd& dialog, int id) { return static_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck(); }
+
+// Replaces a text field's contents as a person does: select all, type.
+void Retype(CWnd& dialog, int id, const char* text) {
+    ui::Focus(dialog, id);
+    ui::PressKey('A', /*control=*/true);
+    ui::Type(dialog, id, text);
+}
+
+}  // namespace
+
+TEST_F(DataExchange, ShowsEveryMemberAndReadsBackWhatThePersonEntered) {
+    CControlsDialog dialog;
+    dialog.m_date.SetStatus(COleDateTime::null);
+    doubles::Dialogs().Expect(900, [](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItem(1000)->GetWindowText(), "Kovács");
+        EXPECT_EQ(d.GetDlgItem(1001)->GetWindowText(), "12");
+        EXPECT_EQ(d.GetDlgItem(1002)->GetWindowText(), "1051");
+        EXPECT_EQ(d.GetDlgItem(1003)->GetWindowText(), "2.5");
+        EXPECT_EQ(CheckOf(d, 1004), BST_CHECKED);
+        EXPECT_EQ(CheckOf(d, 1005), BST_UNCHECKED);
+        EXPECT_EQ(CheckOf(d, 1006), BST_CHECKED);
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(1007))->GetCurSel(), 2);
+        EXPECT_EQ(d.GetDlgItem(1007)->GetWindowText(), "szilva");
+        EXPECT_EQ(static_cast<CListBox*>(d.GetDlgItem(1008))->GetCurSel(), 0);
+        EXPECT_EQ(d.GetDlgItem(1009)->GetWindowText(), "") << "a null date shows no date";
+        EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_900_controls.png"));
+
+        Retype(d, 1000, "Szabó Éva");
+        Retype(d, 1001, "150");
+        Retype(d, 1002, "9999");
+        Retype(d, 1003, "12.75");
+        ui::Click(d, 1004);
+        ui::Click(d, 1005);
+        ui::ChooseItem(d, 1007, 0);
+        ui::ClickRow(d, 1008, 2);
+        ui::Click(d, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_name, "Szabó Éva");
+    EXPECT_EQ(dialog.m_count, 150);
+    EXPECT_EQ(dialog.m_postal, 9999u);
+    EXPECT_DOUBLE_EQ(dialog.m_rate, 12.75);
+    EXPECT_EQ(dialog.m_tick, 0);
+    EXPECT_EQ(dialog.m_radio, 0);
+    EXPECT_EQ(dialog.m_fruit, 0);
+    EXPECT_EQ(dialog.m_entry, 2) << "the list box keeps its items sorted: Budapest, Győr, Pécs";
+    EXPECT_EQ(dialog.m_date.GetStatus(), COleDateTime::null);
+}
+
+TEST_F(DataExchange, ADateIsShownAndReadBack) {
+    CControlsDialog dialog;
+    doubles::Dialogs().Expect(900, [](CDialog& d) {
+        COleDateTime shown;
+        static_cast<CDateTimeCtrl*>(d.GetDlgItem(1009))->GetTime(shown);
+        EXPECT_EQ(shown.GetStatus(), COleDateTime::valid);
+        EXPECT_EQ(shown.GetYear(), 2018);
+        EXPECT_EQ(shown.GetMonth(), 2);
+        EXPECT_EQ(shown.GetDay(), 22);
+        ui::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(DataExchange, AFailedValidationStopsTheExchangeThereWithItsMessage) {
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1000, "Tizenegy betű", "Enter no more than 10 characters."},
+        {1001, "151", "Enter an integer between 0 and 150."},
+        {1002, "999", "Enter an integer between 1000 and 9999."},
+        {1003, "1e4", "Enter a number between 0 and 999."},
+        {1003, "abc", "Enter a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CControlsDialog dialog;
+        doubles::MessageBoxes().Expect(IDOK, c.message);
+        doubles::Dialogs().Expect(900, [&](CDialog& d) {
+            CString typed(c.typed);
+            d.SetDlgItemText(c.id, typed);  // the program may set what a person could not type
+            ui::Click(d, 1004);
+            ui::Click(d, IDOK);
+            EXPECT_FALSE(d.HasEnded()) << "a failed validation keeps the dialog open";
+            EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.id)) << "the offending control gets the focus";
+            ui::Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(dialog.m_tick, 1) << "controls after the failing one are not read";
+        EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & MB_ICONMASK, MB_ICONEXCLAMATION);
+    }
+}
+
+TEST_F(DataExchange, ALengthLimitIsSetWhenShowingAndTypingStopsThere) {
+    CControlsDialog dialog;
+    dialog.m_name = "";
+    doubles::Dialogs().Expect(900, [](CDialog& d) {
+        ui::Type(d, 1000, "Árvíztűrő tükörfúrógép");
+        EXPECT_EQ(d.GetDlgItem(1000)->GetWindowText(), "Árvíztűrő ");
+        ui::Click(d, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_name, "Árvíztűrő ");
+}

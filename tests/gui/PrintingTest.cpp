@@ -1,0 +1,86 @@
+// Paper output through the drawing surface onto Qt's printer: a job of two pages, the second
+// turned to landscape, written to a PDF file and read back with poppler's tools.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/gui/CPrinterDC.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
+
+namespace {
+
+std::string Output(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// A page as the page-layout code draws it: a 1000 x 1000 window over the printable area, a
+// framed box and a text in 14-point Times New Roman (its height in the window's units).
+void DrawPage(CDC& dc, const char* text) {
+    dc.SaveDC();
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    LOGFONT logFont;
+    logFont.lfHeight = -MulDiv(MulDiv(14, dc.GetDeviceCaps(LOGPIXELSY), 72), 1000, dc.GetDeviceCaps(VERTRES));
+    logFont.lfFaceName = "Times New Roman";
+    CFont font;
+    font.CreateFontIndirect(&logFont);
+    dc.SelectObject(font);
+    dc.SelectObject(CPen(PS_SOLID, 2, RGB(0, 0, 0)));
+    dc.Rectangle(50, 50, 950, 950);
+    RECT box{100, 100, 900, 300};
+    dc.DrawText(CString(text), &box, DT_LEFT | DT_WORDBREAK);
+    dc.RestoreDC(-1);
+}
+
+}  // namespace
+
+TEST(Printing, TwoPagesPortraitThenLandscapeReachThePdfWithTheirHungarianText) {
+    const std::string pdf = CORVA_TEST_OUTPUT_DIR "/print_job_two_pages.pdf";
+    std::remove(pdf.c_str());
+    doubles::PrintDialogs().ExpectFile(pdf.c_str());
+    CPrintDialog dialog(FALSE);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+
+    CPrinterDC dc(dialog.GetSetup());
+    ASSERT_GT(dc.StartDoc("Corvalinde"), 0);
+    const struct {
+        short orientation;
+        const char* text;
+    } pages[] = {
+        {DMORIENT_PORTRAIT, "Első oldal: árvíztűrő tükörfúrógép, ŐŰ őű"},
+        {DMORIENT_LANDSCAPE, "Második oldal, fekvő: Kőszeg, Győr, Dűlő"},
+    };
+    for (const auto& page : pages) {
+        DEVMODE mode;
+        mode.dmOrientation = page.orientation;
+        dc.ResetDC(&mode);
+        ASSERT_GT(dc.StartPage(), 0);
+        if (page.orientation == DMORIENT_LANDSCAPE) EXPECT_GT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        else EXPECT_LT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        DrawPage(dc, page.text);
+        ASSERT_GT(dc.EndPage(), 0);
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+
+    const std::string info = Output("pdfinfo -f 1 -l 2 '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("1 size:  595 x 842 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("2 size:  842 x 595 pts (A4)"), std::string::npos) << info;
+    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find(pages[0].text), std::string::npos) << text;
+    EXPECT_NE(text.find(pages[1].text), std::string::npos) << text;
+}
+
+TEST(Printing, ACancelledPrintDialogPrintsNothing) {
+    doubles::PrintDialogs().ExpectCancel();
+    CPrintDialog dialog(FALSE);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
