@@ -327,7 +327,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     *result = 0;
     if (message == WM_COMMAND) return OnCommand(wParam, lParam);
     if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
-    const MessageMapEntry* entry = GetMessageMap()->Find(MapEntryKind::Message, message);
+    const UINT key = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC ? WM_CTLCOLOR : message;
+    const MessageMapEntry* entry = GetMessageMap()->Find(MapEntryKind::Message, key);
     return entry && entry->invoke(*this, wParam, lParam, *result) ? TRUE : FALSE;
 }
 

@@ -15,9 +15,6 @@ class CFont;
 class CBrush;
 class CMenu;
 class CScrollBar;
-struct HICON__;
-using HICON = HICON__*;
-using HCURSOR = HICON;
 
 class CWnd {
 public:
@@ -128,6 +125,8 @@ protected:
     void OnKeyDown(UINT, UINT, UINT) { Default(); }
     void OnKillFocus(CWnd*) { Default(); }
     UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
+    HBRUSH OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+    BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 
     // Looks the message up in the map and runs its handler; false when nothing handled it.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

@@ -19,6 +19,7 @@
 #include "platform/gui/Notifications.h"
 #include "platform/gui/WinMessages.h"
 
+class CDC;
 class CWnd;
 class CScrollBar;
 
@@ -221,6 +222,26 @@ template <class T>
 MessageMapEntry ON_WM_KILLFOCUS(void (T::*fn)(CWnd* newFocus)) {
     return message_map_detail::Entry<T>(MapEntryKind::Message, WM_KILLFOCUS, 0, 0xFFFFFFFF,
         [fn](T& t, WPARAM w, LPARAM, LRESULT&) { (t.*fn)(message_map_detail::WindowOf(w)); return true; });
+}
+// Every WM_CTLCOLOR* message; the handler gets the kind (CTLCOLOR_STATIC ...) as its last argument.
+template <class T>
+MessageMapEntry ON_WM_CTLCOLOR(HBRUSH (T::*fn)(CDC* dc, CWnd* control, UINT kind)) {
+    return message_map_detail::Entry<T>(MapEntryKind::Message, WM_CTLCOLOR, 0, 0xFFFFFFFF,
+        [fn](T& t, WPARAM w, LPARAM l, LRESULT& result) {
+            const UINT kind = t.GetCurrentMessage()->message - WM_CTLCOLORMSGBOX;
+            result = reinterpret_cast<LRESULT>((t.*fn)(reinterpret_cast<CDC*>(w), message_map_detail::WindowOf(static_cast<WPARAM>(l)), kind));
+            return true;
+        });
+}
+template <class T>
+MessageMapEntry ON_WM_ERASEBKGND(BOOL (T::*fn)(CDC* dc)) {
+    return message_map_detail::Entry<T>(MapEntryKind::Message, WM_ERASEBKGND, 0, 0xFFFFFFFF,
+        [fn](T& t, WPARAM w, LPARAM, LRESULT& result) { result = (t.*fn)(reinterpret_cast<CDC*>(w)); return true; });
+}
+template <class T>
+MessageMapEntry ON_WM_QUERYDRAGICON(HCURSOR (T::*fn)()) {
+    return message_map_detail::Entry<T>(MapEntryKind::Message, WM_QUERYDRAGICON, 0, 0xFFFFFFFF,
+        [fn](T& t, WPARAM, LPARAM, LRESULT& result) { result = reinterpret_cast<LRESULT>((t.*fn)()); return true; });
 }
 template <class T>
 MessageMapEntry ON_WM_GETDLGCODE(UINT (T::*fn)()) {

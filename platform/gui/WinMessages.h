@@ -9,6 +9,11 @@
 
 struct HWND__;                    // a window of the GUI layer; opaque to the program
 using HWND = HWND__*;
+class CBrush;
+using HBRUSH = const CBrush*;     // a brush a WM_CTLCOLOR handler returns (it keeps the brush)
+struct HICON__;                   // an icon of the resources
+using HICON = HICON__*;
+using HCURSOR = HICON;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
@@ -67,6 +72,7 @@ inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;
+inline constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
 inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
 inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
 inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
@@ -92,6 +98,8 @@ inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
 inline constexpr UINT WM_APP = 0x8000;
 
+// The message-map key of ON_WM_CTLCOLOR, which takes every WM_CTLCOLOR* message.
+inline constexpr UINT WM_CTLCOLOR = 0x0019;
 // The kinds of WM_CTLCOLOR* a handler is asked for (its nCtlColor argument).
 inline constexpr UINT CTLCOLOR_MSGBOX = 0;
 inline constexpr UINT CTLCOLOR_EDIT = 1;

@@ -115,6 +115,52 @@ class Form:
         self.field(number, x + label_width + 1, y + 0.8, w - label_width - 2, 4.2, size=size, bold=bold, align=align)
         self.line(x + label_width, y + 4.8, x + w, y + 4.8)
 
+    def caption(self, x, y, w, h, caption, size, italic=False):
+        """A static text, or a numbered field when the caption is a number."""
+        if isinstance(caption, int):
+            self.field(caption, x, y, w, h, size=size, italic=italic)
+        else:
+            self.text(x, y, w, h, caption, size=size, italic=italic)
+
+    def amount(self, x, y, w, label, number, unit="", label_width=30, unit_width=9, bold=False, align="right"):
+        """A label, a value on a light tint and its unit after it; label and unit may be fields."""
+        self.caption(x, y + 1.1, label_width, 4, label, 7.5, italic=True)
+        value_width = w - label_width - (unit_width if unit else 0)
+        self.box(x + label_width, y + 0.5, value_width, 4.3, fill=TINT_LIGHT)
+        self.field(number, x + label_width + 1, y + 0.8, value_width - 2, 4.2, size=9, bold=bold, align=align)
+        self.line(x + label_width, y + 4.8, x + label_width + value_width, y + 4.8)
+        if unit:
+            self.caption(x + label_width + value_width + 1, y + 1.1, unit_width - 1, 4, unit, 8)
+
+    def grid(self, x, y, columns, rows, row_height=5.3, header_size=7.5):
+        """A table: column titles (title, width, align) over rows of field numbers (None: no field)."""
+        left = x
+        for title, width, align in columns:
+            self.text(left + 1, y + 0.8, width - 2, 4, title, size=header_size, italic=True, align=align)
+            left += width
+        for index, numbers in enumerate(rows, start=1):
+            left = x
+            top = y + index * row_height
+            for (title, width, align), number in zip(columns, numbers):
+                if number is not None:
+                    self.box(left + 0.5, top + 0.5, width - 1, row_height - 1, fill=TINT_LIGHT)
+                    self.field(number, left + 1.5, top + 0.8, width - 3, row_height - 1.2, size=9, align=align)
+                    self.line(left + 0.5, top + row_height - 0.5, left + width - 0.5, top + row_height - 0.5)
+                left += width
+        return y + (len(rows) + 1) * row_height
+
+    def heading(self, title, subtitle_number=None):
+        """The page's title at the top left (the logo, where a page has one, is drawn at the right)."""
+        self.text(15, 12, 120, 8, title, size=14, bold=True)
+        if subtitle_number is not None:
+            self.text(15, 21, 24, 5, "Ajánlatszám:", size=9)
+            self.field(subtitle_number, 39, 20.4, 60, 6, size=11, bold=True)
+
+    def signature(self, x, y, w, label, name=None, label_name=None):
+        """A dotted place for a signature with its label under it."""
+        self.line(x, y, x + w, y, HAIRLINE, name=name)
+        self.text(x, y + 0.8, w, 4, label, size=8, italic=True, align="center", name=label_name)
+
     def row(self, y, cells, x=17, gap=2):
         """Labelled fields side by side: (label, field number, width, label width) each."""
         for label, number, width, label_width in cells:

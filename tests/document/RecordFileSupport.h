@@ -7,30 +7,20 @@
 #include "document/CTavrin.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
+#include "tests/document/BlockBytes.h"
 
 template <class Record>
 std::vector<BYTE> StoreBlock(Record& record) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    record.Serialize(ar);
-    ar.Close();
-    return file.Detach();
+    return blocks::Store(record);
 }
 
 // Reads the block as the offer reader does: g_Offer's LoadVersion names the file's version.
 template <class Record>
 void LoadBlock(Record& record, const std::vector<BYTE>& bytes, int version) {
-    const int previous = g_Offer.LoadVersion;
-    g_Offer.LoadVersion = version;
+    blocks::LoadVersionScope scope(version);
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
-    try {
-        record.Serialize(ar);
-    } catch (...) {
-        g_Offer.LoadVersion = previous;
-        throw;
-    }
-    g_Offer.LoadVersion = previous;
+    record.Serialize(ar);
 }
 
 // The row of an activity code in the activity table; -1 when there is none.

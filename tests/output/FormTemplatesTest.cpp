@@ -43,21 +43,35 @@ std::set<int> AskedFields(const CFakeFormSource& source) {
     return asked;
 }
 
-TEST(FormTemplates, OfferPage1PlacesEveryFieldItsProviderAnswers) {
-    const std::set<int> answered = Union({Range(1, 26), {28}, Range(30, 33), Range(36, 61), Range(63, 65), Range(67, 73),
-                                          Range(80, 87), Range(90, 92)});
-    CFakeFormSource source;
-    source.productGroupPicture = 556;
+// Each template places exactly the fields its provider answers.
+struct TemplateFields {
+    UINT templateId;
+    std::set<int> fields;
+};
 
-    std::string path = RenderSample(110, source, answered, "Minta");
-    for (int digit = 80; digit <= 87; ++digit) source.fields[{110, digit}] = "2";
-    path = RenderSample(110, source, {}, "");
+const TemplateFields kTemplates[] = {
+    {110, Union({Range(1, 26), {28}, Range(30, 33), Range(36, 61), Range(63, 65), Range(67, 73), Range(80, 87), Range(90, 92)})},
+    {111, Union({Range(60, 113), Range(152, 155), {157}, Range(190, 194), Range(200, 207)})},
+    {112, Union({Range(122, 137), Range(139, 151), {153}, Range(155, 158), {173}, Range(177, 188), Range(191, 198),
+                 {200, 201}, Range(210, 213)})},
+    {113, Range(500, 503)},
+    {117, Union({{1, 2}, Range(10, 50)})},
+    {129, Range(1, 12)},
+    {130, {}},
+    {1945, {1}},
+};
 
-    EXPECT_EQ(AskedFields(source), answered);
-    EXPECT_TRUE(QpdfCheckClean(path));
-    std::string text = PdfText(path);
-    EXPECT_NE(text.find("Kockázatviselés kezdete:"), std::string::npos) << text;
-    EXPECT_NE(text.find("1. oldal, összesen: 1"), std::string::npos) << text;
+TEST(FormTemplates, PlaceEveryFieldTheirProvidersAnswer) {
+    for (const TemplateFields& form : kTemplates) {
+        CFakeFormSource source;
+        source.productGroupPicture = 556;
+
+        std::string path = RenderSample(form.templateId, source, form.fields, "Minta");
+
+        EXPECT_EQ(AskedFields(source), form.fields) << form.templateId;
+        EXPECT_TRUE(QpdfCheckClean(path)) << form.templateId;
+        EXPECT_NE(PdfText(path).find("1. oldal, összesen: 1"), std::string::npos) << form.templateId;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QWheelEvent>
 
+#include "platform/gui/qt/ControlColours.h"
 #include "platform/gui/qt/WindowGeometry.h"
 
 namespace {
@@ -144,6 +145,7 @@ bool HWND__::TranslateEvent(QEvent* event) {
     };
     switch (event->type()) {
     case QEvent::Paint:
+        ApplyControlColours(this);
         return route(WM_PAINT, 0, 0);
     case QEvent::Resize: {
         LayoutWindowScrollBars(this);
