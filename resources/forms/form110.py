@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Offer page 1: parties, intermediary, term, payment, insurance history, claims, lender."""
-from formkit import Form, HEAVY, TINT_LIGHT, TINT_STRONG
+from formkit import Form, HEAVY, TINT_LIGHT
 
 form = Form(110, "Ajánlat 1. oldal")
 ROW = 5.3
@@ -104,11 +104,9 @@ form.row(y + 2 * ROW, [("Számlaszám:", 55, 98, 17), ("Hitelösszeg:", 57, 76, 
 form.row(y + 3 * ROW, [("A hitel kezdete:", 92, 98, 22), ("Lejárata:", 58, 76, 14)])
 
 y = after(y, 4)
-form.box(15, y, 180, 10.5, fill=TINT_STRONG)
-form.text(17, y + 1.2, 176, 9,
+form.note(y, 10.5,
           "Az ajánlat az ajánlat 2. és 3. oldalával, a telephelyi részletezőkkel és a szerződő nyilatkozatával "
-          "együtt érvényes. A biztosítás a biztosítási feltételek és az ajánlaton szereplő záradékok szerint jön létre.",
-          size=8.5, italic=True, align="justify")
+          "együtt érvényes. A biztosítás a biztosítási feltételek és az ajánlaton szereplő záradékok szerint jön létre.")
 form.text(5, 200, 60, 5, "Corvalinde – vállalkozói ajánlat, 1. oldal", size=7, italic=True, rotate=90)
 form.footer()
 form.write()

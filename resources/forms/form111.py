@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Offer page 2: the covers of the contract as a whole."""
-from formkit import Form, HEAVY, TINT_STRONG
+from formkit import Form, HEAVY
 
 form = Form(111, "Ajánlat 2. oldal")
 ROW = 5.3
@@ -86,11 +86,9 @@ amounts(y, [("Kártérítési időszak:", 110, "hónap", 28), ("Összeg:", 111, 
 amounts(y + ROW, [None, None, ("Díj:", 113, "Ft", 10)])
 
 y = after(y, 2)
-form.box(15, y, 180, 9, fill=TINT_STRONG)
-form.text(17, y + 1.3, 176, 7,
+form.note(y, 9,
           "A díjtételek ezrelékben (‰) értendők a biztosítási összegre, illetve a forgalomra; a limitek "
-          "kár/év szerint értendők. A fedezetek részletes szabályait a biztosítási feltételek tartalmazzák.",
-          size=8.5, italic=True, align="justify")
+          "kár/év szerint értendők. A fedezetek részletes szabályait a biztosítási feltételek tartalmazzák.")
 form.footer()
 form.write()
 print("ends at", y + 9)

@@ -167,6 +167,11 @@ class Form:
             self.labelled(x, y, width, label, number, label_width)
             x += width + gap
 
+    def note(self, y, height, text):
+        """A justified note on the strong tint across the page."""
+        self.box(15, y, 180, height, fill=TINT_STRONG)
+        self.text(17, y + 1.2, 176, height - 1.5, text, size=8.5, italic=True, align="justify")
+
     def footer(self, y=286):
         """The print stamp, the program's title and version, and the page number."""
         self.line(15, y, 195, y, RULE)

@@ -1,0 +1,80 @@
+// Writing the offer's PDF pages: the form templates drawn with every field filled, and the
+// clause texts of a large offer spread over the clause sheets.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "output/BoxText.h"
+#include "output/CPdfDocument.h"
+#include "output/RenderTemplatePdf.h"
+
+namespace {
+
+// Answers every field with a sample text and gives the offer long clause texts.
+class SampleSource : public CFormDataSource {
+public:
+    FieldText GetFieldText(const FieldQuery&) override { return FieldText::Of("1.234.567 minta szöveg"); }
+    void DrawOfferField(CPdfDocument&, HPDF_Page, const FieldQuery&, const FieldBox&) override {}
+    CString GetContractingPartyName() override { return "Minta Kereskedelmi Kft."; }
+    CString GetAppTitle() override { return "Corvalinde"; }
+    CString GetAppVersion() override { return "1.37.1"; }
+    CString GetDataProtectionUrl() override { return ""; }
+    int GetPaymentRule() override { return 1; }
+    bool HasBuildingRow(int, int, int) override { return true; }
+    bool HasProductGroup() override { return true; }
+    UINT GetProductGroupPicture() override { return 551; }
+    double GetProductGroupValue(int kind) override { return kind == 0 ? 0.06 : 0.034; }
+    CString GetOfferLevelClauses() override { return Clauses(6); }
+    CString GetSmeQuestionsText() override { return "Mérleg főösszege meghaladja az 1,5 milliárd forintot?"; }
+    CString GetSiteClauses(int) override { return Clauses(4); }
+    CString GetExcludedGroupsText(int) override { return ""; }
+    CString GetAllClauses() override { return Clauses(150); }
+    bool IsOfferClausePage() override { return false; }
+    void SetClausePageNeeded() override {}
+    void SetMultiPart() override {}
+    COLORREF GetPrintTint(int) override { return RGB(204, 238, 255); }
+
+    static CString Clauses(int count) {
+        std::string text = "\nAjánlati szintű záradékok : \n\n";
+        for (int clause = 1; clause <= count; ++clause) {
+            text += "\n\n" + std::to_string(clause) +
+                    ". A biztosító kockázatviselése a telephelyen tárolt készletekre csak akkor terjed ki, ha a "
+                    "készleteket a padlószinttől legalább 10 cm magasan tárolják, és a tárolás módja megfelel a "
+                    "vonatkozó előírásoknak.";
+        }
+        return CString(text);
+    }
+};
+
+}  // namespace
+
+// The offer's own pages as the full offer draws them: two passes each, saved to memory.
+static void OfferPagesDocument(benchmark::State& state) {
+    SampleSource source;
+    const int templates[] = {110, 111, 112, 113, 117, 129, 1945};
+    for (auto _ : state) {
+        CPdfDocument document;
+        int index = 0;
+        for (int templateId : templates) {
+            HPDF_Page page = document.AddA4Page(false);
+            for (int pass : {0, 1}) {
+                RenderTemplatePdf(document, page, source,
+                                  {.templateId = templateId, .pass = pass, .pageIndex = index, .pageCount = 7});
+            }
+            ++index;
+        }
+        std::vector<BYTE> bytes;
+        benchmark::DoNotOptimize(document.SaveToMemory(bytes));
+    }
+}
+BENCHMARK(OfferPagesDocument)->Unit(benchmark::kMillisecond);
+
+// 150 clauses (about 34,000 characters) over the clause sheet and its continuations.
+static void SplitLongClauses(benchmark::State& state) {
+    CPdfDocument document;
+    const std::string clauses = SampleSource::Clauses(150).ToCp1250();
+    const BoxMetrics box{document.TimesFont(false, false), 9, 481};
+    for (auto _ : state) benchmark::DoNotOptimize(SplitClauseText(clauses, box, box, 58));
+}
+BENCHMARK(SplitLongClauses)->Unit(benchmark::kMillisecond);
