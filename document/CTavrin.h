@@ -213,8 +213,14 @@ public:
     CKKVZaradek SmeClauseFlags;
 
     // =========================================================================================
-    // Offer file (document/)
+    // Offer file (document/OfferFile.cpp) and missing-data report (engine/MissingData.cpp)
     // =========================================================================================
+
+    // Stores the offer when the archive stores and reads it when the archive loads. Called on
+    // g_Offer only: every record of the offer reads the version of the file being read there.
+    // A refused or damaged file leaves by CArchiveException with what was read so far in the
+    // offer; LoadOfferFile resets it then.
+    void Serialize(CArchive& ar);
 
     // =========================================================================================
     // Premiums, tariff look-ups and underwriting queries (engine/)

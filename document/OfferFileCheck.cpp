@@ -1,0 +1,112 @@
+// The checks that make an offer read from a file safe to use, whatever the file held: counts that
+// would reach beyond the offer's slots stop the read; choices outside their lists are taken back
+// to "not chosen".
+#include <span>
+
+#include "document/ActivityTable.h"
+#include "document/CTavrin.h"
+#include "document/OfferFileSteps.h"
+#include "document/OptionLists.h"
+#include "engine/TariffTables.h"
+
+namespace {
+
+// Choices of one record: the members (one or a row of them), the first and last index of their
+// list, and the value that means "not chosen".
+template <class Record>
+struct ChoiceList {
+    std::span<int> (*members)(Record&);
+    int first;
+    int last;
+    int notChosen = 0;
+};
+
+#define ONE(member) [](auto& r) { return std::span<int>(&r.member, 1); }
+#define ROW(member) [](auto& r) { return std::span<int>(r.member); }
+
+template <class Table>
+constexpr int LastIndexOf(const Table& table) {
+    return static_cast<int>(std::size(table)) - 1;
+}
+
+constexpr int kLastLiabilityLimit = LastIndexOf(g_LiabilityLimitTextTable);
+
+const ChoiceList<CTavrin> kOfferChoices[] = {
+    {ONE(ContractKind), 0, 1},
+    {ONE(SalutationTitle), 0, LastIndexOf(g_SalutationTextTable)},
+    {ONE(BusinessPolicyDiscount), 0, LastIndexOf(g_BusinessPolicyDiscountTable)},
+};
+
+// A liability limit of the offer page is "not chosen" as its list's -1.
+const ChoiceList<CAjanlat> kHeaderChoices[] = {
+    {ONE(GlassCoverKind), 0, 1},
+    {ONE(GlassLimitChoice), 0, LastIndexOf(g_GlassLimitTable)},
+    {ONE(InterruptionPeriodChoice), 0, LastIndexOf(g_InterruptionPeriodTextTable)},
+    {ONE(LiabilityDeductibleChoice), 0, LastIndexOf(g_LiabilityDeductibleFactorTable)},
+    {ONE(GeneralLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
+    {ONE(EmployerLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
+    {ONE(ProductLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
+    {ONE(LoyaltyDiscountChoice), 0, LastIndexOf(g_LoyaltyDiscountTable)},
+    {ONE(AgentDiscountChoice), 0, LastIndexOf(g_AgentDiscountTable)},
+    {ONE(RiskDiscountChoice), 0, LastIndexOf(g_RiskDiscountTable)},
+    {ONE(DirectDebitDiscountChoice), 0, LastIndexOf(g_DirectDebitDiscountTable)},
+    {ONE(QuantityDiscountChoice), 0, LastIndexOf(g_QuantityDiscountTable)},
+    {ONE(PriorityTradeDiscountChoice), 0, LastIndexOf(g_PriorityTradeDiscountTable)},
+    {ONE(TermKind), 0, 1},
+    {ONE(ShortTermChoice), 0, LastIndexOf(g_ShortTermReductionTable)},
+    {ONE(PaymentMethod), 0, 2},
+    {ONE(PaymentFrequency), 0, LastIndexOf(g_PaymentFrequencyTextTable)},
+    {ONE(PaymentRule), 0, 2},
+};
+
+// A site without an activity has the activity -1.
+const ChoiceList<CTelephely> kSiteChoices[] = {
+    {ONE(ActivityIndex), -1, kActivityRowCount - 1, -1},
+    {ONE(BuildingValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
+    {ONE(MachineryValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
+    {ROW(ComputerKind), 0, 2},
+    {ONE(BuildingProvision), 0, LastIndexOf(g_ValueProvisionTable)},
+    {ONE(MachineryProvision), 0, LastIndexOf(g_ValueProvisionTable)},
+    {ONE(PropertyDeductible), 0, LastIndexOf(g_DeductibleTexts)},
+    {ONE(BurglaryDeductible), 0, LastIndexOf(g_DeductibleTexts)},
+    {ONE(BurglaryLocation), 0, 1},
+    {ONE(FirstRiskShare), 0, LastIndexOf(g_FirstRiskPercentTexts)},
+    {ROW(EquipmentCategory), 0, LastIndexOf(g_EquipmentRateTable)},
+    {ONE(EquipmentDeductible), 0, LastIndexOf(g_EquipmentDeductibleFactorTable)},
+    {ROW(GlassKind), 0, LastIndexOf(g_GlassKindNames)},
+};
+
+const ChoiceList<CEpuletjellemzok> kBuildingChoices[] = {
+    {ONE(StructureChoice), 0, LastIndexOf(g_WallMaterialNames)},
+    {ONE(PermanentlyOccupied), 0, LastIndexOf(g_YesNoTexts)},
+};
+
+#undef ONE
+#undef ROW
+
+template <class Record, std::size_t N>
+void ResetOutsideLists(Record& record, const ChoiceList<Record> (&lists)[N]) {
+    for (const ChoiceList<Record>& list : lists)
+        for (int& choice : list.members(record))
+            if (choice < list.first || choice > list.last) choice = list.notChosen;
+}
+
+}  // namespace
+
+namespace offerfile {
+
+void RequireSiteCount(int siteCount) {
+    if (siteCount < 0 || siteCount > CTavrin::kSiteSlots) throw CArchiveException(CArchiveException::endOfFile);
+}
+
+void ResetChoicesOutsideLists(CTavrin& offer) {
+    ResetOutsideLists(offer, kOfferChoices);
+    ResetOutsideLists(offer.Header, kHeaderChoices);
+    for (int index = 0; index < offer.SitesInUse(); ++index) {
+        CTelephely& site = offer.Sites[index];
+        ResetOutsideLists(site, kSiteChoices);
+        ResetOutsideLists(site.Building, kBuildingChoices);
+    }
+}
+
+}  // namespace offerfile

@@ -1,0 +1,39 @@
+// The steps of reading and writing an offer file that CTavrin::Serialize strings together: the
+// offer-level items, the conversions of what older files hold, and the check that makes a read
+// offer safe to use.
+#pragma once
+
+#include "platform/core/CArchive.h"
+
+class CTavrin;
+
+namespace offerfile {
+
+// ---- Offer-level items (document/OfferFileItems.cpp) ----
+
+// Writes every offer-level item, in file order.
+void StoreOfferItems(CArchive& ar, CTavrin& offer);
+// Reads the offer-level items that a file of version carries, in file order.
+void ReadOfferItems(CArchive& ar, CTavrin& offer, int version);
+
+// ---- Conversions of older files (document/OfferFileMigrations.cpp) ----
+
+// After the offer-level items of a file of version: the values that older files hold in another
+// form or not at all, and the split of the insured's tax number.
+void ConvertOfferItems(CTavrin& offer, int version);
+// After the site records of a file of version: the discount and revision flags that files before
+// versions 7 and 11 kept elsewhere.
+void ConvertAfterSites(CTavrin& offer, int version);
+// Files before the mandate block: the mandate from its older mirror on the offer level.
+void FillMandateFromMirror(CTavrin& offer);
+
+// ---- Checks of a read offer (document/OfferFileCheck.cpp) ----
+
+// A file is damaged when it names more sites than the offer has slots: the read stops as it
+// does at the end of a file.
+void RequireSiteCount(int siteCount);
+// Every choice outside its list becomes "not chosen", so that the offer opens and the pages ask
+// for the choice again.
+void ResetChoicesOutsideLists(CTavrin& offer);
+
+}  // namespace offerfile
