@@ -8,6 +8,8 @@
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CArchive.h"
 
+class CTelephely;
+
 class CKiterjesztett {
 public:
     CKiterjesztett& CopyFrom(const CKiterjesztett& other);
@@ -23,6 +25,10 @@ public:
     static UINT GetSiteComputerSum(int site, int number);
     // The five own sums and both table sums of the building.
     UINT GetOwnTotal(int site, int number) const;
+    // 1 when the building's sum per square metre of floor area, raised by the site's value
+    // provision, is below 100 000 Ft and neither the offer nor the site's clauses explain it
+    // (document/CTelephelyClauses.cpp).
+    int IsPossiblyUnderinsured(const CTelephely& site) const;
 
     int Number = 0;  // 1-based position in the site's list
     CCim Address;

@@ -124,6 +124,7 @@ void CTavrin::ClearSiteSlot(int index) {
     CTelephely& site = Sites[index];
     site.Reset();
     site.Address.Reset();
+    site.Clauses.Reset();
     site.Building.Reset();
     site.EquipmentTable.Reset();
     site.ComputerTable.Reset();

@@ -62,11 +62,13 @@ static constexpr int kOwnRateCategory = 16;
 
 void CTelephely::Reset() {
     CCim address = std::move(Address);
+    CZaradek clauses = std::move(Clauses);
     CTblEber equipmentTable = std::move(EquipmentTable);
     CTblSzgep computerTable = std::move(ComputerTable);
     CTblAlap baseDataTable = std::move(BaseDataTable);
     *this = CTelephely();
     Address = std::move(address);
+    Clauses = std::move(clauses);
     EquipmentTable = std::move(equipmentTable);
     ComputerTable = std::move(computerTable);
     BaseDataTable = std::move(baseDataTable);
@@ -90,7 +92,7 @@ int CTelephely::CountDifferences(const CTelephely& other) const {
         &C::ComputerSum, &C::GlassUnitPrice, &C::GlassArea, &C::ActivityDescription, &C::EquipmentPiecesText,
         &C::ComputerPiecesText, &C::EquipmentName, &C::ComputerName, &C::ComputerYear, &C::EquipmentYear,
         &C::ReservedText, &C::ReservedInt, &C::CashUsesMultiplier, &C::BuildingCount, &C::SeveralBuildings,
-        &C::EquipmentOwnRate, &C::Multiplier, &C::Address, &C::Building, &C::Solar) + CountTableDifferences(other);
+        &C::EquipmentOwnRate, &C::Multiplier, &C::Address, &C::Building, &C::Solar, &C::Clauses) + CountTableDifferences(other);
 }
 
 void CTelephely::Serialize(CArchive& ar) {
@@ -126,8 +128,7 @@ void CTelephely::ExchangeTexts(CArchive& ar) {
     if (record::Carries(ar, 57)) record::ExchangeAll(ar, ComputerKind, ComputerTransport);
 }
 
-// The member records in file order. The clause record (after the address) takes its place
-// between these as its record joins the site.
+// The member records in file order.
 void CTelephely::ExchangeMemberRecords(CArchive& ar) {
     if (record::Carries(ar, 20)) record::Exchange(ar, Building);
     ExchangeBuildings(ar);
@@ -135,6 +136,7 @@ void CTelephely::ExchangeMemberRecords(CArchive& ar) {
     ExchangeModules(ar);
     ExchangeSolar(ar);
     record::Exchange(ar, Address);
+    ExchangeClauses(ar);
     ExchangeTables(ar);
 }
 

@@ -16,6 +16,7 @@
 #include "document/CTblAlap.h"
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
+#include "document/CZaradek.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CString.h"
@@ -188,6 +189,19 @@ public:
     CNaperomu Solar;
 
     // =========================================================================================
+    // Clause choices and the site's clause text (document/CTelephelyClauses.cpp)
+    // =========================================================================================
+
+    // The site's clause choices. Reset keeps them; the offer clears them with the whole slot.
+    CZaradek Clauses;
+
+    // Rebuilds ClauseText from Clauses: each chosen clause's sentence, separated by a blank line.
+    void BuildSiteClauseText();
+    // 1 when the building sum per square metre of floor area is below 100 000 Ft and nothing
+    // explains it: no offer-level or site underinsurance clause, the building not owned by others.
+    int IsPossiblyUnderinsured() const;
+
+    // =========================================================================================
     // Sums that need the tariff (document/CTelephelySums.cpp)
     // =========================================================================================
 
@@ -239,6 +253,9 @@ private:
     void ExchangeTables(CArchive& ar);
     void ExchangeSolar(CArchive& ar);
     void MigrateHazardClassesAfterRead(int version);
+
+    // ---- Clause choices ----
+    void ExchangeClauses(CArchive& ar);
 
     // ---- Sums and premiums ----
     UINT GetCoveredMovablesSum() const;  // machinery and stock covered against burglary

@@ -25,3 +25,7 @@ private:
 };
 
 extern CPrintList g_SolarRiskLines;
+
+// Refills g_SolarRiskLines with the supplementary risks of the site's solar plant (0-based site):
+// one line for each risk whose limit was chosen, when the plant has the named-perils module.
+void FillSolarRiskLines(int site);

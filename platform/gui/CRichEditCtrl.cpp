@@ -1,7 +1,10 @@
 #include "platform/gui/CRichEditCtrl.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include "platform/core/CString.h"
 #include "platform/gui/qt/EditInput.h"
 #include "platform/gui/qt/RichText.h"
 #include "platform/gui/qt/WindowFactory.h"
@@ -9,8 +12,30 @@
 
 namespace {
 const char* const kEventMaskProperty = "corvaEventMask";
+constexpr UINT EM_SETCHARFORMAT = 0x0444;
 
 DWORD EventMaskOf(HWND hwnd) { return hwnd->widget->property(kEventMaskProperty).toUInt(); }
+
+int LastPosition(const QTextEdit* edit) { return edit->document()->characterCount() - 1; }
+
+// Bytes of a stream: UTF-8 when they are, else Windows-1250 as the program's files hold text.
+std::string ReadStream(EDITSTREAM& stream) {
+    std::string bytes;
+    BYTE buffer[4096];
+    while (stream.pfnCallback) {
+        LONG read = 0;
+        stream.dwError = stream.pfnCallback(stream.dwCookie, buffer, static_cast<LONG>(sizeof buffer), &read);
+        if (stream.dwError != 0 || read <= 0) break;
+        bytes.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(read));
+    }
+    if (const size_t end = bytes.find('\0'); end != std::string::npos) bytes.resize(end);
+    return bytes;
+}
+
+QString PlainText(const std::string& bytes) {
+    const QString utf8 = QString::fromUtf8(bytes);
+    return utf8.contains(QChar::ReplacementCharacter) ? ToQt(CString::FromCp1250(bytes)) : utf8;
+}
 }  // namespace
 
 QWidget* CreateRichEditWidget(const ControlSpec& spec, QWidget* parent) {
@@ -20,7 +45,8 @@ QWidget* CreateRichEditWidget(const ControlSpec& spec, QWidget* parent) {
     edit->setVerticalScrollBarPolicy(spec.style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     edit->setHorizontalScrollBarPolicy(spec.style & WS_HSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(spec.style & WS_HSCROLL ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
-    edit->setTabChangesFocus(false);
+    edit->setTabChangesFocus(true);
+    edit->document()->setDocumentMargin(2);
     return edit;
 }
 
@@ -29,12 +55,13 @@ void WireRichEdit(HWND hwnd, const ControlSpec& spec) {
     QObject::connect(edit, &QTextEdit::textChanged, hwnd, [hwnd] {
         if (EventMaskOf(hwnd) & ENM_CHANGE) NotifyParent(hwnd, EN_CHANGE);
     });
+    QObject::connect(edit, &QTextEdit::cursorPositionChanged, hwnd, [hwnd, edit] {
+        if (!(EventMaskOf(hwnd) & ENM_SELCHANGE)) return;
+        SELCHANGE change{};
+        change.chrg = {static_cast<LONG>(edit->textCursor().selectionStart()), static_cast<LONG>(edit->textCursor().selectionEnd())};
+        NotifyParent(hwnd, change.nmhdr, EN_SELCHANGE);
+    });
     if (spec.text && *spec.text) SetRichText(hwnd, CString(spec.text));
-}
-
-void SetRichText(HWND hwnd, const CString& text) {
-    auto* edit = static_cast<QTextEdit*>(hwnd->widget);
-    edit->setPlainText(ToWidgetLines(text));
 }
 
 BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
@@ -63,19 +90,24 @@ void CRichEditCtrl::LimitText(LONG maxChars) {
 
 LONG CRichEditCtrl::GetTextLength() const {
     auto* edit = WidgetOf<QTextEdit>(m_hWnd);
-    return edit ? static_cast<LONG>(edit->document()->characterCount() - 1) : 0;
+    return edit ? LastPosition(edit) : 0;
+}
+
+int CRichEditCtrl::GetLineCount() const {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    return edit ? edit->document()->blockCount() : 0;
 }
 
 void CRichEditCtrl::SetSel(LONG start, LONG end) {
     auto* edit = WidgetOf<QTextEdit>(m_hWnd);
     if (!edit) return;
-    const int length = edit->document()->characterCount() - 1;
+    const int last = LastPosition(edit);
     QTextCursor cursor = edit->textCursor();
     if (start < 0) {
         cursor.clearSelection();
     } else {
-        cursor.setPosition(std::min<int>(static_cast<int>(start), length));
-        cursor.setPosition(end < 0 ? length : std::min<int>(static_cast<int>(end), length), QTextCursor::KeepAnchor);
+        cursor.setPosition(std::min<int>(start, last));
+        cursor.setPosition(end < 0 ? last : std::min<int>(end, last), QTextCursor::KeepAnchor);
     }
     edit->setTextCursor(cursor);
 }
@@ -87,5 +119,134 @@ void CRichEditCtrl::GetSel(LONG& start, LONG& end) const {
 }
 
 void CRichEditCtrl::ReplaceSel(LPCTSTR text, BOOL) {
-    if (auto* edit = WidgetOf<QTextEdit>(m_hWnd)) edit->insertPlainText(ToQt(text));
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit || !RichEditAllows(m_hWnd, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text))) return;
+    edit->textCursor().insertText(ToWidgetLines(CString(text)));
 }
+
+void CRichEditCtrl::HideSelection(BOOL hide, BOOL) {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return;
+    QPalette palette = edit->palette();
+    const QPalette standard;
+    palette.setColor(QPalette::Highlight, hide ? palette.color(QPalette::Base) : standard.color(QPalette::Highlight));
+    palette.setColor(QPalette::HighlightedText, hide ? palette.color(QPalette::Text) : standard.color(QPalette::HighlightedText));
+    edit->setPalette(palette);
+}
+
+int CRichEditCtrl::GetTextRange(int first, int last, CString& text) const {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    text.Empty();
+    if (!edit) return 0;
+    const int end = last < 0 ? LastPosition(edit) : std::min(last, LastPosition(edit));
+    if (first >= end) return 0;
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(std::max(first, 0));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    QString range = cursor.selectedText();
+    range.replace(QChar::ParagraphSeparator, u'\r');
+    text = FromQt(range);
+    return text.GetLength();
+}
+
+LONG CRichEditCtrl::LineFromChar(LONG index) const {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return 0;
+    const int pos = index < 0 ? edit->textCursor().selectionStart() : static_cast<int>(index);
+    return edit->document()->findBlock(pos).blockNumber();
+}
+
+int CRichEditCtrl::LineIndex(int line) const {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return -1;
+    const QTextBlock block = line < 0 ? edit->textCursor().block() : edit->document()->findBlockByNumber(line);
+    return block.isValid() ? block.position() : -1;
+}
+
+LONG CRichEditCtrl::StreamIn(int format, EDITSTREAM& stream) {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return 0;
+    const std::string bytes = ReadStream(stream);
+    const int before = LastPosition(edit);
+    QTextCursor cursor = edit->textCursor();
+    if (!(format & SFF_SELECTION)) {
+        edit->clear();
+        cursor = QTextCursor(edit->document());
+    }
+    const int selected = cursor.selectionEnd() - cursor.selectionStart();
+    cursor.removeSelectedText();
+    if ((format & SF_RTF) && LooksLikeRtf(bytes)) InsertRtf(cursor, ReadRtf(bytes));
+    else cursor.insertText(PlainText(bytes));
+    return static_cast<LONG>(LastPosition(edit) - ((format & SFF_SELECTION) ? before - selected : 0));
+}
+
+BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT& format) {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return FALSE;
+    const QTextCharFormat qt = ToQtFormat(format);
+    const QSignalBlocker block(edit);
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(qt);
+    edit->mergeCurrentCharFormat(qt);
+    QFont font = edit->document()->defaultFont();
+    if (format.dwMask & CFM_FACE) font.setFamilies(qt.fontFamilies().toStringList());
+    if (format.dwMask & CFM_SIZE) font.setPointSizeF(format.yHeight / 20.0);
+    edit->document()->setDefaultFont(font);
+    return TRUE;
+}
+
+BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& format) {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit || !RichEditAllows(m_hWnd, EM_SETCHARFORMAT, 0, reinterpret_cast<LPARAM>(&format))) return FALSE;
+    const QSignalBlocker block(edit);
+    QTextCursor cursor = edit->textCursor();
+    if (cursor.hasSelection()) cursor.mergeCharFormat(ToQtFormat(format));
+    else edit->mergeCurrentCharFormat(ToQtFormat(format));
+    edit->viewport()->update();
+    return TRUE;
+}
+
+DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return 0;
+    QTextCursor cursor = edit->textCursor();
+    if (cursor.hasSelection()) cursor.setPosition(cursor.selectionStart() + 1);
+    format = FromQtFormat(cursor.charFormat());
+    return format.dwMask;
+}
+
+BOOL CRichEditCtrl::SetParaFormat(PARAFORMAT& format) {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return FALSE;
+    QTextBlockFormat block;
+    if (format.dwMask & PFM_TABSTOPS) {
+        QList<QTextOption::Tab> tabs;
+        for (int i = 0; i < std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS); ++i)
+            tabs.append(QTextOption::Tab(format.rgxTabs[i] / 15.0, QTextOption::LeftTab));
+        block.setTabPositions(tabs);
+    }
+    if (format.dwMask & PFM_ALIGNMENT)
+        block.setAlignment(format.wAlignment == PFA_RIGHT ? Qt::AlignRight : format.wAlignment == PFA_CENTER ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (format.dwMask & PFM_STARTINDENT) block.setLeftMargin(format.dxStartIndent / 15.0);
+    const QSignalBlocker quiet(edit);
+    QTextCursor cursor = edit->textCursor();
+    if (!cursor.hasSelection() && edit->document()->isEmpty()) cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(block);
+    return TRUE;
+}
+
+LONG CRichEditCtrl::FindText(DWORD flags, FINDTEXTEX* find) const {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit || !find || !find->lpstrText) return -1;
+    QTextDocument::FindFlags options;
+    if (flags & FR_MATCHCASE) options |= QTextDocument::FindCaseSensitively;
+    if (flags & FR_WHOLEWORD) options |= QTextDocument::FindWholeWords;
+    const QTextCursor found = edit->document()->find(ToQt(find->lpstrText), std::max<int>(find->chrg.cpMin, 0), options);
+    if (found.isNull()) return -1;
+    if (find->chrg.cpMax >= 0 && found.selectionEnd() > find->chrg.cpMax) return -1;
+    find->chrgText = {static_cast<LONG>(found.selectionStart()), static_cast<LONG>(found.selectionEnd())};
+    return found.selectionStart();
+}
+
+UINT CRichEditCtrl::SetOptions(WORD, DWORD flags) { return flags; }

@@ -26,6 +26,8 @@ void FillSite(CTelephely& site, const char* town) {
     site.Address.Town = town;
     site.Address.PostalCode = 6720;
     site.Building.FloorArea = 120;
+    site.Clauses.FreeTextClause = 1;
+    site.Clauses.FreeText = "A kirakat biztosított.";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "document/CEpuletjellemzok.h"
 #include "document/CInkasszo.h"
 #include "document/CKKVZaradek.h"
+#include "document/CZaradek.h"
 #include "document/CTelephely.h"
 #include "tests/document/RecordMembers.h"
 
@@ -319,6 +320,43 @@ TEST(RecordMembers, Site) {
         TEXT_MEMBER(Address.Street, kKeptByReset),
         INT_MEMBER(Building.FloorArea, 0),
         DOUBLE_MEMBER(Solar.PremiumFactor, 1.0),
+        // Likewise the clause choices.
+        INT_MEMBER(Clauses.StormHailClause, 0, kKeptByReset),
+        TEXT_MEMBER(Clauses.FreeText, kKeptByReset),
+    });
+}
+
+TEST(RecordMembers, SiteClauses) {
+    members::ExpectMemberProtocol<CZaradek>({
+        INT_MEMBER(ForeignBuildingClause, 0),
+        INT_MEMBER(OutdoorItemsClause, 0),
+        INT_MEMBER(ColdStoreClause, 0),
+        INT_MEMBER(FreeTextClause, 0),
+        INT_MEMBER(PrescriptionsClause, 0),
+        INT_MEMBER(LightningClause, 0),
+        INT_MEMBER(TermsDeviationClause, 0),
+        TEXT_MEMBER(ForeignBuildingCosts),
+        TEXT_MEMBER(OutdoorItemsGroup),
+        TEXT_MEMBER(OutdoorItemsAmount),
+        TEXT_MEMBER(ReservedClauseText),
+        TEXT_MEMBER(FreeText),
+        TEXT_MEMBER(PrescriptionsAmount),
+        TEXT_MEMBER(TermsDeviationPoint),
+        TEXT_MEMBER(TermsDeviationGroup),
+        TEXT_MEMBER(TermsDeviationItems),
+        TEXT_MEMBER(SecurityLevelText),
+        TEXT_MEMBER(RobberyLimitText),
+        TEXT_MEMBER(StormHailLimitText),
+        INT_MEMBER(FloodExclusionClause, 0),
+        INT_MEMBER(UnfinishedBuildingClause, 0),
+        INT_MEMBER(UnderinsuranceClause, 0),
+        INT_MEMBER(SecurityClause, 0),
+        INT_MEMBER(RobberyClause, 0),
+        INT_MEMBER(WorksOfArtClause, 0),
+        INT_MEMBER(StormHailClause, 0),
+        INT_MEMBER(InsufficientSecurityClause, 0),
+        INT_MEMBER(UsedVehiclesClause, 0),
+        INT_MEMBER(HighValueItemsClause, 0),
     });
 }
 

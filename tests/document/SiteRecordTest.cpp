@@ -19,7 +19,19 @@ struct SiteValues {
 };
 
 // The site's block as a file of that version holds it, with the member records that have joined
-// the site so far (the solar module and the clause record take their places as they join).
+// the site so far (the solar module takes its place as it joins).
+// The clause record's block: the first nine items, then the groups that later versions added.
+void WriteClauseBlock(blocks::BlockWriter& w, int version) {
+    w.Ints(1).Texts(1).Ints(1).Texts(2).Ints(1).Texts(1).Ints(1).Texts(1);
+    if (version >= 6) w.Ints(1).Texts(1);
+    if (version >= 18) w.Ints(2);
+    if (version >= 19) w.Texts(3);
+    if (version >= 25) w.Texts(2).Ints(6);
+    if (version >= 32) w.Texts(1);
+    if (version >= 34) w.Ints(1);
+    if (version >= 38) w.Ints(3);
+}
+
 std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     blocks::BlockWriter w;
     w.Int(v.activity).Ints(12);
@@ -38,6 +50,7 @@ std::vector<BYTE> SiteBlock(int version, const SiteValues& v = {}) {
     if (version >= 69 && g_FileOrigin == FileOrigin::OwnFile)  // the solar module
         w.Int(12'000).Ints(23).Doubles(2).Date(COleDateTime(2017, 5, 2, 0, 0, 0)).Text("napelem");
     w.Int(1051).Text("cím").Text("utca").Text("város");
+    if (version >= 5) WriteClauseBlock(w, version);
     if (version >= 24) {  // equipment and computer tables, then the base-data table
         for (int row = 0; row < 2 * 50; ++row) w.Ints(3).Texts(1).Ints(2).Texts(1).Ints(2);
         for (int row = 0; row < 50; ++row) w.Texts(1).Ints(1).Texts(2).Ints(14).Texts(1).Ints(2);
@@ -130,6 +143,28 @@ TEST(SiteBlock, OlderFilesLeaveOutTheItemsOfLaterVersions) {
         EXPECT_EQ(site->EquipmentInTable != 0, c.tableFlags);
         EXPECT_EQ(site->Address.Street, "utca");
     }
+}
+
+// The clause record follows the address from version 5 on. Older files kept the site's clauses
+// as one text, which becomes the free-text clause.
+TEST(SiteBlock, ClauseRecordFollowsTheAddress) {
+    auto site = std::make_unique<CTelephely>();
+    blocks::Read(SiteBlock(70), 70, *site);
+    EXPECT_EQ(site->Clauses.ForeignBuildingCosts, "s27");
+    EXPECT_EQ(site->Clauses.FreeText, "s31");
+    EXPECT_NE(site->Clauses.FreeTextClause, 0);
+
+    auto old = std::make_unique<CTelephely>();
+    old->Clauses.ForeignBuildingClause = 1;
+    old->Clauses.ForeignBuildingCosts = "előző";
+    old->Clauses.ReservedClauseText = "előző";
+    blocks::Read(SiteBlock(4), 4, *old);
+    EXPECT_EQ(old->ClauseText, "s1");
+    EXPECT_EQ(old->Clauses.FreeText, "s1");
+    EXPECT_EQ(old->Clauses.FreeTextClause, 1);
+    EXPECT_EQ(old->Clauses.ForeignBuildingClause, 0);
+    EXPECT_EQ(old->Clauses.ForeignBuildingCosts, "");
+    EXPECT_EQ(old->Clauses.ReservedClauseText, "");
 }
 
 TEST(SiteBlock, ConversionsOfARead) {

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "platform/core/VirtualKeys.h"
+#include "platform/gui/qt/RichText.h"
 #include "platform/gui/qt/WindowText.h"
 
 namespace {
@@ -119,7 +120,7 @@ bool KeyDownAction(HWND hwnd, WORD virtualKey, const QKeyEvent* event) {
 }
 
 void ClipboardCommand(HWND hwnd, UINT message) {
-    if (!IsTextControl(hwnd)) return;
+    if (!IsTextControl(hwnd) || (hwnd->kind == WindowKind::RichEdit && !RichEditAllows(hwnd, message, 0, 0))) return;
     QLineEdit* line = LineOf(hwnd);
     auto* plain = qobject_cast<QPlainTextEdit*>(hwnd->widget);
     auto* rich = qobject_cast<QTextEdit*>(hwnd->widget);

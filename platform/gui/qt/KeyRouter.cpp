@@ -6,6 +6,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CWinApp.h"
 #include "platform/gui/qt/EditInput.h"
+#include "platform/gui/qt/RichText.h"
 
 namespace {
 
@@ -140,8 +141,9 @@ void DispatchKeyMessage(const MSG& msg) {
     });
 }
 
-LRESULT DefaultKeyProcessing(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+LRESULT DefaultKeyProcessing(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN && KeyDownAction(hwnd, static_cast<WORD>(wParam), g_current)) return 0;
+    if (hwnd->kind == WindowKind::RichEdit && !RichEditAllows(hwnd, message, wParam, lParam)) return 0;
     if (hwnd->RunPendingDefault(message)) return 0;
     if (message == WM_CHAR && !AcceptsCharacter(hwnd, static_cast<char32_t>(wParam))) return 0;
     DeliverSynthesised(hwnd, message, wParam);

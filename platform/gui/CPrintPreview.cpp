@@ -1,0 +1,235 @@
+#include "platform/gui/CPrintPreview.h"
+
+#include <vector>
+
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QScrollArea>
+
+#include "platform/gui/CButton.h"
+#include "platform/gui/qt/QtPainterDevice.h"
+#include "platform/gui/qt/WindowFactory.h"
+#include "platform/gui/qt/WindowRecord.h"
+
+namespace {
+
+struct ToolbarButton {
+    UINT id;
+    const char* caption;
+};
+
+// The toolbar, left to right, with the captions the program's users know.
+constexpr ToolbarButton kToolbar[] = {
+    {AFX_ID_PREVIEW_PRINT, "Nyomtatás..."},   {AFX_ID_PREVIEW_NEXT, "&Következő"},
+    {AFX_ID_PREVIEW_PREV, "Előző"},           {AFX_ID_PREVIEW_NUMPAGE, "Két oldal"},
+    {AFX_ID_PREVIEW_ZOOMIN, "Nagyítás Be"},    {AFX_ID_PREVIEW_ZOOMOUT, "Nagyítás Ki"},
+    {AFX_ID_PREVIEW_CLOSE, "&Bezárás"},
+};
+constexpr int kToolbarHeight = 34;
+constexpr double kZoomSteps[] = {1.0, 1.5, 2.25};
+
+struct Page {
+    QPicture picture;
+    QSize size;  // printer pixels
+};
+
+// Draws the pages shown, each scaled into the area left for it.
+class PageArea : public QWidget {
+public:
+    explicit PageArea(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
+    std::vector<const Page*> shown;
+    double zoom = 1.0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(128, 128, 128));
+        if (shown.empty()) return;
+        const int gap = 16;
+        const double slotWidth = (width() - gap * (static_cast<int>(shown.size()) + 1)) / static_cast<double>(shown.size());
+        const double slotHeight = height() - 2.0 * gap;
+        double x = gap;
+        for (const Page* page : shown) {
+            const double scale = std::min(slotWidth / page->size.width(), slotHeight / page->size.height()) * zoom;
+            const QRectF sheet(x + (slotWidth - page->size.width() * scale) / 2, gap, page->size.width() * scale,
+                               page->size.height() * scale);
+            painter.fillRect(sheet.translated(3, 3), QColor(64, 64, 64));
+            painter.fillRect(sheet, Qt::white);
+            painter.save();
+            painter.setClipRect(sheet);
+            painter.translate(sheet.topLeft());
+            painter.scale(scale, scale);
+            painter.drawPicture(0, 0, page->picture);
+            painter.restore();
+            x += slotWidth + gap;
+        }
+    }
+};
+
+}  // namespace
+
+struct CPrintPreview::State {
+    QPrinter printer{QPrinter::HighResolution};
+    std::vector<Page> pages;
+    CPrintInfo info;
+    UINT current = 1;
+    int shown = 1;
+    int zoomStep = 0;
+    bool ending = false;
+    PageArea* area = nullptr;
+};
+
+CPrintPreview::CPrintPreview(PreviewPrinting& printing) : m_printing(printing), m_state(std::make_unique<State>()) {
+    m_state->printer.setOutputFormat(QPrinter::PdfFormat);
+    m_state->printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+CPrintPreview::~CPrintPreview() {
+    if (m_hWnd) DestroyWindow();
+}
+
+BOOL CPrintPreview::Open(LPCTSTR title) {
+    if (m_hWnd) return FALSE;
+    QPrinter& printer = m_state->printer;
+    const auto metrics = [&printer] {
+        const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
+        return QtPainterDevice::Metrics{paper.width(), paper.height(), printer.resolution(), printer.resolution(), true};
+    };
+    QtPainterDevice device(&printer, nullptr, metrics());
+    device.OnReset([&printer, &device, &metrics](const DEVMODE& settings) {
+        printer.setPageOrientation(settings.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait);
+        device.SetMetrics(metrics());
+    });
+    CPrintInfo& info = m_state->info;
+    info.m_bPreview = TRUE;
+    {
+        CDC dc(device);
+        m_printing.OnBeginPrinting(&dc, &info);
+    }
+    // Every page is printed once into a picture, as the program would print it on paper.
+    for (UINT page = info.GetMinPage(); page <= info.GetMaxPage() && page < 1000; ++page) {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        device.SetMetrics(metrics());
+        Page drawn;
+        QPainter painter(&drawn.picture);
+        device.SetPainter(&painter);
+        CDC dc(device);
+        info.m_nCurPage = page;
+        info.m_bContinuePrinting = TRUE;
+        m_printing.OnPrepareDC(&dc, &info);
+        info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        m_printing.OnPrint(&dc, &info);
+        painter.end();
+        device.SetPainter(nullptr);
+        drawn.size = QSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        m_state->pages.push_back(std::move(drawn));
+    }
+    info.m_nCurPage = 1;
+
+    auto* window = new QWidget(nullptr, Qt::Window);
+    HWND hwnd = AttachRecord(window, WindowKind::Window, 0, WS_OVERLAPPEDWINDOW, 0);
+    Attach(hwnd);
+    m_ownsWindow = true;
+    window->setWindowTitle(ToQt(title));
+    window->resize(1000, 760);
+    int x = 4;
+    for (const ToolbarButton& button : kToolbar) {
+        const int width = 104;
+        CreateWindowRecord("Button", button.caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
+                           CRect(x, 4, x + width, kToolbarHeight - 4), hwnd, button.id);
+        x += width + 4;
+    }
+    m_state->area = new PageArea(window);
+    m_state->area->setGeometry(0, kToolbarHeight, window->width(), window->height() - kToolbarHeight);
+    Refresh();
+    window->showMaximized();
+    return TRUE;
+}
+
+UINT CPrintPreview::GetCurrentPage() const { return m_state->current; }
+
+UINT CPrintPreview::GetPageCount() const { return static_cast<UINT>(m_state->pages.size()); }
+
+int CPrintPreview::GetPagesShown() const { return m_state->shown; }
+
+CSize CPrintPreview::GetPageSize(UINT page) const {
+    if (page < 1 || page > m_state->pages.size()) return CSize();
+    const QSize size = m_state->pages[page - 1].size;
+    return CSize(size.width(), size.height());
+}
+
+void CPrintPreview::Refresh() {
+    if (!m_hWnd) return;
+    State& state = *m_state;
+    const UINT count = GetPageCount();
+    state.area->shown.clear();
+    for (UINT page = state.current; page < state.current + static_cast<UINT>(state.shown) && page <= count; ++page)
+        state.area->shown.push_back(&state.pages[page - 1]);
+    state.area->zoom = kZoomSteps[state.zoomStep];
+    QWidget* window = m_hWnd->widget;
+    state.area->setGeometry(0, kToolbarHeight, window->width(), window->height() - kToolbarHeight);
+    state.area->update();
+    GetDlgItem(AFX_ID_PREVIEW_NEXT)->EnableWindow(state.current + static_cast<UINT>(state.shown) <= count);
+    GetDlgItem(AFX_ID_PREVIEW_PREV)->EnableWindow(state.current > 1);
+    GetDlgItem(AFX_ID_PREVIEW_NUMPAGE)->SetWindowText(state.shown == 1 ? "Két oldal" : "Egy oldal");
+    GetDlgItem(AFX_ID_PREVIEW_ZOOMIN)->EnableWindow(state.zoomStep + 1 < static_cast<int>(std::size(kZoomSteps)));
+    GetDlgItem(AFX_ID_PREVIEW_ZOOMOUT)->EnableWindow(state.zoomStep > 0);
+}
+
+void CPrintPreview::OnNext() {
+    if (m_state->current + static_cast<UINT>(m_state->shown) <= GetPageCount()) ++m_state->current;
+    Refresh();
+}
+
+void CPrintPreview::OnPrev() {
+    if (m_state->current > 1) --m_state->current;
+    Refresh();
+}
+
+void CPrintPreview::OnNumPage() {
+    m_state->shown = m_state->shown == 1 ? 2 : 1;
+    Refresh();
+}
+
+void CPrintPreview::OnZoomIn() {
+    m_state->zoomStep = std::min(m_state->zoomStep + 1, static_cast<int>(std::size(kZoomSteps)) - 1);
+    Refresh();
+}
+
+void CPrintPreview::OnZoomOut() {
+    m_state->zoomStep = std::max(m_state->zoomStep - 1, 0);
+    Refresh();
+}
+
+void CPrintPreview::OnPrint() { m_printing.OnPrintCommand(); }
+
+void CPrintPreview::OnClose() {
+    if (m_state->ending) return;
+    m_state->ending = true;
+    m_printing.OnEndPrinting(nullptr, &m_state->info);
+    m_printing.OnEndPrintPreview();
+    DestroyWindow();
+}
+
+LRESULT CPrintPreview::OnCloseMessage(WPARAM, LPARAM) {
+    OnClose();
+    return 0;
+}
+
+void CPrintPreview::OnSize(UINT, int, int) { Refresh(); }
+
+const MessageMap* CPrintPreview::GetMessageMap() const {
+    static const MessageMap map(CWnd::GetMessageMap(), {
+        ON_COMMAND(AFX_ID_PREVIEW_NEXT, &CPrintPreview::OnNext),
+        ON_COMMAND(AFX_ID_PREVIEW_PREV, &CPrintPreview::OnPrev),
+        ON_COMMAND(AFX_ID_PREVIEW_NUMPAGE, &CPrintPreview::OnNumPage),
+        ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, &CPrintPreview::OnZoomIn),
+        ON_COMMAND(AFX_ID_PREVIEW_ZOOMOUT, &CPrintPreview::OnZoomOut),
+        ON_COMMAND(AFX_ID_PREVIEW_PRINT, &CPrintPreview::OnPrint),
+        ON_COMMAND(AFX_ID_PREVIEW_CLOSE, &CPrintPreview::OnClose),
+        ON_MESSAGE(WM_CLOSE, &CPrintPreview::OnCloseMessage),
+        ON_WM_SIZE(&CPrintPreview::OnSize),
+    });
+    return &map;
+}

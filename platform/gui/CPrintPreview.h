@@ -1,0 +1,66 @@
+// The print preview: a window of its own that shows the pages a program prints, one or two at a
+// time, with a toolbar to print, page, zoom and close. The program prints the pages through the
+// same steps as on paper; the preview hands each step to it.
+#pragma once
+
+#include <memory>
+
+#include "platform/canvas/CDC.h"
+#include "platform/gui/CPrintInfo.h"
+#include "platform/gui/CWnd.h"
+
+inline constexpr UINT AFX_ID_PREVIEW_CLOSE = 58112;
+inline constexpr UINT AFX_ID_PREVIEW_NUMPAGE = 58113;
+inline constexpr UINT AFX_ID_PREVIEW_NEXT = 58114;
+inline constexpr UINT AFX_ID_PREVIEW_PREV = 58115;
+inline constexpr UINT AFX_ID_PREVIEW_PRINT = 58116;
+inline constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 58117;
+inline constexpr UINT AFX_ID_PREVIEW_ZOOMOUT = 58118;
+
+// The program's side of a preview.
+class PreviewPrinting {
+public:
+    virtual ~PreviewPrinting() = default;
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info) = 0;
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info) = 0;
+    virtual void OnPrint(CDC* dc, CPrintInfo* info) = 0;
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info) = 0;
+    // The toolbar's Print button.
+    virtual void OnPrintCommand() = 0;
+    // The preview is closing.
+    virtual void OnEndPrintPreview() = 0;
+};
+
+class CPrintPreview : public CWnd {
+public:
+    explicit CPrintPreview(PreviewPrinting& printing);
+    ~CPrintPreview() override;
+
+    // Opens the window maximised at page 1; FALSE when it could not.
+    BOOL Open(LPCTSTR title);
+    UINT GetCurrentPage() const;
+    UINT GetPageCount() const;
+    // 1 or 2.
+    int GetPagesShown() const;
+    // The size of a page as printed (pixels of the printer), for the page shown first.
+    CSize GetPageSize(UINT page) const;
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    void OnNext();
+    void OnPrev();
+    void OnNumPage();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnPrint();
+    void OnClose();
+    LRESULT OnCloseMessage(WPARAM, LPARAM);
+    void OnSize(UINT type, int cx, int cy);
+    void Refresh();
+
+    struct State;
+    PreviewPrinting& m_printing;
+    std::unique_ptr<State> m_state;
+};
