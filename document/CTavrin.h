@@ -7,6 +7,7 @@
 // its own section of this header.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "document/CAjanlat.h"
@@ -47,7 +48,7 @@ public:
     // cleared and SiteCount drops by one.
     void RemoveSite(int index);
     // The number of site slots in use, whatever SiteCount holds.
-    int SitesInUse() const;
+    int SitesInUse() const { return std::clamp(SiteCount, 0, kSiteSlots); }  // inline: every table row asks
     // The site record of slot index (0-based); null outside the sixteen slots.
     const CTelephely* SiteAt(int index) const;
 
@@ -433,6 +434,10 @@ public:
     // ---- Clause permission, product group, output file names and printed-page questions
     //      (engine/TavrinClausePermission.cpp, TavrinProductGroup.cpp, TavrinOfferTexts.cpp,
     //      TavrinPageQuestions.cpp) ----
+
+    // Sets text to the report of the chosen SME clauses that may not be granted (leaves it as it
+    // is when there are none) and returns their number.
+    int BuildClausePermissionText(CString& text) const;
 
     // The product group row of the first site in use whose activity has one; -1 when none.
     int FindProductGroup() const;
