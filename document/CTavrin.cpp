@@ -89,7 +89,6 @@ void CTavrin::ResetAll() {
     Approvals.ClearApprovals();
 }
 
-int CTavrin::SitesInUse() const { return std::clamp(SiteCount, 0, kSiteSlots); }
 
 const CTelephely* CTavrin::SiteAt(int index) const {
     return index >= 0 && index < kSiteSlots ? &Sites[static_cast<size_t>(index)] : nullptr;
