@@ -86,6 +86,7 @@ void CTavrin::ResetAll() {
     InitDefaults();
     Header.SetDefaults();
     for (int index = 0; index < kSiteSlots; ++index) ClearSiteSlot(index);
+    Approvals.ClearApprovals();
 }
 
 
@@ -101,6 +102,7 @@ CTavrin& CTavrin::CopyFrom(const CTavrin& source) {
     LoadVersion = source.LoadVersion;
     Header.CopyFrom(source.Header);
     for (int index = 0; index < SitesInUse(); ++index) Sites[index].CopyFrom(source.Sites[index]);
+    Approvals.CopyFrom(source.Approvals);
     Mandate.CopyFrom(source.Mandate);
     SmeClauseFlags.CopyFrom(source.SmeClauseFlags);
     return *this;
@@ -114,6 +116,7 @@ bool CTavrin::DiffersFrom(const CTavrin& other) const {
     differences += record::Differs(Header, other.Header);
     for (int index = 0; index < SitesInUse(); ++index)
         differences += record::Differs(Sites[index], other.Sites[index]);
+    differences += record::Differs(Approvals, other.Approvals);
     differences += record::Differs(Mandate, other.Mandate);
     differences += record::Differs(SmeClauseFlags, other.SmeClauseFlags);
     return differences > 0;

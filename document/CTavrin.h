@@ -14,6 +14,7 @@
 #include "document/CInkasszo.h"
 #include "document/CKKVZaradek.h"
 #include "document/CTelephely.h"
+#include "engine/CEngedelyezes.h"
 #include "platform/core/COleDateTime.h"
 #include "platform/core/CString.h"
 
@@ -476,6 +477,138 @@ public:
     static int IsValidLimitIndex(int index);  // 0..14
 
     // =========================================================================================
+    // Underwriting queries, site findings and approvals (engine/)
+    // =========================================================================================
+
+    // The approvals of this offer (g_OfferApprovals for the current offer).
+    CEngedelyezes Approvals;
+
+    // Sums in thousand forints, premiums in forints. A level is the UserMode whose authority is
+    // tested (head office, specialist, senior specialist); a level a query does not know gives 0.
+    // The activity finders write the activity code of the site that gave the finding through
+    // activity (-1 when none) and give 0 when there is none.
+
+    // ---- Thresholds by authority level (engine/TavrinAuthorityQueries.cpp) ----
+    int IsGeneralLiabilityLimitOverAuthority(UserMode level, int* activity) const;
+    int IsEmployerLiabilityLimitOverAuthority(UserMode level, int* activity) const;
+    int IsProductLiabilityLimitOverAuthority(UserMode level, int* activity) const;
+    int IsGlassLimitOverAuthority(UserMode level) const;
+    int IsTurnoverOverAuthority(UserMode level) const;
+    int IsTotalSumOverAuthority(UserMode level) const;
+    int IsMovablesSumOverAuthority(UserMode level) const;
+    int IsComputerSumOverAuthority(UserMode level) const;
+    int IsComputerAgeOverAuthority(UserMode level) const;
+    int IsUnlistedEquipmentOverAuthority(UserMode level) const;
+    // Not const: the level-4 limit is measured against the premium, and pricing a module with an
+    // automatic minimum moves its factor.
+    int IsVandalismLimitOverAuthority(UserMode level);
+    int IsFireClass7Activity(UserMode level) const;
+    int IsActivity6512WithPropertyCover(UserMode level) const;
+
+    // ---- Fixed limits, discounts and minimums (engine/TavrinLimitQueries.cpp) ----
+    int IsCourierRobberySumOverLimit() const;
+    int IsTransitSumOverLimit() const;
+    int IsInterruptionLimitOverLimit() const;
+    int IsElectricalSumOverLimit() const;
+    int IsLargeRisk() const;
+    int TariffDiscountExceedsCap() const;
+    int DiscountInputsExceedCap() const;
+    // These price the offer, hence not const.
+    int IsQuantityDiscountNotAllowed();
+    int GetDisallowedQuantityDiscount();
+    unsigned GetInstalmentBelowMinimum();
+    int IsComputerMinimumPremiumApplied() const;
+
+    // ---- Activity findings (engine/TavrinActivityQueries.cpp) ----
+    int FindSpecialistApprovalActivity(int* activity) const;
+    int FindBurglaryApprovalActivity(UserMode level, int* activity) const;
+    int FindLiabilityClassActivity(int* activity) const;
+    int FindGeneralLiabilityApprovalActivity(int* activity) const;
+    int FindGeneralLiabilityListedActivity(int* activity) const;
+    int FindEmployerLiabilityListedActivity(int* activity) const;
+    int FindProductLiabilityListedActivity(int* activity) const;
+    int FindEmployerLiability6512(int* activity) const;
+    int FindProductLiability6512(int* activity) const;
+    int FindEmployerLiabilityClassActivity(int* activity) const;
+    int FindProductLiabilityApprovalActivity(int* activity) const;
+    int AllActivitiesAre0000() const;
+    int IsProductLiabilityBlockedFor0000(int* activity) const;
+    int HasLarge0000Site() const;
+    int ProductLiabilityNeedsHeadOffice(int* activity) const;
+    int FindApprovalActivityAnyCover(int* activity) const;
+    int IsPriorityTrade(int code, const COleDateTime& date) const;
+    int AllSitesArePriorityTrades() const;
+    int AnySiteIsPriorityTrade(int fixedTerm, int startKnown, const COleDateTime& coverStart,
+                               const COleDateTime& insuranceStart) const;
+    int AnySiteIsPriorityTradeAtStart() const;
+    int HasActivity5200() const;
+    int HasActivity5231Or5232() const;
+    int HasWinery1593Or1594() const;
+
+    // ---- Ages, counted from the current year (engine/TavrinAgeQueries.cpp) ----
+    int AllElectricalEquipmentWithinAge() const;
+    // Mode 1: some computer is older than 5 years; mode 2: some computer is 4 or 5 years old.
+    int HasComputerOfAge(int mode) const;
+
+    // ---- Site findings: a site number is 1-based (0 none), a site index 0-based (-1 none)
+    //      (engine/TavrinSiteFindings.cpp) ----
+    int FindSiteWithoutBuildingArea() const;
+    int FindSiteWithoutOccupancyAnswer() const;
+    int FindSiteNotPermanentlyOccupied() const;
+    int FindSiteWithoutActivityName() const;
+    int FindSiteWithoutStreet() const;
+    int FindSiteWithComputerSumTooLow() const;
+    int FindSiteWithoutPropertyCover() const;
+    int FindSiteBasicDeductibleAboveSum() const;
+    int FindSiteBurglaryDeductibleAboveSum() const;
+    int FindSiteWineryAboveStock() const;
+    int FindSiteWineryBelowMinimum() const;
+    int FindSiteWineryWithoutBasic() const;
+    int FindSiteWineryLimitNeedsApproval() const;
+    int FindSiteWineryLimitAboveStockShare() const;
+    int FindSiteSolarSumTooLow() const;
+    int FindSiteSolarPremiumTooLow() const;
+    int CountPossiblyUnderinsured() const;
+    int HasIncompleteSite() const;
+    int IsSiteComplete(int site) const;
+    int CountCompleteSites() const;
+    // Appends "n." for every site (or building of a site) in a flood zone with extended cover and
+    // without the flood-exclusion clause, separated by ","; 1 when the text is not empty then.
+    int ListFloodZoneSites(CString& sites) const;
+
+    // ---- Premium presence (engine/TavrinPremiumPresence.cpp) ----
+    int HasEmployerLiabilityWithoutGeneral() const;
+    int IsLiabilityLimitAboveGeneral() const;
+    int IsCashOnlyOffer() const;
+    int OtherSitesHaveNoPremium(int skip) const;
+    int AllSitesHaveNoPremium() const;
+    int IsBasicCoverOnly() const;
+    int HasGeneralLiabilityPremium() const;
+    int HasDataBackupPremium() const;
+    int HasWineryPremium() const;
+    int HasWineryModule() const;
+    int HasSolarPremium() const;
+    int HasUnlistedEquipment() const;
+    int HasComputerRowOption() const;
+    int WineryLimitNeedsApproval() const;
+    int HasWineryApprovalTick() const;
+    int HasLiabilityLimitApproval() const;
+
+    // ---- Printing approval and the old approval bit sets (engine/TavrinApprovals.cpp) ----
+    int GetPrintApproval() const;
+    int IsPrintApproved(const void* dialog) const;
+    // Sorts the approvals and builds their printed list; 1 when there is any.
+    int HasPrintableApprovals();
+    int HasApprovalRelevantFlags() const;
+    int CountSpecialistFlagBits() const;
+    int CountActivityFlagBits() const;
+    int CountOtherFlagBits() const;
+    // For a file without an approvals block: the approvals granted by its old bit sets, appended
+    // to the emptied list. Some bits are decided by the offer and cleared when they name the
+    // lower level's rule.
+    void BuildApprovalsFromFlagBits();
+
+    // =========================================================================================
     // Field texts of the printed pages (output/)
     // =========================================================================================
 
@@ -504,3 +637,4 @@ extern CTavrin g_SavedOffer;
 extern int& g_ApprovalFlagsA;
 extern int& g_ApprovalFlagsB;
 extern int& g_KvxMode;
+extern CEngedelyezes& g_OfferApprovals;

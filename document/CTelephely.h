@@ -167,6 +167,8 @@ public:
     // 9 and 10 their rows of the equipment and computer tables, 11 the five own sums and both
     // table sums, 12 the three foreign sums; 0 for another column.
     LONGLONG SumOverBuildings(int column) const;
+    // The first BuildingCount buildings that the site holds.
+    std::span<const CKiterjesztett> ListedBuildings() const;
     UINT GetBuildingsFloorArea() const;
     // Whether the building list holds row + 8 × page buildings (it prints eight a page).
     bool HasBuildingRow(int row, int page) const;
@@ -245,8 +247,6 @@ private:
     void MigrateAfterRead();
 
     // ---- Further buildings, site tables and modules ----
-    // The first BuildingCount buildings that the site holds.
-    std::span<const CKiterjesztett> ListedBuildings() const;
     int CountTableDifferences(const CTelephely& other) const;
     void ExchangeBuildings(CArchive& ar);
     void ExchangeModules(CArchive& ar);

@@ -24,3 +24,4 @@ int g_IncludeDataExchangeInfo = 0;
 int& g_ApprovalFlagsA = g_Offer.ApprovalFlagsA;
 int& g_ApprovalFlagsB = g_Offer.ApprovalFlagsB;
 int& g_KvxMode = g_Offer.KvxMode;
+CEngedelyezes& g_OfferApprovals = g_Offer.Approvals;
