@@ -3,6 +3,8 @@
 // winery class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "document/CTavrin.h"
 #include "document/Luhn.h"
 #include "document/ProgramGlobals.h"

@@ -2,6 +2,8 @@
 // title, the list and table pages of a site, and the small questions of the print dialog.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
