@@ -315,6 +315,121 @@ public:
     UINT SumSiteBurglarySums() const;
     UINT SumSiteComputerSums() const;
 
+    // ---- Further sums over the sites in use, eFt (engine/TavrinSiteSums.cpp) ----
+    // "Except" forms leave out site number site (1-based; 0 leaves out none) and add start.
+    UINT GetTotalPropertySum() const;
+    UINT SumSitePropertyExcept(UINT start, int site) const;
+    UINT SumSiteBuildingSums() const;
+    UINT SumSiteMachinerySums() const;
+    UINT SumSiteStockSums() const;
+    UINT SumSiteCashSums() const;
+    UINT SumSiteAdditionalCostSums() const;
+    UINT SumSiteBurglarySumsExcept(UINT start, int site, int ignoreStart) const;
+    UINT SumSiteBurglaryFirstRisk() const;
+    UINT SumSiteElectricalSums() const;
+    UINT SumSiteComputerSumsExcept(UINT start, int site) const;
+    UINT SumSiteEquipmentSums() const;
+    UINT GetTotalSolarSum() const;
+    int CountExtendedCoverSites() const;
+    int GetMaxLiabilityClass() const;  // 0 without sites
+    int GetMaxFireClass() const;
+    // 0-based index of the first site with the highest fire class; -1 when no class is above 0.
+    int FindSiteWithHighestFireClass() const;
+    // One column of the sums-insured summary over the sites; 0 for a category it does not have.
+    UINT SumByCategory(int category) const;
+
+    // ---- Sums of the site premiums, Ft; they never wrap (engine/TavrinSitePremiums.cpp) ----
+    // Asking for a solar premium may move the solar module's premium factor, hence not const.
+    unsigned SumSitePropertyPremiums() const;
+    unsigned SumSitePropertyPremiumsExcept(int site) const;
+    unsigned SumSiteExtendedCoverPremiums() const;
+    unsigned SumSiteBurglaryPremiums() const;
+    unsigned SumSiteBurglaryPremiumsExcept(int site) const;
+    unsigned SumSiteElectricalPremiums() const;
+    // The data recovery of the sites whose computer premium is not 0.
+    unsigned SumSiteDataBackupPremiums() const;
+    unsigned SumSiteDataBackupPremiumsExcept(int site) const;
+    // The winery module of the sites with a winery activity.
+    unsigned SumSiteWineryPremiums();
+    unsigned SumSiteWineryPremiumsExcept(int site);
+    unsigned SumSiteSolarPremiums();
+    unsigned SumSiteSolarPremiumsExcept(int site);
+    // Both computer tariffs of all sites, each with the minimum of its band.
+    unsigned GetComputerPremium() const;
+    // The same while site number site is edited, with that site's four values given.
+    unsigned CalcComputerPremiumExcept(unsigned base, unsigned extra, unsigned computerSum, unsigned laptopSum,
+                                       int site) const;
+    // Electrical equipment and computers, without the 3 000 Ft minimum.
+    unsigned GetEquipmentPremium() const;
+    // 1 when only computers carry a premium, 2 when only electrical equipment does, else 0.
+    static int CalcCoverState(unsigned electrical, unsigned computers);
+    int GetComputerCoverState(int siteIndex) const;
+    int GetOfferComputerCoverState() const;
+
+    // ---- Liability and the other offer-level covers, Ft (engine/TavrinLiability.cpp, engine/TavrinOfferCovers.cpp) ----
+    // kind 0 general, 1 employer's, 2 product and service, 3 pupils'; 0 for another kind.
+    unsigned GetLiabilityPremium(int kind) const;
+    // The four kinds together, before the liability minimum.
+    unsigned GetLiabilityPremiumTotal() const;
+    double GetGeneralLiabilityRate(int liabilityClass, int areaMode) const;
+    double GetEmployerLiabilityRate(int liabilityClass) const;
+    // Doubled while a site has activity 9303.
+    double GetProductLiabilityRate(int liabilityClass, int areaMode) const;
+    int GetPupilRate(int pupils, int liabilityClass) const;  // Ft per pupil
+    unsigned GetPupilLiabilityPremium(int pupils) const;
+    unsigned GetEffectiveProductPremium() const;
+    BOOL HasProductLiabilityPremium() const;
+    unsigned GetInterruptionPremium() const;
+    unsigned GetCourierRobberyPremium() const;
+    unsigned CalcCourierRobberyPremium(unsigned sum) const;
+    unsigned GetTransitPremium() const;
+    // First-loss glass by its limit, or the itemised glass of the sites (but site number site).
+    unsigned GetGlassPremium(int firstLoss, int limitIndex) const;
+    unsigned GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const;
+    unsigned GetSolarInterruptionPremium() const;
+
+    // ---- Premium of the offer (engine/TavrinPremium.cpp) ----
+    // Every call prices the offer afresh; nothing is kept between calls.
+
+    // The twelve covers added, before the discount.
+    unsigned GetTotalAnnualPremium();
+    // The same while site number site is being edited, with its current values given.
+    unsigned GetTotalAnnualPremiumExcept(int site, unsigned property, unsigned burglary, unsigned electrical,
+                                         unsigned computerBase, unsigned itemisedGlass, unsigned computerSum,
+                                         unsigned dataBackup, unsigned laptopExtra, unsigned winery,
+                                         unsigned laptopSum, unsigned solar);
+    // The ten discount components added, whole percents; no upper bound.
+    double GetTariffDiscountPercent() const;
+    unsigned GetDiscountAmount();
+    unsigned CalcDiscountAmount(unsigned amount) const;
+    unsigned GetInstalmentSurcharge();
+    unsigned CalcSurchargeForAmount(unsigned amount) const;
+    static unsigned CalcInstalmentSurcharge(int fixedTerm, int frequency, unsigned amount);
+    // The annual premium to pay: discount, surcharge and the minimum premiums.
+    unsigned GetDiscountedAnnualPremium();
+    // Whether the offer holds nothing but equipment and pupils' liability (minimum 10 000 Ft).
+    BOOL QualifiesForEquipmentMinimum();
+    BOOL IsEquipmentOnlyOffer();
+    // With a site of activity 9303: at least 30 000, or 40 000 above 10 000 eFt turnover; it raises
+    // any premium, 0 included.
+    unsigned ApplyFuneralMinimum(unsigned premium) const;
+    unsigned CalcFuneralMinimum(unsigned premium, int turnover) const;
+    unsigned GetFixedTermPremium();
+    unsigned CalcFixedTermPremium(int fixedTerm, int reductionIndex, unsigned amount, int applyMinimum);
+    unsigned GetInstalmentAmount();
+    static unsigned CalcInstalmentAmount(int fixedTerm, int frequency, unsigned amount);
+    // The discounted annual premium per eFt insured; 0 without sums.
+    double GetAverageRate();
+    // The largest site exposure plus the interruption limit (eFt).
+    unsigned GetLargestExposure() const;
+    unsigned GetPmlAtPercent(double percent) const;
+    unsigned GetPml() const;
+
+    // ---- Activities of the sites in use (engine/TavrinActivities.cpp) ----
+    // Codes compared as numbers; a site without an activity has none.
+    BOOL HasActivity(int code) const;
+    BOOL HasActivityCode(const char* code) const;
+
     // =========================================================================================
     // Field texts of the printed pages (output/)
     // =========================================================================================

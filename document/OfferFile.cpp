@@ -121,7 +121,7 @@ void LoadOffer(CArchive& ar, CTavrin& offer) {
         record::Exchange(ar, offer.SmeClauseFlags);
     else
         offer.SmeClauseFlags.Reset();
-    offerfile::ResetChoicesOutsideLists(offer);
+    offerfile::ResetValuesOutsideTheirRange(offer);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
 // would reach beyond the offer's slots stop the read; choices outside their lists are taken back
 // to "not chosen".
+#include <cmath>
 #include <span>
 
 #include "document/ActivityTable.h"
+#include "document/CBoraszat.h"
 #include "document/CTavrin.h"
 #include "document/OfferFileSteps.h"
 #include "document/OptionLists.h"
+#include "document/SolarTables.h"
 #include "engine/TariffTables.h"
 
 namespace {
@@ -53,10 +56,11 @@ const ChoiceList<CAjanlat> kHeaderChoices[] = {
     {ONE(QuantityDiscountChoice), 0, LastIndexOf(g_QuantityDiscountTable)},
     {ONE(PriorityTradeDiscountChoice), 0, LastIndexOf(g_PriorityTradeDiscountTable)},
     {ONE(TermKind), 0, 1},
-    {ONE(ShortTermChoice), 0, LastIndexOf(g_ShortTermReductionTable)},
     {ONE(PaymentMethod), 0, 2},
     {ONE(PaymentFrequency), 0, LastIndexOf(g_PaymentFrequencyTextTable)},
     {ONE(PaymentRule), 0, 2},
+    {ONE(SolarInterruption.PeriodIndex), 0, LastIndexOf(g_SolarInterruptionPeriodTable)},
+    {ONE(SolarInterruption.CoverKind), 0, LastIndexOf(g_SolarCoverKindTable)},
 };
 
 // A site without an activity has the activity -1.
@@ -74,6 +78,12 @@ const ChoiceList<CTelephely> kSiteChoices[] = {
     {ROW(EquipmentCategory), 0, LastIndexOf(g_EquipmentRateTable)},
     {ONE(EquipmentDeductible), 0, LastIndexOf(g_EquipmentDeductibleFactorTable)},
     {ROW(GlassKind), 0, LastIndexOf(g_GlassKindNames)},
+    {ROW(DataRecovery.RowCover), 0, 2},
+    {ROW(DataRecovery.RowPieces), 0, CAdatmentes::kMaxPieces},
+    {ONE(Winery.LimitIndex), 0, LastIndexOf(g_WineryLimitTable)},
+    {ONE(Solar.PctDeductibleChoice), 0, LastIndexOf(g_SolarPctDeductibleTable)},
+    {ONE(Solar.FixedDeductibleChoice), 0, LastIndexOf(g_SolarFixedDeductibleTable)},
+    {ROW(Solar.Limits), 0, 2},
 };
 
 const ChoiceList<CEpuletjellemzok> kBuildingChoices[] = {
@@ -81,8 +91,35 @@ const ChoiceList<CEpuletjellemzok> kBuildingChoices[] = {
     {ONE(PermanentlyOccupied), 0, LastIndexOf(g_YesNoTexts)},
 };
 
+const ChoiceList<EquipmentRow> kEquipmentRowChoices[] = {
+    {ONE(Category), 0, LastIndexOf(g_EquipmentRateTable)},
+};
+
 #undef ONE
 #undef ROW
+
+// A factor or rate that is not a number, or infinite, takes the value of a new record.
+void ResetNonFiniteNumbers(CAjanlat& header) {
+    const CAjanlat fresh;
+    for (double CAjanlat::*multiplier : CAjanlat::Multipliers)
+        if (!std::isfinite(header.*multiplier)) header.*multiplier = fresh.*multiplier;
+}
+
+void ResetNonFiniteNumbers(CTelephely& site) {
+    const CTelephely fresh;
+    for (size_t slot = 0; slot < site.Multiplier.size(); ++slot)
+        if (!std::isfinite(site.Multiplier[slot])) site.Multiplier[slot] = fresh.Multiplier[slot];
+    for (double& rate : site.ClassRate)
+        if (!std::isfinite(rate)) rate = 0.0;
+    for (double* factor : {&site.Winery.PremiumFactor, &site.Solar.PremiumFactor})
+        if (!std::isfinite(*factor)) *factor = 1.0;
+    if (!std::isfinite(site.Solar.ReservedDouble)) site.Solar.ReservedDouble = 0.0;
+}
+
+void ResetNonFiniteNumbers(CInkasszo& mandate) {
+    for (double* amount : {&mandate.SpareAmount1, &mandate.SpareAmount2})
+        if (!std::isfinite(*amount)) *amount = 0.0;
+}
 
 template <class Record, std::size_t N>
 void ResetOutsideLists(Record& record, const ChoiceList<Record> (&lists)[N]) {
@@ -99,14 +136,19 @@ void RequireSiteCount(int siteCount) {
     if (siteCount < 0 || siteCount > CTavrin::kSiteSlots) throw CArchiveException(CArchiveException::endOfFile);
 }
 
-void ResetChoicesOutsideLists(CTavrin& offer) {
+void ResetValuesOutsideTheirRange(CTavrin& offer) {
     ResetOutsideLists(offer, kOfferChoices);
     ResetOutsideLists(offer.Header, kHeaderChoices);
+    ResetNonFiniteNumbers(offer.Header);
     for (int index = 0; index < offer.SitesInUse(); ++index) {
         CTelephely& site = offer.Sites[index];
         ResetOutsideLists(site, kSiteChoices);
         ResetOutsideLists(site.Building, kBuildingChoices);
+        for (CKiterjesztett& building : site.Buildings) ResetOutsideLists(building.Building, kBuildingChoices);
+        for (EquipmentRow& row : site.EquipmentTable.Rows) ResetOutsideLists(row, kEquipmentRowChoices);
+        ResetNonFiniteNumbers(site);
     }
+    ResetNonFiniteNumbers(offer.Mandate);
 }
 
 }  // namespace offerfile

@@ -33,7 +33,8 @@ void FillMandateFromMirror(CTavrin& offer);
 // does at the end of a file.
 void RequireSiteCount(int siteCount);
 // Every choice outside its list becomes "not chosen", so that the offer opens and the pages ask
-// for the choice again.
-void ResetChoicesOutsideLists(CTavrin& offer);
+// for the choice again; a factor, rate or amount that is not a finite number takes the value of a
+// new record.
+void ResetValuesOutsideTheirRange(CTavrin& offer);
 
 }  // namespace offerfile

@@ -30,6 +30,8 @@ std::int64_t TruncateToInt64(double x) {
 
 int RoundToInt(double x) { return TruncateToInt(x + 0.5); }
 
+std::int64_t RoundToInt64(double x) { return TruncateToInt64(x + 0.5); }
+
 int RoundHalfUp(double x) { return TruncateToInt(std::floor(x + 0.5)); }
 
 double Round2Decimals(double x) {

@@ -10,6 +10,8 @@
 std::int64_t TruncateToInt64(double x);
 // x + 0.5 truncated toward zero (2.5 gives 3, -0.7 gives 0, -2.6 gives -2).
 int RoundToInt(double x);
+// The same before its low 32 bits are taken.
+std::int64_t RoundToInt64(double x);
 // floor(x + 0.5) (-0.7 gives -1).
 int RoundHalfUp(double x);
 // Two decimals by scaling; a fraction short of 1 only by binary representation counts as 1, so that

@@ -176,6 +176,12 @@ inline constexpr std::array<const char*, 3> g_ValuationBasisTextTable{"új ért�
                                                                       "könyv szerinti értéken"};
 inline constexpr std::array<const char*, 3> g_SalutationTextTable{" Úr!", " Úrhölgy!", "!"};
 
+// ---- Activities with premium rules of their own ----
+
+// Funeral services: product liability doubled with a 10 000 Ft minimum, and offer minimums of
+// 30 000 / 40 000 Ft.
+inline constexpr int kFuneralActivityCode = 9303;
+
 // ---- Cover modules -----------------------------------------------------------------------------------------
 
 enum CoverModule {

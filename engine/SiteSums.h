@@ -1,0 +1,42 @@
+// Sums over the sites in use of an offer, and premium totals that never wrap.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "document/CTavrin.h"
+
+// A premium total held in 64 bits, saturated into the range of a premium.
+inline unsigned SaturatedPremium(std::int64_t total) {
+    return static_cast<unsigned>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<unsigned>::max()));
+}
+inline unsigned SaturatedPremium(std::uint64_t total) {
+    return static_cast<unsigned>(std::min<std::uint64_t>(total, std::numeric_limits<unsigned>::max()));
+}
+
+// value(site) added in 64 bits over the sites in use, leaving out site number except (1-based; 0
+// leaves out none).
+template <class Offer, class Value>
+std::uint64_t SumSites(Offer& offer, Value value, int except = 0) {
+    std::uint64_t total = 0;
+    for (int index = 0; index < offer.SitesInUse(); ++index)
+        if (index + 1 != except) total += value(offer.Sites[static_cast<std::size_t>(index)]);
+    return total;
+}
+
+// A site getter added over the sites in use, leaving out site number except.
+template <class Offer, class Result>
+std::uint64_t SumSites(Offer& offer, Result (CTelephely::*getter)() const, int except = 0) {
+    return SumSites(offer, [getter](const CTelephely& site) { return (site.*getter)(); }, except);
+}
+
+// Sums insured (eFt) add up in 32 bits, as stored offers were summed.
+inline UINT SumSiteAmounts(const CTavrin& offer, UINT (CTelephely::*sum)() const, int except = 0) {
+    return static_cast<UINT>(SumSites(offer, sum, except));
+}
+
+// Premiums add up without wrapping.
+inline unsigned SumSitePremiums(const CTavrin& offer, UINT (CTelephely::*premium)() const, int except = 0) {
+    return SaturatedPremium(SumSites(offer, premium, except));
+}

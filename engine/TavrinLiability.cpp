@@ -1,0 +1,157 @@
+// The four liability covers of the offer: general, employer's, product and service, pupils'. The
+// class-dependent rates take the highest liability class of the sites in use.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "document/CTavrin.h"
+#include "document/Rounding.h"
+#include "document/TableAt.h"
+#include "engine/SiteSums.h"
+#include "engine/TariffTables.h"
+
+namespace {
+
+constexpr double kGeneralAreaRate = 30;   // Ft per m² when no turnover can be stated
+constexpr double kProductAreaRate = 60;
+constexpr unsigned kFuneralProductMinimum = 10'000;
+
+// Pupils' rates of the lowest class by the number of pupils, and that class's minimum premiums.
+struct PupilBracket {
+    int UpTo;
+    int Rate;
+    unsigned Minimum;
+};
+constexpr int kLowestPupilClass = 1;
+constexpr std::array<PupilBracket, 5> kLowestClassPupilBrackets{{
+    {25, 1'200, 0},
+    {80, 900, 30'000},
+    {200, 660, 72'000},
+    {400, 500, 132'000},
+    {std::numeric_limits<int>::max(), 400, 200'000},
+}};
+constexpr int kSmallClassPupils = 25;
+
+const PupilBracket& LowestClassBracket(int pupils) {
+    for (const PupilBracket& bracket : kLowestClassPupilBrackets)
+        if (pupils <= bracket.UpTo) return bracket;
+    return kLowestClassPupilBrackets.back();
+}
+
+enum LiabilityKind { General = 0, Employer = 1, Product = 2, Pupils = 3 };
+
+// What every liability kind of one answer shares, read from the offer once.
+struct LiabilityBasis {
+    explicit LiabilityBasis(const CTavrin& offer)
+        : Offer(offer),
+          Header(offer.Header),
+          Class(offer.GetMaxLiabilityClass()),
+          AreaMode(offer.NoTurnover),
+          Turnover(static_cast<unsigned>(offer.Header.Turnover)),
+          Degression(CTavrin::GetTurnoverDegression(Turnover, AreaMode)),
+          Deductible(CTavrin::GetLiabilityDeductibleFactor(offer.Header.LiabilityDeductibleChoice)),
+          Funeral(offer.HasActivity(kFuneralActivityCode)) {}
+
+    const CTavrin& Offer;
+    const CAjanlat& Header;
+    int Class;
+    int AreaMode;
+    unsigned Turnover;  // or the floor area in m² in area mode
+    double Degression;
+    double Deductible;
+    bool Funeral;  // a site has activity 9303
+};
+
+double ProductRate(const CAjanlat& header, int liabilityClass, int areaMode, bool funeral) {
+    double base = areaMode ? kProductAreaRate : TableAt(g_ProductLiabilityClassTable, liabilityClass);
+    if (funeral) base *= 2;
+    return header.ProductLiabilityMultiplier * base;
+}
+
+unsigned GeneralLiabilityPremium(const LiabilityBasis& b) {
+    const double limit = CTavrin::GetLiabilityLimitFactor(b.Header.GeneralLiabilityLimitChoice);
+    const double rate =
+        Round2Decimals(b.Deductible * b.Degression * limit * b.Offer.GetGeneralLiabilityRate(b.Class, b.AreaMode));
+    return static_cast<unsigned>(RoundToInt(rate * b.Turnover));
+}
+
+// No degression and no two-decimal rounding: a whole forint amount per head.
+unsigned EmployerLiabilityPremium(const LiabilityBasis& b) {
+    const int employees = b.Header.EmployeeCount;
+    const double limit = CTavrin::GetLiabilityLimitFactor(b.Header.EmployerLiabilityLimitChoice);
+    const int perHead =
+        RoundToInt(limit * b.Deductible * CTavrin::GetHeadcountFactor(employees) *
+                   TableAt(g_EmployerLiabilityRateTable, b.Class) * b.Header.EmployerLiabilityMultiplier);
+    return SaturatedPremium(static_cast<std::int64_t>(perHead) * employees);
+}
+
+unsigned ProductLiabilityPremium(const LiabilityBasis& b) {
+    if (b.Header.NoProductLiability) return 0;
+    const double limit = CTavrin::GetLiabilityLimitFactor(b.Header.ProductLiabilityLimitChoice);
+    const double rate =
+        Round2Decimals(limit * b.Deductible * b.Degression * ProductRate(b.Header, b.Class, b.AreaMode, b.Funeral));
+    const auto premium = static_cast<unsigned>(RoundToInt(rate * b.Turnover));
+    if (b.Funeral && premium < kFuneralProductMinimum && b.Turnover > 0) return kFuneralProductMinimum;
+    return premium;
+}
+
+unsigned PupilLiabilityPremium(const CTavrin& offer, int pupils, int liabilityClass) {
+    const unsigned premium =
+        SaturatedPremium(static_cast<std::int64_t>(offer.GetPupilRate(pupils, liabilityClass)) * pupils);
+    if (liabilityClass != kLowestPupilClass || premium == 0) return premium;
+    return std::max(premium, LowestClassBracket(pupils).Minimum);
+}
+
+unsigned LiabilityPremiumOfKind(int kind, const LiabilityBasis& b) {
+    switch (kind) {
+        case General: return GeneralLiabilityPremium(b);
+        case Employer: return EmployerLiabilityPremium(b);
+        case Product: return ProductLiabilityPremium(b);
+        case Pupils: return PupilLiabilityPremium(b.Offer, b.Header.PupilCount, b.Class);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+double CTavrin::GetGeneralLiabilityRate(int liabilityClass, int areaMode) const {
+    return Header.GeneralLiabilityMultiplier *
+           (areaMode ? kGeneralAreaRate : TableAt(g_GeneralLiabilityClassTable, liabilityClass));
+}
+
+double CTavrin::GetEmployerLiabilityRate(int liabilityClass) const {
+    return TableAt(g_EmployerLiabilityRateTable, liabilityClass) * Header.EmployerLiabilityMultiplier;
+}
+
+double CTavrin::GetProductLiabilityRate(int liabilityClass, int areaMode) const {
+    return ProductRate(Header, liabilityClass, areaMode, HasActivity(kFuneralActivityCode));
+}
+
+int CTavrin::GetPupilRate(int pupils, int liabilityClass) const {
+    double base = 0;
+    if (liabilityClass == kLowestPupilClass)
+        base = LowestClassBracket(pupils).Rate;
+    else
+        base = TableAt(pupils <= kSmallClassPupils ? g_PupilRateTableSmall : g_PupilRateTableLarge, liabilityClass);
+    return RoundHalfUp(base * Header.PupilLiabilityMultiplier);
+}
+
+unsigned CTavrin::GetPupilLiabilityPremium(int pupils) const {
+    return PupilLiabilityPremium(*this, pupils, GetMaxLiabilityClass());
+}
+
+unsigned CTavrin::GetLiabilityPremium(int kind) const { return LiabilityPremiumOfKind(kind, LiabilityBasis(*this)); }
+
+unsigned CTavrin::GetLiabilityPremiumTotal() const {
+    const LiabilityBasis basis(*this);
+    std::uint64_t total = 0;
+    for (int kind : {General, Employer, Product, Pupils}) total += LiabilityPremiumOfKind(kind, basis);
+    return SaturatedPremium(total);
+}
+
+// The product premium is 0 when the cover is not taken, and the whole liability premium is 0 only
+// when every kind is.
+unsigned CTavrin::GetEffectiveProductPremium() const { return GetLiabilityPremium(Product); }
+
+BOOL CTavrin::HasProductLiabilityPremium() const { return GetLiabilityPremium(Product) != 0; }

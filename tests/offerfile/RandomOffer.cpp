@@ -1,0 +1,249 @@
+#include "tests/offerfile/RandomOffer.h"
+
+#include <limits>
+
+#include "document/ActivityTable.h"
+#include "document/CTblAlap.h"
+#include "tests/offerfile/OfferFileWriter.h"
+
+namespace testfile {
+
+namespace {
+
+// Characters that Windows-1250 holds, one byte each in the file.
+constexpr const char* kCharacters[] = {
+    "a", "Z", "0", "9", " ", ".", "-", "/", "%", "\"", "á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű",
+    "Á", "É", "Í", "Ó", "Ö", "Ő", "Ú", "Ü", "Ű", "€", "§", "ß", "č", "\r", "\n", "\t",
+};
+
+}  // namespace
+
+CString RandomOffer::TextOfLength(int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += kCharacters[Between(0, std::size(kCharacters) - 1)];
+    return CString(text.c_str());
+}
+
+// Mostly short texts, and texts around each bound of the length prefix.
+CString RandomOffer::Text() {
+    const int kind = Between(0, 99);
+    if (kind < 15) return CString();
+    if (kind < 70) return TextOfLength(Between(1, 30));
+    if (kind < 99) return TextOfLength(Between(250, 260));
+    return TextOfLength(Between(65532, 65536));
+}
+
+int RandomOffer::Int() {
+    return std::uniform_int_distribution<int>(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())(m_rng);
+}
+
+int RandomOffer::Between(int first, int last) { return std::uniform_int_distribution<int>(first, last)(m_rng); }
+
+double RandomOffer::Double() { return std::uniform_real_distribution<double>(-1e6, 1e6)(m_rng); }
+
+COleDateTime RandomOffer::ValidDate() {
+    return COleDateTime(std::uniform_real_distribution<double>(-600'000, 2'900'000)(m_rng));
+}
+
+COleDateTime RandomOffer::Date() {
+    COleDateTime date = ValidDate();
+    date.SetStatus(static_cast<COleDateTime::DateTimeStatus>(Between(0, 2)));
+    return date;
+}
+
+void RandomOffer::Fill(CTavrin& offer, int siteCount) {
+    for (const OfferItem& item : OfferItems()) {
+        if (const auto* text = std::get_if<CString CTavrin::*>(&item.member))
+            offer.*(*text) = Text();
+        else if (const auto* number = std::get_if<int CTavrin::*>(&item.member))
+            offer.*(*number) = Int();
+        else
+            offer.*std::get<COleDateTime CTavrin::*>(item.member) = Date();
+    }
+    offer.SiteCount = siteCount;
+    offer.ContractKind = Between(0, 1);
+    offer.SalutationTitle = Between(0, 2);
+    offer.BusinessPolicyDiscount = Between(0, 50);
+    offer.InsuredTaxNumber = TextOfLength(Between(0, 8));  // longer numbers are split by the read
+    offer.OfferReference = Text();
+
+    Fill(offer.Header);
+    for (int index = 0; index < siteCount; ++index) Fill(offer.Sites[index]);
+
+    CInkasszo& m = offer.Mandate;
+    for (COleDateTime* date : {&m.PaymentStart, &m.PaymentEnd, &m.SignedOn, &m.SpareDate}) *date = Date();
+    for (CString* text : {&m.BankName, &m.BankAddress, &m.Account1, &m.Account2, &m.Account3, &m.HolderName,
+                          &m.HolderStreet, &m.HolderTown, &m.UpperLimit, &m.SignedAt, &m.SpareText1, &m.SpareText2})
+        *text = Text();
+    for (int* number : {&m.PayerChoice, &m.HolderPostalCode, &m.PrintThreeCopies, &m.SpareInt1, &m.SpareInt2,
+                        &m.SpareInt3, &m.SpareInt4})
+        *number = Int();
+    m.SpareAmount1 = Double();
+    m.SpareAmount2 = Double();
+
+    offer.SmeClauseFlags.OutdoorItemsAmount = Text();
+    offer.SmeClauseFlags.OutdoorItemsGroup = Text();
+    for (int& flag : offer.SmeClauseFlags.Flags) flag = Int();
+}
+
+void RandomOffer::Fill(CAjanlat& h) {
+    for (int* number : {&h.CourierRobberySum, &h.InterruptionBasis, &h.TransitValue1, &h.TransitValue2,
+                        &h.TransitValue3, &h.Turnover, &h.EmployeeCount, &h.PupilCount, &h.TransitLoading,
+                        &h.TransitTheft, &h.NoProductLiability, &h.TermDiscount, &h.StartUpDiscount,
+                        &h.LegacyHeaderInt1, &h.LegacyHeaderInt2, &h.ClauseFlags, &h.LegacyHeaderInt3,
+                        &h.SolarLiabilityExclusion, &h.SpecialistDiscountChoice})
+        *number = Int();
+    h.LegacyVandalismChoice = Int();  // converted by reads of files before version 68 only
+    h.GlassCoverKind = Between(0, 1);
+    h.GlassLimitChoice = Between(0, 8);
+    h.InterruptionPeriodChoice = Between(0, 3);
+    h.LiabilityDeductibleChoice = Between(0, 2);
+    h.GeneralLiabilityLimitChoice = Between(-1, 14);
+    h.EmployerLiabilityLimitChoice = Between(-1, 14);
+    h.ProductLiabilityLimitChoice = Between(-1, 14);
+    h.LoyaltyDiscountChoice = Between(0, 3);
+    h.AgentDiscountChoice = Between(0, 4);
+    h.RiskDiscountChoice = Between(0, 4);
+    h.DirectDebitDiscountChoice = Between(0, 1);
+    h.QuantityDiscountChoice = Between(0, 5);
+    h.PriorityTradeDiscountChoice = Between(0, 3);
+    h.TermKind = Between(0, 1);
+    h.ShortTermChoice = Between(0, 7);
+    h.PaymentMethod = Between(0, 2);
+    h.PaymentFrequency = Between(0, 3);
+    h.PaymentRule = Between(0, 2);
+    h.FixedTermStart = ValidDate();
+    h.FixedTermEnd = Date();
+    for (CString* text : {&h.TransitVehicleName1, &h.TransitVehicleName2, &h.TransitVehicleName3,
+                          &h.TransitVehiclePlate1, &h.TransitVehiclePlate2, &h.TransitVehiclePlate3,
+                          &h.SpecialAgreementText, &h.SpecialAgreementFreeText, &h.RevisionReason, &h.LeadShare,
+                          &h.CoInsurerName, &h.CoInsurerShare, &h.AtmLimitPerClaim, &h.AtmLimitPerYear,
+                          &h.VandalismLimit, &h.ExtensionCover, &h.ExtensionTerritory})
+        *text = Text();
+    for (double CAjanlat::*multiplier : CAjanlat::Multipliers) h.*multiplier = Double();
+    h.SolarInterruption.Amount = Int();
+    h.SolarInterruption.PeriodIndex = Between(0, 4);
+    h.SolarInterruption.CoverKind = Between(0, 2);
+}
+
+void RandomOffer::Fill(CTelephely& s) {
+    for (int* number : {&s.ComputersInTable, &s.EquipmentInTable, &s.NoBurglaryCover, &s.BurglaryMachinery,
+                        &s.BurglaryStock, &s.BurglaryCash, &s.BuildingOwn, &s.MachineryOwn, &s.StockOwn,
+                        &s.CashSum, &s.AdditionalCosts, &s.BuildingForeign, &s.MachineryForeign, &s.StockForeign,
+                        &s.BasicCover, &s.ExtendedCover, &s.FlammableStructure, &s.ExtensivePipeNetwork,
+                        &s.CashUsesMultiplier, &s.SeveralBuildings})
+        *number = Int();
+    s.ActivityIndex = Between(-1, kActivityRowCount - 1);
+    s.BuildingValuation = Between(0, 2);
+    s.MachineryValuation = Between(0, 2);
+    s.BuildingProvision = Between(0, 4);
+    s.MachineryProvision = Between(0, 4);
+    s.PropertyDeductible = Between(0, 7);
+    s.BurglaryDeductible = Between(0, 7);
+    s.BurglaryLocation = Between(0, 1);
+    s.FirstRiskShare = Between(0, 8);
+    s.EquipmentDeductible = Between(0, 2);
+    for (int& kind : s.ComputerKind) kind = Between(0, 2);
+    for (int& category : s.EquipmentCategory) category = Between(0, 16);
+    for (int& kind : s.GlassKind) kind = Between(0, 23);
+    for (int& hazardClass : s.HazardClass) hazardClass = Between(1, 7);  // a class 0 is filled in from the activity
+    for (auto* row : {&s.ComputerTransport, &s.ReservedInt}) for (int& number : *row) number = Int();
+    for (auto* row : {&s.EquipmentSum, &s.GlassUnitPrice, &s.GlassArea, &s.EquipmentOwnRate})
+        for (int& number : *row) number = Int();
+    for (int& number : s.ComputerSum) number = Int();
+    for (double& rate : s.ClassRate) rate = Double();
+    for (double& multiplier : s.Multiplier) multiplier = Double();
+    s.ClauseText = Text();
+    s.ActivityDescription = Text();
+    for (auto* row : {&s.EquipmentPiecesText, &s.EquipmentName, &s.EquipmentYear})
+        for (CString& text : *row) text = Text();
+    for (auto* row : {&s.ComputerPiecesText, &s.ComputerName, &s.ComputerYear, &s.ReservedText})
+        for (CString& text : *row) text = Text();
+
+    Fill(s.Address);
+    Fill(s.Building);
+
+    // Mostly a few further buildings, now and then a full list.
+    s.BuildingCount = Between(0, 9) == 0 ? CTelephely::kMaxBuildings : Between(0, 3);
+    s.Buildings.resize(s.BuildingCount);
+    for (CKiterjesztett& b : s.Buildings) {
+        for (int* number : {&b.Number, &b.BuildingOwn, &b.MachineryOwn, &b.StockOwn, &b.CashSum, &b.AdditionalCosts,
+                            &b.BuildingForeign, &b.MachineryForeign, &b.StockForeign})
+            *number = Int();
+        Fill(b.Address);
+        Fill(b.Building);
+    }
+    FillModules(s);
+    FillTables(s);
+}
+
+// The winery module is kept only by a winery; other sites keep a new one.
+static int WineryActivity() {
+    for (int row = 0; row < kActivityRowCount; ++row)
+        if (GetActivityCodeNumber(row) == 1593) return row;
+    return -1;
+}
+
+void RandomOffer::FillModules(CTelephely& s) {
+    for (int& cover : s.DataRecovery.RowCover) cover = Between(0, 2);
+    for (int& pieces : s.DataRecovery.RowPieces) pieces = Between(0, CAdatmentes::kMaxPieces);
+    if (Between(0, 1)) {
+        s.ActivityIndex = WineryActivity();
+        s.Winery.AutoMinimum = Int();
+        s.Winery.LimitIndex = Between(0, 7);
+        s.Winery.Amount = Int();
+        s.Winery.PremiumFactor = Double();
+    }
+    CNaperomu& p = s.Solar;
+    for (int* number : {&p.SumInsured, &p.NamedPerilsModule, &p.ElectricalModule, &p.Reserved1, &p.AutoMinimum,
+                        &p.Reserved2, &p.Reserved3, &p.Reserved4, &p.Reserved5})
+        *number = Int();
+    for (int& answer : p.Answers) answer = Int();
+    for (int& limit : p.Limits) limit = Between(0, 2);
+    p.PctDeductibleChoice = Between(0, 6);
+    p.FixedDeductibleChoice = Between(0, 7);
+    p.ReservedDouble = Double();
+    p.PremiumFactor = Double();
+    p.CommissioningDate = Date();
+    p.Text = Text();
+}
+
+void RandomOffer::FillTables(CTelephely& s) {
+    for (CEquipmentTable* table : {static_cast<CEquipmentTable*>(&s.EquipmentTable),
+                                   static_cast<CEquipmentTable*>(&s.ComputerTable)})
+        for (EquipmentRow& row : table->Rows) {
+            if (Between(0, 3)) continue;  // most rows stay empty
+            for (int* number : {&row.Pieces, &row.Year, &row.SumInsured, &row.OwnRate, &row.SiteKey, &row.BuildingNumber})
+                *number = Int();
+            row.Category = Between(0, 16);
+            row.Name = Text();
+            row.SpareText = Text();
+        }
+    for (BaseDataRow& row : s.BaseDataTable.Rows) {
+        if (Between(0, 3)) continue;
+        for (int* number : {&row.PostalCode, &row.BuildingOwn, &row.BuildingForeign, &row.MachineryOwn,
+                            &row.MachineryForeign, &row.StockOwn, &row.StockForeign, &row.CashSum,
+                            &row.AdditionalCosts, &row.ReservedInt})
+            *number = Int();
+        for (int& number : row.ReservedInts) number = Int();
+        for (CString* text : {&row.Name, &row.Town, &row.Street, &row.ReservedText}) *text = Text();
+    }
+}
+
+void RandomOffer::Fill(CCim& address) {
+    address.PostalCode = Between(1000, 9999);
+    if (address.PostalCode == 6060) address.PostalCode = 6061;  // a known wrong code is repaired by the read
+    address.Name = Text();
+    address.Town = Text();
+    address.Street = Text();
+}
+
+void RandomOffer::Fill(CEpuletjellemzok& building) {
+    building.StructureChoice = Between(0, 17);
+    building.PermanentlyOccupied = Between(0, 2);
+    building.ConstructionYear = Int();
+    building.FloorCount = Int();
+    building.FloorArea = Int();
+}
+
+}  // namespace testfile

@@ -1,0 +1,41 @@
+// Offers with random values in every member that the offer file stores: texts of every length
+// class of the file's length prefix (with Hungarian letters), numbers over their whole range,
+// dates of every status. Choices stay inside their lists and values that a read converts keep
+// the form it leaves alone, so that a stored and read offer compares equal.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "document/CTavrin.h"
+
+namespace testfile {
+
+class RandomOffer {
+public:
+    explicit RandomOffer(std::uint32_t seed) : m_rng(seed) {}
+
+    // The whole offer: the offer-level items, the header, siteCount sites, the mandate and the SME
+    // clause flags.
+    void Fill(CTavrin& offer, int siteCount);
+
+private:
+    void Fill(CAjanlat& header);
+    void Fill(CTelephely& site);
+    void FillModules(CTelephely& site);
+    void FillTables(CTelephely& site);
+    void Fill(CCim& address);
+    void Fill(CEpuletjellemzok& building);
+
+    CString Text();
+    CString TextOfLength(int length);
+    int Int();
+    int Between(int first, int last);
+    double Double();
+    COleDateTime Date();
+    COleDateTime ValidDate();
+
+    std::mt19937 m_rng;
+};
+
+}  // namespace testfile
