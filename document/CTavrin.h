@@ -478,6 +478,21 @@ public:
     // =========================================================================================
     // Field texts of the printed pages (output/)
     // =========================================================================================
+
+    // Each form template's numbered fields, as the renderer asks for them; an empty text leaves the
+    // field empty, as does a field the page does not have. Nothing in the offer changes.
+
+    // Offer page 1: parties, intermediary, term, payment, previous insurance, claims, loan
+    // (output/TavrinOfferPage1.cpp). The site is not used.
+    CString GetOfferPage1FieldText(int site, int field) const;
+    // The declarations of the contracting party (output/TavrinDeclaration.cpp).
+    CString GetDeclarationFieldText(int field) const;
+    // The missing-data list: 41 lines of the stored report a page (output/TavrinMissingDataList.cpp).
+    CString GetMissingDataFieldText(int pageIndex, int field) const;
+    // The cover letter of the cover sheet (output/TavrinCoverLetter.cpp).
+    CString GetCoverLetterFieldText(int field) const;
+    // The winery clause's heading: variant 2 in the cover sheet, 1 in the full offer.
+    CString GetWineryClauseFieldText(int field, int variant) const;
 };
 
 // The current offer, which every page, dialog, calculation and document reads and writes, and the
