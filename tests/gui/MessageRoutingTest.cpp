@@ -46,9 +46,8 @@ TEST_F(MessageRouting, ANestedDialogItsMessageBoxAndAPostedMessageComeInTheirOrd
     doubles::Dialogs().Expect(900, [](CDialog& d) {
         ui::Click(d, 1017);
         auto& controls = static_cast<CControlsDialog&>(d);
-        EXPECT_EQ(controls.m_events, (Events{"BN_CLICKED 1017", "EN_CHANGE 1000 Belső szó", "handler done"}));
-        ui::ProcessPostedMessages();
-        EXPECT_EQ(controls.m_events.back(), "posted 7") << "the posted message arrives after the handler";
+        EXPECT_EQ(controls.m_events, (Events{"BN_CLICKED 1017", "EN_CHANGE 1000 Belső szó", "handler done", "posted 7"}))
+            << "the posted message arrives after the handler";
         ui::Click(d, IDOK);
     });
     doubles::Dialogs().Expect(901, [](CDialog& inner) {

@@ -30,9 +30,11 @@ QPoint ClickPoint(QWidget* widget) {
     return widget->rect().center();
 }
 
+// Gives the control the focus, unless it (or a part of it, such as a cell's editor) has it.
 void Activate(QWidget* widget) {
     QApplication::setActiveWindow(widget->window());
-    widget->setFocus(Qt::MouseFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != widget && !(focus && widget->isAncestorOf(focus))) widget->setFocus(Qt::MouseFocusReason);
 }
 
 QAbstractItemView* ViewOf(CWnd& dialog, int id) { return qobject_cast<QAbstractItemView*>(WidgetOfItem(dialog, id)); }
@@ -44,6 +46,7 @@ void Click(CWnd& control) {
     QWidget* widget = control.m_hWnd->widget;
     QApplication::setActiveWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+    ProcessPostedMessages();
 }
 
 void Click(CWnd& dialog, int id) {
@@ -56,6 +59,7 @@ void DoubleClick(CWnd& control) {
     QWidget* widget = control.m_hWnd->widget;
     QApplication::setActiveWindow(widget->window());
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+    ProcessPostedMessages();
 }
 
 void ClickTab(CWnd& tabControl, int index) {
@@ -63,6 +67,7 @@ void ClickTab(CWnd& tabControl, int index) {
     if (!control) return;
     QApplication::setActiveWindow(control->window());
     QTest::mouseClick(control->bar, Qt::LeftButton, Qt::NoModifier, control->bar->tabRect(index).center());
+    ProcessPostedMessages();
 }
 
 void Focus(CWnd& dialog, int id) {
@@ -77,6 +82,7 @@ void Type(CWnd& control, const char* text) {
         const QString typed = QString::fromUcs4(&ch, 1);
         const Qt::Key key = ch < 0x80 ? static_cast<Qt::Key>(QChar(ch).toUpper().unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, target, key, typed, Qt::NoModifier);
+        ProcessPostedMessages();
     }
 }
 
@@ -95,6 +101,7 @@ void PressKey(WORD virtualKey, bool control, bool shift) {
     if (control) modifiers |= Qt::ControlModifier;
     if (shift) modifiers |= Qt::ShiftModifier;
     QTest::keyClick(target, static_cast<Qt::Key>(QtKeyOf(virtualKey)), modifiers);
+    ProcessPostedMessages();
 }
 
 void ChooseItem(CWnd& dialog, int id, int index) {
@@ -109,6 +116,7 @@ void ChooseItem(CWnd& dialog, int id, int index) {
     const QRect item = view->visualRect(view->model()->index(index, combo->modelColumn()));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     if (view->isVisible()) combo->hidePopup();
+    ProcessPostedMessages();
 }
 
 void ClickRow(CWnd& dialog, int id, int row) {
@@ -117,6 +125,7 @@ void ClickRow(CWnd& dialog, int id, int row) {
     Activate(view);
     const QRect item = view->visualRect(view->model()->index(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    ProcessPostedMessages();
 }
 
 void ClickRowCheckBox(CWnd& dialog, int id, int row) {
@@ -129,6 +138,7 @@ void ClickRowCheckBox(CWnd& dialog, int id, int row) {
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    ProcessPostedMessages();
 }
 
 void ProcessPostedMessages() { QCoreApplication::sendPostedEvents(); }

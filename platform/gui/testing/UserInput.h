@@ -1,5 +1,6 @@
 // What a person does to a dialog, through the same paths as the real mouse and keyboard: mouse
 // clicks on controls, typed text, keys, choices in lists. Used by dialog scripts and GUI tests.
+// After each action the messages it posted are delivered, as the message loop would.
 #pragma once
 
 #include "platform/core/CString.h"
