@@ -2,6 +2,7 @@
 
 #include "document/RecordProtocol.h"
 #include "document/CSimpleDate.h"
+#include "document/CTavrin.h"
 #include "document/DateHelpers.h"
 #include "document/FlagSet.h"
 #include "document/TableAt.h"
@@ -109,6 +110,11 @@ void CAjanlat::ReadOlderTermEnd() {
 void CAjanlat::AfterExchange(const CArchive& ar) {
     if (record::ReadsOlderThan(ar, 51) && PaymentRule == 0) PaymentRule = 1;
     if (TermKind != 0) ShortTermChoice = CalcShortTermIndex(FixedTermStart, FixedTermEnd);
+    // Files before version 68 stored the vandalism limit as a choice of a short list.
+    if (record::ReadsOlderThan(ar, 68) && LegacyVandalismChoice != 0) {
+        VandalismLimit = CTavrin::GetLegacyText(LegacyVandalismChoice);
+        LegacyVandalismChoice = 0;
+    }
 }
 
 // The clause bits in the order their pieces stand in the special agreements.

@@ -430,6 +430,46 @@ public:
     BOOL HasActivity(int code) const;
     BOOL HasActivityCode(const char* code) const;
 
+    // ---- Clause permission, product group, output file names and printed-page questions
+    //      (engine/TavrinClausePermission.cpp, TavrinProductGroup.cpp, TavrinOfferTexts.cpp,
+    //      TavrinPageQuestions.cpp) ----
+
+    // The product group row of the first site in use whose activity has one; -1 when none.
+    int FindProductGroup() const;
+    int HasProductGroup() const;
+    int GetProductGroupPicture() const;       // JPEG resource; 0 without a group
+    double GetProductGroupValue(int kind) const;  // picture scale for kind 0, 14, 11; else 0
+    CString GetProductGroupTitle() const;     // empty without a group
+
+    // The output file proposed for the offer file at path: a new offer's file is named after the
+    // contracting party, in the offer's folder; another has its extension replaced by suffix.
+    CString MakeOutputFileName(const CString& path, const CString& suffix) const;
+    // "532", the offer number and its check digit, in g_FieldTextBuffer.
+    const CString& FormatOfferNumber() const;
+    // The printed offer number has nine digits whose last is the Luhn digit of the others.
+    int IsOfferNumberValid() const;
+    // YYYYMMDD of the fixed term's start or the known start of cover; empty when neither applies.
+    CString FormatCoverStartDate() const;
+    // Appends the head-office remark sentences chosen in RemarkFlags, one a line.
+    void BuildHeadOfficeRemarks(CString& text) const;
+    // The vandalism limit text of an older file's choice; empty outside the old list.
+    static CString GetLegacyText(int index);
+    // The limit text of the largest winery limit among the sites with winery premium.
+    CString GetWineryClassText() const;
+
+    // Which pages of the full offer are printed for a site (0-based index; 0 outside the slots).
+    int GetBuildingListPageCount(int site) const;
+    int HasEquipmentTablePage(int site) const;
+    int HasComputerTablePage(int site) const;
+    // kind 0 equipment table, 1 computer table, 2 base-data table.
+    int SiteTableInUse(int site, int kind) const;
+    int IsLoanBeneficiarySet() const;
+    int IsDirectDebitPayment() const;
+    int GetDataExchangeDeclaration() const;
+    // Whether the offer is a KVX offer: "/kvx" on the command line and KvxMode set; 0 with skip.
+    int IsKvxOffer(int skip) const;
+    static int IsValidLimitIndex(int index);  // 0..14
+
     // =========================================================================================
     // Field texts of the printed pages (output/)
     // =========================================================================================

@@ -19,6 +19,7 @@ CKonfig g_Config;
 UserMode g_UserMode = UserMode::Agent;
 FileOrigin g_FileOrigin = FileOrigin::OwnFile;
 int g_PrintApproved = 0;
+int g_IncludeDataExchangeInfo = 0;
 
 int& g_ApprovalFlagsA = g_Offer.ApprovalFlagsA;
 int& g_ApprovalFlagsB = g_Offer.ApprovalFlagsB;

@@ -14,6 +14,7 @@ enum class FileOrigin : int { OwnFile = 10, PredecessorFile = 11 };
 extern UserMode g_UserMode;      // Agent until start-up has chosen the level
 extern FileOrigin g_FileOrigin;  // OwnFile until a load sets it; never set back
 extern int g_PrintApproved;      // 0 until a load finds the offer approved for printing
+extern int g_IncludeDataExchangeInfo;  // the print dialog's data-exchange declaration box; 0 at start
 extern CString g_AppTitle;       // empty until start-up
 extern CString g_AppVersion;     // empty until start-up
 extern CString g_OfferFilePath;  // empty until start-up

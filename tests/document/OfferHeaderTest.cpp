@@ -15,6 +15,7 @@ struct TermValues {
     COleDateTime end{2018, 12, 31, 0, 0, 0};
     int specialistDiscount = 0;
     int paymentRule = 0;
+    int vandalismChoice = 0;  // the older files' vandalism limit choice
 };
 
 // The header's block as a file of that version holds it.
@@ -23,7 +24,7 @@ std::vector<BYTE> HeaderBlock(int version, const TermValues& term = {}) {
     w.Ints(23).Int(term.termKind).Date(term.start).Int(term.shortTermChoice).Ints(2);
     if (version >= 2) w.Texts(6);
     if (version >= 4) w.Ints(1);
-    if (version >= 7) w.Ints(1).Texts(5).Ints(5).Int(term.paymentRule);
+    if (version >= 7) w.Ints(1).Texts(5).Int(term.vandalismChoice).Ints(4).Int(term.paymentRule);
     if (version >= 14) w.Doubles(10);
     if (version >= 15) w.Texts(3);
     if (version >= 23) w.Date(term.end).Int(term.specialistDiscount).Ints(2);
@@ -48,13 +49,14 @@ TEST(OfferHeaderBlock, ItemsStandInTheirFileOrder) {
     EXPECT_EQ(header.ClauseFlags, 27);
     EXPECT_EQ(header.SpecialAgreementText, "s7");
     EXPECT_EQ(header.ExtensionTerritory, "s11");
-    EXPECT_EQ(header.LegacyVandalismChoice, 28);
-    EXPECT_EQ(header.PriorityTradeDiscountChoice, 32);
+    EXPECT_EQ(header.LegacyVandalismChoice, 0);
+    EXPECT_EQ(header.LegacyHeaderInt3, 28);
+    EXPECT_EQ(header.PriorityTradeDiscountChoice, 31);
     EXPECT_EQ(header.GlassMultiplier, 0.5);
     EXPECT_EQ(header.ExtraMultiplier2, 9.5);
     EXPECT_EQ(header.LeadShare, "s12");
     EXPECT_EQ(header.CoInsurerShare, "s14");
-    EXPECT_EQ(header.DirectDebitDiscountChoice, 34);
+    EXPECT_EQ(header.DirectDebitDiscountChoice, 33);
     EXPECT_EQ(header.AtmLimitPerYear, "s16");
     EXPECT_EQ(header.VandalismLimit, "s17");
 }
@@ -231,4 +233,28 @@ TEST(SpecialAgreements, PlaceholdersAreFilledInTurn) {
     header.BuildSpecialAgreementText();
     EXPECT_NE(header.SpecialAgreementText.Find("limit 9 eFt káreseményenként és 9 eFt"), -1)
         << header.SpecialAgreementText.GetString();
+}
+
+// Files before version 68 stored the vandalism limit as a choice of an older list.
+TEST(OfferHeaderBlock, OlderVandalismChoiceBecomesTheLimitText) {
+    struct Case {
+        int version;
+        int choice;
+        const char* limit;
+        int choiceAfter;
+    } cases[] = {
+        {67, 2, "150", 0},
+        {67, 3, "200", 0},
+        {37, 1, "100", 0},
+        {67, 0, "s17", 0},  // no choice: the stored limit stands
+        {67, 9, "", 0},     // a choice outside the old list names no limit
+        {68, 2, "s17", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << "/" << c.choice);
+        CAjanlat header;
+        blocks::Read(HeaderBlock(c.version, {.vandalismChoice = c.choice}), c.version, header);
+        EXPECT_EQ(header.VandalismLimit, c.limit);
+        EXPECT_EQ(header.LegacyVandalismChoice, c.choiceAfter);
+    }
 }
