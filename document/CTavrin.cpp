@@ -88,7 +88,6 @@ void CTavrin::ResetAll() {
     for (int index = 0; index < kSiteSlots; ++index) ClearSiteSlot(index);
 }
 
-int CTavrin::SitesInUse() const { return std::clamp(SiteCount, 0, kSiteSlots); }
 
 const CTelephely* CTavrin::SiteAt(int index) const {
     return index >= 0 && index < kSiteSlots ? &Sites[static_cast<size_t>(index)] : nullptr;

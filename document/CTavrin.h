@@ -7,6 +7,7 @@
 // its own section of this header.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "document/CAjanlat.h"
@@ -47,7 +48,7 @@ public:
     // cleared and SiteCount drops by one.
     void RemoveSite(int index);
     // The number of site slots in use, whatever SiteCount holds.
-    int SitesInUse() const;
+    int SitesInUse() const { return std::clamp(SiteCount, 0, kSiteSlots); }  // inline: every table row asks
     // The site record of slot index (0-based); null outside the sixteen slots.
     const CTelephely* SiteAt(int index) const;
 

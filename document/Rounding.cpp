@@ -1,5 +1,6 @@
 #include "document/Rounding.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -41,8 +42,21 @@ double Round2Decimals(double x) {
     return whole / 100.0;
 }
 
+// Powers of ten up to 10^22 are exact doubles, the very values pow gives; the equipment rows round
+// with them on every keystroke.
+constexpr std::array<double, 23> kPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1.0;
+    for (double& p : powers) {
+        p = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
+
 double RoundDecimals(double x, int n) {
-    const double p = std::pow(10.0, static_cast<double>(n));
+    const double p = n >= 0 && n < static_cast<int>(kPowersOfTen.size()) ? kPowersOfTen[static_cast<std::size_t>(n)]
+                                                                          : std::pow(10.0, static_cast<double>(n));
     return std::floor(p * x + 0.5) / p;
 }
 

@@ -40,3 +40,25 @@ inline UINT SumSiteAmounts(const CTavrin& offer, UINT (CTelephely::*sum)() const
 inline unsigned SumSitePremiums(const CTavrin& offer, UINT (CTelephely::*premium)() const, int except = 0) {
     return SaturatedPremium(SumSites(offer, premium, except));
 }
+
+// The sums of all sites that band the site premiums (offer size, burglary size, computer band).
+// Every site premium asks for them, so while one answer prices the whole offer they are computed
+// once, when the answer begins, and dropped when it is given; nothing outlives the answer.
+class BandingSumsScope {
+public:
+    explicit BandingSumsScope(const CTavrin& offer);
+    ~BandingSumsScope();
+    BandingSumsScope(const BandingSumsScope&) = delete;
+    BandingSumsScope& operator=(const BandingSumsScope&) = delete;
+
+    // The scope of the answer now pricing offer, or null.
+    static const BandingSumsScope* Of(const CTavrin& offer);
+
+    const UINT PropertySums;
+    const UINT BurglarySums;
+    const UINT ComputerSums;
+
+private:
+    const CTavrin& m_offer;
+    const BandingSumsScope* m_outer;
+};

@@ -56,6 +56,7 @@ struct PremiumLines {
 };
 
 PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
+    const BandingSumsScope bandingSums(offer);
     const CAjanlat& header = offer.Header;
     const unsigned computers =
         offer.CalcComputerPremiumExcept(e.ComputerBase, e.LaptopExtra, e.ComputerSum, e.LaptopSum, e.Site);

@@ -50,13 +50,43 @@ int MaxHazardClass(const CTavrin& offer, int kind) {
 constexpr int kFireKind = 0;
 constexpr int kLiabilityKind = 2;
 
+const BandingSumsScope* g_innermostScope = nullptr;
+
 }  // namespace
 
-UINT CTavrin::SumSitePropertySums() const { return SumSiteAmounts(*this, &CTelephely::GetTotalSumInsured); }
+// ---- Sums that band the site premiums ----
 
-UINT CTavrin::SumSiteBurglarySums() const { return SumSiteAmounts(*this, &CTelephely::GetBurglarySum); }
+BandingSumsScope::BandingSumsScope(const CTavrin& offer)
+    : PropertySums(offer.SumSitePropertySums()),
+      BurglarySums(offer.SumSiteBurglarySums()),
+      ComputerSums(offer.SumSiteComputerSums()),
+      m_offer(offer),
+      m_outer(g_innermostScope) {
+    g_innermostScope = this;
+}
 
-UINT CTavrin::SumSiteComputerSums() const { return SumSiteAmounts(*this, &CTelephely::GetComputerSum); }
+BandingSumsScope::~BandingSumsScope() { g_innermostScope = m_outer; }
+
+const BandingSumsScope* BandingSumsScope::Of(const CTavrin& offer) {
+    for (const BandingSumsScope* scope = g_innermostScope; scope; scope = scope->m_outer)
+        if (&scope->m_offer == &offer) return scope;
+    return nullptr;
+}
+
+UINT CTavrin::SumSitePropertySums() const {
+    const BandingSumsScope* scope = BandingSumsScope::Of(*this);
+    return scope ? scope->PropertySums : SumSiteAmounts(*this, &CTelephely::GetTotalSumInsured);
+}
+
+UINT CTavrin::SumSiteBurglarySums() const {
+    const BandingSumsScope* scope = BandingSumsScope::Of(*this);
+    return scope ? scope->BurglarySums : SumSiteAmounts(*this, &CTelephely::GetBurglarySum);
+}
+
+UINT CTavrin::SumSiteComputerSums() const {
+    const BandingSumsScope* scope = BandingSumsScope::Of(*this);
+    return scope ? scope->ComputerSums : SumSiteAmounts(*this, &CTelephely::GetComputerSum);
+}
 
 UINT CTavrin::GetTotalPropertySum() const { return SumSitePropertySums(); }
 

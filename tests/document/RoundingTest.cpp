@@ -56,6 +56,13 @@ TEST(Rounding, TwoDecimalRules) {
 }
 
 TEST(Rounding, RoundDecimalsByPowerOfTen) {
+    std::mt19937_64 random(7);
+    for (int n = -3; n <= 25; ++n)
+        for (int i = 0; i < 200; ++i) {
+            const double x = std::uniform_real_distribution<double>(-1e6, 1e6)(random);
+            const double p = std::pow(10.0, static_cast<double>(n));
+            ASSERT_EQ(RoundDecimals(x, n), std::floor(p * x + 0.5) / p) << x << " " << n;
+        }
     EXPECT_DOUBLE_EQ(RoundDecimals(1.23456, 2), 1.23);
     EXPECT_DOUBLE_EQ(RoundDecimals(1.235, 0), 1.0);
     EXPECT_DOUBLE_EQ(RoundDecimals(-1.5, 0), -1.0);

@@ -1,0 +1,18 @@
+// Offers the document tests print: each sets up the current offer g_Offer (reset first) and the
+// cover-sheet settings.
+#pragma once
+
+#include "document/CTavrin.h"
+
+// The party, the intermediary and the cover-sheet texts every sample offer shares.
+void SetUpParties();
+
+// One site with the basic and extended cover, burglary and electrical equipment.
+void SetUpOneSiteOffer();
+
+// One site with a premium for every cover kind of the coverage table, itemised glass, and the
+// four liability kinds.
+void SetUpEveryCoverOffer();
+
+// The site of SetUpOneSiteOffer as site number (0-based) index, with a premium of its own.
+void SetUpPropertySite(int index, int buildingSum);
