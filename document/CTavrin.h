@@ -435,6 +435,10 @@ public:
     //      (engine/TavrinClausePermission.cpp, TavrinProductGroup.cpp, TavrinOfferTexts.cpp,
     //      TavrinPageQuestions.cpp) ----
 
+    // Sets text to the report of the chosen SME clauses that may not be granted (leaves it as it
+    // is when there are none) and returns their number.
+    int BuildClausePermissionText(CString& text) const;
+
     // The product group row of the first site in use whose activity has one; -1 when none.
     int FindProductGroup() const;
     int HasProductGroup() const;
