@@ -118,12 +118,17 @@ void CAjanlat::AfterExchange(const CArchive& ar) {
 }
 
 // The clause bits in the order their pieces stand in the special agreements.
-static constexpr int kSpecialAgreementOrder[] = {1, 5, 0, 2, 6, 3, 4, 7, 8, 13, 9, 12, 14, 15};
+static constexpr int kSpecialAgreementOrder[] = {1, 5, 0, 2, 6, 3, 4, 7, 8, 13, 9, 11, 12, 14, 15};
+// The funeral-services clause stands only while a site has activity 9303 and the product and
+// service liability costs something.
+static constexpr int kFuneralClauseBit = 11;
+
+static bool FuneralClauseApplies() { return g_Offer.HasActivityCode("9303") && g_Offer.GetLiabilityPremium(2) != 0; }
 
 void CAjanlat::BuildSpecialAgreementText() {
     SpecialAgreementText.Empty();
     for (int bit : kSpecialAgreementOrder) {
-        if (!IsBitSet(ClauseFlags, bit)) continue;
+        if (!IsBitSet(ClauseFlags, bit) || (bit == kFuneralClauseBit && !FuneralClauseApplies())) continue;
         if (!SpecialAgreementText.IsEmpty()) SpecialAgreementText += "\r\n";
         SpecialAgreementText += SpecialAgreementPiece(bit);
     }
@@ -157,6 +162,7 @@ CString CAjanlat::SpecialAgreementPiece(int bit) const {
         case 7: return ClauseText(665);
         case 8: return ClauseText(666);
         case 9: return ClauseText(669);
+        case 11: return ClauseText(671);
         case 12: return ClauseText(677, AtmLimitPerClaim, AtmLimitPerYear);
         case 13: return ClauseText(678);
         case 14: return ClauseText(683, VandalismLimit);

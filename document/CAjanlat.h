@@ -107,6 +107,14 @@ public:
     // ---- Business interruption of the solar plants (document/CNaperomuUzemszunet.cpp) ----
     CNaperomuUzemszunet SolarInterruption;
 
+    // ---- Texts that depend on the premiums of the current offer (document/CAjanlatPremiumTexts.cpp) ----
+    // The solar liability exclusion while the offer has solar plants and general liability.
+    CString GetSolarLiabilityClauseText() const;
+    // The interruption sentence while a site lacks the extended cover.
+    CString GetExtendedCoverExclusionText() const;
+    // Rebuilds the current offer's OfferClauseText: the special agreements and both texts above.
+    void BuildOfferClauseText();
+
 private:
     CString SpecialAgreementPiece(int bit) const;
     void ReadOlderTermEnd();
