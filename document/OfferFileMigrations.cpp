@@ -86,6 +86,31 @@ void SplitInsuredTaxNumber(CTavrin& o) {
     o.InsuredTaxNumber = whole.Left(8);
 }
 
+// ---- Versions before 7 and 11: flags kept elsewhere ----
+
+// Files before version 7 kept the business-policy discount as three approval bits.
+void ConvertDiscountBits(CTavrin& o) {
+    if (IsBitSet(o.ApprovalFlagsA, 0))
+        o.BusinessPolicyDiscount = 5;
+    else if (IsBitSet(o.ApprovalFlagsA, 1))
+        o.BusinessPolicyDiscount = 10;
+    else if (IsBitSet(o.ApprovalFlagsA, 2))
+        o.BusinessPolicyDiscount = 15;
+}
+
+// The offer clause of a revision: bit 2 of the header's clause flags, with its reason.
+constexpr int kRevisionClauseBit = 2;
+
+// Files before version 11 kept the revision flag and its reason in site 1's clause record.
+void MoveRevisionFlagToHeader(CTavrin& o) {
+    CZaradek& clauses = o.Sites[0].Clauses;
+    if (!clauses.ColdStoreClause) return;
+    SetBit(&o.Header.ClauseFlags, kRevisionClauseBit, true);
+    o.Header.RevisionReason = clauses.ReservedClauseText;
+    clauses.ColdStoreClause = 0;
+    clauses.ReservedClauseText.Empty();
+}
+
 }  // namespace
 
 namespace offerfile {
@@ -97,18 +122,9 @@ void ConvertOfferItems(CTavrin& offer, int version) {
     SplitInsuredTaxNumber(offer);
 }
 
-// Files before version 7 kept the business-policy discount as three approval bits.
-static void ConvertDiscountBits(CTavrin& o) {
-    if (IsBitSet(o.ApprovalFlagsA, 0))
-        o.BusinessPolicyDiscount = 5;
-    else if (IsBitSet(o.ApprovalFlagsA, 1))
-        o.BusinessPolicyDiscount = 10;
-    else if (IsBitSet(o.ApprovalFlagsA, 2))
-        o.BusinessPolicyDiscount = 15;
-}
-
 void ConvertAfterSites(CTavrin& offer, int version) {
     if (version < 7) ConvertDiscountBits(offer);
+    if (version < 11) MoveRevisionFlagToHeader(offer);
 }
 
 void FillMandateFromMirror(CTavrin& o) {

@@ -137,31 +137,6 @@ void ExpectOfferItems(const CTavrin& offer, int version) {
     }
 }
 
-void WriteDefaultHeaderBlock(OfferFileWriter& writer, int version) {
-    const COleDateTime today = Clock::Today();
-    // Covers, limits and discounts; the offer page's defaults of a new header.
-    writer.Ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0});
-    writer.Date(today).Ints({0, 1, 1});
-    if (version >= 2)
-        for (int vehicleText = 0; vehicleText < 6; ++vehicleText) writer.Text("");
-    if (version >= 4) writer.Int(0);
-    ASSERT_LT(version, 5) << "later header items are not written by this test writer";
-}
-
-void WriteSiteBlock(OfferFileWriter& writer, int version, const SiteValues& site) {
-    ASSERT_LT(version, 5) << "the clause record of later sites is not written by this test writer";
-    writer.Ints({site.activity, site.buildingOwn, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    // Covers and options: basic and extended cover ticked, location "vidék".
-    writer.Ints({1, 1, site.propertyDeductible, 0, 0, 1, 0, site.firstRiskShare});
-    writer.Ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    writer.Double(0).Double(0).Double(0);
-    writer.Ints({0, 1, 1, 1});
-    writer.Ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    for (int text = 0; text < 26; ++text) writer.Text("");
-    writer.Ints({0, 0, 0, 0, 0, 0});
-    writer.Int(0).Text("Telephely").Text("Fő utca 1.").Text("Budapest");  // the address
-}
-
 void ReadOffer(const std::vector<BYTE>& bytes) {
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);

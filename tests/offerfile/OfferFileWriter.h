@@ -95,20 +95,6 @@ std::vector<BYTE> OfferItemsOfVersion(int version, const ItemOverride& override 
 // Whether the member of every item that a file of version carries holds the written value.
 void ExpectOfferItems(const CTavrin& offer, int version);
 
-// The offer header's block of a file of version (below 5), every member at the default of a new
-// header.
-void WriteDefaultHeaderBlock(OfferFileWriter& writer, int version);
-
-// What a site of the test files holds apart from the defaults of a new site.
-struct SiteValues {
-    int activity = -1;
-    int buildingOwn = 0;
-    int propertyDeductible = 0;
-    int firstRiskShare = 0;
-};
-// A site's block of a file of version (below 5: without a clause record).
-void WriteSiteBlock(OfferFileWriter& writer, int version, const SiteValues& site);
-
 // The bytes the program reads as the offer (g_Offer), read through an archive.
 void ReadOffer(const std::vector<BYTE>& bytes);
 

@@ -4,43 +4,41 @@
 
 #include "document/OfferFile.h"
 #include "tests/offerfile/OfferFileFixture.h"
-#include "tests/offerfile/OfferFileWriter.h"
+#include "tests/offerfile/RecordBlockWriter.h"
 
 using testfile::OfferFileWriter;
 using testfile::SiteValues;
-using testfile::With;
 using T = CTavrin;
 
 namespace {
 
 std::vector<BYTE> OldFile(int version, int storedSiteCount, const std::vector<SiteValues>& sites,
                           std::vector<testfile::GivenItem> items = {}) {
-    OfferFileWriter writer;
-    writer.Header(version);
-    items.push_back({&T::SiteCount, storedSiteCount});
-    testfile::WriteOfferItems(writer, version, With(items));
-    testfile::WriteDefaultHeaderBlock(writer, version);
-    for (const SiteValues& site : sites) testfile::WriteSiteBlock(writer, version, site);
-    return writer.Finish();
+    return testfile::WholeFile(version, {.items = std::move(items), .sites = sites, .storedSiteCount = storedSiteCount});
 }
 
 }  // namespace
 
 TEST_F(OfferFileTest, OldFilesReadWholeWithTheirConversions) {
-    for (int version = 0; version <= 4; ++version) {
+    for (int version : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 18, 20, 21, 24, 25, 32, 36, 38, 40, 47}) {
         SCOPED_TRACE(version);
         g_Offer.ResetAll();
-        testfile::ReadOffer(OldFile(version, 2, {{.activity = 10, .buildingOwn = 5000}, {.buildingOwn = 700}}));
+        const std::vector<SiteValues> sites = {
+            {.activity = 10, .buildingOwn = 5000, .furtherBuildings = 2, .equipmentRowSum = 300},
+            {.buildingOwn = 700}};
+        testfile::ReadOffer(testfile::WholeFile(version, {.sites = sites}));
 
         EXPECT_EQ(g_Offer.LoadVersion, version);
         EXPECT_EQ(g_Offer.SiteCount, 2);
         EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 5000);
         EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 700);
         EXPECT_EQ(g_Offer.Sites[1].Address.Town, "Budapest");
+        EXPECT_EQ(g_Offer.Sites[0].BuildingCount, version >= 21 ? 2 : 0);
+        if (version >= 21) EXPECT_EQ(g_Offer.Sites[0].Buildings[1].BuildingOwn, 20);
+        EXPECT_EQ(g_Offer.Sites[0].Building.FloorArea, version >= 20 ? 120 : 0);
+        EXPECT_EQ(g_Offer.Sites[0].EquipmentTable.Rows[0].SumInsured, version >= 24 ? 300 : 0);
         EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3);
-        EXPECT_EQ(g_Offer.AddresseeKind, 2);
-        EXPECT_EQ(g_Offer.Mandate.PrintThreeCopies, 1) << "a mandate built from the empty mirror";
-        EXPECT_EQ(g_Offer.PmlPercent, 100);
+        EXPECT_EQ(g_Offer.Mandate.PrintThreeCopies, 1) << "a mandate built from the mirror";
     }
 }
 
@@ -133,4 +131,20 @@ TEST_F(OfferFileTest, SavedFileLoadsBack) {
     EXPECT_EQ(g_Offer.PartyName, "Alfa Bt.");
     EXPECT_EQ(g_Offer.Sites[1].Address.Town, "Győr");
     EXPECT_EQ(g_Offer.LoadVersion, 70);
+}
+
+// Files before version 11 kept the revision flag and its reason in site 1's clause record.
+TEST_F(OfferFileTest, OldRevisionFlagMovesFromSite1ToTheOfferClauses) {
+    const SiteValues revised{.coldStoreClause = 1, .reservedClauseText = "Új tulajdonos"};
+    for (int version : {10, 11}) {
+        SCOPED_TRACE(version);
+        g_Offer.ResetAll();
+        testfile::ReadOffer(testfile::WholeFile(version, {.header = {.clauseFlags = 0x1}, .sites = {revised, revised}}));
+        const bool moved = version < 11;
+        EXPECT_EQ(g_Offer.Header.ClauseFlags, moved ? 0x5 : 0x1);
+        EXPECT_EQ(g_Offer.Header.RevisionReason, moved ? "Új tulajdonos" : "");
+        EXPECT_EQ(g_Offer.Sites[0].Clauses.ColdStoreClause, moved ? 0 : 1);
+        EXPECT_EQ(g_Offer.Sites[0].Clauses.ReservedClauseText, moved ? "" : "Új tulajdonos");
+        EXPECT_EQ(g_Offer.Sites[1].Clauses.ColdStoreClause, 1) << "only site 1 held the flag";
+    }
 }

@@ -175,6 +175,19 @@ void RandomOffer::Fill(CTelephely& s) {
     }
     FillModules(s);
     FillTables(s);
+
+    CZaradek& c = s.Clauses;
+    for (int* flag : {&c.ForeignBuildingClause, &c.OutdoorItemsClause, &c.ColdStoreClause, &c.FreeTextClause,
+                      &c.PrescriptionsClause, &c.LightningClause, &c.TermsDeviationClause, &c.FloodExclusionClause,
+                      &c.UnfinishedBuildingClause, &c.UnderinsuranceClause, &c.SecurityClause, &c.RobberyClause,
+                      &c.WorksOfArtClause, &c.StormHailClause, &c.InsufficientSecurityClause, &c.UsedVehiclesClause,
+                      &c.HighValueItemsClause})
+        *flag = Int();
+    for (CString* text : {&c.ForeignBuildingCosts, &c.OutdoorItemsGroup, &c.OutdoorItemsAmount,
+                          &c.ReservedClauseText, &c.FreeText, &c.PrescriptionsAmount, &c.TermsDeviationPoint,
+                          &c.TermsDeviationGroup, &c.TermsDeviationItems, &c.SecurityLevelText, &c.RobberyLimitText,
+                          &c.StormHailLimitText})
+        *text = Text();
 }
 
 // The winery module is kept only by a winery; other sites keep a new one.
