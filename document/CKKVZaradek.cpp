@@ -1,5 +1,8 @@
 #include "document/CKKVZaradek.h"
 
+#include <algorithm>
+
+#include "document/CTavrin.h"
 #include "document/RecordProtocol.h"
 
 const std::array<SmeClauseRow, kSmeClauseCount> g_SmeClauseTable = {{
@@ -54,3 +57,8 @@ CString CKKVZaradek::GetClauseText(int row) {
 bool CKKVZaradek::IsGroup10Clause(int row) { return g_SmeClauseTable[row].Group == 10; }
 
 bool CKKVZaradek::IsGroup11Clause(int row) { return g_SmeClauseTable[row].Group == 11; }
+
+bool CKKVZaradek::HasAnyClause() {
+    Flags[kShoppingCentreClause] = g_Offer.HasActivity5200() ? 1 : 0;
+    return std::ranges::any_of(Flags, [](int flag) { return flag != 0; });
+}

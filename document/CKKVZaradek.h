@@ -16,6 +16,7 @@ struct SmeClauseRow {
 };
 
 inline constexpr int kSmeClauseCount = 17;
+inline constexpr int kShoppingCentreClause = 16;
 
 // Row i belongs to flag i of CKKVZaradek.
 extern const std::array<SmeClauseRow, kSmeClauseCount> g_SmeClauseTable;
@@ -35,6 +36,10 @@ public:
     static CString GetClauseText(int row);
     static bool IsGroup10Clause(int row);
     static bool IsGroup11Clause(int row);
+
+    // Sets the shopping-centre flag from the current offer's sites (some site of activity 5200),
+    // then tells whether any flag is set.
+    bool HasAnyClause();
 
     CString OutdoorItemsAmount;  // thousand forints
     CString OutdoorItemsGroup;
