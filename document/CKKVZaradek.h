@@ -16,7 +16,6 @@ struct SmeClauseRow {
 };
 
 inline constexpr int kSmeClauseCount = 17;
-inline constexpr int kShoppingCentreClause = 16;
 
 // Row i belongs to flag i of CKKVZaradek.
 extern const std::array<SmeClauseRow, kSmeClauseCount> g_SmeClauseTable;
@@ -37,8 +36,8 @@ public:
     static bool IsGroup10Clause(int row);
     static bool IsGroup11Clause(int row);
 
-    // Sets the shopping-centre flag from the current offer's sites (some site of activity 5200),
-    // then tells whether any flag is set.
+    // Sets the shopping-centre flag from whether a site of the current offer has activity 5200, then
+    // answers whether any flag is set.
     bool HasAnyClause();
 
     CString OutdoorItemsAmount;  // thousand forints

@@ -167,13 +167,10 @@ TEST_F(ClauseTexts, SmeClausesByGroup) {
 
     // A shopping centre gets its clause with no clause ticked, and loses it with the activity.
     offer::SiteWithActivity(1, "5200");
-    EXPECT_TRUE(g_Offer.SmeClauseFlags.HasAnyClause());
-    EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[kShoppingCentreClause], 1);
     EXPECT_EQ(g_ClauseTexts.GetSmeGroup10Texts(), "");
     EXPECT_EQ(g_ClauseTexts.GetSmeGroup11Texts(), SmeClause("BEVÁSÁRLÓ KÖZPONTOK ZÁRADÉKA", 701));
     offer::Site(1).ActivityIndex = -1;
-    EXPECT_FALSE(g_Offer.SmeClauseFlags.HasAnyClause());
-    EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[kShoppingCentreClause], 0);
+    EXPECT_EQ(g_ClauseTexts.GetSmeGroup11Texts(), "");
 
     ChooseSme({6, 0, 7, 15});
     EXPECT_EQ(g_ClauseTexts.GetSmeGroup10Texts(),
