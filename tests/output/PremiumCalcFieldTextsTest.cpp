@@ -218,4 +218,33 @@ TEST_F(PremiumCalcFieldTexts, FixedTermPrintsTheTermAndTheOneOffPremium) {
     EXPECT_EQ(Field(33), AmountText(static_cast<unsigned>(base - RoundToInt(static_cast<double>(base) * 0.6))));
 }
 
+TEST_F(PremiumCalcFieldTexts, SumsSummaryOfOneSiteShowsEveryAmount) {
+    const std::pair<int, const char*> fields[] = {
+        {1, "532123456"}, {2, "Minta Kereskedelmi Kft."}, {3, ""}, {9, ""}, {28, ""}, {29, ""}, {37, ""},
+        {10, "30.000"}, {11, "0"}, {12, "0"}, {13, "30.000"}, {14, "4.000"}, {15, "0"}, {16, "0"}, {17, "4.000"},
+        {18, "2.500"}, {19, "0"}, {20, "2.500"}, {21, "0"}, {22, "0"}, {23, "0"}, {24, "0"},
+        {25, "36.500"}, {26, "0"}, {27, "36.500"}, {30, "1.500"}, {31, "0"}, {32, "38.000"}, {34, "PML (100 %)"}, {36, "0"},
+    };
+    for (auto [field, text] : fields) EXPECT_EQ(g_Offer.GetSumsSummaryFieldText(field), text) << field;
+}
+
+TEST_F(PremiumCalcFieldTexts, SumsSummaryAddsTheSitesWithTheirProvision) {
+    TwoSites(g_Offer);
+    CTelephely& second = g_Offer.Sites[1];
+    second.BuildingForeign = 1'000;
+    second.BuildingProvision = 2;  // 10 %
+    second.CashSum = 300;
+    g_Offer.Header.InterruptionBasis = 10'000;
+    g_Offer.PmlPercent = 60;
+    const unsigned limit = CTavrin::GetInterruptionLimit(10'000, g_Offer.Header.InterruptionPeriodChoice);
+    ASSERT_GT(limit, 0u);
+    const std::pair<int, CString> fields[] = {
+        {10, "50.000"}, {11, "1.000"}, {12, "2.100"}, {13, "53.100"}, {21, "300"}, {22, "300"},
+        {25, "63.300"}, {26, "1.000"}, {27, "66.400"}, {30, "3.000"},
+        {32, FormatAmountCached(66'400 + 3'000 + limit)}, {36, FormatAmountCached(limit)}, {34, "PML (60 %)"},
+        {33, FormatAmountCached(g_Offer.GetLargestExposure())}, {35, FormatAmountCached(g_Offer.GetPml())},
+    };
+    for (const auto& [field, text] : fields) EXPECT_EQ(g_Offer.GetSumsSummaryFieldText(field), text) << field;
+}
+
 }  // namespace
