@@ -7,6 +7,7 @@
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "document/CZaradekAjanlat.h"
+#include "document/ShellGlobals.h"
 #include "output/COfferFormSource.h"
 #include "output/CPdfDocument.h"
 #include "output/CPrintPage.h"
@@ -70,7 +71,10 @@ protected:
     void SetUp() override {
         folder = fs::path(TestOutputPath("documents"));
         fs::create_directories(folder);
+        g_AppTitle = "Corvalinde 20180222";
+        g_AppVersion = "1.37.1";
     }
+    void TearDown() override { g_AppTitle = g_AppVersion = CString(); }
     // The path of a sample document, removed first so that a stale file cannot pass for it.
     std::string Fresh(const char* name) const {
         fs::remove(folder / name);
@@ -171,7 +175,9 @@ TEST_F(PdfDocumentBuildersTest, OneSiteOfferWithTheProductInformation) {
 
     EXPECT_EQ(PdfPageCount(path), 6 + ProductInformationPages());
     ExpectNumberedA4Pages(path, 6);
-    EXPECT_NE(PageText(path, 1).find("Minta Kereskedelmi Kft."), std::string::npos);
+    const std::string first = PageText(path, 1);
+    EXPECT_NE(first.find("Minta Kereskedelmi Kft."), std::string::npos);
+    EXPECT_NE(first.find("Corvalinde 20180222 V1.37.1"), std::string::npos);
     EXPECT_NE(PageText(path, 6).find("A szerződő nyilatkozatai"), std::string::npos) << PageText(path, 6);
     EXPECT_TRUE(QpdfCheckClean(path));
     ASSERT_EQ(doubles::Shell().Opened().size(), 1u);
