@@ -272,6 +272,23 @@ TEST_F(PdfDocumentBuildersTest, CoverSheetWithoutClausesHasNoClauseSheet) {
     EXPECT_EQ(PdfPageCount(path), static_cast<int>(templates.size()));
 }
 
+TEST_F(PdfDocumentBuildersTest, CoverTrailerOnAPageOfItsOwnIsCounted) {
+    ResourcesWithStandIns forms(kEveryForm);
+    SetUpEveryCoverOffer();
+    for (int line = 1; line <= 25; ++line) {
+        g_Offer.CoverLetterRemark.AppendFormat("%d. Az ajánlat eltér az ajánlatkéréstől a fenti fedezetek terjedelmében.\r\n", line);
+    }
+    const std::string path = Fresh("fedlap külön zárólappal.pdf");
+
+    ASSERT_EQ(BuildCoverSheetPdf(CString(path), 0), 0);
+
+    EXPECT_EQ(ScheduledTemplates(), (std::vector<UINT>{129, 130}));
+    EXPECT_EQ(PdfPageCount(path), 2);
+    ExpectNumberedA4Pages(path, 2);
+    EXPECT_EQ(PageText(path, 1).find("Megjegyzés"), std::string::npos);
+    EXPECT_NE(PageText(path, 2).find("25. Az ajánlat eltér"), std::string::npos);
+}
+
 TEST_F(PdfDocumentBuildersTest, SinglePageDocumentsAreNumberedOneOfOne) {
     ResourcesWithStandIns forms(kEveryForm);
     SetUpFixedTermDirectDebitOffer();
