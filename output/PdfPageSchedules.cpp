@@ -1,6 +1,8 @@
 // Which pages the full offer and the cover sheet print, and in which order.
 #include "document/CTavrin.h"
-#include "document/CZaradekAjanlat.h"
+#include <algorithm>
+#include <optional>
+
 #include "output/CPdfDocument.h"
 #include "output/CPrintPage.h"
 #include "output/ClauseBoxes.h"
