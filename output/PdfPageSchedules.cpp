@@ -1,8 +1,8 @@
 // Which pages the full offer and the cover sheet print, and in which order.
-#include "document/CTavrin.h"
 #include <algorithm>
 #include <optional>
 
+#include "document/CTavrin.h"
 #include "output/CPdfDocument.h"
 #include "output/CPrintPage.h"
 #include "output/ClauseBoxes.h"
