@@ -474,6 +474,9 @@ public:
     int IsLoanBeneficiarySet() const;
     int IsDirectDebitPayment() const;
     int GetDataExchangeDeclaration() const;
+    // The clause sheet of the full offer: asked for by the user, or an SME clause chosen (the
+    // shopping-centre clause is first brought in line with the sites' activities).
+    int HasClausePage();
     // Whether the offer is a KVX offer: "/kvx" on the command line and KvxMode set; 0 with skip.
     int IsKvxOffer(int skip) const;
     static int IsValidLimitIndex(int index);  // 0..14
