@@ -626,6 +626,9 @@ public:
     CString GetCoverLetterFieldText(int field) const;
     // The winery clause's heading: variant 2 in the cover sheet, 1 in the full offer.
     CString GetWineryClauseFieldText(int field, int variant) const;
+    // The site sheet's first page: address, activity, sums, fire and burglary cover of the site
+    // (0-based) (output/TavrinSiteSheet1.cpp).
+    CString GetSiteSheet1FieldText(int site, int field) const;
 };
 
 // The current offer, which every page, dialog, calculation and document reads and writes, and the

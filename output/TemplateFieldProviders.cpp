@@ -12,6 +12,7 @@ namespace {
 FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : FieldText::Of(text); }
 
 constexpr std::array kProviders = {
+    TemplateFieldProviderEntry{107, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSiteSheet1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{113, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDeclarationFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},

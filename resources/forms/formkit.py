@@ -149,6 +149,22 @@ class Form:
                 left += width
         return y + (len(rows) + 1) * row_height
 
+    def framed_section(self, y, title, rows, row_height, multiplier=None):
+        """A framed section of that many rows across the page; its internal multiplier, when not 1,
+        shows at the right of the title bar. Returns the y of the first row."""
+        self.box(15, y, 180, 5 + rows * row_height + 1.5)
+        top = self.section(15, y, 180, title)
+        if multiplier is not None:
+            self.field(multiplier, 100, y + 0.8, 93, 4, size=8, italic=True, align="right")
+        return top + 0.5
+
+    def amounts(self, y, cells, columns=(17, 76.5, 136), width=57):
+        """A row of up to three values: (label, field, unit, label width) each, column by column."""
+        for x, cell in zip(columns, cells):
+            if cell:
+                label, number, unit, label_width = cell
+                self.amount(x, y, width, label, number, unit, label_width)
+
     def heading(self, title, subtitle_number=None):
         """The page's title at the top left (the logo, where a page has one, is drawn at the right)."""
         self.text(15, 12, 120, 8, title, size=14, bold=True)

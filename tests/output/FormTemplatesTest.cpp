@@ -50,6 +50,7 @@ struct TemplateFields {
 };
 
 const TemplateFields kTemplates[] = {
+    {107, Union({Range(1, 72), Range(163, 169), Range(200, 202)})},
     {110, Union({Range(1, 26), {28}, Range(30, 33), Range(36, 61), Range(63, 65), Range(67, 73), Range(80, 87), Range(90, 92)})},
     {111, Union({Range(60, 113), Range(152, 155), {157}, Range(190, 194), Range(200, 207)})},
     {112, Union({Range(122, 137), Range(139, 151), {153}, Range(155, 158), {173}, Range(177, 188), Range(191, 198),
