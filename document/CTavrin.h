@@ -628,6 +628,10 @@ public:
     CString GetCoverLetterFieldText(int field) const;
     // The winery clause's heading: variant 2 in the cover sheet, 1 in the full offer.
     CString GetWineryClauseFieldText(int field, int variant) const;
+    // The offer number of the declaration pages.
+    CString GetOfferNumberFieldText(int field) const;
+    // Offer page 2: the covers of the whole offer (output/TavrinOfferPage2.cpp). The site is not used.
+    CString GetOfferPage2FieldText(int site, int field) const;
     // The site sheet's first page: address, activity, sums, fire and burglary cover of the site
     // (0-based) (output/TavrinSiteSheet1.cpp).
     CString GetSiteSheet1FieldText(int site, int field) const;

@@ -14,9 +14,14 @@ FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : Fi
 constexpr std::array kProviders = {
     TemplateFieldProviderEntry{107, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSiteSheet1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
+    TemplateFieldProviderEntry{111, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage2FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{113, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDeclarationFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
+    TemplateFieldProviderEntry{136, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
+    TemplateFieldProviderEntry{137, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
+    TemplateFieldProviderEntry{153, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
+    TemplateFieldProviderEntry{154, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
     TemplateFieldProviderEntry{1945, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetWineryClauseFieldText(q.field, q.variant)); }},
 };
 
