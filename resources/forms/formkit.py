@@ -138,7 +138,7 @@ class Form:
         if unit:
             self.caption(x + label_width + value_width + 1, y + 1.1, unit_width - 1, 4, unit, 8)
 
-    def grid(self, x, y, columns, rows, row_height=5.3, header_size=7.5):
+    def grid(self, x, y, columns, rows, row_height=5.3, header_size=7.5, size=9):
         """A table: column titles (title, width, align) over rows of field numbers (None: no field)."""
         left = x
         for title, width, align in columns:
@@ -150,7 +150,9 @@ class Form:
             for (title, width, align), number in zip(columns, numbers):
                 if number is not None:
                     self.box(left + 0.5, top + 0.5, width - 1, row_height - 1, fill=TINT_LIGHT)
-                    self.field(number, left + 1.5, top + 0.8, width - 3, row_height - 1.2, size=9, align=align)
+                    # A value needs about 1.2 times its size in height, or the renderer leaves it out.
+                    height = max(row_height - 1.2, size * 0.43)
+                    self.field(number, left + 1.5, top + 0.8, width - 3, height, size=size, align=align)
                     self.line(left + 0.5, top + row_height - 0.5, left + width - 0.5, top + row_height - 0.5)
                 left += width
         return y + (len(rows) + 1) * row_height

@@ -6,7 +6,10 @@
 #include "SampleOffers.h"
 #include "document/CFedlap.h"
 #include "document/MoneyText.h"
+#include "document/Rounding.h"
+#include "output/CPrintList.h"
 #include "output/FieldTextFormats.h"
+#include "platform/core/CLocaleScope.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
@@ -212,6 +215,217 @@ TEST_F(SiteSheetFieldTexts, SiteOutsideTheOfferPrintsNothing) {
     SetUpSite();
     EXPECT_EQ(g_Offer.GetSiteSheet1FieldText(16, 3), "");
     EXPECT_EQ(g_Offer.GetSiteSheet1FieldText(-1, 1), "");
+}
+
+CString Sheet2(int field) { return g_Offer.GetSiteSheet2FieldText(0, field); }
+
+void AddComputers(CTelephely& s) {
+    s.ComputerSum[0] = 2'000;
+    s.ComputerPiecesText[0] = "5 db";
+    s.ComputerName[0] = "irodai számítógépek";
+    s.ComputerTransport[0] = 1;
+}
+
+// Data recovery of types 11 and 13 only (the second row of each package).
+void AddDataRecovery(CTelephely& s) {
+    s.DataRecovery.RowCover = {0, 1, 0, 2};
+    s.DataRecovery.RowPieces = {0, 2, 0, 1};
+}
+
+void AddGlass(CTelephely& s) {
+    s.GlassKind[1] = 1;
+    s.GlassArea[1] = 10;
+    s.GlassUnitPrice[1] = 20;
+}
+
+void AddWinery(CTelephely& s) {
+    s.ActivityIndex = ActivityRowOf("1593");
+    s.Winery.Amount = 10'000;
+    s.Winery.LimitIndex = 1;
+}
+
+void AddSolarPlant(CTelephely& s) {
+    s.Solar.SumInsured = 20'000;
+    s.Solar.NamedPerilsModule = 1;
+    s.Solar.FixedDeductibleChoice = 3;
+    s.Solar.Answers[0] = 1;
+    s.Solar.Limits = {1, 0, 0, 0, 2, 0};
+}
+
+TEST_F(SiteSheetFieldTexts, SecondPageEquipmentAndComputers) {
+    const auto none = [](CTelephely&) {};
+    const auto listed = [](CTelephely& s) {
+        s.EquipmentSum[0] = 0;
+        s.EquipmentInTable = 1;
+        s.EquipmentTable.Rows[0].Name = "hűtőpult";
+    };
+    ExpectFields(
+        {
+            {"own-rate category prints 99", none, 68, "99"},
+            {"name", none, 70, "pénztárgép"},
+            {"sum", none, 72, "1.500"},
+            {"own rate", none, 73, "20.00"},
+            {"rate with the multiplier 0.7", none, 74, "14.00"},
+            {"premium 1 500 × 14", none, 75, "21.000"},
+            {"deductible factor in the rate", [](CTelephely& s) { s.EquipmentDeductible = 2; }, 74, "12.60"},
+            {"row without premium", [](CTelephely& s) { s.EquipmentCategory[1] = 3; }, 76, ""},
+            {"equipment list", listed, 70, "lásd a mellékelt ELBER listát"},
+            {"list not in use", [](CTelephely& s) { s.EquipmentSum[0] = 0; s.EquipmentTable.Rows[0].Name = "x"; }, 70, ""},
+            {"electrical sum", none, 100, "1.500"},
+            {"electrical premium", none, 101, "21.000"},
+            {"computer pieces", AddComputers, 102, "5 db"},
+            {"computer sum", AddComputers, 105, "2.000"},
+            {"laptop transport", AddComputers, 149, "a tétel laptop szállítási fedezetet is tartalmaz"},
+            {"no transport on an empty row", AddComputers, 150, ""},
+            {"computer list",
+             [](CTelephely& s) { s.ComputersInTable = 1; s.ComputerTable.Rows[3].SumInsured = 100; }, 103,
+             "lásd a mellékelt számítógép listát"},
+            {"no computers, no rate", none, 115, ""},
+            {"deductible", none, 118, "10 %, de min. 10.000 Ft"},
+            {"no equipment, no deductible", [](CTelephely& s) { s.EquipmentSum[0] = 0; }, 118, ""},
+            {"both sums", AddComputers, 119, "3.500"},
+            {"multiplier", none, 200, "kockázati szorzó:0.70"},
+            {"no glass multiplier at 1", none, 202, ""},
+        },
+        Sheet2);
+}
+
+// The computer premium is the sum times the modified rate, and the row totals add both covers.
+TEST_F(SiteSheetFieldTexts, SecondPageComputerPremiumFollowsItsRates) {
+    CTelephely& site = SetUpSite();
+    AddComputers(site);
+    site.ComputerTransport[0] = 0;
+    const double modified = AfxAtof(Sheet2(116));
+    EXPECT_GT(modified, 0);
+    EXPECT_EQ(Sheet2(117), AmountText(static_cast<unsigned>(RoundToInt(2'000 * modified))));
+    EXPECT_EQ(Sheet2(117), AmountText(site.GetComputerPremium()));
+    EXPECT_EQ(Sheet2(120), AmountText(site.GetElectricalPremium() + site.GetComputerPremium()));
+}
+
+TEST_F(SiteSheetFieldTexts, SecondPageGlassWineryAndDataRecovery) {
+    const auto firstLoss = [](CTelephely& s) { AddGlass(s); g_Offer.Header.GlassCoverKind = 1; };
+    const auto backup = [](CTelephely& s) { AddComputers(s); AddDataRecovery(s); };
+    const auto wineryElsewhere = [](CTelephely& s) { AddWinery(s); s.ActivityIndex = ActivityRowOf("5212"); };
+    ExpectFields(
+        {
+            {"empty glass row", AddGlass, 121, ""},
+            {"glass kind", AddGlass, 127, CTelephely::GetGlassKindName(1)},
+            {"glass area", AddGlass, 128, "10"},
+            {"glass sum", AddGlass, 130, "200"},
+            {"glass rate", AddGlass, 131, "150"},
+            {"glass premium 200 × 150", AddGlass, 132, "30.000"},
+            {"glass total", AddGlass, 146, "30.000"},
+            {"first-loss glass: no rows", firstLoss, 127, ""},
+            {"first-loss glass: no total", firstLoss, 145, ""},
+            {"winery caption", [](CTelephely&) {}, 152, "Borászati záradék"},
+            {"winery limit", AddWinery, 153, CBoraszat::GetLimitTextFt(1)},
+            {"winery amount", AddWinery, 204, "10.000 eFt"},
+            {"winery premium", AddWinery, 207, "100.000"},
+            {"winery on another activity", wineryElsewhere, 154, ""},
+            {"data recovery line 1 shows type 11", backup, 210, CAdatmentes::GetPackageName(11)},
+            {"line 2 stays empty", backup, 220, ""},
+            {"line 3 shows type 13", backup, 230, CAdatmentes::GetPackageName(13)},
+            {"line 3 pieces", backup, 231, "1"},
+            {"line 4 stays empty", backup, 240, ""},
+            {"no data recovery without computers", AddDataRecovery, 210, ""},
+            {"equipment cover with data recovery", backup, 164,
+             "Elektromos berendezések és számítógépek biztosítása+Adatmentes"},
+            {"equipment cover", [](CTelephely&) {}, 164, "Elektromos berendezések biztosítása"},
+            {"cover kinds", [](CTelephely&) {}, 163, "Alap- és Kibővített fedezet"},
+            {"basic cover only", [](CTelephely& s) { s.ExtendedCover = 0; }, 163, "Alapfedezet"},
+            {"no basic cover", [](CTelephely& s) { s.BasicCover = 0; }, 163, ""},
+            {"no burglary in the summary", [](CTelephely& s) { s.NoBurglaryCover = 1; }, 67, ""},
+            {"clause box is the renderer's", [](CTelephely&) {}, 148, ""},
+        },
+        Sheet2);
+}
+
+// The summary's equipment line adds the data recovery only while the computers have a premium.
+TEST_F(SiteSheetFieldTexts, SummaryEquipmentPremium) {
+    CTelephely& site = SetUpSite();
+    AddComputers(site);
+    AddDataRecovery(site);
+    ASSERT_NE(site.DataRecovery.GetTotalPremium(), 0);
+    EXPECT_EQ(Sheet2(227), AmountText(site.GetElectricalPremium() + site.GetComputerPremium() +
+                                      static_cast<unsigned>(site.DataRecovery.GetTotalPremium())));
+    site.ComputerSum = {};
+    EXPECT_EQ(Sheet2(227), AmountText(site.GetElectricalPremium()));
+    site.EquipmentSum = {};
+    EXPECT_EQ(Sheet2(227), "");
+}
+
+// The site's annual premium adds the covers that the sheet prints, and nothing else.
+TEST_F(SiteSheetFieldTexts, SiteAnnualPremium) {
+    struct Case {
+        const char* name;
+        std::function<void(CTelephely&)> set;
+        bool glass, backup, winery;
+    };
+    const Case cases[] = {
+        {"every cover", [](CTelephely& s) { AddComputers(s); AddDataRecovery(s); AddGlass(s); AddWinery(s); AddSolarPlant(s); },
+         true, true, true},
+        {"first-loss glass leaves the itemised glass out",
+         [](CTelephely& s) { AddGlass(s); g_Offer.Header.GlassCoverKind = 1; }, false, false, false},
+        {"data recovery without computers is left out", AddDataRecovery, false, false, false},
+        {"winery on another activity is left out",
+         [](CTelephely& s) { AddWinery(s); s.ActivityIndex = ActivityRowOf("5212"); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CTelephely& site = SetUpSite();
+        c.set(site);
+        unsigned expected = site.GetPropertyPremium() + site.GetBurglaryPremium() + site.GetElectricalPremium() +
+                            site.GetComputerPremium() + site.Solar.GetAnnualPremium();
+        if (c.glass) expected += site.GetItemisedGlassPremium();
+        if (c.backup) expected += static_cast<unsigned>(site.DataRecovery.GetTotalPremium());
+        if (c.winery) expected += site.Winery.GetPremium();
+        EXPECT_EQ(Sheet2(147), AmountText(expected)) << c.name;
+    }
+}
+
+TEST_F(SiteSheetFieldTexts, SolarFields) {
+    CTelephely& site = SetUpSite();
+    AddSolarPlant(site);
+    AddWinery(site);
+    FillSolarRiskLines(0);
+    const CString premium = AmountText(site.Solar.GetAnnualPremium());
+    ASSERT_NE(premium, "");
+    const auto solarSite = [](int field) { return g_Offer.GetSolarSiteFieldText(0, field); };
+    const auto solarSheet = [](int field) { return g_Offer.GetSolarSheetFieldText(0, field); };
+
+    // On the one-page solar site sheet 152-154 are the solar line.
+    EXPECT_EQ(solarSite(152), "Naperőmű biztosítás");
+    EXPECT_EQ(solarSite(153), "20.000");
+    EXPECT_EQ(solarSite(154), premium);
+    EXPECT_EQ(solarSite(250), "megnevezett veszélynemekre szóló modul");
+    EXPECT_EQ(solarSite(251), "önresz: 100 000 Ft");
+    EXPECT_EQ(solarSite(252), "");
+    EXPECT_EQ(solarSite(255), "X");
+    EXPECT_EQ(solarSite(256), "");
+    EXPECT_EQ(solarSite(270), "vihar kockázata: 10 MFt/kár/év");
+    EXPECT_EQ(solarSite(271), "lopás kockázata: 20 MFt/kár/év");
+    EXPECT_EQ(solarSite(272), "");
+    EXPECT_EQ(solarSite(72), Sheet2(72));  // the rest as on the second page
+    // On the summary page after the long solar page 152-154 are the winery's, 280-282 the solar line.
+    EXPECT_EQ(solarSheet(152), "Borászati záradék");
+    EXPECT_EQ(solarSheet(154), Sheet2(154));
+    EXPECT_EQ(solarSheet(280), "Naperőmű biztosítás");
+    EXPECT_EQ(solarSheet(281), "20.000");
+    EXPECT_EQ(solarSheet(282), premium);
+
+    site.Solar.NamedPerilsModule = 0;
+    site.Solar.ElectricalModule = 1;
+    site.Solar.PctDeductibleChoice = 2;
+    EXPECT_EQ(solarSite(250), "elektromos berendezések modul");
+    EXPECT_EQ(solarSite(251), "önresz: 10%, de minimum 100 000 Ft");
+    site.Multiplier[SiteMultiplierSlot::Solar] = 1.25;
+    EXPECT_EQ(solarSite(252), "kockázati szorzó:1.25");
+
+    // Without a premium only the prepared risk lines remain.
+    site.Solar.ElectricalModule = 0;
+    EXPECT_EQ(solarSite(152), "");
+    EXPECT_EQ(solarSite(255), "");
+    EXPECT_EQ(solarSheet(282), "");
+    EXPECT_EQ(solarSite(270), "vihar kockázata: 10 MFt/kár/év");
 }
 
 }  // namespace
