@@ -74,7 +74,7 @@ page.table([("Modul", 62), ("Mire terjed ki", 114)], [
      "elektromos berendezések biztosításának szabályai szerint."),
     ("Megnevezett veszélynemekre szóló modul",
      "A biztosítási feltételekben megnevezett veszélynemek által okozott károkra; e modulhoz "
-     "kiegészítő kockázatok is választhatók (4. pont)."),
+     "kiegészítő kockázatok is választhatók (6. pont)."),
 ])
 page.para("Modul választása nélkül a naperőmű nem biztosított, és díj sem számítható rá.")
 page.title("3. A biztosítási összeg")
@@ -107,7 +107,7 @@ page.para("Az önrészesedést minden kárnál le kell vonni a kártérítésbő
 page.para("Az elektromos berendezések modulhoz kiegészítő kockázat nem választható.")
 page.write()
 
-# ---- 122: the named-perils module and its supplementary risks --------------------------------
+# ---- 122: the named-perils module --------------------------------------------------------------
 
 page = ConditionsPage(122, 3)
 page.title("5. Megnevezett veszélynemekre szóló modul")
@@ -119,16 +119,15 @@ page.table([("Önrészesedés káronként", 110), ("Díjszorzó", 66)], [
     ("10 000 Ft", "1,30"), ("50 000 Ft", "1,10"), ("100 000 Ft", "1,00"), ("200 000 Ft", "0,95"),
     ("300 000 Ft", "0,90"), ("500 000 Ft", "0,80"), ("1 000 000 Ft", "0,70"),
 ])
+page.write()
+
+# ---- 123: the supplementary risks of the named-perils module -----------------------------------
+
+page = ConditionsPage(123, 4)
 page.title("6. Kiegészítő kockázatok")
 page.para("A megnevezett veszélynemekre szóló modul mellé az alábbi kockázatok választhatók, mindegyik a "
           "választott limit erejéig. A limit a kártérítés felső határa a megadott káronként, illetve éves "
           "összegben; a limiten felüli kárt a biztosító nem téríti meg.")
-page.write()
-
-# ---- 123: the supplementary risks' limits and the rate ---------------------------------------
-
-page = ConditionsPage(123, 4)
-page.title("6. Kiegészítő kockázatok (folytatás)")
 page.table([("Kockázat", 62), ("Választható limitek", 84), ("Díjszorzó", 30)], [
     ("vihar", "10 000 000 Ft/kár/év\n20 000 000 Ft/kár/év", "0,15\n0,20"),
     ("jégverés", "10 000 000 Ft/kár/év\n20 000 000 Ft/kár/év", "0,15\n0,20"),

@@ -17,12 +17,12 @@ FieldText CFakeFormSource::GetFieldText(const FieldQuery& query) {
     return {};
 }
 
-FieldText COfferFormSource::GetFieldText(const FieldQuery& query) {
+FieldText CProviderFormSource::GetFieldText(const FieldQuery& query) {
     queries.push_back(query);
     return GetTemplateFieldText(g_Offer, query);
 }
 
-bool COfferFormSource::HasBuildingRow(int site, int rowOnPage, int listPage) {
+bool CProviderFormSource::HasBuildingRow(int site, int rowOnPage, int listPage) {
     return g_Offer.Sites.at(static_cast<size_t>(site)).HasBuildingRow(rowOnPage, listPage);
 }
 

@@ -61,7 +61,7 @@ public:
 
 // The fields as the program's providers answer them from the current offer g_Offer, and the
 // building rows of its sites; every question is recorded.
-class COfferFormSource : public CFakeFormSource {
+class CProviderFormSource : public CFakeFormSource {
 public:
     FieldText GetFieldText(const FieldQuery& query) override;
     bool HasBuildingRow(int site, int rowOnPage, int listPage) override;

@@ -23,7 +23,7 @@ struct Page {
 
 // Draws the pages into one document, numbered as a document of their own, and writes it.
 std::string RenderPages(const std::vector<Page>& pages, const std::string& name) {
-    COfferFormSource source;
+    CProviderFormSource source;
     CPdfDocument document;
     for (size_t index = 0; index < pages.size(); ++index) {
         const Page& each = pages[index];

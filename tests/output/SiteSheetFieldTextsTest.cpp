@@ -238,13 +238,13 @@ void AddGlass(CTelephely& s) {
     s.GlassUnitPrice[1] = 20;
 }
 
-void AddWinery(CTelephely& s) {
+void AddWineryStock(CTelephely& s) {
     s.ActivityIndex = ActivityRowOf("1593");
     s.Winery.Amount = 10'000;
     s.Winery.LimitIndex = 1;
 }
 
-void AddSolarPlant(CTelephely& s) {
+void AddRoofSolarPlant(CTelephely& s) {
     s.Solar.SumInsured = 20'000;
     s.Solar.NamedPerilsModule = 1;
     s.Solar.FixedDeductibleChoice = 3;
@@ -305,7 +305,7 @@ TEST_F(SiteSheetFieldTexts, SecondPageComputerPremiumFollowsItsRates) {
 TEST_F(SiteSheetFieldTexts, SecondPageGlassWineryAndDataRecovery) {
     const auto firstLoss = [](CTelephely& s) { AddGlass(s); g_Offer.Header.GlassCoverKind = 1; };
     const auto backup = [](CTelephely& s) { AddComputers(s); AddDataRecovery(s); };
-    const auto wineryElsewhere = [](CTelephely& s) { AddWinery(s); s.ActivityIndex = ActivityRowOf("5212"); };
+    const auto wineryElsewhere = [](CTelephely& s) { AddWineryStock(s); s.ActivityIndex = ActivityRowOf("5212"); };
     ExpectFields(
         {
             {"empty glass row", AddGlass, 121, ""},
@@ -318,9 +318,9 @@ TEST_F(SiteSheetFieldTexts, SecondPageGlassWineryAndDataRecovery) {
             {"first-loss glass: no rows", firstLoss, 127, ""},
             {"first-loss glass: no total", firstLoss, 145, ""},
             {"winery caption", [](CTelephely&) {}, 152, "Borászati záradék"},
-            {"winery limit", AddWinery, 153, CBoraszat::GetLimitTextFt(1)},
-            {"winery amount", AddWinery, 204, "10.000 eFt"},
-            {"winery premium", AddWinery, 207, "100.000"},
+            {"winery limit", AddWineryStock, 153, CBoraszat::GetLimitTextFt(1)},
+            {"winery amount", AddWineryStock, 204, "10.000 eFt"},
+            {"winery premium", AddWineryStock, 207, "100.000"},
             {"winery on another activity", wineryElsewhere, 154, ""},
             {"data recovery line 1 shows type 11", backup, 210, CAdatmentes::GetPackageName(11)},
             {"line 2 stays empty", backup, 220, ""},
@@ -362,13 +362,13 @@ TEST_F(SiteSheetFieldTexts, SiteAnnualPremium) {
         bool glass, backup, winery;
     };
     const Case cases[] = {
-        {"every cover", [](CTelephely& s) { AddComputers(s); AddDataRecovery(s); AddGlass(s); AddWinery(s); AddSolarPlant(s); },
+        {"every cover", [](CTelephely& s) { AddComputers(s); AddDataRecovery(s); AddGlass(s); AddWineryStock(s); AddRoofSolarPlant(s); },
          true, true, true},
         {"first-loss glass leaves the itemised glass out",
          [](CTelephely& s) { AddGlass(s); g_Offer.Header.GlassCoverKind = 1; }, false, false, false},
         {"data recovery without computers is left out", AddDataRecovery, false, false, false},
         {"winery on another activity is left out",
-         [](CTelephely& s) { AddWinery(s); s.ActivityIndex = ActivityRowOf("5212"); }, false, false, false},
+         [](CTelephely& s) { AddWineryStock(s); s.ActivityIndex = ActivityRowOf("5212"); }, false, false, false},
     };
     for (const Case& c : cases) {
         CTelephely& site = SetUpSite();
@@ -384,8 +384,8 @@ TEST_F(SiteSheetFieldTexts, SiteAnnualPremium) {
 
 TEST_F(SiteSheetFieldTexts, SolarFields) {
     CTelephely& site = SetUpSite();
-    AddSolarPlant(site);
-    AddWinery(site);
+    AddRoofSolarPlant(site);
+    AddWineryStock(site);
     FillSolarRiskLines(0);
     const CString premium = AmountText(site.Solar.GetAnnualPremium());
     ASSERT_NE(premium, "");

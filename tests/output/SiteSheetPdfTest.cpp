@@ -65,7 +65,7 @@ void SetUpFullSite() {
 }
 
 std::string RenderPages(const char* fileName, std::initializer_list<int> templates) {
-    COfferFormSource source;
+    CProviderFormSource source;
     CPdfDocument document;
     const int count = static_cast<int>(templates.size());
     int index = 0;
