@@ -30,8 +30,12 @@ std::string DescribeDifferences(const CTavrin& read, const CTavrin& stored) {
 
 }  // namespace
 
-TEST_F(OfferFileTest, RandomOffersReadBackAsStored) {
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+// Forty seeds in eight runs of five, so that the runs can go side by side.
+class RandomOfferRoundTrip : public OfferFileTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(RandomOfferRoundTrip, ReadsBackAsStored) {
+    const std::uint32_t first = GetParam();
+    for (std::uint32_t seed = first; seed < first + 5; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         testfile::RandomOffer random(seed);
         g_Offer.ResetAll();
@@ -51,3 +55,5 @@ TEST_F(OfferFileTest, RandomOffersReadBackAsStored) {
         EXPECT_FALSE(g_Offer.DiffersFrom(*expected)) << "differs in" << DescribeDifferences(g_Offer, *expected);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomOfferRoundTrip, ::testing::Values(1u, 6u, 11u, 16u, 21u, 26u, 31u, 36u));
