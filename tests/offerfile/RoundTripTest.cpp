@@ -23,6 +23,7 @@ std::string DescribeDifferences(const CTavrin& read, const CTavrin& stored) {
     if (read.Header.CountDifferences(stored.Header)) parts += " header";
     for (int index = 0; index < read.SitesInUse(); ++index)
         if (read.Sites[index].CountDifferences(stored.Sites[index])) parts += " site " + std::to_string(index);
+    if (read.Approvals.CountDifferences(stored.Approvals)) parts += " approvals";
     if (read.Mandate.CountDifferences(stored.Mandate)) parts += " mandate";
     if (read.SmeClauseFlags.CountDifferences(stored.SmeClauseFlags)) parts += " SME flags";
     return parts;
@@ -48,6 +49,10 @@ TEST_P(RandomOfferRoundTrip, ReadsBackAsStored) {
         CAjanlat& header = expected->Header;
         header.SpecialistDiscountChoice = 0;
         if (header.TermKind != 0) header.ShortTermChoice = CalcShortTermIndex(header.FixedTermStart, header.FixedTermEnd);
+        const CEngedelyezes& approvals = expected->Approvals;
+        if (header.ProductLiabilityLimitChoice == 2 && expected->HasProductLiabilityPremium() &&
+            !approvals.GetApprovalGranted(14) && !approvals.GetApprovalGranted(37) && !approvals.GetApprovalGranted(53))
+            expected->Approvals.GrantApproval(14);
 
         g_Offer.ResetAll();
         testfile::ReadOffer(bytes);
