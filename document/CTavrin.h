@@ -626,6 +626,19 @@ public:
     CString GetCoverLetterFieldText(int field) const;
     // The winery clause's heading: variant 2 in the cover sheet, 1 in the full offer.
     CString GetWineryClauseFieldText(int field, int variant) const;
+
+    // The direct-debit mandate (output/TavrinDirectDebit.cpp): copy 1 to 3 inside the full offer,
+    // -1 printed alone. Most fields are boxes of one character of a value each.
+    CString GetDirectDebitFieldText(int field, int copy) const;
+    // The payer's data by code (0 name, 4 bank, 6-8 account groups, 10/11 payment start and end,
+    // 12 upper limit, 13 date and 14 place of signing), from the party or the mandate as the payer
+    // choice says.
+    CString GetMandateFieldValue(int code) const;
+    // The contracting party's data whatever the payer: 0 name, 1 postal code, 2 town, 3 street,
+    // 9 the offer number when it has exactly nine characters.
+    CString GetMandatePayerText(int code) const;
+    // The declaration pages that print only the offer number (field 1).
+    CString GetOfferNumberFieldText(int field) const;
 };
 
 // The current offer, which every page, dialog, calculation and document reads and writes, and the

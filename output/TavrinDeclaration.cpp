@@ -11,3 +11,5 @@ CString CTavrin::GetDeclarationFieldText(int field) const {
     default: return {};
     }
 }
+
+CString CTavrin::GetOfferNumberFieldText(int field) const { return field == 1 ? FormatOfferNumber() : CString(); }

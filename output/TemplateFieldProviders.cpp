@@ -11,11 +11,19 @@ namespace {
 // An empty text leaves the field empty.
 FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : FieldText::Of(text); }
 
+// The declaration pages print the offer number only.
+FieldText OfferNumberField(CTavrin& offer, const FieldQuery& query) { return Answer(offer.GetOfferNumberFieldText(query.field)); }
+
 constexpr std::array kProviders = {
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{113, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDeclarationFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
+    TemplateFieldProviderEntry{136, OfferNumberField},
+    TemplateFieldProviderEntry{137, OfferNumberField},
+    TemplateFieldProviderEntry{153, OfferNumberField},
+    TemplateFieldProviderEntry{154, OfferNumberField},
+    TemplateFieldProviderEntry{169, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDirectDebitFieldText(q.field, q.sub)); }},
     TemplateFieldProviderEntry{1945, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetWineryClauseFieldText(q.field, q.variant)); }},
 };
 

@@ -38,8 +38,10 @@ def _static(text):
 class Form:
     """One page's template. Coordinates are millimetres from the top-left corner of the page."""
 
-    def __init__(self, number, title, landscape=False):
+    def __init__(self, number, title, landscape=False, paper=False):
+        """paper: the form is also printed on paper, whose renderer takes a text's height from minH."""
         self.number = number
+        self.paper = paper
         self.title = title
         self.width, self.height = (297, 210) if landscape else (210, 297)
         self.draws = []
@@ -55,6 +57,8 @@ class Form:
              static=True):
         body = _static(text) if static else text
         attributes = f' rotate="{rotate}"' if rotate else ""
+        if self.paper:
+            attributes += f' minH="{_mm(h)}"'
         font = f'<font typeface="Times New Roman" size="{size:g}pt"'
         if bold:
             font += ' weight="bold"'

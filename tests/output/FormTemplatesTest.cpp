@@ -57,6 +57,7 @@ const TemplateFields kTemplates[] = {
     {113, Range(500, 503)},
     {117, Union({{1, 2}, Range(10, 50)})},
     {129, Range(1, 12)},
+    {169, Union({{9, 42}, Range(11, 34), Range(50, 110)})},
     {130, {}},
     {1945, {1}},
 };
