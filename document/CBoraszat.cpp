@@ -91,6 +91,14 @@ int CBoraszat::IsHighLimitForUser(int index) {
     return g_UserMode != UserMode::HeadOffice && index > kHighestOrdinaryLimit ? 1 : 0;
 }
 
+int CBoraszat::IsHighLimitApproved(int index) {
+    constexpr int kHighLimitRule = 51;
+    return IsHighLimitForUser(index) != 0 && g_Offer.Approvals.HasApproval(kHighLimitRule) != 0 &&
+                   g_Offer.GetPrintApproval() != 0
+               ? 1
+               : 0;
+}
+
 int CBoraszat::ExceedsAmount(int value) const { return value < Amount ? 1 : 0; }
 
 int CBoraszat::IsLimitAboveFifthOfAmount() const { return LimitAboveFifthOfAmount(Amount, LimitIndex); }

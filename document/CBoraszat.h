@@ -46,6 +46,8 @@ public:
     int IsHighLimit() const;  // 20 000 eFt and more
     // 1 for a limit of 20 000 eFt and more asked by a user who is not head office.
     static int IsHighLimitForUser(int index);
+    // 1 when such a limit is covered by the current offer's approval 51 and its printing approval.
+    static int IsHighLimitApproved(int index);
     int ExceedsAmount(int value) const;  // 1 when value is below Amount
     // 1 when the limit exceeds a fifth of the amount (the site sheet refuses it).
     int IsLimitAboveFifthOfAmount() const;

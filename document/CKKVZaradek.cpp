@@ -1,5 +1,8 @@
 #include "document/CKKVZaradek.h"
 
+#include <algorithm>
+
+#include "document/CTavrin.h"
 #include "document/RecordProtocol.h"
 
 const std::array<SmeClauseRow, kSmeClauseCount> g_SmeClauseTable = {{
@@ -24,6 +27,7 @@ const std::array<SmeClauseRow, kSmeClauseCount> g_SmeClauseTable = {{
 
 // Files of versions 53 to 55 hold the flags before the shopping-centre clause was added.
 static constexpr int kFlagsBeforeVersion56 = 16;
+static constexpr int kShoppingCentreFlag = 16;
 
 CKKVZaradek& CKKVZaradek::CopyFrom(const CKKVZaradek& other) {
     *this = other;
@@ -54,3 +58,8 @@ CString CKKVZaradek::GetClauseText(int row) {
 bool CKKVZaradek::IsGroup10Clause(int row) { return g_SmeClauseTable[row].Group == 10; }
 
 bool CKKVZaradek::IsGroup11Clause(int row) { return g_SmeClauseTable[row].Group == 11; }
+
+bool CKKVZaradek::HasAnyClause() {
+    Flags[kShoppingCentreFlag] = g_Offer.HasActivity5200() != 0 ? 1 : 0;
+    return std::ranges::any_of(Flags, [](int flag) { return flag != 0; });
+}

@@ -36,6 +36,10 @@ public:
     static bool IsGroup10Clause(int row);
     static bool IsGroup11Clause(int row);
 
+    // Sets the shopping-centre flag from whether a site of the current offer has activity 5200, then
+    // answers whether any flag is set.
+    bool HasAnyClause();
+
     CString OutdoorItemsAmount;  // thousand forints
     CString OutdoorItemsGroup;
     // Flag i belongs to row i of g_SmeClauseTable. The user sets them on the SME clause page, except

@@ -288,6 +288,8 @@ public:
     // The first-loss limit of index, or the itemised glass sums of the sites in use (eFt).
     LONGLONG GetGlassLimit(int firstLoss, int index) const;
     static CString GetGlassLimitText(int index);
+    // The first-loss glass limits the offer may choose from: the first 3, or all when granted.
+    int GetGlassLimitChoiceCount() const;
     static double GetShortTermReduction(int index);
     static double GetSurchargeRate(int frequency);
     static int GetFixedTermMonths(int index);

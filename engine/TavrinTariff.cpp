@@ -16,6 +16,8 @@ namespace {
 constexpr double kFlammableStructureFactor = 1.2;
 constexpr double kPipeNetworkFactor = 1.1;
 constexpr double kCashRate = 10;               // per mille, cash and valuables under burglary
+constexpr int kScaledCashRateRule = 19;
+constexpr int kScaledCashRateActivity = 6512;
 constexpr double kCourierRobberyRate = 7.5;    // per mille
 constexpr unsigned kBasicMinimum = 10'000;
 constexpr unsigned kElectricalMinimum = 3'000;
@@ -104,11 +106,12 @@ int CTavrin::SumAssetGroups(int buildings, int machinery, int stock, int cash, i
 
 int CTavrin::GetSingleAmount(int amount) { return amount; }
 
-// The multiplier applies to cash only for activity 6512 with approval rule 19 listed; the
-// approvals join the offer with its approval rules, and until then no offer can list rule 19.
-double CTavrin::GetBurglaryRateScale(double /*multiplier*/, int /*useMultiplier*/, int /*activityIndex*/,
-                                     int /*cash*/) const {
-    return kCashRate;
+// The burglary multiplier reaches cash and valuables only at a site of activity 6512 whose cash
+// rate the underwriter let the site's box raise (approval rule 19 listed).
+double CTavrin::GetBurglaryRateScale(double multiplier, int useMultiplier, int activityIndex, int cash) const {
+    const bool scaled = useMultiplier != 0 && Approvals.HasApproval(kScaledCashRateRule) != 0 && cash != 0 &&
+                        activityIndex >= 0 && GetActivityCodeNumber(activityIndex) == kScaledCashRateActivity;
+    return scaled ? multiplier * kCashRate : kCashRate;
 }
 
 // ---- Electrical equipment and computers ----
@@ -208,6 +211,13 @@ LONGLONG CTavrin::GetGlassLimit(int firstLoss, int index) const {
 }
 
 CString CTavrin::GetGlassLimitText(int index) { return TableAt(g_GlassLimitTextTable, index); }
+
+// Above 150 eFt the first-loss limit needs an underwriter's grant (rule 9 up to 1 000 eFt, 30 above).
+int CTavrin::GetGlassLimitChoiceCount() const {
+    constexpr int kOrdinaryChoices = 3;
+    const bool granted = Approvals.GetApprovalGranted(9) != 0 || Approvals.GetApprovalGranted(30) != 0;
+    return granted ? static_cast<int>(g_GlassLimitTable.size()) : kOrdinaryChoices;
+}
 
 double CTavrin::GetShortTermReduction(int index) { return TableAt(g_ShortTermReductionTable, index); }
 

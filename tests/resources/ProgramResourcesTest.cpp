@@ -3,6 +3,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/Resources.h"
+#include "platform/core/VirtualKeys.h"
 
 TEST(ProgramResources, TitleAboutItemVersionAndBuildDate) {
     const std::pair<UINT, const char*> strings[] = {
@@ -19,4 +20,13 @@ TEST(ProgramResources, AMissingEntryIsAnEmptyText) {
     EXPECT_FALSE(text.LoadString(1));
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_EQ(FindStringResource(65535), "");
+}
+
+TEST(ProgramResources, CtrlF12IsTheAboutBoxCommand) {
+    const AcceleratorTable* table = FindAcceleratorTable(155);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->entries.size(), 1u);
+    EXPECT_EQ(table->entries[0].flags, FVIRTKEY | FCONTROL);
+    EXPECT_EQ(table->entries[0].key, VK_F12);
+    EXPECT_EQ(table->entries[0].command, 16);
 }
