@@ -7,9 +7,9 @@
 
 #include "document/CFedlap.h"
 #include "document/CTavrin.h"
-#include "document/TextHelpers.h"
 #include "output/BoxText.h"
 #include "output/CPdfDocument.h"
+#include "output/CoverLetterTexts.h"
 
 int g_CoverTrailerOnNextPage = 0;
 
@@ -24,104 +24,8 @@ constexpr double kSignatureGap = 15;
 constexpr double kRemarkIndent = 50;
 constexpr double kRemarkPadding = 3;
 
-// ---- Rows of the table ----
-
-struct CoverLine {
-    CString subLabel;  // empty for a row without sub-rows
-    CString description;
-};
-
-struct CoverRow {
-    CString label;
-    std::vector<CoverLine> lines;
-};
-
-// A row without sub-rows.
-CoverRow Plain(const char* label, const CString& description) { return {label, {{CString(), description}}}; }
-
-const char* const kBasicCover = "tűz, villámcsapás, robbanás, összeroppanás, légi jármű lezuhanása";
-const char* const kExtendedCover =
-    "vihar, felhőszakadás, jégverés, hónyomás, árvíz, földrengés, sziklaomlás, kőomlás,  földcsuszamlás, lavina, "
-    "ismeretlen építmény vagy üreg beomlása, vezetékesvíz-\n\rkárok, tűzoltó berendezés kilyukadása, technológiai "
-    "csővezeték törése, idegen jármű  beleütközése, elektromos áram okozta tűz, füst és hő kiáramlása, villámcsapás "
-    "másodlagos hatása, idegen tárgyak rádőlése";
-const char* const kEquipment =
-    "kezelési hiba, ügyetlenség, gondatlanság, elektromos energia közvetlen hatásai, külső események mechanikus "
-    "hatásai, bármilyen folyadék vagy nedvesség,\n\rbetöréses lopás és rablás, valamint az alap- és kibővített "
-    "fedezetben biztosított  események";
-const char* const kCourierRobbery =
-    "a biztosított vagy annak megbízottja, pénztári küldötte(i) ellen irányult rablás a  pénzszállítás útvonalán és "
-    "idejében";
-const char* const kInterruption =
-    "a gazdasági tevékenység tűz, villámcsapás, robbanás, összeroppanás, légi jármű  lezuhanása, vezetékesvíz-károk "
-    "illetve tűzoltó berendezés kilyukadása miatt bekövetkező kényszerű szüneteltetése";
-
-struct LiabilityLine {
-    const char* subLabel;
-    const char* description;
-};
-
-const LiabilityLine kLiabilityLines[] = {
-    {"általános/bérlői",
-     "szerződésen kívül okozott személyi sérüléses és tárgyrongálási károk, valamint bérlő  által a bérbeadónak "
-     "okozott károk, környezetszennyezési károk"},
-    {"munkáltatói", "a biztosítottal munkaviszonyban álló személyeket ért munkabaleset"},
-    {"termék és szolgáltatói/bérbeadói",
-     "a gyártott vagy forgalmazott termék hibájából illetve a szolgáltató hibás teljesítéséből  eredő személyi "
-     "sérüléses és tárgyrongálási károk, valamint bérbeadó által a bérlőnek okozott károk"},
-    {"tanulói", "a tanulók által illetve a tanulóknak okozott személyi sérüléses és tárgyrongálási károk"},
-};
-
-CoverRow GlassRow(const CAjanlat& header) {
-    if (header.GlassCoverKind) {
-        return {"Üveg",
-                {{"első kockázatra",
-                  "üvegezések, fóliák, tükrök, napkollektorok, fényáteresztők, stb. törése, repedése a  kártérítési "
-                  "limit erejéig, biztosítási évente"}}};
-    }
-    return {"Üveg", {{"tételes", "a biztosított üvegek törése vagy repedése"}}};
-}
-
-CoverRow TransitRow(const CAjanlat& header) {
-    CoverRow row{"Szállítmány",
-                 {{"alapfedezet",
-                   "tűz, villámcsapás, robbanás, vihar, jégverés, felhőszakadás,\r\nföldcsuszamlás, földomlás, kőomlás, "
-                   "a szállítóeszközt ért baleset, hidak vagy más építmények  beomlása"}}};
-    if (header.TransitLoading) row.lines.push_back({"be- és kirakodás", "be- és kirakodás közben keletkezett sérülés, törés"});
-    if (header.TransitTheft) {
-        row.lines.push_back({"rablás, lopás",
-                             "rablás, a lezárt gépjárműből való lopás, valamint a teljes szállítmánynak a  "
-                             "szállítóeszközzel együtt való eltulajdonítása"});
-    }
-    return row;
-}
-
-CoverRow LiabilityRow(const CTavrin& offer) {
-    CoverRow row{"Felelősség", {}};
-    for (int kind = 0; kind < 4; ++kind) {
-        if (offer.GetLiabilityPremium(kind) == 0) continue;
-        const LiabilityLine& line = kLiabilityLines[kind];
-        row.lines.push_back({line.subLabel, line.description});
-    }
-    return row;
-}
-
-// The rows of the covers the offer has a premium for, in the table's order; the liability row,
-// when present, is the last.
-std::vector<CoverRow> CoverRows(const CTavrin& offer) {
-    const CAjanlat& header = offer.Header;
-    std::vector<CoverRow> rows;
-    if (offer.SumSitePropertyPremiums() != 0) rows.push_back(Plain("Alapfedezet", kBasicCover));
-    if (offer.CountExtendedCoverSites() != 0) rows.push_back(Plain("Kibővített fedezet", kExtendedCover));
-    if (offer.SumSiteBurglaryPremiums() != 0) rows.push_back(Plain("Betöréses lopás és rablás", "betöréses lopás, rablás, rongálás"));
-    if (offer.GetEquipmentPremium() != 0) rows.push_back(Plain("Elektomos berendezések és számítógépek", kEquipment));
-    if (offer.GetGlassPremium(header.GlassCoverKind, header.GlassLimitChoice) != 0) rows.push_back(GlassRow(header));
-    if (offer.GetCourierRobberyPremium() != 0) rows.push_back(Plain("Küldöttrablás", kCourierRobbery));
-    if (offer.GetInterruptionPremium() != 0) rows.push_back(Plain("Üzemszünet", kInterruption));
-    if (offer.GetTransitPremium() != 0) rows.push_back(TransitRow(header));
-    if (offer.GetLiabilityPremiumTotal() != 0) rows.push_back(LiabilityRow(offer));
-    return rows;
-}
+// The line break of the two-part descriptions in the PDF document.
+constexpr const char* kPdfLineBreak = "\n\r";
 
 // ---- Columns ----
 
@@ -172,14 +76,13 @@ void DrawRow(CPdfDocument& document, HPDF_Page page, const Columns& columns, con
 // last row.
 double LayOutRows(CPdfDocument& document, HPDF_Page page, const FieldBox& box) {
     const Columns columns(box);
-    const std::vector<CoverRow> rows = CoverRows(g_Offer);
+    const std::vector<CoverRow> rows = CoverageRows(g_Offer, kPdfLineBreak);
     double y = box.top;
     for (size_t index = 0; index < rows.size(); ++index) {
         const double height = RowHeight(document, columns, rows[index]);
         if (page) DrawRow(document, page, columns, box, rows[index], y, height);
         // The liability row closes the table without a gap under it.
-        const bool liability = index + 1 == rows.size() && g_Offer.GetLiabilityPremiumTotal() != 0;
-        y -= liability ? height : height + kRowGap;
+        y -= rows[index].liability ? height : height + kRowGap;
     }
     return y;
 }
@@ -242,17 +145,7 @@ private:
     double m_size, m_x, m_width;
 };
 
-CString ValuationText(const char* prefix, int machinery) {
-    const int basis = g_Offer.GetCommonValuationBasis(machinery);
-    return CString(prefix) + (basis <= 2 ? CTavrin::GetValuationBasisText(basis) : CString("telephelyenként eltérő"));
-}
-
-const char* const kStandardSentences[] = {
-    "A biztosítási szerződés értékkövetéses rendszerű.",
-    "Díjkalkulációnk a fenti dátumtól számított 30 napig érvényes.",
-    "Jelen levelünk tájékoztató jellegű, a biztosítási szerződés megkötése esetén az érvényes, átadott feltételeink "
-    "a mérvadóak.",
-};
+CString ValuationText(const char* prefix, int machinery) { return CString(prefix) + CommonValuationText(g_Offer, machinery); }
 
 }  // namespace
 
@@ -278,12 +171,12 @@ double DrawCoverTrailerPdf(bool measureOnly, CPdfDocument& document, HPDF_Page p
     if (g_Offer.SumSiteMachinerySums() != 0) {
         writer.Block(y, ValuationText("Gépek/berendezések vagyonértékelési módja: ", 1), true, false);
     }
-    if (!IsBlankText(g_Offer.CoverLetterRemark)) {
-        writer.Block(y, "Megjegyzés (ajánlatkéréstől való eltérés, stb.):", true, false);
+    if (HasCoverLetterRemark(g_Offer)) {
+        writer.Block(y, kRemarkHeading, true, false);
         writer.Remark(y, g_Offer.CoverLetterRemark);
     }
-    for (const char* sentence : kStandardSentences) writer.Block(y, sentence, false, false);
-    writer.Block(y, "Melléklet: Corvalinde díjkalkuláció", false, true);
+    for (const char* sentence : kCoverTrailerSentences) writer.Block(y, sentence, false, false);
+    writer.Block(y, kAttachmentLine, false, true);
 
     const CFedlap& settings = g_CoverSheetSettings;
     if (!(settings.LeftSignatoryName + settings.RightSignatoryName).IsEmpty()) {

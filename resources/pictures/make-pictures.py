@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Draws the insurer's logo (174) and the ten product-group pictograms (551-560) with ImageMagick.
-# Run it when a picture changes; the JPEG files it writes beside itself are committed.
+# Draws the insurer's logo (174, and 144 for printed pages) and the ten product-group pictograms
+# (551-560) with ImageMagick. Run it when a picture changes; the files it writes beside itself are
+# committed.
 import os
 import subprocess
 
@@ -60,17 +61,29 @@ def pictogram(number):
                     "-quality", "90", os.path.join(HERE, f"{number}.jpg")], check=True)
 
 
+def logo_drawing(scale):
+    """The wordmark drawn on a 290 x 53 grid, at the scale given."""
+    return ["-fill", NAVY, "-draw", f"affine {scale},0,0,{scale},0,0 roundrectangle 4,4 48,48 8,8",
+            "-fill", GOLD, "-draw", f"affine {scale},0,0,{scale},0,0 polygon 12,38 26,12 40,38",
+            "-fill", NAVY, "-draw", f"affine {scale},0,0,{scale},0,0 polygon 19,38 26,25 33,38",
+            "-font", SERIF_BOLD, "-pointsize", f"{27 * scale}", "-fill", NAVY,
+            "-annotate", f"+{58 * scale}+{36 * scale}", "TALVOR EMBRA",
+            "-fill", GOLD, "-draw", f"affine {scale},0,0,{scale},0,0 rectangle 58,42 284,45"]
+
+
 def logo():
-    subprocess.run(["convert", "-size", "290x53", "xc:white",
-                    "-fill", NAVY, "-draw", "roundrectangle 4,4 48,48 8,8",
-                    "-fill", GOLD, "-draw", "polygon 12,38 26,12 40,38",
-                    "-fill", NAVY, "-draw", "polygon 19,38 26,25 33,38",
-                    "-font", SERIF_BOLD, "-pointsize", "27", "-fill", NAVY, "-annotate", "+58+36", "TALVOR EMBRA",
-                    "-fill", GOLD, "-draw", "rectangle 58,42 284,45",
+    subprocess.run(["convert", "-size", "290x53", "xc:white", *logo_drawing(1),
                     "-quality", "92", os.path.join(HERE, "logo.jpg")], check=True)
+
+
+def printed_logo():
+    # The printed pages' bitmap: 1063 x 143 pixels, 24 bits, uncompressed.
+    subprocess.run(["convert", "-size", "1063x143", "xc:white", *logo_drawing(143 / 53),
+                    "-type", "TrueColor", "BMP3:" + os.path.join(HERE, "talvor0.bmp")], check=True)
 
 
 if __name__ == "__main__":
     logo()
+    printed_logo()
     for number in PICTOGRAMS:
         pictogram(number)
