@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
@@ -30,6 +32,16 @@ std::string DrawTable(const std::string& name, const FieldBox& box = kLetterBox)
 }
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The right edge of the rightmost word poppler finds on the page.
+double RightmostWord(const std::string& path) {
+    const std::string words = RunCommand("pdftotext -bbox \"" + path + "\" -").output;
+    double rightmost = 0;
+    for (size_t at = words.find("xMax=\""); at != std::string::npos; at = words.find("xMax=\"", at + 1)) {
+        rightmost = std::max(rightmost, std::stod(words.substr(at + 6)));
+    }
+    return rightmost;
+}
 
 class CoverageTablePdfTest : public ::testing::Test {
 protected:
@@ -136,6 +148,19 @@ TEST_F(CoverageTablePdfTest, BlankRemarkAndEmptySignaturesTakeNoRoom) {
     // A remark with a word wider than its frame still has a height and is printed whole.
     g_Offer.CoverLetterRemark = CString(U'x', 300);
     EXPECT_GT(trailerHeight(), withSignatures);
+}
+
+TEST_F(CoverageTablePdfTest, TrailerStaysInsideABoxThatDoesNotStartAtTheLeftMargin) {
+    SetUpParties();
+    for (CTelephely& site : g_Offer.Sites) site.ExtendedCover = 0;  // no table: its columns follow the right edge
+    g_Offer.CoverLetterRemark = "Az ajánlatkéréstől eltérően a pincében tárolt áru nem biztosított, mert a pince vizes.";
+    const FieldBox box{300, 700, 560, 40};
+    CPdfDocument document;
+    HPDF_Page page = document.AddA4Page(false);
+    DrawCoverageTablePdf(document, page, 1, box);
+    const std::string path = Save(document, "coverage_narrow_box.pdf");
+    EXPECT_TRUE(Has(PdfText(path), "mérvadóak.")) << "the whole trailer is drawn";
+    EXPECT_LE(RightmostWord(path), box.right);
 }
 
 TEST_F(CoverageTablePdfTest, LabelCellsAreFilledInPrintColourOneOrOnlyOutlinedWhenItIsBlack) {
