@@ -639,8 +639,10 @@ public:
     // The contracting party's data whatever the payer: 0 name, 1 postal code, 2 town, 3 street,
     // 9 the offer number when it has exactly nine characters.
     CString GetMandatePayerText(int code) const;
-    // The declaration pages that print only the offer number (field 1).
+    // The offer number of the declaration pages.
     CString GetOfferNumberFieldText(int field) const;
+    // Offer page 2: the covers of the whole offer (output/TavrinOfferPage2.cpp). The site is not used.
+    CString GetOfferPage2FieldText(int site, int field) const;
 };
 
 // The current offer, which every page, dialog, calculation and document reads and writes, and the

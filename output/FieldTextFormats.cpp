@@ -31,6 +31,12 @@ CString AmountText(unsigned amount) {
     return text;
 }
 
+CString DecimalText(double value, int decimals) {
+    CString text;
+    text.Format("%.*f", decimals, value);
+    return text;
+}
+
 CString JoinThreeParts(const CString& first, const CString& second, const CString& third, const char* separator) {
     if (first.IsEmpty() && second.IsEmpty() && third.IsEmpty()) return {};
     return first + separator + second + separator + third;

@@ -29,6 +29,9 @@ CString FormatTodayCompact();
 // A whole-forint amount grouped with "." (taken as unsigned 32 bits), without a unit.
 CString AmountText(unsigned amount);
 
+// The value with that many decimals ("%.2f", "%.4f").
+CString DecimalText(double value, int decimals);
+
 // The three parts joined with the separator; empty when all three are empty.
 CString JoinThreeParts(const CString& first, const CString& second, const CString& third, const char* separator);
 

@@ -12,4 +12,4 @@ CString CTavrin::GetDeclarationFieldText(int field) const {
     }
 }
 
-CString CTavrin::GetOfferNumberFieldText(int field) const { return field == 1 ? FormatOfferNumber() : CString(); }
+CString CTavrin::GetOfferNumberFieldText(int field) const { return TextIf(field == 1, FormatOfferNumber()); }

@@ -1,0 +1,289 @@
+// Field texts of offer page 2: the covers of the contract as a whole (glass, courier robbery,
+// business interruption, transit, the four liability covers, the solar plants' business
+// interruption), each with its sums, rates, modifiers, premium and internal multiplier.
+#include <cmath>
+#include <cstdint>
+
+#include "document/CTavrin.h"
+#include "document/MoneyText.h"
+#include "document/Rounding.h"
+#include "document/TableAt.h"
+#include "engine/SiteSums.h"
+#include "engine/TariffTables.h"
+#include "output/FieldTextFormats.h"
+
+namespace {
+
+constexpr double kCourierRobberyBaseRate = 7.5;
+constexpr int kPupilLimitMillions = 2;
+constexpr unsigned kFuneralProductMinimum = 10'000;
+constexpr double kMultiplierTolerance = 0.0001;
+
+CString Amount(unsigned amount) { return AmountText(amount); }
+CString Amount(int amount) { return AmountText(static_cast<unsigned>(amount)); }
+
+// A rate the tariff keeps with the cover's multiplier in it, shown without it. A multiplier of 0
+// leaves nothing to show.
+CString RateWithoutMultiplier(double rate, double multiplier) {
+    return TextIf(multiplier != 0, DecimalText(rate / multiplier, 2));
+}
+
+// Glass (first loss only; the itemised glass belongs to the sites).
+CString GlassText(const CTavrin& offer, int field) {
+    const CAjanlat& h = offer.Header;
+    const unsigned premium = offer.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice);
+    if (!h.GlassCoverKind || premium == 0) return {};
+    if (field == 60) return AmountText(static_cast<unsigned>(offer.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice)));
+    return Amount(premium);
+}
+
+CString CourierRobberyText(const CTavrin& offer, int field) {
+    const CAjanlat& h = offer.Header;
+    const unsigned premium = offer.GetCourierRobberyPremium();
+    if (premium == 0) return {};
+    switch (field) {
+    case 62: return Amount(h.CourierRobberySum);
+    case 63: return DecimalText(h.CourierRobberyMultiplier * kCourierRobberyBaseRate, 2);
+    default: return Amount(premium);
+    }
+}
+
+CString InterruptionText(const CTavrin& offer, int field) {
+    const CAjanlat& h = offer.Header;
+    const unsigned premium = offer.GetInterruptionPremium();
+    if (premium == 0) return {};
+    const int fireClass = offer.GetMaxFireClass();
+    const double classRate = TableAt(g_InterruptionClassRateTable, fireClass);
+    switch (field) {
+    case 65: return IntToString(fireClass);
+    case 66: return DecimalText(classRate, 2);
+    case 67: return IntToString(h.GetInterruptionPeriodMonths());
+    case 68: return Amount(h.InterruptionBasis);
+    case 69: return Amount(CTavrin::GetInterruptionLimit(static_cast<unsigned>(h.InterruptionBasis), h.InterruptionPeriodChoice));
+    case 70:
+        return DecimalText(Round2Decimals(CTavrin::GetInterruptionRatioFactor(h.InterruptionPeriodChoice) * classRate *
+                                          h.InterruptionMultiplier), 2);
+    default: return Amount(premium);
+    }
+}
+
+struct Vehicle {
+    int nameField, plateField, valueField;
+    CString CAjanlat::*name;
+    CString CAjanlat::*plate;
+    int CAjanlat::*value;
+};
+
+constexpr Vehicle kVehicles[] = {
+    {75, 76, 77, &CAjanlat::TransitVehicleName1, &CAjanlat::TransitVehiclePlate1, &CAjanlat::TransitValue1},
+    {78, 79, 80, &CAjanlat::TransitVehicleName2, &CAjanlat::TransitVehiclePlate2, &CAjanlat::TransitValue2},
+    {81, 82, 83, &CAjanlat::TransitVehicleName3, &CAjanlat::TransitVehiclePlate3, &CAjanlat::TransitValue3},
+};
+
+CString TransitText(const CTavrin& offer, int field) {
+    const CAjanlat& h = offer.Header;
+    for (const Vehicle& vehicle : kVehicles) {
+        // The values show whether or not the transit cover has a premium.
+        if (field == vehicle.valueField) return TextIf(h.*vehicle.value != 0, Amount(h.*vehicle.value));
+    }
+    const unsigned premium = offer.GetTransitPremium();
+    if (premium == 0) return {};
+    for (const Vehicle& vehicle : kVehicles) {
+        if (field == vehicle.nameField) return h.*vehicle.name;
+        if (field == vehicle.plateField) return h.*vehicle.plate;
+    }
+    const double m = h.TransitMultiplier;
+    const double extra = m * g_TransitRateTable[1];
+    const int extras = (h.TransitLoading ? 1 : 0) + (h.TransitTheft ? 1 : 0);
+    switch (field) {
+    case 72: return TextIf(h.TransitLoading, DecimalText(extra, 2));
+    case 73: return TextIf(h.TransitTheft, DecimalText(extra, 2));
+    case 74: return DecimalText(m * g_TransitRateTable[0] + extras * extra, 2);
+    case 155: return DecimalText(m * g_TransitRateTable[0], 2);
+    case 152: return "10%, de min. 50.000 Ft";
+    case 153: return TextIf(h.TransitLoading, "10%, de min. 100.000 Ft");
+    case 154: return TextIf(h.TransitTheft, "10%, de min. 100.000 Ft");
+    case 84:
+        return Amount(static_cast<unsigned>(h.TransitValue1) + static_cast<unsigned>(h.TransitValue2) +
+                      static_cast<unsigned>(h.TransitValue3));
+    case 85: return Amount(premium);
+    default: return {};
+    }
+}
+
+// What the liability fields share, read from the offer once a field.
+struct Liability {
+    explicit Liability(const CTavrin& offer)
+        : offer(offer),
+          h(offer.Header),
+          areaMode(offer.NoTurnover),
+          liabilityClass(offer.GetMaxLiabilityClass()),
+          turnover(static_cast<unsigned>(offer.Header.Turnover)),
+          degression(CTavrin::GetTurnoverDegression(turnover, areaMode)),
+          deductible(CTavrin::GetLiabilityDeductibleFactor(offer.Header.LiabilityDeductibleChoice)) {}
+
+    const CTavrin& offer;
+    const CAjanlat& h;
+    int areaMode;
+    int liabilityClass;
+    unsigned turnover;  // or the floor area in m²
+    double degression;
+    double deductible;
+};
+
+CString LimitPairText(int index) {
+    if (!CTavrin::IsValidLimitIndex(index)) return {};
+    CString text;
+    text.Format("%d M Ft/kár; %d M Ft/év", CTavrin::GetLiabilityLimitPair(index, 0), CTavrin::GetLiabilityLimitPair(index, 1));
+    return text;
+}
+
+CString RateUnit(const Liability& l) { return l.areaMode ? "Ft/m2" : "‰"; }
+
+CString GeneralLiabilityText(const Liability& l, int field) {
+    if (!l.offer.HasGeneralLiabilityPremium()) return {};
+    const double limit = CTavrin::GetLiabilityLimitFactor(l.h.GeneralLiabilityLimitChoice);
+    const double rate = l.offer.GetGeneralLiabilityRate(l.liabilityClass, l.areaMode);
+    const double modified = Round2Decimals(l.deductible * l.degression * limit * rate);
+    switch (field) {
+    case 90: return RateWithoutMultiplier(rate, l.h.GeneralLiabilityMultiplier);
+    case 91: return LimitPairText(l.h.GeneralLiabilityLimitChoice);
+    case 92: return DecimalText(l.degression * l.deductible * limit, 4);
+    case 93: return DecimalText(modified, 2);
+    case 94: return Amount(RoundToInt(modified * l.turnover));
+    case 192: return l.areaMode ? "módosított díjtétel (Ft/m2)" : "módosított díjtétel (‰)";
+    default: return RateUnit(l);  // 193
+    }
+}
+
+CString EmployerLiabilityText(const Liability& l, int field) {
+    const int employees = l.h.EmployeeCount;
+    if (employees <= 0) return {};
+    const double limit = CTavrin::GetLiabilityLimitFactor(l.h.EmployerLiabilityLimitChoice);
+    const double headcount = CTavrin::GetHeadcountFactor(employees);
+    const int baseRate = TableAt(g_EmployerLiabilityRateTable, l.liabilityClass);
+    const int perHead = RoundToInt(headcount * limit * l.deductible * baseRate * l.h.EmployerLiabilityMultiplier);
+    switch (field) {
+    case 95: return Amount(baseRate);
+    case 96: return Amount(employees);
+    case 97: return LimitPairText(l.h.EmployerLiabilityLimitChoice);
+    case 98: return DecimalText(limit * headcount * l.deductible, 4);
+    case 99: return Amount(perHead);
+    default: return Amount(SaturatedPremium(static_cast<std::int64_t>(perHead) * employees));  // 100
+    }
+}
+
+CString ProductLiabilityText(const Liability& l, int field) {
+    if (l.h.NoProductLiability || !l.offer.HasProductLiabilityPremium()) return {};
+    const double limit = CTavrin::GetLiabilityLimitFactor(l.h.ProductLiabilityLimitChoice);
+    const double rate = l.offer.GetProductLiabilityRate(l.liabilityClass, l.areaMode);
+    const double modified = Round2Decimals(limit * l.deductible * l.degression * rate);
+    switch (field) {
+    case 101: return RateWithoutMultiplier(rate, l.h.ProductLiabilityMultiplier);
+    case 102: return LimitPairText(l.h.ProductLiabilityLimitChoice);
+    case 103: return DecimalText(limit * l.deductible * l.degression, 4);
+    case 104: return DecimalText(modified, 2);
+    default: {  // 105
+        auto premium = static_cast<unsigned>(RoundToInt(modified * l.turnover));
+        if (l.offer.HasActivityCode("9303") && l.turnover != 0 && premium < kFuneralProductMinimum)
+            premium = kFuneralProductMinimum;
+        return Amount(premium);
+    }
+    }
+}
+
+// The premium is the one the offer charges, the class minimum by the pupil count included.
+CString PupilLiabilityText(const Liability& l, int field) {
+    const int pupils = l.h.PupilCount;
+    if (pupils <= 0) return {};
+    switch (field) {
+    case 106: {
+        const double multiplier = l.h.PupilLiabilityMultiplier;
+        if (multiplier == 0) return {};
+        return Amount(RoundToInt(l.offer.GetPupilRate(pupils, l.liabilityClass) / multiplier));
+    }
+    case 107: return IntToString(pupils);
+    case 157: {
+        CString text;
+        text.Format("%d M Ft/kár/év", kPupilLimitMillions);
+        return text;
+    }
+    default: return Amount(l.offer.GetPupilLiabilityPremium(pupils));  // 108
+    }
+}
+
+CString LiabilityText(const CTavrin& offer, int field) {
+    const bool area = offer.NoTurnover != 0;
+    if (field == 190) return area ? "terület" : "nettó éves forgalom";
+    if (field == 191) return area ? "m2" : "e Ft";
+    if (field == 194) return TextIf(offer.HasProductLiabilityPremium(), area ? "Ft/m2" : "‰");
+
+    const unsigned total = offer.GetLiabilityPremiumTotal();
+    if (total == 0) return {};
+    const Liability l(offer);
+    if ((field >= 90 && field <= 94) || field == 192 || field == 193) return GeneralLiabilityText(l, field);
+    if (field >= 95 && field <= 100) return EmployerLiabilityText(l, field);
+    if (field >= 101 && field <= 105) return ProductLiabilityText(l, field);
+    if ((field >= 106 && field <= 108) || field == 157) return PupilLiabilityText(l, field);
+    switch (field) {
+    case 86: return IntToString(l.liabilityClass);
+    case 87: return Amount(l.turnover);
+    case 88: {
+        CString text;
+        text.Format("10%%, de min. %s Ft", static_cast<const char*>(Amount(offer.Header.GetLiabilityDeductibleMinimum())));
+        return text;
+    }
+    case 89: return TextIf(!area, DecimalText(CTavrin::GetTurnoverDegression(l.turnover, 0), 2));
+    case 109: return Amount(CTavrin::ApplyLiabilityMinimum(total, offer.Header.GeneralLiabilityLimitChoice));
+    default: return {};
+    }
+}
+
+CString SolarInterruptionText(const CTavrin& offer, int field) {
+    const CNaperomuUzemszunet& cover = offer.Header.SolarInterruption;
+    const unsigned premium = cover.GetPremium();
+    if (premium == 0) return {};
+    switch (field) {
+    case 110: return IntToString(CNaperomuUzemszunet::GetPeriodMonths(cover.PeriodIndex));
+    case 111: return Amount(cover.Amount);
+    case 112: return Amount(cover.GetPeriodAmount());
+    default: return Amount(premium);
+    }
+}
+
+// A multiplier shows only where it changes the tariff of a cover the offer has.
+CString MultiplierText(double multiplier) {
+    if (std::fabs(multiplier - 1.0) <= kMultiplierTolerance) return {};
+    CString text;
+    text.Format("kockázati szorzó:%.2f", multiplier);
+    return text;
+}
+
+CString MultiplierFieldText(const CTavrin& offer, int field) {
+    const CAjanlat& h = offer.Header;
+    switch (field) {
+    case 200: return TextIf(h.GlassCoverKind && offer.GetGlassPremium(1, h.GlassLimitChoice) != 0, MultiplierText(h.GlassMultiplier));
+    case 201: return TextIf(offer.GetCourierRobberyPremium() != 0, MultiplierText(h.CourierRobberyMultiplier));
+    case 202: return TextIf(offer.GetInterruptionPremium() != 0, MultiplierText(h.InterruptionMultiplier));
+    case 203: return TextIf(offer.GetTransitPremium() != 0, MultiplierText(h.TransitMultiplier));
+    case 204: return TextIf(offer.HasGeneralLiabilityPremium(), MultiplierText(h.GeneralLiabilityMultiplier));
+    case 205: return TextIf(h.EmployeeCount > 0, MultiplierText(h.EmployerLiabilityMultiplier));
+    case 206: return TextIf(offer.HasProductLiabilityPremium(), MultiplierText(h.ProductLiabilityMultiplier));
+    case 207: return TextIf(h.PupilCount != 0, MultiplierText(h.PupilLiabilityMultiplier));
+    default: return {};
+    }
+}
+
+bool InRange(int field, int first, int last) { return field >= first && field <= last; }
+
+}  // namespace
+
+CString CTavrin::GetOfferPage2FieldText(int /*site*/, int field) const {
+    if (InRange(field, 60, 61)) return GlassText(*this, field);
+    if (InRange(field, 62, 64)) return CourierRobberyText(*this, field);
+    if (InRange(field, 65, 71)) return InterruptionText(*this, field);
+    if (InRange(field, 72, 85) || InRange(field, 152, 155)) return TransitText(*this, field);
+    if (InRange(field, 86, 109) || field == 157 || InRange(field, 190, 194)) return LiabilityText(*this, field);
+    if (InRange(field, 110, 113)) return SolarInterruptionText(*this, field);
+    return MultiplierFieldText(*this, field);
+}
