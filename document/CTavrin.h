@@ -639,6 +639,12 @@ public:
     // The contracting party's data whatever the payer: 0 name, 1 postal code, 2 town, 3 street,
     // 9 the offer number when it has exactly nine characters.
     CString GetMandatePayerText(int code) const;
+    // The head-office approval request (output/TavrinApprovalRequest.cpp). The printed approval
+    // list runs over as many pages as it needs, 24 lines a page; page is 1-based (below 1: the
+    // first). The list fields set styleWord to their line's style ("bold" for a heading); the
+    // other fields leave it.
+    CString GetApprovalRequestFieldText(int field, CString& styleWord, int page) const;
+    int GetApprovalRequestPageCount() const;
     // The offer number of the declaration pages.
     CString GetOfferNumberFieldText(int field) const;
     // Offer page 2: the covers of the whole offer (output/TavrinOfferPage2.cpp). The site is not used.

@@ -14,6 +14,14 @@ FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : Fi
 // The declaration pages print the offer number only.
 FieldText OfferNumberField(CTavrin& offer, const FieldQuery& query) { return Answer(offer.GetOfferNumberFieldText(query.field)); }
 
+// The approval request's list lines give their weight: a heading is bold.
+FieldText ApprovalRequestField(CTavrin& offer, const FieldQuery& query) {
+    CString styleWord;
+    FieldText answer = Answer(offer.GetApprovalRequestFieldText(query.field, styleWord, query.sub));
+    if (styleWord == "bold") answer.bold = 1;
+    return answer;
+}
+
 constexpr std::array kProviders = {
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{111, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage2FieldText(q.site, q.field)); }},
@@ -22,6 +30,7 @@ constexpr std::array kProviders = {
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
     TemplateFieldProviderEntry{136, OfferNumberField},
     TemplateFieldProviderEntry{137, OfferNumberField},
+    TemplateFieldProviderEntry{139, ApprovalRequestField},
     TemplateFieldProviderEntry{153, OfferNumberField},
     TemplateFieldProviderEntry{154, OfferNumberField},
     TemplateFieldProviderEntry{169, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDirectDebitFieldText(q.field, q.sub)); }},
