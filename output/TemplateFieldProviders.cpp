@@ -22,18 +22,36 @@ FieldText ApprovalRequestField(CTavrin& offer, const FieldQuery& query) {
     return answer;
 }
 
+// The page of a site's list: the page's sub, -1 (a page of its own) meaning the first.
+int ListPage(const FieldQuery& q) { return std::max(q.sub, 0); }
+
+// The building list's provider may change the alignment, weight and italic style of a field.
+FieldText SiteListText(CTavrin& o, const FieldQuery& q) {
+    int alignment = -1, bold = -1, italic = -1;  // -1 keeps the template's
+    FieldText answer = Answer(o.GetSiteListFieldText(q.count, ListPage(q), q.field, q.site, alignment, bold, italic));
+    answer.alignment = alignment;
+    answer.bold = bold;
+    answer.italic = italic;
+    return answer;
+}
+
 constexpr std::array kProviders = {
+    TemplateFieldProviderEntry{106, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetPremiumCalcFieldText(q.field)); }},
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{111, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage2FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{113, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDeclarationFieldText(q.field)); }},
+    TemplateFieldProviderEntry{115, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSumsSummaryFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
     TemplateFieldProviderEntry{136, OfferNumberField},
     TemplateFieldProviderEntry{137, OfferNumberField},
     TemplateFieldProviderEntry{139, ApprovalRequestField},
+    TemplateFieldProviderEntry{140, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetComputerListFieldText(q.site, q.field, ListPage(q))); }},
+    TemplateFieldProviderEntry{141, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetEquipmentListFieldText(q.site, q.field, ListPage(q))); }},
     TemplateFieldProviderEntry{153, OfferNumberField},
     TemplateFieldProviderEntry{154, OfferNumberField},
     TemplateFieldProviderEntry{169, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDirectDebitFieldText(q.field, q.sub)); }},
+    TemplateFieldProviderEntry{171, SiteListText},
     TemplateFieldProviderEntry{1945, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetWineryClauseFieldText(q.field, q.variant)); }},
 };
 
