@@ -648,6 +648,9 @@ public:
     // other fields leave it.
     CString GetApprovalRequestFieldText(int field, CString& styleWord, int page) const;
     int GetApprovalRequestPageCount() const;
+    // The heading of the clause sheet (sheet 1) and its continuations (2, ...); document kind 2 for
+    // the cover sheet's pages, 1 for the full offer's (output/TavrinClauseSheet.cpp).
+    CString GetClauseSheetFieldText(int field, int documentKind, int sheet, int site) const;
     // The offer number of the declaration pages.
     CString GetOfferNumberFieldText(int field) const;
     // Offer page 2: the covers of the whole offer (output/TavrinOfferPage2.cpp). The site is not used.

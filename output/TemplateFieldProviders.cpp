@@ -11,6 +11,9 @@ namespace {
 // An empty text leaves the field empty.
 FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : FieldText::Of(text); }
 
+constexpr int kClauseSheet = 131;
+constexpr int kClauseSheetContinued = 1934;
+
 // The declaration pages print the offer number only.
 FieldText OfferNumberField(CTavrin& offer, const FieldQuery& query) { return Answer(offer.GetOfferNumberFieldText(query.field)); }
 
@@ -20,6 +23,12 @@ FieldText ApprovalRequestField(CTavrin& offer, const FieldQuery& query) {
     FieldText answer = Answer(offer.GetApprovalRequestFieldText(query.field, styleWord, query.sub));
     if (styleWord == "bold") answer.bold = 1;
     return answer;
+}
+
+// The clause sheet is sheet 1; its continuations are numbered from 2 by the page's sub.
+FieldText ClauseSheetField(CTavrin& offer, const FieldQuery& query) {
+    const int sheet = query.templateId == kClauseSheetContinued ? std::max(query.sub, 2) : 1;
+    return Answer(offer.GetClauseSheetFieldText(query.field, query.variant, sheet, query.site));
 }
 
 // The page of a site's list: the page's sub, -1 (a page of its own) meaning the first.
@@ -43,6 +52,7 @@ constexpr std::array kProviders = {
     TemplateFieldProviderEntry{115, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSumsSummaryFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
+    TemplateFieldProviderEntry{kClauseSheet, ClauseSheetField},
     TemplateFieldProviderEntry{136, OfferNumberField},
     TemplateFieldProviderEntry{137, OfferNumberField},
     TemplateFieldProviderEntry{139, ApprovalRequestField},
@@ -52,6 +62,7 @@ constexpr std::array kProviders = {
     TemplateFieldProviderEntry{154, OfferNumberField},
     TemplateFieldProviderEntry{169, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDirectDebitFieldText(q.field, q.sub)); }},
     TemplateFieldProviderEntry{171, SiteListText},
+    TemplateFieldProviderEntry{kClauseSheetContinued, ClauseSheetField},
     TemplateFieldProviderEntry{1945, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetWineryClauseFieldText(q.field, q.variant)); }},
 };
 

@@ -129,6 +129,15 @@ TEST_F(MandateFieldTexts, PagesDrawnWithTheOffersTexts) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }
     EXPECT_TRUE(QpdfCheckClean(mandate));
+
+    std::string declarations = RenderOfferSample(
+        "declarations.pdf", {{.templateId = 136}, {.templateId = 137}, {.templateId = 153}, {.templateId = 1941, .sub = 1},
+                             {.templateId = 1942, .sub = 2}, {.templateId = 1943, .sub = 3}});
+    text = PdfText(declarations);
+    for (const char* expected : {"532123456", "Zálogkötelezetti nyilatkozat", "37.065", "6. oldal, összesen: 6"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_TRUE(QpdfCheckClean(declarations));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "document/CTavrin.h"
+#include "document/CZaradekAjanlat.h"
 #include "output/CPdfDocument.h"
 #include "output/TemplateFieldProviders.h"
 
@@ -11,9 +12,16 @@ FieldText COfferSampleSource::GetFieldText(const FieldQuery& query) {
     return GetTemplateFieldText(g_Offer, query);
 }
 
-std::string RenderOfferSample(const std::string& fileName, const std::vector<PdfPageRequest>& pages) {
+void COfferSampleSource::SetMultiPart() {
+    CFakeFormSource::SetMultiPart();
+    g_ClauseTexts.MultiPart = 1;
+}
+
+std::string RenderOfferSample(const std::string& fileName, const std::vector<PdfPageRequest>& pages,
+                              const CString& clauses) {
     COfferSampleSource source;
     source.partyName = g_Offer.PartyName;
+    source.allClauses = clauses;
     CPdfDocument document;
     for (size_t index = 0; index < pages.size(); ++index) {
         PdfPageRequest request = pages[index];

@@ -12,8 +12,11 @@
 class COfferSampleSource : public CFakeFormSource {
 public:
     FieldText GetFieldText(const FieldQuery& query) override;
+    // As the program does: the clause sheet's overflow is the offer's clause texts' flag.
+    void SetMultiPart() override;
 };
 
 // Draws the pages (both passes each, every page with the page count of the document) into one PDF
-// file of that name in the test output folder; returns its path.
-std::string RenderOfferSample(const std::string& fileName, const std::vector<PdfPageRequest>& pages);
+// file of that name in the test output folder; returns its path. The clause sheets print clauses.
+std::string RenderOfferSample(const std::string& fileName, const std::vector<PdfPageRequest>& pages,
+                              const CString& clauses = {});
