@@ -14,6 +14,7 @@ FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : Fi
 constexpr std::array kProviders = {
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{111, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage2FieldText(q.site, q.field)); }},
+    TemplateFieldProviderEntry{112, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage3FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{113, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDeclarationFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
