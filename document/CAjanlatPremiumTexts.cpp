@@ -3,17 +3,12 @@
 // them and the special agreements.
 #include "document/CAjanlat.h"
 #include "document/CTavrin.h"
+#include "document/TextHelpers.h"
 
 namespace {
 
 constexpr UINT kSolarLiabilityExclusionText = 702;
 constexpr int kGeneralLiability = 0;
-
-void AppendOnNewLine(CString& text, const CString& piece) {
-    if (piece.IsEmpty()) return;
-    if (!text.IsEmpty()) text += "\r\n";
-    text += piece;
-}
 
 }  // namespace
 

@@ -474,6 +474,9 @@ public:
     int IsLoanBeneficiarySet() const;
     int IsDirectDebitPayment() const;
     int GetDataExchangeDeclaration() const;
+    // The clause sheet of the full offer: asked for by the user, or an SME clause chosen (the
+    // shopping-centre clause is first brought in line with the sites' activities).
+    int HasClausePage();
     // Whether the offer is a KVX offer: "/kvx" on the command line and KvxMode set; 0 with skip.
     int IsKvxOffer(int skip) const;
     static int IsValidLimitIndex(int index);  // 0..14
@@ -641,6 +644,25 @@ public:
     static void BuildDiscountTable();
     // A cell of the discount table (row 0..9, column 0..2); empty outside it.
     static CString GetDiscountTableCell(int row, int column);
+
+    // The premium calculation: every cover with its sum, deductible and premium, the discounts and
+    // the premium to pay (output/TavrinPremiumCalc.cpp). Prices the offer, hence not const.
+    CString GetPremiumCalcFieldText(int field);
+    // The sums-insured summary of all sites per asset group (output/TavrinSumsSummary.cpp).
+    CString GetSumsSummaryFieldText(int field) const;
+    // One page (0-based, of pageCount) of a site's building list; the total row's captions set the
+    // alignment (an HPDF_TALIGN_* value), weight and italic flag, which arrive holding the
+    // element's own (output/TavrinSiteList.cpp).
+    CString GetSiteListFieldText(int pageCount, int page, int field, int site, int& alignment, int& weight,
+                                 int& italic) const;
+    // The electrical-equipment list (the collected print rows) and the computer list (the table's
+    // rows in order) of a site, 46 rows a page; page is 0-based (output/TavrinEquipmentLists.cpp).
+    CString GetEquipmentListFieldText(int site, int field, int page = 0) const;
+    CString GetComputerListFieldText(int site, int field, int page = 0) const;
+    // The pages of the site's equipment or computer list in the full offer; 0 when the site prints
+    // none.
+    int GetEquipmentListPageCount(int site) const;
+    int GetComputerListPageCount(int site) const;
 };
 
 // The current offer, which every page, dialog, calculation and document reads and writes, and the

@@ -1,5 +1,7 @@
 #include "document/CTblEber.h"
 
+#include <algorithm>
+
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 
@@ -41,10 +43,11 @@ int CTblEber::CollectPrintRows(int kind) {
     if (kind != kEquipmentListKind) return 0;
     PrintRows.clear();
     for (int i = 0; i < kRowCount; ++i)
-        if (IsValid(Rows[static_cast<size_t>(i)]) && PassesCategoryTest(Rows[static_cast<size_t>(i)]))
-            PrintRows.push_back(i);
+        if (IsListed(Rows[static_cast<size_t>(i)])) PrintRows.push_back(i);
     return 0;
 }
+
+int CTblEber::CountListedRows() const { return static_cast<int>(std::ranges::count_if(Rows, IsListed)); }
 
 int CTblEber::GetPrintRowCount() const { return static_cast<int>(PrintRows.size()); }
 

@@ -27,6 +27,8 @@ public:
     // Kind 20 lists the valid rows that pass the category test, in row order; other kinds change
     // nothing. Always 0.
     int CollectPrintRows(int kind);
+    // The number of rows kind 20 lists, without collecting them.
+    int CountListedRows() const;
     int GetPrintRowCount() const;
     // Entry i of the printed list; an empty row beyond the list.
     const EquipmentRow& GetPrintRow(int i) const;
@@ -39,4 +41,5 @@ public:
 
 private:
     static bool IsValid(const EquipmentRow& row);
+    static bool IsListed(const EquipmentRow& row) { return IsValid(row) && PassesCategoryTest(row); }
 };

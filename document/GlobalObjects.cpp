@@ -5,10 +5,12 @@
 #include "document/CFedlap.h"
 #include "document/CKonfig.h"
 #include "document/CTavrin.h"
+#include "document/CZaradekAjanlat.h"
 #include "document/ShellGlobals.h"
 
 CTavrin g_Offer;
 CTavrin g_SavedOffer;
+CZaradekAjanlat g_ClauseTexts;
 CString g_OfferFileName = "Corvalinde1.tvd";
 CString g_OfferFilePath;
 CString g_AppTitle;

@@ -11,6 +11,12 @@ CString GetTrimmed(const CString& text) {
     return copy;
 }
 
+void AppendOnNewLine(CString& text, const CString& piece) {
+    if (piece.IsEmpty()) return;
+    if (!text.IsEmpty()) text += "\r\n";
+    text += piece;
+}
+
 BOOL IsBlankText(const CString& text) { return GetTrimmed(text).IsEmpty() ? TRUE : FALSE; }
 
 void TrimControlChars(CString& text) {

@@ -7,6 +7,8 @@
 // White space removed at both ends, in place.
 void TrimBoth(CString& text);
 CString GetTrimmed(const CString& text);
+// Appends piece, after "\r\n" when text is not empty; an empty piece changes nothing.
+void AppendOnNewLine(CString& text, const CString& piece);
 // TRUE when nothing but white space is left after trimming.
 BOOL IsBlankText(const CString& text);
 // Drops NUL, tab, line feed, form feed, carriage return and blank at both ends, in place; a vertical

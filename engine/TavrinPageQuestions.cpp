@@ -33,6 +33,11 @@ int CTavrin::IsLoanBeneficiarySet() const { return HasLoanBeneficiary; }
 
 int CTavrin::IsDirectDebitPayment() const { return Header.PaymentMethod == 0 ? 1 : 0; }
 
+int CTavrin::HasClausePage() {
+    const bool anySmeClause = SmeClauseFlags.HasAnyClause();  // always, so that the flags are current
+    return OfferClausePage != 0 || anySmeClause ? 1 : 0;
+}
+
 int CTavrin::GetDataExchangeDeclaration() const { return g_IncludeDataExchangeInfo; }
 
 int CTavrin::IsKvxOffer(int skip) const {

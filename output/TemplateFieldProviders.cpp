@@ -11,17 +11,35 @@ namespace {
 // An empty text leaves the field empty.
 FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : FieldText::Of(text); }
 
+// The page of a site's list: the page's sub, -1 (a page of its own) meaning the first.
+int ListPage(const FieldQuery& q) { return std::max(q.sub, 0); }
+
+// The building list's provider may change the alignment, weight and italic style of a field.
+FieldText SiteListText(CTavrin& o, const FieldQuery& q) {
+    int alignment = -1, bold = -1, italic = -1;  // -1 keeps the template's
+    FieldText answer = Answer(o.GetSiteListFieldText(q.count, ListPage(q), q.field, q.site, alignment, bold, italic));
+    answer.alignment = alignment;
+    answer.bold = bold;
+    answer.italic = italic;
+    return answer;
+}
+
 constexpr std::array kProviders = {
+    TemplateFieldProviderEntry{106, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetPremiumCalcFieldText(q.field)); }},
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{111, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage2FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{112, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage3FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{113, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDeclarationFieldText(q.field)); }},
+    TemplateFieldProviderEntry{115, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSumsSummaryFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
     TemplateFieldProviderEntry{136, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
     TemplateFieldProviderEntry{137, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
+    TemplateFieldProviderEntry{140, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetComputerListFieldText(q.site, q.field, ListPage(q))); }},
+    TemplateFieldProviderEntry{141, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetEquipmentListFieldText(q.site, q.field, ListPage(q))); }},
     TemplateFieldProviderEntry{153, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
     TemplateFieldProviderEntry{154, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
+    TemplateFieldProviderEntry{171, SiteListText},
     TemplateFieldProviderEntry{1945, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetWineryClauseFieldText(q.field, q.variant)); }},
 };
 

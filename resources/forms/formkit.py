@@ -8,6 +8,9 @@ below; run it when the layout changes and commit the XML it writes. The rules th
 - a line is drawn corner to corner of its box, so lines here are horizontal or vertical;
 - a rectangle is either filled (with one of the three tints) or outlined, never both;
 - the value of a draw comes first, then its para, then its font.
+A form that is also printed on paper (paper=True) names its elements by their kind's first letter
+(T text, L line, R rectangle, N frame), as every form here does, and gives each text a "minH": the
+paper renderer takes a text's height from it.
 """
 import os
 from xml.sax.saxutils import escape
@@ -38,9 +41,10 @@ def _static(text):
 class Form:
     """One page's template. Coordinates are millimetres from the top-left corner of the page."""
 
-    def __init__(self, number, title, landscape=False):
+    def __init__(self, number, title, landscape=False, paper=False):
         self.number = number
         self.title = title
+        self.paper = paper
         self.width, self.height = (297, 210) if landscape else (210, 297)
         self.draws = []
         self._next = 1000
@@ -55,6 +59,8 @@ class Form:
              static=True):
         body = _static(text) if static else text
         attributes = f' rotate="{rotate}"' if rotate else ""
+        if self.paper:
+            attributes += f' minH="{_mm(h)}"'
         font = f'<font typeface="Times New Roman" size="{size:g}pt"'
         if bold:
             font += ' weight="bold"'

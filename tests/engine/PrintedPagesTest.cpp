@@ -126,6 +126,26 @@ TEST_F(PrintedPages, DeclarationAndMandatePages) {
     g_IncludeDataExchangeInfo = 0;
 }
 
+TEST_F(PrintedPages, ClausePage) {
+    EXPECT_EQ(g_Offer.HasClausePage(), 0);
+    g_Offer.OfferClausePage = 1;
+    EXPECT_EQ(g_Offer.HasClausePage(), 1);
+    g_Offer.OfferClausePage = 0;
+    g_Offer.SmeClauseFlags.Flags[3] = 1;
+    EXPECT_EQ(g_Offer.HasClausePage(), 1);
+    g_Offer.SmeClauseFlags.Flags[3] = 0;
+
+    // The shopping-centre clause follows the activity even when the user asked for the sheet.
+    g_Offer.Sites[0].ActivityIndex = ActivityRowOf("5200");
+    g_Offer.OfferClausePage = 1;
+    EXPECT_EQ(g_Offer.HasClausePage(), 1);
+    EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[16], 1);
+    g_Offer.Sites[0].ActivityIndex = -1;
+    g_Offer.OfferClausePage = 0;
+    EXPECT_EQ(g_Offer.HasClausePage(), 0);
+    EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[16], 0);
+}
+
 TEST_F(PrintedPages, KvxOfferAndLimitIndexes) {
     struct Case {
         const char* commandLine;

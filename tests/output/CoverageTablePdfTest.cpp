@@ -9,6 +9,8 @@
 #include "document/CFedlap.h"
 #include "output/CPdfDocument.h"
 #include "output/CoverageTablePdf.h"
+#include "output/RenderTemplatePdf.h"
+#include "output/TemplateFieldProviders.h"
 
 namespace {
 
@@ -42,6 +44,23 @@ double RightmostWord(const std::string& path) {
     }
     return rightmost;
 }
+
+// The cover sheet's letter and trailer pages as the program draws them: the field texts from the
+// offer; field 163 holds the coverage table on the letter and the trailer alone at size 10 on the
+// trailer page.
+class CoverLetterSource : public CFakeFormSource {
+public:
+    CoverLetterSource() { partyName = g_Offer.PartyName; }
+    FieldText GetFieldText(const FieldQuery& query) override { return GetTemplateFieldText(g_Offer, query); }
+    void DrawOfferField(CPdfDocument& document, HPDF_Page page, const FieldQuery& query, const FieldBox& box) override {
+        CFakeFormSource::DrawOfferField(document, page, query, box);
+        if (query.templateId == 129) {
+            DrawCoverageTablePdf(document, page, 1, box);
+        } else {
+            DrawCoverTrailerPdf(false, document, page, 10, box.left, box.top, box.right - box.left);
+        }
+    }
+};
 
 class CoverageTablePdfTest : public ::testing::Test {
 protected:
@@ -92,6 +111,49 @@ TEST_F(CoverageTablePdfTest, EveryCoverKindWithItsSubRows) {
     text = DrawTable("coverage_first_loss_glass.pdf");
     EXPECT_TRUE(Has(text, "első kockázatra"));
     EXPECT_TRUE(Has(text, "napkollektorok"));
+}
+
+// The whole cover letter of an offer with every cover kind, left as a PDF and a picture in the
+// build folder for a person to look at.
+TEST_F(CoverageTablePdfTest, CoverLetterOfAnOfferWithEveryCoverKind) {
+    SetUpEveryCoverOffer();
+    g_CoverSheetSettings.PrintColours[0] = RGB(254, 249, 240);
+    g_Offer.CoverLetterRemark = "Az ajánlatkéréstől eltérően a pincében tárolt áru nem biztosított (10% önrész).";
+    CoverLetterSource source;
+    CPdfDocument document;
+    HPDF_Page letter = document.AddA4Page(false);
+    for (int pass : {0, 1}) {
+        RenderTemplatePdf(document, letter, source, {.templateId = 129, .site = -1, .pass = pass, .pageCount = 2});
+    }
+    // Nine rows leave no room for the trailer on the letter: it gets the trailer page.
+    ASSERT_EQ(g_CoverTrailerOnNextPage, 1);
+    HPDF_Page trailer = document.AddA4Page(false);
+    for (int pass : {0, 1}) {
+        RenderTemplatePdf(document, trailer, source,
+                          {.templateId = 130, .site = -1, .pass = pass, .pageIndex = 1, .pageCount = 2});
+    }
+    const std::string path = Save(document, "cover_letter_every_cover.pdf");
+
+    ASSERT_EQ(source.drawnFields.size(), 2u) << "field 163 of both pages";
+    const std::string text = PdfText(path);
+    const size_t pageBreak = text.find('\f');
+    ASSERT_NE(pageBreak, std::string::npos);
+    const std::string first = text.substr(0, pageBreak), second = text.substr(pageBreak);
+    for (const char* part : {"Minta Kereskedelmi Kft.", "Alapfedezet", "Kibővített fedezet", "Betöréses lopás és rablás",
+                             "Elektomos berendezések és számítógépek", "Üveg", "tételes", "Küldöttrablás", "Üzemszünet",
+                             "Szállítmány", "be- és kirakodás", "rablás, lopás", "Felelősség", "tanulói",
+                             "1. oldal, összesen: 2"}) {
+        EXPECT_TRUE(Has(first, part)) << part;
+    }
+    EXPECT_FALSE(Has(first, "értékkövetéses"));
+    for (const char* part : {"Épületek vagyonértékelési módja: új értéken", "Megjegyzés (ajánlatkéréstől való eltérés, stb.):",
+                             "(10% önrész)", "értékkövetéses rendszerű.", "mérvadóak.", "Melléklet: Corvalinde díjkalkuláció",
+                             "Dr. Nagy Ferenc", "üzletkötő", "2. oldal, összesen: 2"}) {
+        EXPECT_TRUE(Has(second, part)) << part;
+    }
+    EXPECT_FALSE(Has(second, "Alapfedezet"));
+    EXPECT_LE(RightmostWord(path), 595.276 - 28);
+    EXPECT_TRUE(RunCommand("pdftoppm -png -r 80 \"" + path + "\" \"" + TestOutputPath("cover_letter_every_cover") + "\"").succeeded);
 }
 
 TEST_F(CoverageTablePdfTest, TrailerMovesToAPageOfItsOwnWhenItDoesNotFit) {

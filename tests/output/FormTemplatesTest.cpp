@@ -50,13 +50,19 @@ struct TemplateFields {
 };
 
 const TemplateFields kTemplates[] = {
+    {106, Range(1, 100)},
     {110, Union({Range(1, 26), {28}, Range(30, 33), Range(36, 61), Range(63, 65), Range(67, 73), Range(80, 87), Range(90, 92)})},
     {111, Union({Range(60, 113), Range(152, 155), {157}, Range(190, 194), Range(200, 207)})},
     {112, Union({Range(122, 137), Range(139, 151), {153}, Range(155, 158), {173}, Range(177, 188), Range(191, 198),
                  {200, 201}, Range(210, 213)})},
     {113, Range(500, 503)},
+    {115, Union({{1, 2}, Range(10, 27), Range(30, 36)})},
     {117, Union({{1, 2}, Range(10, 50)})},
     {129, Range(1, 12)},
+    {140, Union({Range(1, 3), Range(10, 55), Range(60, 105), Range(110, 156), Range(210, 255)})},
+    {141, Union({Range(1, 3), Range(10, 55), Range(60, 105), Range(110, 157), Range(210, 255), Range(260, 305),
+                 Range(310, 355), Range(360, 405)})},
+    {171, Union({Range(1, 5), Range(10, 249), Range(300, 323)})},
     {130, {}},
     {1945, {1}},
 };
@@ -70,7 +76,8 @@ TEST(FormTemplates, PlaceEveryFieldTheirProvidersAnswer) {
 
         EXPECT_EQ(AskedFields(source), form.fields) << form.templateId;
         EXPECT_TRUE(QpdfCheckClean(path)) << form.templateId;
-        EXPECT_NE(PdfText(path).find("1. oldal, összesen: 1"), std::string::npos) << form.templateId;
+        // The building list's page number is a field of its own (160 to 162 are row fields there).
+        if (form.templateId != 171) EXPECT_NE(PdfText(path).find("1. oldal, összesen: 1"), std::string::npos) << form.templateId;
     }
 }
 

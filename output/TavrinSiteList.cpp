@@ -1,0 +1,120 @@
+// Field texts of a site's building list: eight rows a page, each building with its address and
+// characteristics and its sums own, foreign and together, then the total row of the site.
+#include <hpdf.h>
+
+#include <array>
+#include <cstdint>
+
+#include "document/CTavrin.h"
+#include "document/MoneyText.h"
+
+namespace {
+
+constexpr int kRowsPerPage = 8;
+constexpr int kFirstRowField = 10;
+constexpr int kLastRowField = 249;
+constexpr int kFieldsPerRow = 30;
+constexpr int kFieldsPerLine = 10;
+constexpr int kFirstLabelField = 300;
+constexpr int kLastLabelField = 323;
+constexpr std::array<const char*, 3> kLineLabels = {"saját", "idegen", "össz."};
+
+CString Amount(std::int64_t amount) { return FormatAmountCached(static_cast<unsigned>(amount)); }
+
+// A column of amounts: own, foreign and their sum.
+std::array<std::int64_t, 3> OwnForeign(std::int64_t own, std::int64_t foreign) { return {own, foreign, own + foreign}; }
+// A column that only has an own part.
+std::array<std::int64_t, 3> OwnOnly(std::int64_t own) { return {own, 0, own}; }
+
+// The amounts of columns 2 to 9 of a building.
+std::array<std::int64_t, 3> BuildingAmounts(const CKiterjesztett& b, int site, int column) {
+    switch (column) {
+    case 2: return OwnForeign(b.BuildingOwn, b.BuildingForeign);
+    case 3: return OwnForeign(b.MachineryOwn, b.MachineryForeign);
+    case 4: return OwnForeign(b.StockOwn, b.StockForeign);
+    case 5: return OwnOnly(b.CashSum);
+    case 6: return OwnOnly(b.AdditionalCosts);
+    case 7: return OwnOnly(CKiterjesztett::GetSiteEquipmentSum(site, b.Number));
+    case 8: return OwnOnly(CKiterjesztett::GetSiteComputerSum(site, b.Number));
+    default: return OwnForeign(b.GetOwnTotal(site, b.Number), b.GetForeignTotal());
+    }
+}
+
+// The same for the total row, from the site's sums over its buildings.
+std::array<std::int64_t, 3> TotalAmounts(const CTelephely& s, int column) {
+    switch (column) {
+    case 2: case 3: case 4: return OwnForeign(s.SumOverBuildings(column - 1), s.SumOverBuildings(column + 4));
+    case 5: case 6: return OwnOnly(s.SumOverBuildings(column - 1));
+    case 7: case 8: return OwnOnly(s.SumOverBuildings(column + 2));
+    default: return OwnForeign(s.SumOverBuildings(11), s.SumOverBuildings(12));
+    }
+}
+
+CString BuildingText(const CKiterjesztett& b, int line, int column) {
+    CString text;
+    if (column == 0) {
+        if (line == 0) text.Format("%d. %s", b.Number, static_cast<const char*>(b.Address.Name));
+        else if (line == 1) text.Format("%d %s", b.Address.PostalCode, static_cast<const char*>(b.Address.Town));
+        else text = b.Address.Street;
+    } else {
+        if (line == 0) text.Format("%d nm; %d szint", b.Building.FloorArea, b.Building.FloorCount);
+        else if (line == 1) text.Format("építés éve: %d", b.Building.ConstructionYear);
+        else text = CTelephely::GetWallMaterialName(b.Building.StructureChoice);
+    }
+    return text;
+}
+
+// The total row's caption and floor area: bold, centred, upright, in its middle line.
+CString TotalCaption(const CTelephely& s, int line, int column, int& alignment, int& weight, int& italic) {
+    if (line != 1) return {};
+    alignment = HPDF_TALIGN_CENTER;
+    weight = 1;
+    italic = 0;
+    if (column == 0) return "Ö S S Z E S E N";
+    CString text;
+    text.Format("%u nm", s.GetBuildingsFloorArea());
+    return text;
+}
+
+}  // namespace
+
+CString CTavrin::GetSiteListFieldText(int pageCount, int page, int field, int site, int& alignment, int& weight,
+                                      int& italic) const {
+    if (site < 0 || site >= SitesInUse()) return {};
+    const CTelephely& s = Sites[static_cast<size_t>(site)];
+    const auto buildings = s.ListedBuildings();
+    const int listed = static_cast<int>(buildings.size());
+    CString text;
+    switch (field) {
+    case 1: return PartyName;
+    case 2: text.Format("%d. sorszámú telephelyi részletező az", site + 1); return text;
+    case 3: return FormatOfferNumber();
+    case 4: return "ajánlatszámú Corvalinde biztosításhoz";
+    case 5:
+        if (pageCount > 1) text.Format("(%d. oldal, összesen: %d)", page + 1, pageCount);
+        return text;
+    default: break;
+    }
+
+    if (field >= kFirstLabelField && field <= kLastLabelField) {
+        const int entry = (field - kFirstLabelField) / 3 + kRowsPerPage * page;
+        const int line = (field - kFirstLabelField) % 3;
+        std::int64_t total = 0;
+        if (entry >= 0 && entry < listed) total = BuildingAmounts(buildings[static_cast<size_t>(entry)], site, 9)[2];
+        else if (entry == listed) total = TotalAmounts(s, 9)[2];
+        return total != 0 ? CString(kLineLabels[static_cast<size_t>(line)]) : CString();
+    }
+
+    if (field < kFirstRowField || field > kLastRowField) return {};
+    const int entry = (field - kFirstRowField) / kFieldsPerRow + kRowsPerPage * page;
+    const int line = (field - kFirstRowField) % kFieldsPerRow / kFieldsPerLine;
+    const int column = (field - kFirstRowField) % kFieldsPerLine;
+    if (entry < 0 || entry > listed) return {};
+    if (entry == listed) {
+        if (column <= 1) return TotalCaption(s, line, column, alignment, weight, italic);
+        return Amount(TotalAmounts(s, column)[static_cast<size_t>(line)]);
+    }
+    const CKiterjesztett& building = buildings[static_cast<size_t>(entry)];
+    if (column <= 1) return BuildingText(building, line, column);
+    return Amount(BuildingAmounts(building, site, column)[static_cast<size_t>(line)]);
+}
