@@ -1,5 +1,6 @@
 #include "output/ClauseBoxes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "output/BoxText.h"
@@ -39,14 +40,15 @@ const ClauseBox* FindClauseBox(UINT templateId, const char* name) {
     return nullptr;
 }
 
-// Clause texts lose the line breaks and blanks around them.
-std::string Trimmed(CString text) {
-    static const std::string kControlsAndBlank = [] {
-        std::string chars;
-        for (char ch = 1; ch <= ' '; ++ch) chars.push_back(ch);
-        return chars;
-    }();
-    return text.Trim(kControlsAndBlank.c_str()).ToCp1250();
+// Clause texts lose the line breaks and blanks around them (single bytes in either encoding, so
+// they are cut from the converted text: the clause sheets ask for long texts many times).
+std::string Trimmed(const CString& text) {
+    std::string bytes = text.ToCp1250();
+    const auto isControlOrBlank = [](char ch) { return ch >= 1 && ch <= ' '; };
+    const auto last = std::find_if_not(bytes.rbegin(), bytes.rend(), isControlOrBlank);
+    bytes.erase(last.base(), bytes.end());
+    bytes.erase(bytes.begin(), std::find_if_not(bytes.begin(), bytes.end(), isControlOrBlank));
+    return bytes;
 }
 
 BoxMetrics MetricsOf(CPdfDocument& document, const FormDraw& box) {

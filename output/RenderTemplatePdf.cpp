@@ -437,6 +437,17 @@ void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource&
     for (const FormDraw& draw : form.Draws()) renderer.Draw(draw);
 }
 
+std::optional<FieldBox> FindFieldBox(UINT templateId, int field) {
+    std::optional<CFormTemplate> form = LoadFormTemplate(templateId);
+    if (!form) return std::nullopt;
+    for (const FormDraw& draw : form->Draws()) {
+        if (draw.kind != FormDrawKind::Text || draw.text.Find(U'$') < 0 || FieldNumber(draw.text) != field) continue;
+        Box box = BoxOf(draw, FrameOf(templateId));
+        return FieldBox{box.left, box.top, box.right, box.bottom};
+    }
+    return std::nullopt;
+}
+
 int SubstituteTint(CFormDataSource& source, COLORREF& colour) {
     static constexpr COLORREF kTints[] = {RGB(254, 249, 240), RGB(251, 236, 199), RGB(245, 205, 104)};
     for (int index = 1; index <= 3; ++index) {

@@ -35,6 +35,10 @@ void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource&
 // The form template of that resource; no value when it is missing or not well-formed.
 std::optional<CFormTemplate> LoadFormTemplate(UINT templateId);
 
+// The box of the template's numbered field n on its page (PDF points, y upwards); no value when the
+// template is missing or has no such field.
+std::optional<FieldBox> FindFieldBox(UINT templateId, int field);
+
 // Replaces the three template tints by the print colours: returns 1 to 3 for the tint replaced,
 // 0 when the colour is not a tint and stays.
 int SubstituteTint(CFormDataSource& source, COLORREF& colour);

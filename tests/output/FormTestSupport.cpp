@@ -1,6 +1,8 @@
 #include "FormTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +18,34 @@ TestResources::TestResources(std::map<UINT, std::string> rcData) : m_bytes(std::
     for (const auto& [id, bytes] : m_bytes) {
         m_entries.push_back({ResourceKind::RcData, id, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()});
     }
+    m_table.data = m_entries;
+    m_installed.emplace(m_table);
+}
+
+// The clause sheets hold their clauses in the box "T2".
+const std::string kStandInClauseBox =
+    "<draw name=\"T2\" x=\"20mm\" y=\"35mm\" w=\"170mm\" h=\"235mm\"><value><text>$1</text></value>"
+    "<para/><font size=\"10pt\"/></draw>";
+
+ResourcesWithStandIns::ResourcesWithStandIns(std::initializer_list<UINT> forms) {
+    const ResourceTable& program = CurrentResourceTable();
+    m_table = program;
+    m_entries.assign(program.data.begin(), program.data.end());
+    for (UINT form : forms) {
+        if (!FindRcData(form).empty()) continue;
+        m_forms[form] =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xdp:xdp xmlns:xdp=\"http://ns.adobe.com/xdp/\"><template><subform>"
+            "<draw name=\"T901\" x=\"20mm\" y=\"20mm\" w=\"150mm\" h=\"8mm\"><value><text>Helyettesito lap " +
+            std::to_string(form) +
+            "</text></value><para/><font/></draw>" + (form == 131 || form == 1934 ? kStandInClauseBox : std::string()) +
+            "<draw name=\"T902\" x=\"20mm\" y=\"282mm\" w=\"170mm\" h=\"6mm\"><value><text>$162</text></value>"
+            "<para hAlign=\"right\"/><font size=\"8pt\"/></draw></subform></template></xdp:xdp>";
+        const std::string& bytes = m_forms[form];
+        m_entries.push_back({ResourceKind::RcData, form, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()});
+    }
+    std::sort(m_entries.begin(), m_entries.end(), [](const DataResource& a, const DataResource& b) {
+        return std::tuple(a.kind, a.id) < std::tuple(b.kind, b.id);
+    });
     m_table.data = m_entries;
     m_installed.emplace(m_table);
 }

@@ -73,6 +73,21 @@ private:
     std::optional<ResourceTableOverride> m_installed;
 };
 
+// The program's resources, with a plain stand-in page (its number and the page-number field) for
+// each of those forms the program does not carry yet; installed while the object lives.
+class ResourcesWithStandIns {
+public:
+    explicit ResourcesWithStandIns(std::initializer_list<UINT> forms);
+    ResourcesWithStandIns(const ResourcesWithStandIns&) = delete;
+    ResourcesWithStandIns& operator=(const ResourcesWithStandIns&) = delete;
+
+private:
+    std::map<UINT, std::string> m_forms;
+    std::vector<DataResource> m_entries;
+    ResourceTable m_table;
+    std::optional<ResourceTableOverride> m_installed;
+};
+
 // A file of the source tree (resources, fixtures) as bytes.
 std::string ReadSourceFile(const std::string& relativePath);
 

@@ -72,3 +72,55 @@ void SetUpOfferLevelCovers() {
     h.SolarInterruption.CoverKind = 1;
     h.SolarInterruption.PeriodIndex = 1;
 }
+
+void AddSolarPlant(CTelephely& site) {
+    site.Solar.SumInsured = 6'000;
+    site.Solar.NamedPerilsModule = 1;
+    site.Solar.FixedDeductibleChoice = 3;
+    site.Solar.Answers = {1, 0, 1, 0, 1, 0, 1};
+    site.Solar.Limits = {1, 2, 1, 2, 1, 2};
+}
+
+void AddWinery(CTelephely& site) {
+    site.ActivityIndex = ActivityRowOf("1593");
+    site.Winery.Amount = 2'000;
+    site.Winery.LimitIndex = 3;
+}
+
+namespace {
+
+CString LongClause(const char* subject, int sentences) {
+    CString text;
+    for (int sentence = 1; sentence <= sentences; ++sentence) {
+        text.AppendFormat("%d. A biztosító kockázatviselése %s csak akkor terjed ki, ha a készleteket a padlószinttől "
+                          "legalább 10 cm magasan tárolják, és a tárolás módja megfelel a vonatkozó előírásoknak.\r\n",
+                          sentence, subject);
+    }
+    return text;
+}
+
+}  // namespace
+
+void SetUpSeveralSitesWithLongClauses() {
+    SetUpParties();
+    g_Offer.SiteCount = 3;
+    for (int index = 0; index < g_Offer.SiteCount; ++index) {
+        SetUpPropertySite(index, 20'000 + 5'000 * index);
+        CZaradek& clauses = g_Offer.Sites[static_cast<size_t>(index)].Clauses;
+        clauses.FreeTextClause = 1;
+        clauses.FreeText = LongClause("a telephely raktárában", 14);
+    }
+    g_Offer.Header.ClauseFlags = 1;
+    g_Offer.Header.SpecialAgreementFreeText = LongClause("az ajánlat minden telephelyén", 30);
+}
+
+void SetUpFixedTermDirectDebitOffer() {
+    SetUpOneSiteOffer();
+    CAjanlat& header = g_Offer.Header;
+    header.TermKind = 1;
+    header.FixedTermStart = COleDateTime(2027, 1, 1, 0, 0, 0);
+    header.FixedTermEnd = COleDateTime(2027, 12, 31, 0, 0, 0);
+    header.PaymentMethod = 0;
+    g_Offer.Mandate.PayerChoice = g_Offer.MandatePayerChoice = 1;
+    g_Offer.Mandate.HolderName = g_Offer.MandateHolderName = g_Offer.PartyName;
+}

@@ -32,3 +32,14 @@ struct FieldCase {
     int field;
     const char* expected;
 };
+
+// A solar plant with the named-perils module and its six risks, and a winery cover, on a site.
+void AddSolarPlant(CTelephely& site);
+void AddWinery(CTelephely& site);
+
+// Three sites, each with a long clause of its own, and a long special agreement of the offer: the
+// clauses run over their boxes onto the clause sheet and its continuations.
+void SetUpSeveralSitesWithLongClauses();
+
+// One site, a fixed term of a year, paid by direct debit from the contracting party's account.
+void SetUpFixedTermDirectDebitOffer();
