@@ -215,7 +215,7 @@ public:
     CKKVZaradek SmeClauseFlags;
 
     // =========================================================================================
-    // Offer file (document/OfferFile.cpp) and missing-data report (engine/MissingData.cpp)
+    // Offer file (document/OfferFile.cpp) and missing-data report (engine/TavrinMissingData.cpp)
     // =========================================================================================
 
     // Stores the offer when the archive stores and reads it when the archive loads. Called on
@@ -223,6 +223,21 @@ public:
     // A refused or damaged file leaves by CArchiveException with what was read so far in the
     // offer; LoadOfferFile resets it then.
     void Serialize(CArchive& ar);
+
+    // Appends the report of what the offer lacks before printing to text: the mandatory data
+    // (with perSite 1 site by site under each site's heading; with 0 the sites are only counted),
+    // the recommended data, the large-risk and signature reminders. Returns the number of lines
+    // the printed list needs, never 0.
+    int BuildMissingDataText(CString& text, int perSite) const;
+    // The mandatory items appended to text; two lines an offer-level item, one a site item, and
+    // with perSite 0 two more for each site that has items.
+    int CollectMissingMandatory(CString& text, int perSite) const;
+    // The recommended items appended to text; two lines each. The flag has no effect.
+    int CollectMissingRecommended(CString& text, int flag) const;
+    // How many parts of a row are missing: a blank text, a 0, a date that is not valid.
+    static int CountMissingTextParts(const CString& text, int number, COleDateTime::DateTimeStatus date);
+    static int CountMissingTwoTextParts(const CString& first, const CString& second, int number,
+                                        COleDateTime::DateTimeStatus date);
 
     // =========================================================================================
     // Premiums, tariff look-ups and underwriting queries (engine/)

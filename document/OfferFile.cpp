@@ -1,6 +1,6 @@
 // The offer file: a header of four words, the offer-level items, then the blocks of the offer's
-// records in a fixed order (the offer header, the sites in use, the mandate, the SME clause
-// flags). Nothing in the file says how long anything is: the layout follows from the format
+// records in a fixed order (the offer header, the sites in use, the approvals, the mandate, the
+// SME clause flags). Nothing in the file says how long anything is: the layout follows from the format
 // version in the header, and every record reads its version gates from g_Offer.LoadVersion.
 #include "document/OfferFile.h"
 
@@ -69,6 +69,7 @@ void StoreOffer(CArchive& ar, CTavrin& offer) {
     record::Exchange(ar, offer.Header);
     if (offer.SiteCount == 0) offer.SiteCount = kSitesOfCountZero;
     for (int index = 0; index < offer.SiteCount; ++index) record::Exchange(ar, offer.Sites[index]);
+    record::Exchange(ar, offer.Approvals);
     ClearDiscountBits(offer);
     record::ExchangeAll(ar, offer.Mandate, offer.SmeClauseFlags);
 }
@@ -101,6 +102,18 @@ void ReadSites(CArchive& ar, CTavrin& offer) {
     for (int index = 0; index < offer.SiteCount; ++index) record::Exchange(ar, offer.Sites[index]);
 }
 
+// Files before the approvals block kept the granted approvals as bits, which the offer itself
+// turns into entries; every file then gets the product-liability approval its limit implies.
+void ReadApprovals(CArchive& ar, CTavrin& offer, int version) {
+    if (version >= kApprovalsVersion) {
+        record::Exchange(ar, offer.Approvals);
+        ClearDiscountBits(offer);
+    } else {
+        offer.BuildApprovalsFromFlagBits();
+    }
+    offerfile::GrantProductLiabilityApproval(offer);
+}
+
 void LoadOffer(CArchive& ar, CTavrin& offer) {
     if (IsHeadOfficeMode()) TakeApprovedCopies(offer);
     g_OfferFileHeader = ReadHeader(ar);
@@ -112,7 +125,9 @@ void LoadOffer(CArchive& ar, CTavrin& offer) {
     record::Exchange(ar, offer.Header);
     ReadSites(ar, offer);
     offerfile::ConvertAfterSites(offer, version);
-    if (version >= kApprovalsVersion) ClearDiscountBits(offer);
+    // The approvals are decided by pricing the offer: it has to be safe to price first.
+    offerfile::ResetValuesOutsideTheirRange(offer);
+    ReadApprovals(ar, offer, version);
     if (version >= kMandateVersion)
         record::Exchange(ar, offer.Mandate);
     else
@@ -121,7 +136,7 @@ void LoadOffer(CArchive& ar, CTavrin& offer) {
         record::Exchange(ar, offer.SmeClauseFlags);
     else
         offer.SmeClauseFlags.Reset();
-    offerfile::ResetValuesOutsideTheirRange(offer);
+    offerfile::ResetValuesOutsideTheirRange(offer.Mandate);
 }
 
 }  // namespace

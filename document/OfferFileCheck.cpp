@@ -148,7 +148,8 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         for (EquipmentRow& row : site.EquipmentTable.Rows) ResetOutsideLists(row, kEquipmentRowChoices);
         ResetNonFiniteNumbers(site);
     }
-    ResetNonFiniteNumbers(offer.Mandate);
 }
+
+void ResetValuesOutsideTheirRange(CInkasszo& mandate) { ResetNonFiniteNumbers(mandate); }
 
 }  // namespace offerfile

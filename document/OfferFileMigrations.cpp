@@ -111,6 +111,14 @@ void MoveRevisionFlagToHeader(CTavrin& o) {
     clauses.ReservedClauseText.Empty();
 }
 
+// ---- The product-liability limit approval ----
+
+// The second product-liability limit needs the specialists' limit approval; rules 37 and 53 grant
+// the same limit at a higher level.
+constexpr int kProductLimitNeedingApproval = 2;
+constexpr int kProductLimitRule = 14;
+constexpr int kProductLimitRulesOfHigherLevels[] = {37, 53};
+
 }  // namespace
 
 namespace offerfile {
@@ -140,6 +148,17 @@ void FillMandateFromMirror(CTavrin& o) {
     m.HolderStreet = o.MandateHolderStreet;
     m.HolderTown = o.MandateHolderTown;
     m.HolderPostalCode = o.MandateHolderPostalCode;
+}
+
+// An entry of rule 14 already listed but not granted is granted in place, so that the offer does
+// not carry it twice, once ungranted.
+void GrantProductLiabilityApproval(CTavrin& o) {
+    const CEngedelyezes& approvals = o.Approvals;
+    if (o.Header.ProductLiabilityLimitChoice != kProductLimitNeedingApproval) return;
+    if (approvals.GetApprovalGranted(kProductLimitRule)) return;
+    for (int rule : kProductLimitRulesOfHigherLevels)
+        if (approvals.GetApprovalGranted(rule)) return;
+    if (o.HasProductLiabilityPremium()) o.Approvals.GrantApproval(kProductLimitRule);
 }
 
 }  // namespace offerfile

@@ -5,6 +5,7 @@
 
 #include "platform/core/CArchive.h"
 
+class CInkasszo;
 class CTavrin;
 
 namespace offerfile {
@@ -26,15 +27,20 @@ void ConvertOfferItems(CTavrin& offer, int version);
 void ConvertAfterSites(CTavrin& offer, int version);
 // Files before the mandate block: the mandate from its older mirror on the offer level.
 void FillMandateFromMirror(CTavrin& offer);
+// After the approvals, in every file: an offer with the second product-liability limit and a
+// product-liability premium, but no limit approval granted, gets rule 14 granted.
+void GrantProductLiabilityApproval(CTavrin& offer);
 
 // ---- Checks of a read offer (document/OfferFileCheck.cpp) ----
 
 // A file is damaged when it names more sites than the offer has slots: the read stops as it
 // does at the end of a file.
 void RequireSiteCount(int siteCount);
-// Every choice outside its list becomes "not chosen", so that the offer opens and the pages ask
-// for the choice again; a factor, rate or amount that is not a finite number takes the value of a
-// new record.
+// Every choice of the offer, its header and its sites outside its list becomes "not chosen", so
+// that the offer opens and the pages ask for the choice again; a factor or rate that is not a
+// finite number takes the value of a new record.
 void ResetValuesOutsideTheirRange(CTavrin& offer);
+// The mandate's spare amounts that are not finite numbers become 0.
+void ResetValuesOutsideTheirRange(CInkasszo& mandate);
 
 }  // namespace offerfile

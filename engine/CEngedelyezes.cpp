@@ -183,6 +183,14 @@ void CEngedelyezes::AddGrantedApproval(int id) {
     m_Entries[static_cast<std::size_t>(free)].Granted = 1;
 }
 
+void CEngedelyezes::GrantApproval(int id) {
+    const int at = FindEntry(id);
+    if (at >= 0)
+        m_Entries[static_cast<std::size_t>(at)].Granted = 1;
+    else
+        AddGrantedApproval(id);
+}
+
 void CEngedelyezes::RemoveApproval(int id) {
     const int at = FindEntry(id);
     if (at >= 0) m_Entries[static_cast<std::size_t>(at)] = ApprovalEntry{};
@@ -387,12 +395,7 @@ void CEngedelyezes::Serialize(CArchive& ar) {
 }
 
 void CEngedelyezes::GrantForLimit(int id) {
-    if (!GetApprovalGranted(22) || GetApprovalGranted(id)) return;
-    const int at = FindEntry(id);
-    if (at >= 0)
-        m_Entries[static_cast<std::size_t>(at)].Granted = 1;
-    else
-        AddGrantedApproval(id);
+    if (GetApprovalGranted(22) && !GetApprovalGranted(id)) GrantApproval(id);
 }
 
 // ---- Old approval bit sets ----

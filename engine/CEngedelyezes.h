@@ -94,6 +94,8 @@ public:
     int GetApprovalGranted(int id) const;
     // Writes the id as granted into the first free entry.
     void AddGrantedApproval(int id);
+    // Grants the first entry holding the id, or adds the id as granted when no entry holds it.
+    void GrantApproval(int id);
     // Zeroes the first entry holding the id, leaving a gap.
     void RemoveApproval(int id);
     void ClearApprovals();

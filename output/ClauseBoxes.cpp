@@ -56,7 +56,7 @@ BoxMetrics MetricsOf(CPdfDocument& document, const FormDraw& box) {
 }
 
 std::optional<BoxMetrics> SheetBoxMetrics(CPdfDocument& document, UINT templateId) {
-    std::optional<CFormTemplate> form = LoadFormTemplate(templateId);
+    const CFormTemplate* form = LoadFormTemplate(templateId);
     const FormDraw* box = form ? form->Find(kSheetBox) : nullptr;
     if (!box) return std::nullopt;
     return MetricsOf(document, *box);
@@ -108,7 +108,7 @@ std::optional<ClauseBoxText> FillClauseBox(CPdfDocument& document, CFormDataSour
 bool ClauseBoxOverflows(CPdfDocument& document, CFormDataSource& source, UINT templateId, int site) {
     for (const ClauseBox& box : kClauseBoxes) {
         if (box.templateId != templateId || box.kind == ClauseKind::Sheet) continue;
-        std::optional<CFormTemplate> form = LoadFormTemplate(templateId);
+        const CFormTemplate* form = LoadFormTemplate(templateId);
         const FormDraw* draw = form ? form->Find(box.name) : nullptr;
         if (!draw) return false;
         return FillClauseBox(document, source, templateId, *draw, site, 1)->overflow;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -414,19 +415,31 @@ private:
 
 }  // namespace
 
-std::optional<CFormTemplate> LoadFormTemplate(UINT templateId) {
+const CFormTemplate* LoadFormTemplate(UINT templateId) {
+    // A document reads the same few forms for every page and pass (a building list can run to
+    // hundreds of pages); each is read once while its resource stays the same.
+    struct ReadForm {
+        std::string text;
+        std::optional<CFormTemplate> form;
+    };
+    static std::map<UINT, ReadForm> s_read;
     std::span<const BYTE> bytes = FindRcData(templateId);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     text = text.substr(0, text.find('\0'));
-    if (text.empty()) return std::nullopt;
-    return CFormTemplate::Parse(text, templateId == kBuildingListTemplate);
+    if (text.empty()) return nullptr;
+    ReadForm& read = s_read[templateId];
+    if (read.text != text) {
+        read.text = text;
+        read.form = CFormTemplate::Parse(text, templateId == kBuildingListTemplate);
+    }
+    return read.form ? &*read.form : nullptr;
 }
 
 void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request) {
     if (!page) return;
     CWaitCursor busy;
     if (request.pass == 0) DrawPictures(document, page, source, static_cast<UINT>(request.templateId));
-    if (std::optional<CFormTemplate> form = LoadFormTemplate(static_cast<UINT>(request.templateId))) {
+    if (const CFormTemplate* form = LoadFormTemplate(static_cast<UINT>(request.templateId))) {
         RenderFormTemplate(document, page, source, *form, request);
     }
 }
@@ -438,7 +451,7 @@ void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource&
 }
 
 std::optional<FieldBox> FindFieldBox(UINT templateId, int field) {
-    std::optional<CFormTemplate> form = LoadFormTemplate(templateId);
+    const CFormTemplate* form = LoadFormTemplate(templateId);
     if (!form) return std::nullopt;
     for (const FormDraw& draw : form->Draws()) {
         if (draw.kind != FormDrawKind::Text || draw.text.Find(U'$') < 0 || FieldNumber(draw.text) != field) continue;

@@ -32,8 +32,9 @@ void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& 
 void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const CFormTemplate& form,
                         const PdfPageRequest& request);
 
-// The form template of that resource; no value when it is missing or not well-formed.
-std::optional<CFormTemplate> LoadFormTemplate(UINT templateId);
+// The form template of that resource; null when it is missing or not well-formed. It stays valid
+// until the next call for the same form.
+const CFormTemplate* LoadFormTemplate(UINT templateId);
 
 // The box of the template's numbered field n on its page (PDF points, y upwards); no value when the
 // template is missing or has no such field.

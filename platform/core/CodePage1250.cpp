@@ -1,22 +1,25 @@
 #include "platform/core/CodePage1250.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-// Reverse map, built once from the forward table.
+// Reverse map, built once from the forward table and sorted by code point: texts are converted
+// character by character on every save, so the look-up is a binary search.
 struct ReverseMap {
-    std::array<std::pair<char32_t, unsigned char>, 256> entries{};
+    std::array<std::pair<char32_t, unsigned char>, 128> entries{};
     size_t count = 0;
     ReverseMap() {
-        for (int b = 0; b < 256; ++b)
-            if (b == 0 || cp1250::kToUnicode[b] != 0) entries[count++] = {cp1250::kToUnicode[b], static_cast<unsigned char>(b)};
+        for (int b = 0x80; b < 256; ++b)
+            if (cp1250::kToUnicode[b] != 0) entries[count++] = {cp1250::kToUnicode[b], static_cast<unsigned char>(b)};
+        std::sort(entries.begin(), entries.begin() + count);
     }
     int Find(char32_t ch) const {
         if (ch < 0x80) return static_cast<int>(ch);
-        for (size_t i = 0x80; i < count; ++i)
-            if (entries[i].first == ch) return entries[i].second;
-        return -1;
+        const auto end = entries.begin() + count;
+        const auto found = std::lower_bound(entries.begin(), end, ch, [](const auto& entry, char32_t c) { return entry.first < c; });
+        return found != end && found->first == ch ? found->second : -1;
     }
 };
 

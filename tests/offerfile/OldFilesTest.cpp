@@ -20,7 +20,7 @@ std::vector<BYTE> OldFile(int version, int storedSiteCount, const std::vector<Si
 }  // namespace
 
 TEST_F(OfferFileTest, OldFilesReadWholeWithTheirConversions) {
-    for (int version : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 18, 20, 21, 24, 25, 32, 36, 38, 40, 47}) {
+    for (int version : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 18, 20, 21, 24, 25, 32, 36, 38, 40, 47, 48, 53, 58, 66, 69, 70}) {
         SCOPED_TRACE(version);
         g_Offer.ResetAll();
         const std::vector<SiteValues> sites = {

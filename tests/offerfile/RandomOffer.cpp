@@ -84,15 +84,30 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
     offer.SmeClauseFlags.OutdoorItemsAmount = Text();
     offer.SmeClauseFlags.OutdoorItemsGroup = Text();
     for (int& flag : offer.SmeClauseFlags.Flags) flag = Int();
+
+    Fill(offer.Approvals);
+}
+
+// Mostly a few entries, sometimes a full list; ids of rules and ids of none.
+void RandomOffer::Fill(CEngedelyezes& approvals) {
+    const int used = Between(0, 9) == 0 ? kApprovalEntryCount : Between(0, 12);
+    for (int index = 0; index < used; ++index) {
+        ApprovalEntry& entry = approvals.GetEntries()[static_cast<size_t>(index)];
+        entry.RuleId = Between(0, 19) == 0 ? Int() : Between(1, kApprovalRuleCount);
+        entry.Granted = Between(0, 2) == 0 ? Int() : Between(0, 1);
+        for (std::int32_t& value : entry.Reserved) value = Between(0, 3) == 0 ? Int() : 0;
+        entry.ReservedValue = Between(0, 3) == 0 ? Double() : 0;
+    }
 }
 
 void RandomOffer::Fill(CAjanlat& h) {
     for (int* number : {&h.CourierRobberySum, &h.InterruptionBasis, &h.TransitValue1, &h.TransitValue2,
                         &h.TransitValue3, &h.Turnover, &h.EmployeeCount, &h.PupilCount, &h.TransitLoading,
-                        &h.TransitTheft, &h.NoProductLiability, &h.TermDiscount, &h.StartUpDiscount,
+                        &h.TransitTheft, &h.TermDiscount, &h.StartUpDiscount,
                         &h.LegacyHeaderInt1, &h.LegacyHeaderInt2, &h.ClauseFlags, &h.LegacyHeaderInt3,
                         &h.SolarLiabilityExclusion, &h.SpecialistDiscountChoice})
         *number = Int();
+    h.NoProductLiability = Between(0, 1);  // with a premium, the read may grant its limit approval
     h.LegacyVandalismChoice = Int();  // converted by reads of files before version 68 only
     h.GlassCoverKind = Between(0, 1);
     h.GlassLimitChoice = Between(0, 8);

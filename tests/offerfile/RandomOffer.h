@@ -15,8 +15,8 @@ class RandomOffer {
 public:
     explicit RandomOffer(std::uint32_t seed) : m_rng(seed) {}
 
-    // The whole offer: the offer-level items, the header, siteCount sites, the mandate and the SME
-    // clause flags.
+    // The whole offer: the offer-level items, the header, siteCount sites, the approvals, the
+    // mandate and the SME clause flags.
     void Fill(CTavrin& offer, int siteCount);
 
 private:
@@ -26,6 +26,7 @@ private:
     void FillTables(CTelephely& site);
     void Fill(CCim& address);
     void Fill(CEpuletjellemzok& building);
+    void Fill(CEngedelyezes& approvals);
 
     CString Text();
     CString TextOfLength(int length);

@@ -73,8 +73,8 @@ void WriteTables(OfferFileWriter& writer, const SiteValues& site) {
 
 void WriteHeaderBlock(OfferFileWriter& writer, int version, const HeaderValues& h) {
     // Covers, limits and discounts, then the term and payment.
-    writer.Ints({0, 0, 0, 0, 0, 0, 0, 0, h.glassCoverKind, h.glassLimitChoice, 3, 1, 1, 0, 1, 1,
-                 h.productLimitChoice, 1, 0, 0, 0, 0, 0, 0});
+    writer.Ints({0, 0, 0, 0, 0, h.turnover, 0, 0, h.glassCoverKind, h.glassLimitChoice, 3, 1, 1, 0, 1, 1,
+                 h.productLimitChoice, h.noProductLiability, 0, 0, 0, 0, 0, 0});
     writer.Date(Clock::Today()).Ints({0, 1, 1});
     if (version >= 2) Texts(writer, 6);
     if (version >= 4) writer.Int(0);
@@ -121,8 +121,17 @@ void WriteSiteBlock(OfferFileWriter& writer, int version, const SiteValues& site
     if (version >= 24) WriteTables(writer, site);
 }
 
+void WriteApprovalsBlock(OfferFileWriter& writer, const std::vector<ApprovalEntry>& entries) {
+    EXPECT_LE(entries.size(), size_t{kApprovalEntryCount});
+    for (size_t index = 0; index < kApprovalEntryCount; ++index) {
+        const ApprovalEntry entry = index < entries.size() ? entries[index] : ApprovalEntry{};
+        writer.Int(entry.RuleId).Int(entry.Granted);
+        for (int value : entry.Reserved) writer.Int(value);
+        writer.Double(entry.ReservedValue);
+    }
+}
+
 std::vector<BYTE> WholeFile(int version, const FileContent& content) {
-    EXPECT_LT(version, 48) << "the approvals block is not written by this test writer";
     OfferFileWriter writer;
     writer.Header(version);
     std::vector<GivenItem> items = content.items;
@@ -130,6 +139,7 @@ std::vector<BYTE> WholeFile(int version, const FileContent& content) {
     WriteOfferItems(writer, version, With(items));
     WriteHeaderBlock(writer, version, content.header);
     for (const SiteValues& site : content.sites) WriteSiteBlock(writer, version, site, content.predecessorFile);
+    if (version >= 48) WriteApprovalsBlock(writer, content.approvals);
     if (version >= 50) {
         writer.Date(NullDate()).Int(0).Text(content.mandateBankName);
         Texts(writer, 7);

@@ -12,7 +12,9 @@
 namespace testfile {
 
 struct HeaderValues {
+    int turnover = 0;
     int productLimitChoice = 1;
+    int noProductLiability = 1;
     int glassCoverKind = 0;
     int glassLimitChoice = 0;
     int paymentRule = 0;
@@ -37,12 +39,15 @@ struct FileContent {
     std::vector<SiteValues> sites = {SiteValues{}};
     std::optional<int> storedSiteCount;  // none: as many as sites
     bool predecessorFile = false;
+    std::vector<ApprovalEntry> approvals;  // the approvals block of version 48 and later
     CString mandateBankName;       // the mandate block of version 50 and later
     int firstSmeFlag = 0;          // the SME block of version 53 and later
 };
 
 void WriteHeaderBlock(OfferFileWriter& writer, int version, const HeaderValues& header);
 void WriteSiteBlock(OfferFileWriter& writer, int version, const SiteValues& site, bool predecessorFile);
+// The 300 entries of the approvals block: the given ones first, the rest free.
+void WriteApprovalsBlock(OfferFileWriter& writer, const std::vector<ApprovalEntry>& entries);
 // A whole offer file of version.
 std::vector<BYTE> WholeFile(int version, const FileContent& content);
 

@@ -23,6 +23,7 @@ std::string DescribeDifferences(const CTavrin& read, const CTavrin& stored) {
     if (read.Header.CountDifferences(stored.Header)) parts += " header";
     for (int index = 0; index < read.SitesInUse(); ++index)
         if (read.Sites[index].CountDifferences(stored.Sites[index])) parts += " site " + std::to_string(index);
+    if (read.Approvals.CountDifferences(stored.Approvals)) parts += " approvals";
     if (read.Mandate.CountDifferences(stored.Mandate)) parts += " mandate";
     if (read.SmeClauseFlags.CountDifferences(stored.SmeClauseFlags)) parts += " SME flags";
     return parts;
@@ -30,8 +31,12 @@ std::string DescribeDifferences(const CTavrin& read, const CTavrin& stored) {
 
 }  // namespace
 
-TEST_F(OfferFileTest, RandomOffersReadBackAsStored) {
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+// Forty seeds in eight runs of five, so that the runs can go side by side.
+class RandomOfferRoundTrip : public OfferFileTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(RandomOfferRoundTrip, ReadsBackAsStored) {
+    const std::uint32_t first = GetParam();
+    for (std::uint32_t seed = first; seed < first + 5; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         testfile::RandomOffer random(seed);
         g_Offer.ResetAll();
@@ -44,6 +49,10 @@ TEST_F(OfferFileTest, RandomOffersReadBackAsStored) {
         CAjanlat& header = expected->Header;
         header.SpecialistDiscountChoice = 0;
         if (header.TermKind != 0) header.ShortTermChoice = CalcShortTermIndex(header.FixedTermStart, header.FixedTermEnd);
+        const CEngedelyezes& approvals = expected->Approvals;
+        if (header.ProductLiabilityLimitChoice == 2 && expected->HasProductLiabilityPremium() &&
+            !approvals.GetApprovalGranted(14) && !approvals.GetApprovalGranted(37) && !approvals.GetApprovalGranted(53))
+            expected->Approvals.GrantApproval(14);
 
         g_Offer.ResetAll();
         testfile::ReadOffer(bytes);
@@ -51,3 +60,5 @@ TEST_F(OfferFileTest, RandomOffersReadBackAsStored) {
         EXPECT_FALSE(g_Offer.DiffersFrom(*expected)) << "differs in" << DescribeDifferences(g_Offer, *expected);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomOfferRoundTrip, ::testing::Values(1u, 6u, 11u, 16u, 21u, 26u, 31u, 36u));

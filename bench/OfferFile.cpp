@@ -1,0 +1,82 @@
+// Saving and reading the largest offer the program takes, through memory and through a file on
+// disk (the save writes a temporary file and renames it over the offer).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "bench/LargestOffer.h"
+#include "document/OfferFile.h"
+#include "document/ShellGlobals.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
+
+namespace {
+
+// The largest offer with every text of its tables and buildings filled in, and approvals listed.
+void FillLargestOfferWithTexts() {
+    FillLargestOffer();
+    for (int index = 0; index < g_Offer.SiteCount; ++index) {
+        CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+        site.Address = {.PostalCode = 9021, .Name = "Raktárépület", .Town = "Győr", .Street = "Fő utca 1."};
+        for (CKiterjesztett& building : site.Buildings) building.Address = site.Address;
+        for (EquipmentRow& row : site.EquipmentTable.Rows) row.Name = "Hűtőkamra kompresszorral";
+        for (EquipmentRow& row : site.ComputerTable.Rows) row.Name = "Asztali számítógép";
+    }
+    for (int id = 1; id <= kApprovalRuleCount; ++id) g_Offer.Approvals.AddGrantedApproval(id);
+}
+
+std::vector<BYTE> StoreOffer() {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    g_Offer.Serialize(ar);
+    ar.Close();
+    return file.Detach();
+}
+
+void ReadOffer(const std::vector<BYTE>& bytes) {
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    g_Offer.Serialize(ar);
+}
+
+CString BenchFilePath() {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "corvalinde-bench.tvd";
+    return path.string().c_str();
+}
+
+}  // namespace
+
+static void StoreLargestOffer(benchmark::State& state) {
+    FillLargestOfferWithTexts();
+    size_t size = 0;
+    for (auto _ : state) size = StoreOffer().size();
+    state.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(StoreLargestOffer)->Unit(benchmark::kMillisecond);
+
+static void ReadLargestOffer(benchmark::State& state) {
+    FillLargestOfferWithTexts();
+    g_FileOrigin = FileOrigin::OwnFile;
+    const std::vector<BYTE> bytes = StoreOffer();
+    for (auto _ : state) {
+        g_Offer.ResetAll();
+        ReadOffer(bytes);
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(ReadLargestOffer)->Unit(benchmark::kMillisecond);
+
+// The save and load commands' own path: a file on disk, written through a temporary file.
+static void SaveAndLoadLargestOfferFile(benchmark::State& state) {
+    FillLargestOfferWithTexts();
+    g_FileOrigin = FileOrigin::OwnFile;
+    const CString path = BenchFilePath();
+    for (auto _ : state) {
+        SaveOfferFile(path);
+        LoadOfferFile(path);
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path.GetString()));
+    std::filesystem::remove(path.GetString());
+}
+BENCHMARK(SaveAndLoadLargestOfferFile)->Unit(benchmark::kMillisecond);
