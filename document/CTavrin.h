@@ -678,6 +678,19 @@ public:
     // none.
     int GetEquipmentListPageCount(int site) const;
     int GetComputerListPageCount(int site) const;
+    // The site sheet's first page: address, activity, sums, fire and burglary cover of the site
+    // (0-based) (output/TavrinSiteSheet1.cpp).
+    CString GetSiteSheet1FieldText(int site, int field) const;
+    // The site sheet's second page: equipment, computers, data recovery, glass, winery and the site's
+    // summary (output/TavrinSiteSheet2.cpp). Not const: the winery and solar premiums may move
+    // their premium factors when asked.
+    CString GetSiteSheet2FieldText(int site, int field);
+    // The solar site page that holds the summary too: the solar plant's fields, the rest as on the
+    // second page (output/TavrinSolarPages.cpp).
+    CString GetSolarSiteFieldText(int site, int field);
+    // The solar site page and the summary page that follows it: fields below 200 as on the second
+    // page, the others as on the solar site page.
+    CString GetSolarSheetFieldText(int site, int field);
 };
 
 // The current offer, which every page, dialog, calculation and document reads and writes, and the

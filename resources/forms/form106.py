@@ -34,7 +34,8 @@ def after(y, rows):
 
 # The party, where the risk is and what it does.
 y = section(36, "Szerződő, kockázatviselési hely, tevékenység", 4)
-form.row(y, [("Szerződő:", 1, 176, 26)])
+# The party's name is set large; the renderer sets a name of more than 60 characters in 10 points.
+form.labelled(17, y, 176, "Szerződő:", 1, 26, size=11, bold=True)
 form.row(y + ROW, [("Kockázatviselés helye:", 2, 176, 26)])
 form.row(y + 2 * ROW, [("Tevékenység:", 3, 136, 26), ("Kódja:", 4, 38, 10)])
 form.row(y + 3 * ROW, [("Tevékenység leírása:", 90, 176, 26)])

@@ -138,7 +138,7 @@ class Form:
         if unit:
             self.caption(x + label_width + value_width + 1, y + 1.1, unit_width - 1, 4, unit, 8)
 
-    def grid(self, x, y, columns, rows, row_height=5.3, header_size=7.5):
+    def grid(self, x, y, columns, rows, row_height=5.3, header_size=7.5, size=9):
         """A table: column titles (title, width, align) over rows of field numbers (None: no field)."""
         left = x
         for title, width, align in columns:
@@ -150,10 +150,28 @@ class Form:
             for (title, width, align), number in zip(columns, numbers):
                 if number is not None:
                     self.box(left + 0.5, top + 0.5, width - 1, row_height - 1, fill=TINT_LIGHT)
-                    self.field(number, left + 1.5, top + 0.8, width - 3, row_height - 1.2, size=9, align=align)
+                    # A value needs about 1.2 times its size in height, or the renderer leaves it out.
+                    height = max(row_height - 1.2, size * 0.43)
+                    self.field(number, left + 1.5, top + 0.8, width - 3, height, size=size, align=align)
                     self.line(left + 0.5, top + row_height - 0.5, left + width - 0.5, top + row_height - 0.5)
                 left += width
         return y + (len(rows) + 1) * row_height
+
+    def framed_section(self, y, title, rows, row_height, multiplier=None):
+        """A framed section of that many rows across the page; its internal multiplier, when not 1,
+        shows at the right of the title bar. Returns the y of the first row."""
+        self.box(15, y, 180, 5 + rows * row_height + 1.5)
+        top = self.section(15, y, 180, title)
+        if multiplier is not None:
+            self.field(multiplier, 100, y + 0.8, 93, 4, size=8, italic=True, align="right")
+        return top + 0.5
+
+    def amounts(self, y, cells, columns=(17, 76.5, 136), width=57):
+        """A row of up to three values: (label, field, unit, label width) each, column by column."""
+        for x, cell in zip(columns, cells):
+            if cell:
+                label, number, unit, label_width = cell
+                self.amount(x, y, width, label, number, unit, label_width)
 
     def heading(self, title, subtitle_number=None):
         """The page's title at the top left (the logo, where a page has one, is drawn at the right)."""

@@ -51,6 +51,16 @@ struct TemplateFields {
 
 const TemplateFields kTemplates[] = {
     {106, Range(1, 100)},
+    {107, Union({Range(1, 72), Range(163, 169), Range(200, 202)})},
+    {108, Union({Range(47, 48), Range(66, 67), Range(68, 148), Range(149, 154), Range(163, 164), Range(200, 207),
+                 Range(210, 215), Range(220, 227), Range(230, 235), Range(240, 245)})},
+    {120, {}}, {121, {}}, {122, {}}, {123, {}}, {124, {}}, {125, {}},
+    {126, Union({Range(68, 146), Range(149, 151), Range(200, 207), Range(210, 215), Range(220, 226), Range(230, 235),
+                 Range(240, 245), Range(250, 261), Range(270, 275)})},
+    {127, Union({Range(47, 48), Range(66, 67), {119}, Range(145, 148), Range(152, 154), Range(163, 164), {227},
+                 Range(280, 282)})},
+    {138, Union({Range(47, 48), Range(66, 67), Range(68, 148), Range(149, 154), Range(163, 164), Range(200, 202),
+                 Range(210, 215), Range(220, 227), Range(230, 235), Range(240, 245), Range(250, 261), Range(270, 275)})},
     {110, Union({Range(1, 26), {28}, Range(30, 33), Range(36, 61), Range(63, 65), Range(67, 73), Range(80, 87), Range(90, 92)})},
     {111, Union({Range(60, 113), Range(152, 155), {157}, Range(190, 194), Range(200, 207)})},
     {112, Union({Range(122, 137), Range(139, 151), {153}, Range(155, 158), {173}, Range(177, 188), Range(191, 198),

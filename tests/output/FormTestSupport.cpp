@@ -6,12 +6,24 @@
 #include <fstream>
 #include <sstream>
 
+#include "document/CTavrin.h"
+#include "output/TemplateFieldProviders.h"
+
 FieldText CFakeFormSource::GetFieldText(const FieldQuery& query) {
     queries.push_back(query);
     const std::pair key(query.templateId, query.field);
     if (auto styled = styledFields.find(key); styled != styledFields.end()) return styled->second;
     if (auto text = fields.find(key); text != fields.end()) return FieldText::Of(text->second);
     return {};
+}
+
+FieldText CProviderFormSource::GetFieldText(const FieldQuery& query) {
+    queries.push_back(query);
+    return GetTemplateFieldText(g_Offer, query);
+}
+
+bool CProviderFormSource::HasBuildingRow(int site, int rowOnPage, int listPage) {
+    return g_Offer.Sites.at(static_cast<size_t>(site)).HasBuildingRow(rowOnPage, listPage);
 }
 
 TestResources::TestResources(std::map<UINT, std::string> rcData) : m_bytes(std::move(rcData)) {

@@ -59,6 +59,14 @@ public:
     COLORREF tints[3] = {RGB(236, 250, 255), RGB(204, 238, 255), RGB(130, 215, 255)};
 };
 
+// The fields as the program's providers answer them from the current offer g_Offer, and the
+// building rows of its sites; every question is recorded.
+class CProviderFormSource : public CFakeFormSource {
+public:
+    FieldText GetFieldText(const FieldQuery& query) override;
+    bool HasBuildingRow(int site, int rowOnPage, int listPage) override;
+};
+
 // A resource table of RCDATA entries, installed while the object lives.
 class TestResources {
 public:

@@ -14,18 +14,6 @@
 
 namespace {
 
-// The fields as the program's providers answer them from the current offer.
-class OfferSource : public CFakeFormSource {
-public:
-    FieldText GetFieldText(const FieldQuery& query) override {
-        queries.push_back(query);
-        return GetTemplateFieldText(g_Offer, query);
-    }
-    bool HasBuildingRow(int site, int rowOnPage, int listPage) override {
-        return g_Offer.Sites.at(static_cast<size_t>(site)).HasBuildingRow(rowOnPage, listPage);
-    }
-};
-
 struct Page {
     int templateId;
     int site = 0;
@@ -35,7 +23,7 @@ struct Page {
 
 // Draws the pages into one document, numbered as a document of their own, and writes it.
 std::string RenderPages(const std::vector<Page>& pages, const std::string& name) {
-    OfferSource source;
+    CProviderFormSource source;
     CPdfDocument document;
     for (size_t index = 0; index < pages.size(); ++index) {
         const Page& each = pages[index];

@@ -1,0 +1,265 @@
+// Field texts of the second page of a site sheet: electrical equipment, computers, data recovery,
+// itemised glass, the winery clause and the site's summary. The solar pages ask the same fields.
+#include "document/CTavrin.h"
+#include "document/MoneyText.h"
+#include "document/Rounding.h"
+#include "document/TableAt.h"
+#include "output/FieldTextFormats.h"
+#include "output/SiteSheetFigures.h"
+
+namespace {
+
+constexpr int kEquipmentRows = 4, kEquipmentFirstField = 68, kEquipmentRowFields = 8;
+constexpr int kComputerRows = 3, kComputerFirstField = 102, kComputerRowFields = 4, kTransportFirstField = 149;
+constexpr int kGlassRows = 4, kGlassFirstField = 121, kGlassRowFields = 6;
+constexpr int kBackupLines = 4, kBackupFirstField = 210, kBackupLineStep = 10, kBackupLineFields = 6;
+constexpr int kOwnRateCategory = 16;
+
+// A row's fields: which row (0-based) and which column of it, or -1 outside the rows.
+struct RowField {
+    int row = -1;
+    int column = 0;
+};
+
+RowField RowFieldOf(int field, int first, int rows, int fieldsPerRow, int step) {
+    const int offset = field - first;
+    if (offset < 0 || offset >= rows * step || offset % step >= fieldsPerRow) return {};
+    return {offset / step, offset % step};
+}
+
+double Rnd(double x) { return static_cast<double>(RoundToInt64(x)); }
+
+CString EquipmentText(const CTelephely& site, int row, int column) {
+    const auto k = static_cast<size_t>(row);
+    if (site.GetElectricalRowPremium(row + 1) == 0) {
+        const bool listed = row == 0 && column == 2 && site.EquipmentTable.HasData() && site.EquipmentInTable;
+        return TextIf(listed, "lásd a mellékelt ELBER listát");
+    }
+    const double rate = CTavrin::GetEquipmentRate(site.EquipmentCategory[k], static_cast<unsigned>(site.EquipmentOwnRate[k]));
+    const double modified = CTelephely::CalcModifiedRate(site.Multiplier[SiteMultiplierSlot::ElectricalEquipment], rate,
+                                                         CTavrin::GetEquipmentDeductibleFactor(site.EquipmentDeductible));
+    switch (column) {
+    case 0: return IntToString(site.EquipmentCategory[k] == kOwnRateCategory ? 99 : site.EquipmentCategory[k]);
+    case 1: return site.EquipmentPiecesText[k];
+    case 2: return site.EquipmentName[k];
+    case 3: return site.EquipmentYear[k];
+    case 4: return AmountAlsoZero(site.EquipmentSum[k]);
+    case 5: return FormatFixed(rate, 2);
+    case 6: return FormatFixed(modified, 2);
+    default: return AmountAlsoZero(Rnd(modified * static_cast<unsigned>(site.EquipmentSum[k])));
+    }
+}
+
+CString ComputerText(const CTelephely& site, int row, int column) {
+    const auto k = static_cast<size_t>(row);
+    if (site.ComputerSum[k] == 0) {
+        const bool listed = row == 0 && column == 1 && site.ComputerTable.HasData() && site.ComputersInTable;
+        return TextIf(listed, "lásd a mellékelt számítógép listát");
+    }
+    switch (column) {
+    case 0: return site.ComputerPiecesText[k];
+    case 1: return site.ComputerName[k];
+    case 2: return site.ComputerYear[k];
+    default: return AmountOrEmpty(site.ComputerSum[k]);
+    }
+}
+
+double ComputerRate(const CTavrin& offer) { return CTavrin::GetComputerRate(offer.SumSiteComputerSums()); }
+
+double ModifiedComputerRate(const CTavrin& offer, const CTelephely& site) {
+    return Round2Decimals(site.Multiplier[SiteMultiplierSlot::Computers] * ComputerRate(offer) *
+                          CTavrin::GetEquipmentDeductibleFactor(site.EquipmentDeductible));
+}
+
+bool HasEquipment(const CTelephely& site) { return site.GetComputerSum() != 0 || site.GetElectricalSumInsured() != 0; }
+
+// Fields 100, 101 and 114 to 120: the totals of electrical equipment and computers.
+CString EquipmentTotalText(const CTavrin& offer, const CTelephely& site, int field) {
+    const unsigned computers = site.GetComputerSum();
+    const unsigned electrical = site.GetElectricalSumInsured();
+    switch (field) {
+    case 100: return AmountOrEmpty(electrical);
+    case 101: return TextIf(electrical != 0, AmountAlsoZero(site.GetElectricalPremium()));
+    case 114: return AmountOrEmpty(computers);
+    case 115: return TextIf(computers != 0, FormatFixed(ComputerRate(offer), 2));
+    case 116: return TextIf(computers != 0, FormatFixed(ModifiedComputerRate(offer, site), 2));
+    case 117: return TextIf(computers != 0, AmountOrEmpty(Rnd(computers * ModifiedComputerRate(offer, site))));
+    case 118: return TextIf(HasEquipment(site), "10 %, de min. " + AmountText(site.GetDeductibleMinimum()) + " Ft");
+    case 119: return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(computers) + electrical));
+    case 120:
+        return TextIf(HasEquipment(site),
+                      AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) + site.GetComputerPremium()));
+    default: return {};
+    }
+}
+
+// The premium of a glass row, multiplied in the order of the site's glass premium.
+double GlassRowPremium(const CTelephely& site, size_t row) {
+    return RoundToInt(site.Multiplier[SiteMultiplierSlot::ItemisedGlass] * CTelephely::GetGlassKindRate(site.GlassKind[row]) *
+                      site.GlassArea[row] * site.GlassUnitPrice[row]);
+}
+
+double GlassRowSum(const CTelephely& site, size_t row) {
+    return static_cast<double>(site.GlassArea[row]) * site.GlassUnitPrice[row];
+}
+
+bool PrintsItemisedGlass(const CTavrin& offer, const CTelephely& site) {
+    return offer.Header.GlassCoverKind == 0 && site.GetItemisedGlassSumInsured() != 0;
+}
+
+double GlassPremium(const CTelephely& site) {
+    double premium = 0;
+    for (size_t row = 0; row < kGlassRows; ++row) premium += GlassRowPremium(site, row);
+    return premium;
+}
+
+CString GlassText(const CTavrin& offer, const CTelephely& site, int field) {
+    if (offer.Header.GlassCoverKind != 0) return {};
+    if (field == 145 || field == 146) {
+        if (site.GetItemisedGlassSumInsured() == 0) return {};
+        double sum = 0;
+        for (size_t row = 0; row < kGlassRows; ++row) sum += GlassRowSum(site, row);
+        return AmountAlsoZero(field == 145 ? sum : GlassPremium(site));
+    }
+    const RowField at = RowFieldOf(field, kGlassFirstField, kGlassRows, kGlassRowFields, kGlassRowFields);
+    const auto k = static_cast<size_t>(at.row);
+    if (at.row < 0 || site.GlassKind[k] == 0) return {};
+    switch (at.column) {
+    case 0: return CTelephely::GetGlassKindName(site.GlassKind[k]);
+    case 1: return AmountAlsoZero(site.GlassArea[k]);
+    case 2: return AmountAlsoZero(site.GlassUnitPrice[k]);
+    case 3: return AmountAlsoZero(GlassRowSum(site, k));
+    case 4: return IntToString(CTelephely::GetGlassKindRate(site.GlassKind[k]));
+    default: return AmountAlsoZero(GlassRowPremium(site, k));
+    }
+}
+
+// The winery clause of a site with a winery activity and a premium.
+CString WineryText(CTelephely& site, int field) {
+    CBoraszat& winery = site.Winery;
+    if (field == 152) return "Borászati záradék";
+    if (!CBoraszat::IsWineryActivity(site.ActivityIndex) || winery.GetPremium() == 0) return {};
+    switch (field) {
+    case 153: return CBoraszat::GetLimitTextFt(winery.LimitIndex);
+    case 154:
+    case 207: return AmountOrEmpty(winery.GetPremium());
+    case 203: return "kockázati szorzó:" + FormatFixed(winery.PremiumFactor, 2);
+    case 204: return AmountAlsoZero(winery.Amount) + " eFt";
+    case 205: return CBoraszat::GetLimitText(winery.LimitIndex);
+    case 206: return FormatFixed(CBoraszat::GetLimitRate(winery.LimitIndex), 2) + " ‰";
+    default: return {};
+    }
+}
+
+bool PrintsDataBackup(const CTelephely& site) {
+    return site.GetComputerPremium() != 0 && site.DataRecovery.GetTotalPremium() != 0;
+}
+
+// Lines 1 and 2 show the row types 10 and 11, lines 3 and 4 the types 12 and 13; when only one of a
+// pair has a premium it takes the pair's first line. 0 for an empty line.
+int BackupRowTypeOnLine(const CAdatmentes& backup, int line) {
+    const int first = CAdatmentes::kFirstRowType + (line / 2) * 2;
+    const bool firstPriced = backup.GetRowPremium(first) != 0;
+    const bool secondPriced = backup.GetRowPremium(first + 1) != 0;
+    if (line % 2 == 0) return firstPriced ? first : (secondPriced ? first + 1 : 0);
+    return firstPriced && secondPriced ? first + 1 : 0;
+}
+
+CString BackupText(const CTelephely& site, int field) {
+    if (!PrintsDataBackup(site)) return {};
+    const CAdatmentes& backup = site.DataRecovery;
+    if (field == 226) return AmountOrEmpty(backup.GetTotalPremium());
+    const RowField at = RowFieldOf(field, kBackupFirstField, kBackupLines, kBackupLineFields, kBackupLineStep);
+    if (at.row < 0) return {};
+    const int type = BackupRowTypeOnLine(backup, at.row);
+    if (type == 0) return {};
+    const int cover = TableAt(backup.RowCover, type - CAdatmentes::kFirstRowType);
+    switch (at.column) {
+    case 0: return CAdatmentes::GetPackageName(type);
+    case 1: return IntToString(backup.GetPieceCount(type));
+    case 2: return CAdatmentes::GetCoverChoiceText(type, cover);
+    case 3: return IntToString(CAdatmentes::GetPackageSumInsured(type, cover));
+    case 4: return FormatFixed(CAdatmentes::GetPackageRate(type, cover) * 1000, 2);
+    default: return IntToString(backup.GetRowPremium(type));
+    }
+}
+
+CString CoverText(const CTelephely& site) {
+    if (!site.BasicCover) return {};
+    return site.ExtendedCover ? "Alap- és Kibővített fedezet" : "Alapfedezet";
+}
+
+CString EquipmentCoverText(const CTavrin& offer, int index, const CTelephely& site) {
+    static constexpr std::array<const char*, 3> kCoverStates = {
+        "Elektromos berendezések és számítógépek biztosítása", "Számítógépek biztosítása",
+        "Elektromos berendezések biztosítása"};
+    CString text = TableAt(kCoverStates, offer.GetComputerCoverState(index));
+    if (PrintsDataBackup(site)) text += "+Adatmentes";
+    return text;
+}
+
+double DataBackupOfComputers(const CTelephely& site) {
+    return site.GetComputerPremium() != 0 ? site.DataRecovery.GetTotalPremium() : 0;
+}
+
+// Field 147: every premium of the site.
+double SiteAnnualPremium(CTavrin& offer, CTelephely& site) {
+    const SitePropertyFigures property = PropertyFiguresOf(offer, site);
+    const SiteBurglaryFigures burglary = BurglaryFiguresOf(offer, site);
+    double premium = 0;
+    if (offer.SumSitePropertySums() != 0) premium += property.Premium();
+    if (burglary.applies) premium += burglary.MovablesPremium() + burglary.CashPremium();
+    if (HasEquipment(site)) premium += static_cast<double>(site.GetElectricalPremium()) + site.GetComputerPremium();
+    if (PrintsItemisedGlass(offer, site)) premium += GlassPremium(site);
+    premium += DataBackupOfComputers(site);
+    premium += site.Solar.GetAnnualPremium();
+    if (CBoraszat::IsWineryActivity(site.ActivityIndex)) premium += site.Winery.GetPremium();
+    return premium;
+}
+
+CString SummaryText(CTavrin& offer, int index, CTelephely& site, int field) {
+    const SiteBurglaryFigures burglary = BurglaryFiguresOf(offer, site);
+    switch (field) {
+    case 163: return CoverText(site);
+    case 47: return AmountOrEmpty(site.GetTotalSumInsured());
+    case 48: return TextIf(offer.SumSitePropertySums() != 0, AmountAlsoZero(PropertyFiguresOf(offer, site).Premium()));
+    case 66:
+        return TextIf(burglary.applies,
+                      AmountAlsoZero(static_cast<double>(static_cast<long long>(burglary.MovablesLimit() + burglary.cash))));
+    case 67: return TextIf(burglary.applies, AmountAlsoZero(burglary.MovablesPremium() + burglary.CashPremium()));
+    case 164: return EquipmentCoverText(offer, index, site);
+    case 227:
+        return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) +
+                                                         site.GetComputerPremium() + DataBackupOfComputers(site)));
+    case 147: return AmountAlsoZero(SiteAnnualPremium(offer, site));
+    default: return {};
+    }
+}
+
+}  // namespace
+
+CString CTavrin::GetSiteSheet2FieldText(int site, int field) {
+    if (SiteAt(site) == nullptr) return {};
+    CTelephely& sheet = Sites[static_cast<size_t>(site)];
+    if (const RowField at = RowFieldOf(field, kEquipmentFirstField, kEquipmentRows, kEquipmentRowFields, kEquipmentRowFields);
+        at.row >= 0)
+        return EquipmentText(sheet, at.row, at.column);
+    if (const RowField at = RowFieldOf(field, kComputerFirstField, kComputerRows, kComputerRowFields, kComputerRowFields);
+        at.row >= 0)
+        return ComputerText(sheet, at.row, at.column);
+    if (field >= kTransportFirstField && field < kTransportFirstField + kComputerRows) {
+        const auto k = static_cast<size_t>(field - kTransportFirstField);
+        return TextIf(sheet.ComputerSum[k] != 0 && sheet.ComputerTransport[k],
+                      "a tétel laptop szállítási fedezetet is tartalmaz");
+    }
+    if (field == 100 || field == 101 || (field >= 114 && field <= 120)) return EquipmentTotalText(*this, sheet, field);
+    if (field >= 121 && field <= 146) return GlassText(*this, sheet, field);
+    if ((field >= 152 && field <= 154) || (field >= 203 && field <= 207)) return WineryText(sheet, field);
+    if (field >= 210 && field <= 245 && field != 227) return BackupText(sheet, field);
+    switch (field) {
+    case 200: return MultiplierNote(sheet.Multiplier[SiteMultiplierSlot::ElectricalEquipment]);
+    case 201: return MultiplierNote(sheet.Multiplier[SiteMultiplierSlot::Computers]);
+    case 202: return MultiplierNote(sheet.Multiplier[SiteMultiplierSlot::ItemisedGlass]);
+    default: return SummaryText(*this, site, sheet, field);
+    }
+}
