@@ -77,3 +77,12 @@ void ShowWaitCursor(bool on) {
     else
         Service<BusyCursorService>::Get().End();
 }
+
+CString AsFileName(const CString& text) {
+    CString name = text;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        const char32_t ch = name.GetAt(i);
+        if (ch == '/' || ch == '\\' || ch == ':' || ch < 0x20 || ch == 0x7F) name.SetAt(i, '_');
+    }
+    return name.Trim(". ");
+}

@@ -6,6 +6,7 @@
 
 #include "document/CBoraszat.h"
 #include "document/CTavrin.h"
+#include "document/FileHelpers.h"
 #include "document/FlagSet.h"
 #include "document/Luhn.h"
 #include "document/ProgramGlobals.h"
@@ -19,17 +20,6 @@ static constexpr const char* kNewOfferFileName = "Corvalinde1.tvd";
 
 // The position of the last folder separator of a path; -1 when there is none.
 static int LastFolderSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
-
-// A text typed by the user made fit to be one file name: no folder separators, drive colons or
-// control characters, and no dots or blanks at its ends (so ".." cannot name a folder).
-static CString AsFileName(const CString& text) {
-    CString name = text;
-    for (int i = 0; i < name.GetLength(); ++i) {
-        const char32_t ch = name.GetAt(i);
-        if (ch == '/' || ch == '\\' || ch == ':' || ch < 0x20 || ch == 0x7F) name.SetAt(i, '_');
-    }
-    return name.Trim(". ");
-}
 
 CString CTavrin::MakeOutputFileName(const CString& path, const CString& suffix) const {
     if (path.Find(kNewOfferFileName) > 0) {

@@ -1,0 +1,122 @@
+#include "app/CDlgNyomtatas.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "document/CTavrin.h"
+#include "document/FileHelpers.h"
+#include "document/ShellGlobals.h"
+#include "output/PdfDocumentBuilders.h"
+#include "platform/core/FileDialog.h"
+#include "platform/core/MessageBox.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/MessageMap.h"
+
+namespace {
+
+constexpr UINT kTemplate = 522;
+constexpr int kSiteListButton = 163;
+constexpr int kDirectDebitButton = 162;
+constexpr int kDataExchangeBox = 1272;
+
+// A document saved by one button: the suffix of the proposed name, the save dialog's filter, the
+// builder, and whether the chosen clauses are checked first.
+struct SavedDocument {
+    UINT id;
+    const char* suffix;
+    const char* filter;
+    int (*build)(const CString& path);
+    bool checkClauses;
+};
+
+const SavedDocument kSavedDocuments[] = {
+    {1250, " ajánlat.pdf", "Ajánlat PDF (*.pdf)|*.pdf|", &BuildOfferPdf, true},
+    {1105, " díjkalkuláció.pdf", "Kalkulációs lap (*.pdf)|*.pdf|", &BuildPremiumCalcPdf, false},
+    {1106, " fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|", [](const CString& path) { return BuildCoverSheetPdf(path, 1); }, true},
+    {1108, " hianylista.pdf", "Hiánylista PDF (*.pdf)|*.pdf|", &BuildMissingDataPdf, false},
+    {1109, " fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|", [](const CString& path) { return BuildCoverSheetPdf(path, 0); }, false},
+};
+
+// Asks where to save with the proposed name; the builder writes the chosen file and opens it.
+void SaveAs(const CString& proposedName, const char* filter, int (*build)(const CString&)) {
+    CFileDialog dialog(FALSE, "pdf", proposedName, OFN_OVERWRITEPROMPT, filter, nullptr, 0, TRUE);
+    if (dialog.DoModal() != IDOK) return;
+    build(dialog.GetPathName());  // the builder tells the user when it fails
+}
+
+// The folder of the offer file, with its closing separator; empty when the path has none.
+CString OfferFolder() {
+    const int separator = std::max(g_OfferFilePath.ReverseFind('\\'), g_OfferFilePath.ReverseFind('/'));
+    return g_OfferFilePath.Left(separator + 1);
+}
+
+// The mandate's file beside the offer: the offer file's ".tvd" becomes "_INK.pdf". Any other path
+// gets "_INK.pdf" appended, so that the offer file itself is never proposed for overwriting.
+CString DirectDebitFileName() {
+    CString lower = g_OfferFilePath;
+    lower.MakeLower();
+    const int length = g_OfferFilePath.GetLength();
+    if (lower.Right(4) == ".tvd") return g_OfferFilePath.Left(length - 4) + "_INK.pdf";
+    return g_OfferFilePath + "_INK.pdf";
+}
+
+bool AnySiteWithBuildingList() {
+    for (int site = 0; site < g_Offer.SitesInUse(); ++site) {
+        if (g_Offer.Sites[site].SeveralBuildings) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CDlgNyomtatas::CDlgNyomtatas(CWnd* parent, CPrintLabel* printHost) : CDialog(kTemplate, parent), m_printHost(printHost) {}
+
+BOOL CDlgNyomtatas::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (!g_Offer.IsDirectDebitPayment()) GetDlgItem(kDirectDebitButton)->EnableWindow(FALSE);
+    return TRUE;
+}
+
+void CDlgNyomtatas::OnSaveDocument(UINT id) {
+    const auto document = std::find_if(std::begin(kSavedDocuments), std::end(kSavedDocuments),
+                                       [id](const SavedDocument& d) { return d.id == id; });
+    if (document == std::end(kSavedDocuments)) return;
+    if (document->checkClauses) {
+        CString problems;
+        if (g_Offer.BuildClausePermissionText(problems) > 0) {
+            AfxMessageBox(problems, MB_OK);
+            return;
+        }
+    }
+    SaveAs(g_Offer.MakeOutputFileName(g_OfferFilePath, document->suffix), document->filter, document->build);
+}
+
+void CDlgNyomtatas::OnSaveSiteList() {
+    if (!AnySiteWithBuildingList()) {
+        AfxMessageBox("Nem tartozik egyik részletezőhöz sem belső telephelyi lista.", MB_OK);
+        return;
+    }
+    SaveAs(OfferFolder() + AsFileName(g_Offer.PartyName) + " részletező.pdf", "Telephelyek PDF (*.pdf)|*.pdf|",
+           &BuildSiteListPdf);
+}
+
+void CDlgNyomtatas::OnSaveDirectDebit() {
+    SaveAs(DirectDebitFileName(), "Inkasszó megbízás (*.pdf)|*.pdf|",
+           &BuildDirectDebitPdf);
+}
+
+void CDlgNyomtatas::OnDataExchangeInfo() {
+    g_IncludeDataExchangeInfo = static_cast<CButton*>(GetDlgItem(kDataExchangeBox))->GetCheck() == BST_CHECKED ? 1 : 0;
+}
+
+const MessageMap* CDlgNyomtatas::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_CONTROL_RANGE(BN_CLICKED, 1250, 1250, &CDlgNyomtatas::OnSaveDocument),
+        ON_CONTROL_RANGE(BN_CLICKED, 1105, 1106, &CDlgNyomtatas::OnSaveDocument),
+        ON_CONTROL_RANGE(BN_CLICKED, 1108, 1109, &CDlgNyomtatas::OnSaveDocument),
+        ON_BN_CLICKED(kSiteListButton, &CDlgNyomtatas::OnSaveSiteList),
+        ON_BN_CLICKED(kDirectDebitButton, &CDlgNyomtatas::OnSaveDirectDebit),
+        ON_BN_CLICKED(kDataExchangeBox, &CDlgNyomtatas::OnDataExchangeInfo),
+    });
+    return &map;
+}

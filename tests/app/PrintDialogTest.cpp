@@ -1,0 +1,163 @@
+// The print dialog: each button proposes its file name beside the offer file, asks for the path
+// and has the document written there; the clause check and the site-list check stop it first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "FormTestSupport.h"
+#include "SampleOffers.h"
+#include "app/CDlgNyomtatas.h"
+#include "document/ShellGlobals.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every form a document of the dialog may print; those the program lacks get a stand-in page.
+const std::initializer_list<UINT> kEveryForm = {106, 107, 108, 110, 111, 112, 113, 117, 120, 121, 122, 123,
+                                                124, 125, 126, 127, 129, 130, 131, 136, 137, 138, 139, 140,
+                                                141, 153, 169, 171, 1934, 1941, 1942, 1943, 1945};
+
+// A hidden control's click, as the dialog's own code would raise it.
+void ClickHidden(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+// Runs the print dialog; the script presses its buttons and closes it.
+void RunPrintDialog(const std::function<void(CDialog&)>& script) {
+    doubles::Dialogs().Expect(522, [&](CDialog& dialog) {
+        script(dialog);
+        ui::Click(dialog, IDCANCEL);
+    });
+    CDlgNyomtatas dialog(nullptr, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    doubles::Dialogs().Finish();
+}
+
+}  // namespace
+
+class PrintDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpOneSiteOffer();
+        g_OfferFilePath = "/iroda/ajanlatok/Kovács Bt.tvd";
+        folder = fs::path(CORVA_TEST_OUTPUT_DIR) / "print_dialog";
+        fs::create_directories(folder);
+    }
+    std::string Fresh(const char* name) {
+        fs::remove(folder / name);
+        return (folder / name).string();
+    }
+    fs::path folder;
+    void TearDown() override { g_IncludeDataExchangeInfo = 0; }
+};
+
+// Each visible button proposes its own name and filter; cancelling the save dialog writes nothing.
+TEST_F(PrintDialog, ButtonsProposeTheirFileNamesBesideTheOffer) {
+    g_Offer.Sites[0].SeveralBuildings = 1;
+    g_Offer.Header.PaymentMethod = 0;
+    g_Offer.PartyName = "../Kovács/Társa Kft.";  // names a file, never a folder
+    struct Case {
+        int button;
+        const char* name;
+        const char* filter;
+    } cases[] = {
+        {1109, "/iroda/ajanlatok/Kovács Bt fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|"},
+        {162, "/iroda/ajanlatok/Kovács Bt_INK.pdf", "Inkasszó megbízás (*.pdf)|*.pdf|"},
+        {1250, "/iroda/ajanlatok/Kovács Bt ajánlat.pdf", "Ajánlat PDF (*.pdf)|*.pdf|"},
+        {1105, "/iroda/ajanlatok/Kovács Bt díjkalkuláció.pdf", "Kalkulációs lap (*.pdf)|*.pdf|"},
+        {1106, "/iroda/ajanlatok/Kovács Bt fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|"},
+        {163, "/iroda/ajanlatok/_Kovács_Társa Kft részletező.pdf", "Telephelyek PDF (*.pdf)|*.pdf|"},
+        {1108, "/iroda/ajanlatok/Kovács Bt hianylista.pdf", "Hiánylista PDF (*.pdf)|*.pdf|"},
+    };
+    RunPrintDialog([&](CDialog& dialog) {
+        for (const Case& c : cases) {
+            doubles::FileDialogs().ExpectCancel();
+            ClickHidden(dialog, c.button);
+            ASSERT_FALSE(doubles::FileDialogs().Requests().empty());
+            const FileDialogRequest& request = doubles::FileDialogs().Requests().back();
+            EXPECT_EQ(std::string(request.fileName), c.name) << c.button;
+            EXPECT_EQ(std::string(request.filter), c.filter) << c.button;
+            EXPECT_FALSE(request.open);
+            EXPECT_EQ(std::string(request.defExt), "pdf");
+            EXPECT_TRUE(request.flags & OFN_OVERWRITEPROMPT);
+        }
+    });
+    EXPECT_TRUE(doubles::Shell().Opened().empty());
+}
+
+// The documents are written where the user chose and opened from there.
+TEST_F(PrintDialog, ChosenPathsGetTheirDocuments) {
+    ResourcesWithStandIns forms(kEveryForm);
+    g_Offer.Sites[0].SeveralBuildings = 1;
+    g_Offer.Sites[0].BuildingCount = 3;
+    g_Offer.Sites[0].Buildings.resize(3);
+    g_Offer.MissingDataText = "Hiányzó adatok\n1. hiányzó adat";
+    struct Case {
+        int button;
+        const char* file;
+        const char* text;  // found in the document
+    } cases[] = {
+        {1250, "ajánlat.pdf", "Minta Kereskedelmi Kft."},
+        {1105, "díjkalkuláció.pdf", "1. oldal, összesen: 1"},
+        {1106, "fedlap.pdf", "Minta Kereskedelmi Kft."},
+        {163, "részletező.pdf", "Minta Kereskedelmi Kft."},
+        {1108, "hiánylista.pdf", "1. hiányzó adat"},
+    };
+    RunPrintDialog([&](CDialog& dialog) {
+        for (const Case& c : cases) {
+            const std::string path = Fresh(c.file);
+            doubles::FileDialogs().ExpectPath(CString(path));
+            ui::Click(dialog, c.button);
+            ASSERT_TRUE(fs::exists(path)) << c.button;
+            EXPECT_NE(PdfText(path).find(c.text), std::string::npos) << c.button << PdfText(path);
+            ASSERT_FALSE(doubles::Shell().Opened().empty());
+            EXPECT_EQ(doubles::Shell().Opened().back(), CString(path));
+        }
+    });
+}
+
+// A clause that may not be granted stops the full offer and the cover sheet with the report;
+// no site in several-buildings mode stops the building lists. No save dialog is offered.
+TEST_F(PrintDialog, RefusedClausesAndMissingBuildingListsStopBeforeTheSaveDialog) {
+    g_Offer.Header.NoProductLiability = 1;
+    g_Offer.SmeClauseFlags.Flags[14] = 1;
+    RunPrintDialog([](CDialog& dialog) {
+        for (int button : {1250, 1106}) {
+            doubles::MessageBoxes().Expect(IDOK, "nem alkalmazhatók");
+            ui::Click(dialog, button);
+        }
+        doubles::MessageBoxes().Expect(IDOK, "Nem tartozik egyik részletezőhöz sem belső telephelyi lista.");
+        ui::Click(dialog, 163);
+    });
+    EXPECT_TRUE(doubles::FileDialogs().Requests().empty());
+}
+
+// The paper controls and the mandate's button stay hidden and disabled, whatever the payment
+// method. The data-exchange box sets the declaration.
+TEST_F(PrintDialog, HiddenControlsAndTheDataExchangeBox) {
+    for (int method : {0, 1}) {
+        g_Offer.Header.PaymentMethod = method;
+        RunPrintDialog([&](CDialog& dialog) {
+            for (int id : {1109, 1170, 1104, 1102, 1103, 1101, 1169, 1209, 1107, 162, 1272}) {
+                EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+                EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
+            }
+            if (method == 1) {
+                EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_522_print.png"));
+                auto* box = static_cast<CButton*>(dialog.GetDlgItem(1272));
+                box->SetCheck(BST_CHECKED);
+                ClickHidden(dialog, 1272);
+                EXPECT_EQ(g_IncludeDataExchangeInfo, 1);
+                box->SetCheck(BST_UNCHECKED);
+                ClickHidden(dialog, 1272);
+                EXPECT_EQ(g_IncludeDataExchangeInfo, 0);
+            }
+        });
+    }
+}
