@@ -670,6 +670,15 @@ public:
     CString GetOfferNumberFieldText(int field) const;
     // Offer page 2: the covers of the whole offer (output/TavrinOfferPage2.cpp). The site is not used.
     CString GetOfferPage2FieldText(int site, int field) const;
+    // Offer page 3: the discounts, the premium summary and the contract's premium
+    // (output/TavrinOfferPage3.cpp). The site is not used.
+    CString GetOfferPage3FieldText(int site, int field);
+    // Refills the printed discount table g_DiscountTableCells from the current offer g_Offer: each
+    // discount granted takes the next row (name, "igen", percent), the rows after them stay empty.
+    // The builders of the full offer and the cover sheet call it before drawing.
+    static void BuildDiscountTable();
+    // A cell of the discount table (row 0..9, column 0..2); empty outside it.
+    static CString GetDiscountTableCell(int row, int column);
 
     // The premium calculation: every cover with its sum, deductible and premium, the discounts and
     // the premium to pay (output/TavrinPremiumCalc.cpp). Prices the offer, hence not const.

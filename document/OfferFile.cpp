@@ -107,6 +107,7 @@ void ReadSites(CArchive& ar, CTavrin& offer) {
 void ReadApprovals(CArchive& ar, CTavrin& offer, int version) {
     if (version >= kApprovalsVersion) {
         record::Exchange(ar, offer.Approvals);
+        offerfile::ResetValuesOutsideTheirRange(offer.Approvals);
         ClearDiscountBits(offer);
     } else {
         offer.BuildApprovalsFromFlagBits();

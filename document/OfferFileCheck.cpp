@@ -152,4 +152,9 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
 
 void ResetValuesOutsideTheirRange(CInkasszo& mandate) { ResetNonFiniteNumbers(mandate); }
 
+void ResetValuesOutsideTheirRange(CEngedelyezes& approvals) {
+    for (ApprovalEntry& entry : approvals.GetEntries())
+        if (!std::isfinite(entry.ReservedValue)) entry.ReservedValue = 0.0;
+}
+
 }  // namespace offerfile

@@ -5,6 +5,7 @@
 
 #include "platform/core/CArchive.h"
 
+class CEngedelyezes;
 class CInkasszo;
 class CTavrin;
 
@@ -42,5 +43,8 @@ void RequireSiteCount(int siteCount);
 void ResetValuesOutsideTheirRange(CTavrin& offer);
 // The mandate's spare amounts that are not finite numbers become 0.
 void ResetValuesOutsideTheirRange(CInkasszo& mandate);
+// So do the further values of the approval entries: a value that is not a number would make an
+// offer differ from itself.
+void ResetValuesOutsideTheirRange(CEngedelyezes& approvals);
 
 }  // namespace offerfile

@@ -28,6 +28,7 @@ CString FormatTodayCompact();
 
 // A whole-forint amount grouped with "." (taken as unsigned 32 bits), without a unit.
 CString AmountText(unsigned amount);
+inline CString AmountText(int amount) { return AmountText(static_cast<unsigned>(amount)); }
 
 // The value with that many decimals ("%.2f", "%.4f").
 CString DecimalText(double value, int decimals);

@@ -50,6 +50,7 @@ constexpr std::array kProviders = {
     TemplateFieldProviderEntry{108, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSiteSheet2FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{110, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage1FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{111, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage2FieldText(q.site, q.field)); }},
+    TemplateFieldProviderEntry{112, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferPage3FieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{113, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDeclarationFieldText(q.field)); }},
     TemplateFieldProviderEntry{115, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSumsSummaryFieldText(q.field)); }},
     TemplateFieldProviderEntry{117, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetMissingDataFieldText(q.pageIndex, q.field)); }},

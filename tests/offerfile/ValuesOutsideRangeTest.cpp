@@ -50,6 +50,8 @@ const Case kCases[] = {
      [](const CTavrin& o) { return o.Sites[0].ClassRate[2] == 0.0; }},
     {"SpareAmount1", [](CTavrin& o) { o.Mandate.SpareAmount1 = kNaN; },
      [](const CTavrin& o) { return o.Mandate.SpareAmount1 == 0.0; }},
+    {"approval entry value", [](CTavrin& o) { o.Approvals.GetEntries()[1] = {.RuleId = 5, .ReservedValue = kNaN}; },
+     [](const CTavrin& o) { return o.Approvals.GetEntries()[1].ReservedValue == 0.0 && !o.DiffersFrom(o); }},
 };
 
 }  // namespace
