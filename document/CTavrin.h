@@ -646,10 +646,39 @@ public:
     CString GetCoverLetterFieldText(int field) const;
     // The winery clause's heading: variant 2 in the cover sheet, 1 in the full offer.
     CString GetWineryClauseFieldText(int field, int variant) const;
+
+    // The direct-debit mandate (output/TavrinDirectDebit.cpp): copy 1 to 3 inside the full offer,
+    // -1 printed alone. Most fields are boxes of one character of a value each.
+    CString GetDirectDebitFieldText(int field, int copy) const;
+    // The payer's data by code (0 name, 4 bank, 6-8 account groups, 10/11 payment start and end,
+    // 12 upper limit, 13 date and 14 place of signing), from the party or the mandate as the payer
+    // choice says.
+    CString GetMandateFieldValue(int code) const;
+    // The contracting party's data whatever the payer: 0 name, 1 postal code, 2 town, 3 street,
+    // 9 the offer number when it has exactly nine characters.
+    CString GetMandatePayerText(int code) const;
+    // The head-office approval request (output/TavrinApprovalRequest.cpp). The printed approval
+    // list runs over as many pages as it needs, 24 lines a page; page is 1-based (below 1: the
+    // first). The list fields set styleWord to their line's style ("bold" for a heading); the
+    // other fields leave it.
+    CString GetApprovalRequestFieldText(int field, CString& styleWord, int page) const;
+    int GetApprovalRequestPageCount() const;
+    // The heading of the clause sheet (sheet 1) and its continuations (2, ...); document kind 2 for
+    // the cover sheet's pages, 1 for the full offer's (output/TavrinClauseSheet.cpp).
+    CString GetClauseSheetFieldText(int field, int documentKind, int sheet, int site) const;
     // The offer number of the declaration pages.
     CString GetOfferNumberFieldText(int field) const;
     // Offer page 2: the covers of the whole offer (output/TavrinOfferPage2.cpp). The site is not used.
     CString GetOfferPage2FieldText(int site, int field) const;
+    // Offer page 3: the discounts, the premium summary and the contract's premium
+    // (output/TavrinOfferPage3.cpp). The site is not used.
+    CString GetOfferPage3FieldText(int site, int field);
+    // Refills the printed discount table g_DiscountTableCells from the current offer g_Offer: each
+    // discount granted takes the next row (name, "igen", percent), the rows after them stay empty.
+    // The builders of the full offer and the cover sheet call it before drawing.
+    static void BuildDiscountTable();
+    // A cell of the discount table (row 0..9, column 0..2); empty outside it.
+    static CString GetDiscountTableCell(int row, int column);
 
     // The premium calculation: every cover with its sum, deductible and premium, the discounts and
     // the premium to pay (output/TavrinPremiumCalc.cpp). Prices the offer, hence not const.

@@ -28,6 +28,7 @@ CString FormatTodayCompact();
 
 // A whole-forint amount grouped with "." (taken as unsigned 32 bits), without a unit.
 CString AmountText(unsigned amount);
+inline CString AmountText(int amount) { return AmountText(static_cast<unsigned>(amount)); }
 
 // The value with that many decimals ("%.2f", "%.4f").
 CString DecimalText(double value, int decimals);
@@ -37,3 +38,6 @@ CString JoinThreeParts(const CString& first, const CString& second, const CStrin
 
 // The text when the condition holds, else the empty text.
 inline CString TextIf(bool condition, const CString& text) { return condition ? text : CString(); }
+
+// The font weight of a printed list line by its style code: "bold" for 1 (a heading), else empty.
+CString GetFieldStyleWord(int styleCode);

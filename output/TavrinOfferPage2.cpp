@@ -19,9 +19,6 @@ constexpr int kPupilLimitMillions = 2;
 constexpr unsigned kFuneralProductMinimum = 10'000;
 constexpr double kMultiplierTolerance = 0.0001;
 
-CString Amount(unsigned amount) { return AmountText(amount); }
-CString Amount(int amount) { return AmountText(static_cast<unsigned>(amount)); }
-
 // A rate the tariff keeps with the cover's multiplier in it, shown without it. A multiplier of 0
 // leaves nothing to show.
 CString RateWithoutMultiplier(double rate, double multiplier) {
@@ -34,7 +31,7 @@ CString GlassText(const CTavrin& offer, int field) {
     const unsigned premium = offer.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice);
     if (!h.GlassCoverKind || premium == 0) return {};
     if (field == 60) return AmountText(static_cast<unsigned>(offer.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice)));
-    return Amount(premium);
+    return AmountText(premium);
 }
 
 CString CourierRobberyText(const CTavrin& offer, int field) {
@@ -42,9 +39,9 @@ CString CourierRobberyText(const CTavrin& offer, int field) {
     const unsigned premium = offer.GetCourierRobberyPremium();
     if (premium == 0) return {};
     switch (field) {
-    case 62: return Amount(h.CourierRobberySum);
+    case 62: return AmountText(h.CourierRobberySum);
     case 63: return DecimalText(h.CourierRobberyMultiplier * kCourierRobberyBaseRate, 2);
-    default: return Amount(premium);
+    default: return AmountText(premium);
     }
 }
 
@@ -58,12 +55,12 @@ CString InterruptionText(const CTavrin& offer, int field) {
     case 65: return IntToString(fireClass);
     case 66: return DecimalText(classRate, 2);
     case 67: return IntToString(h.GetInterruptionPeriodMonths());
-    case 68: return Amount(h.InterruptionBasis);
-    case 69: return Amount(CTavrin::GetInterruptionLimit(static_cast<unsigned>(h.InterruptionBasis), h.InterruptionPeriodChoice));
+    case 68: return AmountText(h.InterruptionBasis);
+    case 69: return AmountText(CTavrin::GetInterruptionLimit(static_cast<unsigned>(h.InterruptionBasis), h.InterruptionPeriodChoice));
     case 70:
         return DecimalText(Round2Decimals(CTavrin::GetInterruptionRatioFactor(h.InterruptionPeriodChoice) * classRate *
                                           h.InterruptionMultiplier), 2);
-    default: return Amount(premium);
+    default: return AmountText(premium);
     }
 }
 
@@ -84,7 +81,7 @@ CString TransitText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
     for (const Vehicle& vehicle : kVehicles) {
         // The values show whether or not the transit cover has a premium.
-        if (field == vehicle.valueField) return TextIf(h.*vehicle.value != 0, Amount(h.*vehicle.value));
+        if (field == vehicle.valueField) return TextIf(h.*vehicle.value != 0, AmountText(h.*vehicle.value));
     }
     const unsigned premium = offer.GetTransitPremium();
     if (premium == 0) return {};
@@ -104,9 +101,9 @@ CString TransitText(const CTavrin& offer, int field) {
     case 153: return TextIf(h.TransitLoading, "10%, de min. 100.000 Ft");
     case 154: return TextIf(h.TransitTheft, "10%, de min. 100.000 Ft");
     case 84:
-        return Amount(static_cast<unsigned>(h.TransitValue1) + static_cast<unsigned>(h.TransitValue2) +
+        return AmountText(static_cast<unsigned>(h.TransitValue1) + static_cast<unsigned>(h.TransitValue2) +
                       static_cast<unsigned>(h.TransitValue3));
-    case 85: return Amount(premium);
+    case 85: return AmountText(premium);
     default: return {};
     }
 }
@@ -150,7 +147,7 @@ CString GeneralLiabilityText(const Liability& l, int field) {
     case 91: return LimitPairText(l.h.GeneralLiabilityLimitChoice);
     case 92: return DecimalText(l.degression * l.deductible * limit, 4);
     case 93: return DecimalText(modified, 2);
-    case 94: return Amount(RoundToInt(modified * l.turnover));
+    case 94: return AmountText(RoundToInt(modified * l.turnover));
     case 192: return l.areaMode ? "módosított díjtétel (Ft/m2)" : "módosított díjtétel (‰)";
     default: return RateUnit(l);  // 193
     }
@@ -164,12 +161,12 @@ CString EmployerLiabilityText(const Liability& l, int field) {
     const int baseRate = TableAt(g_EmployerLiabilityRateTable, l.liabilityClass);
     const int perHead = RoundToInt(headcount * limit * l.deductible * baseRate * l.h.EmployerLiabilityMultiplier);
     switch (field) {
-    case 95: return Amount(baseRate);
-    case 96: return Amount(employees);
+    case 95: return AmountText(baseRate);
+    case 96: return AmountText(employees);
     case 97: return LimitPairText(l.h.EmployerLiabilityLimitChoice);
     case 98: return DecimalText(limit * headcount * l.deductible, 4);
-    case 99: return Amount(perHead);
-    default: return Amount(SaturatedPremium(static_cast<std::int64_t>(perHead) * employees));  // 100
+    case 99: return AmountText(perHead);
+    default: return AmountText(SaturatedPremium(static_cast<std::int64_t>(perHead) * employees));  // 100
     }
 }
 
@@ -187,7 +184,7 @@ CString ProductLiabilityText(const Liability& l, int field) {
         auto premium = static_cast<unsigned>(RoundToInt(modified * l.turnover));
         if (l.offer.HasActivityCode("9303") && l.turnover != 0 && premium < kFuneralProductMinimum)
             premium = kFuneralProductMinimum;
-        return Amount(premium);
+        return AmountText(premium);
     }
     }
 }
@@ -200,7 +197,7 @@ CString PupilLiabilityText(const Liability& l, int field) {
     case 106: {
         const double multiplier = l.h.PupilLiabilityMultiplier;
         if (multiplier == 0) return {};
-        return Amount(RoundToInt(l.offer.GetPupilRate(pupils, l.liabilityClass) / multiplier));
+        return AmountText(RoundToInt(l.offer.GetPupilRate(pupils, l.liabilityClass) / multiplier));
     }
     case 107: return IntToString(pupils);
     case 157: {
@@ -208,7 +205,7 @@ CString PupilLiabilityText(const Liability& l, int field) {
         text.Format("%d M Ft/kár/év", kPupilLimitMillions);
         return text;
     }
-    default: return Amount(l.offer.GetPupilLiabilityPremium(pupils));  // 108
+    default: return AmountText(l.offer.GetPupilLiabilityPremium(pupils));  // 108
     }
 }
 
@@ -227,14 +224,14 @@ CString LiabilityText(const CTavrin& offer, int field) {
     if ((field >= 106 && field <= 108) || field == 157) return PupilLiabilityText(l, field);
     switch (field) {
     case 86: return IntToString(l.liabilityClass);
-    case 87: return Amount(l.turnover);
+    case 87: return AmountText(l.turnover);
     case 88: {
         CString text;
-        text.Format("10%%, de min. %s Ft", static_cast<const char*>(Amount(offer.Header.GetLiabilityDeductibleMinimum())));
+        text.Format("10%%, de min. %s Ft", static_cast<const char*>(AmountText(offer.Header.GetLiabilityDeductibleMinimum())));
         return text;
     }
     case 89: return TextIf(!area, DecimalText(CTavrin::GetTurnoverDegression(l.turnover, 0), 2));
-    case 109: return Amount(CTavrin::ApplyLiabilityMinimum(total, offer.Header.GeneralLiabilityLimitChoice));
+    case 109: return AmountText(CTavrin::ApplyLiabilityMinimum(total, offer.Header.GeneralLiabilityLimitChoice));
     default: return {};
     }
 }
@@ -245,9 +242,9 @@ CString SolarInterruptionText(const CTavrin& offer, int field) {
     if (premium == 0) return {};
     switch (field) {
     case 110: return IntToString(CNaperomuUzemszunet::GetPeriodMonths(cover.PeriodIndex));
-    case 111: return Amount(cover.Amount);
-    case 112: return Amount(cover.GetPeriodAmount());
-    default: return Amount(premium);
+    case 111: return AmountText(cover.Amount);
+    case 112: return AmountText(cover.GetPeriodAmount());
+    default: return AmountText(premium);
     }
 }
 

@@ -39,10 +39,10 @@ for index, label in enumerate(labels, start=1):
 form.field(151, 62, y + 4 * ROW + 0.9, 38, 4, size=8.5, italic=True)
 # The liability limits stand in the limit column: per claim and per year.
 liability = y + 11 * ROW
-form.field(146, 118, liability + 0.9, 8, 4, size=9, align="right")
-form.text(126, liability + 1.1, 14, 4, "M Ft/kár;", size=7.5)
-form.field(147, 139, liability + 0.9, 8, 4, size=9, align="right")
-form.text(147, liability + 1.1, 12, 4, "M Ft/év", size=7.5)
+form.field(146, 116, liability + 0.9, 9, 4, size=9, align="right")
+form.text(126.2, liability + 1.1, 13, 4, "M Ft/kár;", size=7.5)
+form.field(147, 138, liability + 0.9, 8.5, 4, size=9, align="right")
+form.text(147.7, liability + 1.1, 11, 4, "M Ft/év", size=7.5)
 
 # The contract's premium.
 y = section(liability + ROW + 4, "A szerződés díja", 5 + 6 * ROW + 1.5)

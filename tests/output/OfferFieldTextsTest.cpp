@@ -2,8 +2,6 @@
 // the winery clause, read from the current offer.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "SampleOffers.h"
 #include "document/CFedlap.h"
 #include "document/MoneyText.h"
@@ -29,13 +27,6 @@ protected:
         g_CoverSheetSettings.Clear();
     }
     static CString Page1(int field) { return g_Offer.GetOfferPage1FieldText(0, field); }
-};
-
-struct FieldCase {
-    const char* name;
-    std::function<void(CTavrin&)> set;
-    int field;
-    const char* expected;
 };
 
 TEST_F(OfferFieldTexts, OfferPage1) {

@@ -1,8 +1,6 @@
 // The field texts of offer page 2, the covers of the whole offer, read from the current offer.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "SampleOffers.h"
 #include "output/FieldTextFormats.h"
 #include "output/TemplateFieldProviders.h"
@@ -11,28 +9,6 @@
 namespace {
 
 CString Page2(int field) { return g_Offer.GetOfferPage2FieldText(0, field); }
-
-// Every cover of the page: first-loss glass, courier robbery, interruption (fire class 3,
-// 3 months), transit with both extras, the four liability kinds (class 2) and the solar plants'
-// interruption.
-void SetUpOfferLevelCovers() {
-    SetUpEveryCoverOffer();
-    CAjanlat& h = g_Offer.Header;
-    h.GlassCoverKind = 1;
-    h.GlassLimitChoice = 2;
-    h.TransitVehicleName1 = "Ford Transit";
-    h.TransitVehiclePlate1 = "ABC-123";
-    h.SolarInterruption.Amount = 12'000;
-    h.SolarInterruption.CoverKind = 1;
-    h.SolarInterruption.PeriodIndex = 1;
-}
-
-struct FieldCase {
-    const char* name;
-    std::function<void(CTavrin&)> set;
-    int field;
-    const char* expected;
-};
 
 class OfferPage2FieldTexts : public ::testing::Test {
 protected:

@@ -61,6 +61,18 @@ void SetUpEveryCoverOffer() {
     header.NoProductLiability = 0;
 }
 
+void SetUpOfferLevelCovers() {
+    SetUpEveryCoverOffer();
+    CAjanlat& h = g_Offer.Header;
+    h.GlassCoverKind = 1;
+    h.GlassLimitChoice = 2;
+    h.TransitVehicleName1 = "Ford Transit";
+    h.TransitVehiclePlate1 = "ABC-123";
+    h.SolarInterruption.Amount = 12'000;
+    h.SolarInterruption.CoverKind = 1;
+    h.SolarInterruption.PeriodIndex = 1;
+}
+
 void AddSolarPlant(CTelephely& site) {
     site.Solar.SumInsured = 6'000;
     site.Solar.NamedPerilsModule = 1;

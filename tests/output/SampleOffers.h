@@ -2,6 +2,8 @@
 // cover-sheet settings.
 #pragma once
 
+#include <functional>
+
 #include "document/CTavrin.h"
 
 // The party, the intermediary and the cover-sheet texts every sample offer shares.
@@ -16,6 +18,20 @@ void SetUpEveryCoverOffer();
 
 // The site of SetUpOneSiteOffer as site number (0-based) index, with a premium of its own.
 void SetUpPropertySite(int index, int buildingSum);
+
+// Every cover of the whole offer on top of SetUpEveryCoverOffer: first-loss glass, courier
+// robbery, interruption (fire class 3, 3 months), transit with both extras and a named vehicle,
+// the four liability kinds (class 2) and the solar plants' interruption.
+void SetUpOfferLevelCovers();
+
+// One row of a table of field cases: what the case changes in a sample offer, the field asked
+// for and the text expected.
+struct FieldCase {
+    const char* name;
+    std::function<void(CTavrin&)> set;
+    int field;
+    const char* expected;
+};
 
 // A solar plant with the named-perils module and its six risks, and a winery cover, on a site.
 void AddSolarPlant(CTelephely& site);
