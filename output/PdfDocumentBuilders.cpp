@@ -41,6 +41,7 @@ constexpr PageRole kPageRoles[] = {
     {PageKind::SolarSiteSheet2Long, true, false, false, false},
     {PageKind::SiteSummary, true, false, false, false},
     {PageKind::DirectDebitMandate, false, false, true, false},
+    {PageKind::ApprovalRequest, false, false, true, false},
     {PageKind::ClauseSheet, false, true, false, false},
     {PageKind::ClauseSheet2, false, true, true, false},
     {PageKind::WineryClause, false, true, false, false},

@@ -88,7 +88,11 @@ void ScheduleOfferPages(CPdfDocument& measure, CFormDataSource& source) {
         AppendNumbered({PageKind::DirectDebitMandate, PageKind::DirectDebitMandate, PageKind::DirectDebitMandate});
     }
     ScheduleSiteLists(offer);
-    if (offer.HasPrintableApprovals()) g_PageSchedule.Append(PageKind::ApprovalRequest);
+    if (offer.HasPrintableApprovals()) {
+        // A long approval list goes on over further pages of the request; each knows its page.
+        const int requestPages = offer.GetApprovalRequestPageCount();
+        for (int page = 1; page <= requestPages; ++page) g_PageSchedule.Append(PageKind::ApprovalRequest, -1, page);
+    }
     if (offer.GetDataExchangeDeclaration()) g_PageSchedule.Append(PageKind::DataExchangeInfo);
     if (offer.HasSolarPremium()) {
         for (PageKind kind : {PageKind::SolarConditions1, PageKind::SolarConditions2, PageKind::SolarConditions3,

@@ -151,6 +151,15 @@ TEST(OfferPageSchedule, PrintsThePagesOfTheOfferInOrder) {
     }
 }
 
+TEST(OfferPageSchedule, ALongApprovalListGetsAsManyRequestPagesAsItNeeds) {
+    ResourcesWithStandIns forms(kEveryForm);
+    SetUpOneSiteOffer();
+    for (int id = 1; id <= 54; ++id) g_Offer.Approvals.AddGrantedApproval(id);
+
+    EXPECT_EQ(OfferTemplates(), (std::vector<UINT>{110, 107, 108, 111, 112, 113, 139, 139, 139}));
+    for (int page = 1; page <= 3; ++page) EXPECT_EQ(g_PageSchedule.GetSub(5 + page), page);
+}
+
 TEST(OfferPageSchedule, SendsLongClausesToAsManySheetsAsTheyNeed) {
     ResourcesWithStandIns forms(kEveryForm);
     SetUpSeveralSitesWithLongClauses();
