@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
+#include "bench/LargestOffer.h"
 #include "document/CZaradekAjanlat.h"
 #include "document/ShellGlobals.h"
 #include "output/COfferFormSource.h"
@@ -356,3 +358,96 @@ TEST_F(PdfDocumentBuildersTest, BuildingListsOfTheSitesInSeveralBuildingsMode) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountScheduled(UINT templateId) {
+    const std::vector<UINT> templates = ScheduledTemplates();
+    return static_cast<int>(std::count(templates.begin(), templates.end(), templateId));
+}
+
+// Page sizes of the first pages of a document, as pdfinfo reports them.
+int CountPagesOfSize(const std::string& path, int pages, const char* size) {
+    std::istringstream sizes(RunCommand("pdfinfo -f 1 -l " + std::to_string(pages) + " '" + path + "'").output);
+    int count = 0;
+    for (std::string line; std::getline(sizes, line);) {
+        if (line.rfind("Page ", 0) == 0 && line.find(size) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+constexpr const char* kPortrait = "595.276 x 841.89 pts";
+constexpr const char* kLandscape = "841.89 x 595.276 pts";
+
+// Fifteen sites of nine further buildings each (two list pages a site), full equipment and
+// computer tables, a winery, a solar plant and data recovery on every site, every offer-level cover.
+void SetUpFifteenSiteOffer() {
+    FillLargestOffer();
+    g_Offer.PartyName = "Minta Kereskedelmi Kft.";
+    g_Offer.OfferNumber = "12345";
+    g_Offer.OfferCheckDigit = "6";
+    for (int index = 0; index < g_Offer.SiteCount; ++index) {
+        CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+        site.SeveralBuildings = 1;
+        site.BuildingCount = 9;
+        site.Buildings.resize(9);
+    }
+}
+
+}  // namespace
+
+TEST_F(PdfDocumentBuildersTest, EveryDocumentOfAFifteenSiteOffer) {
+    ResourcesWithStandIns forms(kEveryForm);
+    SetUpFifteenSiteOffer();
+
+    const std::string offer = Fresh("ajánlat 15 telephely.pdf");
+    ASSERT_EQ(BuildOfferPdf(CString(offer)), 0);
+    const int pages = g_PageSchedule.GetSize();
+    EXPECT_EQ(CountScheduled(171), 30);
+    EXPECT_EQ(CountScheduled(141) + CountScheduled(140), 2 * 15 * 2);  // 50 rows: two pages a list
+    EXPECT_EQ(CountScheduled(1945), 1);
+    EXPECT_EQ(CountScheduled(120) + CountScheduled(1941), 2);
+    EXPECT_EQ(PdfPageCount(offer), pages + ProductInformationPages());
+    EXPECT_EQ(CountPagesOfSize(offer, pages, kLandscape), 30);
+    EXPECT_EQ(CountPagesOfSize(offer, pages, kPortrait), pages - 30);
+    // The building lists number their own pages; every other page carries its place in the offer.
+    const std::vector<std::string> texts = PageTexts(offer);
+    const std::vector<UINT> templates = ScheduledTemplates();
+    for (int page = 1; page <= pages; ++page) {
+        if (templates.at(static_cast<size_t>(page - 1)) == 171) continue;
+        EXPECT_NE(texts.at(static_cast<size_t>(page - 1)).find(PageNumber(page, pages)), std::string::npos) << page;
+    }
+    EXPECT_TRUE(QpdfCheckClean(offer));
+
+    const std::string cover = Fresh("fedlap 15 telephely.pdf");
+    ASSERT_EQ(BuildCoverSheetPdf(CString(cover), 1), 0);
+    EXPECT_EQ(PdfPageCount(cover), g_PageSchedule.GetSize());
+    EXPECT_TRUE(QpdfCheckClean(cover));
+
+    const std::string calculation = Fresh("díjkalkuláció 15 telephely.pdf");
+    ASSERT_EQ(BuildPremiumCalcPdf(CString(calculation)), 0);
+    ExpectNumberedA4Pages(calculation, 1);
+
+    const std::string lists = Fresh("épületlista 15 telephely.pdf");
+    ASSERT_EQ(BuildSiteListPdf(CString(lists)), 0);
+    EXPECT_EQ(PdfPageCount(lists), 30);
+    EXPECT_EQ(CountPagesOfSize(lists, 30, kLandscape), 30);
+    EXPECT_TRUE(QpdfCheckClean(lists));
+}
+
+TEST_F(PdfDocumentBuildersTest, DirectDebitOfferWithAPledgee) {
+    ResourcesWithStandIns forms(kEveryForm);
+    SetUpFixedTermDirectDebitOffer();
+    g_Offer.HasLoanBeneficiary = 1;
+
+    const std::string offer = Fresh("ajánlat zálogjogosulttal.pdf");
+    ASSERT_EQ(BuildOfferPdf(CString(offer)), 0);
+    EXPECT_EQ(ScheduledTemplates(), (std::vector<UINT>{110, 107, 108, 111, 112, 113, 153, 169, 169, 169}));
+    ExpectNumberedA4Pages(offer, 10);
+    EXPECT_TRUE(QpdfCheckClean(offer));
+
+    const std::string mandate = Fresh("felhatalmazás zálogjogosulttal.pdf");
+    ASSERT_EQ(BuildDirectDebitPdf(CString(mandate)), 0);
+    ExpectNumberedA4Pages(mandate, 1);
+    EXPECT_TRUE(QpdfCheckClean(mandate));
+}
