@@ -34,8 +34,8 @@ struct PageRole {
 constexpr PageRole kPageRoles[] = {
     {PageKind::SiteSheet1, true, false, false, false},
     {PageKind::SiteSheet2, true, false, false, false},
-    {PageKind::EquipmentList, true, false, false, false},
-    {PageKind::ComputerList, true, false, false, false},
+    {PageKind::EquipmentList, true, false, true, false},
+    {PageKind::ComputerList, true, false, true, false},
     {PageKind::SiteBuildingList, true, false, true, true},
     {PageKind::SolarSiteSheet2, true, false, false, false},
     {PageKind::SolarSiteSheet2Long, true, false, false, false},

@@ -38,8 +38,11 @@ void ScheduleSiteLists(CTavrin& offer) {
     for (int site = 0; site < offer.SitesInUse(); ++site) {
         const int pages = offer.GetBuildingListPageCount(site);
         for (int page = 0; page < pages; ++page) g_PageSchedule.Append(PageKind::SiteBuildingList, site, page, pages);
-        if (offer.HasEquipmentTablePage(site)) g_PageSchedule.Append(PageKind::EquipmentList, site);
-        if (offer.HasComputerTablePage(site)) g_PageSchedule.Append(PageKind::ComputerList, site);
+        // A table longer than its form continues on further pages of the same form.
+        const int equipmentPages = offer.GetEquipmentListPageCount(site);
+        for (int page = 0; page < equipmentPages; ++page) g_PageSchedule.Append(PageKind::EquipmentList, site, page, equipmentPages);
+        const int computerPages = offer.GetComputerListPageCount(site);
+        for (int page = 0; page < computerPages; ++page) g_PageSchedule.Append(PageKind::ComputerList, site, page, computerPages);
     }
 }
 

@@ -8,7 +8,10 @@
 #include "ListSampleOffers.h"
 #include "SampleOffers.h"
 #include "document/CFedlap.h"
+#include "output/COfferFormSource.h"
 #include "output/CPdfDocument.h"
+#include "output/CPrintPage.h"
+#include "output/PdfDocumentBuilders.h"
 #include "output/RenderTemplatePdf.h"
 #include "output/TemplateFieldProviders.h"
 
@@ -134,6 +137,26 @@ TEST_F(OfferSummaryForms, ListsOfASiteWithManyBuildingsAndFullTables) {
     }
     EXPECT_TRUE(Has(PdfPageSize(path, 1), "841.89 x 595.276")) << PdfPageSize(path, 1);
     EXPECT_TRUE(Has(PdfPageSize(path, 3), "595.276 x 841.89")) << PdfPageSize(path, 3);
+}
+
+// The full offer gives the rows beyond the first 46 of a table a further page of the same list.
+TEST_F(OfferSummaryForms, FullOfferSchedulesEveryPageOfTheLists) {
+    SetUpOneSiteOffer();
+    FillEquipmentTable(0, 50);
+    FillComputerTable(0, 40);
+    CPdfDocument measure;
+    COfferFormSource source;
+
+    ScheduleOfferPages(measure, source);
+
+    std::vector<std::pair<PageKind, int>> lists;
+    for (int index = 0; index < g_PageSchedule.GetSize(); ++index) {
+        const PageKind kind = g_PageSchedule.GetKind(index);
+        if (kind == PageKind::EquipmentList || kind == PageKind::ComputerList) lists.emplace_back(kind, g_PageSchedule.GetSub(index));
+    }
+    const std::vector<std::pair<PageKind, int>> expected = {
+        {PageKind::EquipmentList, 0}, {PageKind::EquipmentList, 1}, {PageKind::ComputerList, 0}};
+    EXPECT_EQ(lists, expected);
 }
 
 }  // namespace
