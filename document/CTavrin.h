@@ -646,6 +646,26 @@ public:
     CString GetCoverLetterFieldText(int field) const;
     // The winery clause's heading: variant 2 in the cover sheet, 1 in the full offer.
     CString GetWineryClauseFieldText(int field, int variant) const;
+
+    // The direct-debit mandate (output/TavrinDirectDebit.cpp): copy 1 to 3 inside the full offer,
+    // -1 printed alone. Most fields are boxes of one character of a value each.
+    CString GetDirectDebitFieldText(int field, int copy) const;
+    // The payer's data by code (0 name, 4 bank, 6-8 account groups, 10/11 payment start and end,
+    // 12 upper limit, 13 date and 14 place of signing), from the party or the mandate as the payer
+    // choice says.
+    CString GetMandateFieldValue(int code) const;
+    // The contracting party's data whatever the payer: 0 name, 1 postal code, 2 town, 3 street,
+    // 9 the offer number when it has exactly nine characters.
+    CString GetMandatePayerText(int code) const;
+    // The head-office approval request (output/TavrinApprovalRequest.cpp). The printed approval
+    // list runs over as many pages as it needs, 24 lines a page; page is 1-based (below 1: the
+    // first). The list fields set styleWord to their line's style ("bold" for a heading); the
+    // other fields leave it.
+    CString GetApprovalRequestFieldText(int field, CString& styleWord, int page) const;
+    int GetApprovalRequestPageCount() const;
+    // The heading of the clause sheet (sheet 1) and its continuations (2, ...); document kind 2 for
+    // the cover sheet's pages, 1 for the full offer's (output/TavrinClauseSheet.cpp).
+    CString GetClauseSheetFieldText(int field, int documentKind, int sheet, int site) const;
     // The offer number of the declaration pages.
     CString GetOfferNumberFieldText(int field) const;
     // Offer page 2: the covers of the whole offer (output/TavrinOfferPage2.cpp). The site is not used.

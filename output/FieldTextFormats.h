@@ -38,3 +38,6 @@ CString JoinThreeParts(const CString& first, const CString& second, const CStrin
 
 // The text when the condition holds, else the empty text.
 inline CString TextIf(bool condition, const CString& text) { return condition ? text : CString(); }
+
+// The font weight of a printed list line by its style code: "bold" for 1 (a heading), else empty.
+CString GetFieldStyleWord(int styleCode);

@@ -9,6 +9,7 @@
 #include "output/CPrintList.h"
 #include "output/CPrintPage.h"
 #include "output/CoverageTablePdf.h"
+#include "output/MissingDataPages.h"
 #include "output/WritePdfDocument.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Resources.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kEquipmentPrintRows = 20;
-constexpr int kMissingDataLinesPerPage = 41;
 constexpr int kShortestMissingDataText = 10;
 constexpr int kBuildingsPerListPage = 8;
 
@@ -113,12 +113,6 @@ int WriteDocument(CFormDataSource& source, const CString& path, const std::vecto
 }
 
 // The lines of the stored report that the list prints: every line after its heading line.
-int CountReportLines(const CString& report) {
-    int lines = 0;
-    for (int at = report.Find(U'\n'); at >= 0; at = report.Find(U'\n', at + 1)) ++lines;
-    return lines;
-}
-
 int WriteSinglePage(PageKind kind, const CString& path) {
     COfferFormSource source;
     return WriteDocument(source, path, {PageOf(GetPageTemplate(kind), 0, 0, 1)}, false);
@@ -150,8 +144,7 @@ int BuildCoverSheetPdf(const CString& path, int withCalculation) {
 int BuildMissingDataPdf(const CString& path) {
     const CString& report = g_Offer.MissingDataText;
     if (report.GetLength() < kShortestMissingDataText) return 0;
-    const int pageCount =
-        std::max(1, (CountReportLines(report) + kMissingDataLinesPerPage - 1) / kMissingDataLinesPerPage);
+    const int pageCount = CountMissingDataPages(report);
     g_PageSchedule.Reset();
     std::vector<PdfPage> pages;
     for (int page = 0; page < pageCount; ++page) {

@@ -1,6 +1,9 @@
 // Field texts of the missing-data list: the offer number, the party and the stored report, 41 of
 // its lines a page.
+#include <algorithm>
+
 #include "document/CTavrin.h"
+#include "output/MissingDataPages.h"
 
 namespace {
 
@@ -24,6 +27,12 @@ CString LineOf(const CString& text, int number) {
 }
 
 }  // namespace
+
+int CountMissingDataPages(const CString& report) {
+    int lines = 0;
+    for (int at = report.Find(U'\n'); at >= 0; at = report.Find(U'\n', at + 1)) ++lines;
+    return std::max(1, (lines + kMissingDataLinesPerPage - 1) / kMissingDataLinesPerPage);
+}
 
 CString CTavrin::GetMissingDataFieldText(int pageIndex, int field) const {
     if (field == 1) return FormatOfferNumber();

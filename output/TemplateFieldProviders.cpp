@@ -11,6 +11,26 @@ namespace {
 // An empty text leaves the field empty.
 FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : FieldText::Of(text); }
 
+constexpr int kClauseSheet = 131;
+constexpr int kClauseSheetContinued = 1934;
+
+// The declaration pages print the offer number only.
+FieldText OfferNumberField(CTavrin& offer, const FieldQuery& query) { return Answer(offer.GetOfferNumberFieldText(query.field)); }
+
+// The approval request's list lines give their weight: a heading is bold.
+FieldText ApprovalRequestField(CTavrin& offer, const FieldQuery& query) {
+    CString styleWord;
+    FieldText answer = Answer(offer.GetApprovalRequestFieldText(query.field, styleWord, query.sub));
+    if (styleWord == "bold") answer.bold = 1;
+    return answer;
+}
+
+// The clause sheet is sheet 1; its continuations are numbered from 2 by the page's sub.
+FieldText ClauseSheetField(CTavrin& offer, const FieldQuery& query) {
+    const int sheet = query.templateId == kClauseSheetContinued ? std::max(query.sub, 2) : 1;
+    return Answer(offer.GetClauseSheetFieldText(query.field, query.variant, sheet, query.site));
+}
+
 // The page of a site's list: the page's sub, -1 (a page of its own) meaning the first.
 int ListPage(const FieldQuery& q) { return std::max(q.sub, 0); }
 
@@ -37,14 +57,18 @@ constexpr std::array kProviders = {
     TemplateFieldProviderEntry{126, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSolarSheetFieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{127, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSolarSheetFieldText(q.site, q.field)); }},
     TemplateFieldProviderEntry{129, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetCoverLetterFieldText(q.field)); }},
-    TemplateFieldProviderEntry{136, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
-    TemplateFieldProviderEntry{137, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
+    TemplateFieldProviderEntry{kClauseSheet, ClauseSheetField},
+    TemplateFieldProviderEntry{136, OfferNumberField},
+    TemplateFieldProviderEntry{137, OfferNumberField},
     TemplateFieldProviderEntry{138, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetSolarSiteFieldText(q.site, q.field)); }},
+    TemplateFieldProviderEntry{139, ApprovalRequestField},
     TemplateFieldProviderEntry{140, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetComputerListFieldText(q.site, q.field, ListPage(q))); }},
     TemplateFieldProviderEntry{141, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetEquipmentListFieldText(q.site, q.field, ListPage(q))); }},
-    TemplateFieldProviderEntry{153, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
-    TemplateFieldProviderEntry{154, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetOfferNumberFieldText(q.field)); }},
+    TemplateFieldProviderEntry{153, OfferNumberField},
+    TemplateFieldProviderEntry{154, OfferNumberField},
+    TemplateFieldProviderEntry{169, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetDirectDebitFieldText(q.field, q.sub)); }},
     TemplateFieldProviderEntry{171, SiteListText},
+    TemplateFieldProviderEntry{kClauseSheetContinued, ClauseSheetField},
     TemplateFieldProviderEntry{1945, [](CTavrin& o, const FieldQuery& q) { return Answer(o.GetWineryClauseFieldText(q.field, q.variant)); }},
 };
 

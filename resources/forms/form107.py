@@ -75,7 +75,7 @@ form.grid(17, y + 6 * ROW, BURGLARY, [(None, 60, 61, 59, 62), (None, 72, None, 6
           row_height=ROW)
 for row, label in enumerate(("Gépek és készletek", "Készpénz, értékcikkek", "Összesen"), start=1):
     form.text(18, y + (6 + row) * ROW + 1.1, 45, 4, label, size=8, bold=(label == "Összesen"))
-form.field(68, 119, y + 9 * ROW + 0.8, 25, 4.2, size=8, italic=True, align="right")
+form.field(68, 134, y + 9 * ROW + 0.8, 23, 4.2, size=7.5, italic=True, align="right")
 
 y = after(y, 10)
 form.note(y, 9,

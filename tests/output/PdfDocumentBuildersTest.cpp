@@ -225,7 +225,8 @@ TEST_F(PdfDocumentBuildersTest, FixedTermDirectDebitOfferPrintsThreeMandates) {
     EXPECT_EQ(PdfPageCount(path), 9 + ProductInformationPages());
     ExpectNumberedA4Pages(path, 9);
     EXPECT_NE(PageText(path, 1).find("2027"), std::string::npos);
-    for (int page = 7; page <= 9; ++page) EXPECT_NE(PageText(path, page).find("169"), std::string::npos) << page;
+    const char* const keepers[] = {"Pénzintézet", "Ügyfél", "Biztosító Zrt. példánya"};  // the mandate's copies
+    for (int copy = 0; copy < 3; ++copy) EXPECT_NE(PageText(path, 7 + copy).find(keepers[copy]), std::string::npos) << copy;
     EXPECT_TRUE(QpdfCheckClean(path));
 }
 
