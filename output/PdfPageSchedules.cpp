@@ -70,6 +70,7 @@ void ScheduleClauseSheets(CPdfDocument& measure, CFormDataSource& source) {
 void ScheduleOfferPages(CPdfDocument& measure, CFormDataSource& source) {
     CTavrin& offer = g_Offer;
     g_PageSchedule.Reset();
+    CTavrin::BuildDiscountTable();
     g_PageSchedule.Append(PageKind::OfferPage1);
     for (int site = 0; site < offer.SitesInUse(); ++site) {
         g_PageSchedule.Append(PageKind::SiteSheet1, site);
@@ -105,6 +106,7 @@ void ScheduleOfferPages(CPdfDocument& measure, CFormDataSource& source) {
 
 void ScheduleCoverSheetPages(CPdfDocument& measure, CFormDataSource& source, int withCalculation) {
     g_PageSchedule.Reset();
+    CTavrin::BuildDiscountTable();
     g_PageSchedule.Append(PageKind::CoverLetter);
     std::optional<FieldBox> table = FindFieldBox(GetPageTemplate(PageKind::CoverLetter), kCoverLetterTableField);
     if (table && CoverTrailerNeedsOwnPage(measure, *table)) g_PageSchedule.Append(PageKind::CoverTrailer);

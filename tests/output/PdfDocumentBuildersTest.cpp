@@ -195,6 +195,17 @@ TEST_F(PdfDocumentBuildersTest, OneSiteOfferWithTheProductInformation) {
     EXPECT_EQ(doubles::Shell().Opened()[0], CString(path));
 }
 
+TEST_F(PdfDocumentBuildersTest, OfferPage3ListsTheDiscountsOfTheOfferBeingPrinted) {
+    ResourcesWithStandIns forms(kEveryForm);
+    SetUpOneSiteOffer();
+    g_Offer.Header.TermDiscount = 1;
+    const std::string path = Fresh("ajánlat engedménnyel.pdf");
+
+    ASSERT_EQ(BuildOfferPdf(CString(path)), 0);
+
+    EXPECT_NE(PageText(path, 5).find("Tartamengedmény"), std::string::npos) << PageText(path, 5);
+}
+
 TEST_F(PdfDocumentBuildersTest, LongClausesCountEveryClauseSheetInThePageNumbers) {
     ResourcesWithStandIns forms(kEveryForm);
     SetUpSeveralSitesWithLongClauses();
