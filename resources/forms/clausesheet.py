@@ -12,8 +12,7 @@ def write(number, title):
     form.field(1, 15, 25, 180, 9, size=12, bold=True)
 
     y = 249
-    form.text(15, y, 12, 5, "Kelt:", size=10, name="T3")
-    form.line(27, y + 4.5, 95, y + 4.5, name="L1")
+    form.place_and_date(y, name="T3", line_name="L1")
     form.signature(30, y + 20, 60, "szerződő aláírása (cégszerű)", name="L2", label_name="T4")
     form.signature(120, y + 20, 60, "biztosító képviselője", name="L3", label_name="T5")
     form.footer()

@@ -49,8 +49,7 @@ y = max(y + 30, 200)
 form.box(15, y, 180, 5, fill=TINT_MEDIUM)
 form.text(17, y + 0.6, 170, 4.4, "Aláírások", size=9.5, bold=True)
 y += 12
-form.text(15, y, 12, 5, "Kelt:", size=10)
-form.line(27, y + 4.5, 95, y + 4.5)
+form.place_and_date(y)
 y += 22
 form.signature(15, y, 52, "szerződő aláírása (cégszerű)")
 form.signature(79, y, 52, "biztosított aláírása (cégszerű)")

@@ -42,8 +42,7 @@ form.box(15, y, 180, 19, fill=TINT_LIGHT)
 form.text(18, y + 2, 174, 16, CLOSING, size=10.5, align="justify")
 y += 32
 
-form.text(15, y, 12, 5, "Kelt:", size=10)
-form.line(27, y + 4.5, 95, y + 4.5)
+form.place_and_date(y)
 y += 24
 form.signature(15, y, 70, "szerződő aláírása (cégszerű)")
 form.signature(125, y, 70, "közvetítő aláírása")

@@ -44,8 +44,7 @@ form.text(18, y + 2, 174, 10,
           "A tájékoztatót átvettem, tartalmát megismertem. A tájékoztató átvétele nem jelent hozzájárulást "
           "olyan adatkezeléshez, amelyet jogszabály nem tesz lehetővé.", size=10, italic=True)
 y += 26
-form.text(15, y, 12, 5, "Kelt:", size=10)
-form.line(27, y + 4.5, 95, y + 4.5)
+form.place_and_date(y)
 y += 22
 form.signature(15, y, 70, "szerződő aláírása (cégszerű)")
 form.footer()

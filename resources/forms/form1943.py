@@ -21,8 +21,7 @@ page.paragraph("10. Az összefoglaló szerepe",
 page.note("Az adatmentés assistance biztosítás feltételeit az ajánlat aláírása előtt átvettem, és a fenti "
           "összefoglalót megismertem.", 12)
 page.y += 8
-page.form.text(15, page.y, 12, 5, "Kelt:", size=10)
-page.form.line(27, page.y + 4.5, 95, page.y + 4.5)
+page.form.place_and_date(page.y)
 page.y += 24
 page.form.signature(15, page.y, 70, "szerződő aláírása (cégszerű)")
 page.y += 6

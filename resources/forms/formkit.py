@@ -180,6 +180,11 @@ class Form:
             self.text(15, 21, 24, 5, "Ajánlatszám:", size=9)
             self.field(subtitle_number, 39, 20.4, 60, 6, size=11, bold=True)
 
+    def place_and_date(self, y, name=None, line_name=None):
+        """The "Kelt:" line on which the signatories write the place and the date."""
+        self.text(15, y, 12, 5, "Kelt:", size=10, name=name)
+        self.line(27, y + 4.5, 95, y + 4.5, name=line_name)
+
     def signature(self, x, y, w, label, name=None, label_name=None):
         """A dotted place for a signature with its label under it."""
         self.line(x, y, x + w, y, HAIRLINE, name=name)

@@ -45,8 +45,7 @@ def write(number, paper):
         form.text(25, y, 170, 11.5, item, size=10.5, align="justify")
         y += 14
     y += 6
-    form.text(15, y, 12, 5, "Kelt:", size=10)
-    form.line(27, y + 4.5, 95, y + 4.5)
+    form.place_and_date(y)
     y += 24
     form.signature(15, y, 70, "zálogkötelezett aláírása (cégszerű)")
     form.signature(125, y, 70, "szerződő aláírása (cégszerű)")
