@@ -2,12 +2,8 @@
 // texts of a large offer spread over the clause sheets, and the full offer of the largest offer.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "LargestOffer.h"
@@ -16,7 +12,6 @@
 #include "output/CPrintPage.h"
 #include "output/PdfDocumentBuilders.h"
 #include "output/RenderTemplatePdf.h"
-#include "platform/core/Resources.h"
 
 namespace {
 
@@ -88,51 +83,10 @@ static void SplitLongClauses(benchmark::State& state) {
 }
 BENCHMARK(SplitLongClauses)->Unit(benchmark::kMillisecond);
 
-namespace {
-
-// The program's resources, with a plain page for each form the program does not carry yet (the
-// clause sheets with their clause box), so that the full offer can be built whatever is authored.
-class FormsWithStandIns {
-public:
-    FormsWithStandIns() {
-        const ResourceTable& program = CurrentResourceTable();
-        m_table = program;
-        m_entries.assign(program.data.begin(), program.data.end());
-        for (UINT form : {106u, 107u, 108u, 120u, 121u, 122u, 123u, 124u, 125u, 126u, 127u, 131u, 137u, 138u, 139u,
-                          140u, 141u, 153u, 169u, 171u, 1934u, 1941u, 1942u, 1943u}) {
-            if (!FindRcData(form).empty()) continue;
-            std::string& xml = m_forms[form];
-            xml = "<xdp:xdp><template><subform><draw name=\"T901\" x=\"20mm\" y=\"20mm\" w=\"150mm\" h=\"8mm\">"
-                  "<value><text>Helyettesito lap</text></value><para/><font/></draw>";
-            if (form == 131 || form == 1934) {
-                xml += "<draw name=\"T2\" x=\"20mm\" y=\"35mm\" w=\"170mm\" h=\"235mm\"><value><text>$2</text></value>"
-                       "<para/><font size=\"10pt\"/></draw>";
-            }
-            xml += "<draw name=\"T902\" x=\"20mm\" y=\"282mm\" w=\"170mm\" h=\"6mm\"><value><text>$162</text>"
-                   "</value><para/><font size=\"8pt\"/></draw></subform></template></xdp:xdp>";
-            m_entries.push_back({ResourceKind::RcData, form, reinterpret_cast<const BYTE*>(xml.data()), xml.size()});
-        }
-        std::sort(m_entries.begin(), m_entries.end(), [](const DataResource& a, const DataResource& b) {
-            return std::tuple(a.kind, a.id) < std::tuple(b.kind, b.id);
-        });
-        m_table.data = m_entries;
-        m_installed.emplace(m_table);
-    }
-
-private:
-    std::map<UINT, std::string> m_forms;
-    std::vector<DataResource> m_entries;
-    ResourceTable m_table;
-    std::optional<ResourceTableOverride> m_installed;
-};
-
-}  // namespace
-
 // The full offer of the largest offer: fifteen sites with every cover and 150 further buildings
 // each, long clauses of the offer and of every site; drawn, saved, the product information
 // appended and written to a file.
 static void OfferPdfOfLargestOffer(benchmark::State& state) {
-    FormsWithStandIns forms;
     FillLargestOffer();
     g_Offer.Header.ClauseFlags = 1;
     g_Offer.Header.SpecialAgreementFreeText = SampleSource::Clauses(30);
