@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/CDlgPrintLista.h"
+#include "app/CPrintLabel.h"
 #include "document/CTavrin.h"
 #include "document/FileHelpers.h"
 #include "document/ShellGlobals.h"
+#include "output/PaperOfferPages.h"
 #include "output/PdfDocumentBuilders.h"
 #include "platform/core/FileDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/CButton.h"
+#include "platform/gui/CWinApp.h"
 #include "platform/gui/MessageMap.h"
 
 namespace {
@@ -18,6 +22,8 @@ constexpr UINT kTemplate = 522;
 constexpr int kSiteListButton = 163;
 constexpr int kDirectDebitButton = 162;
 constexpr int kDataExchangeBox = 1272;
+// A missing-data report this short holds no missing item.
+constexpr int kLongestEmptyReport = 10;
 
 // A document saved by one button: the suffix of the proposed name, the save dialog's filter, the
 // builder, and whether the chosen clauses are checked first.
@@ -109,6 +115,56 @@ void CDlgNyomtatas::OnDataExchangeInfo() {
     g_IncludeDataExchangeInfo = static_cast<CButton*>(GetDlgItem(kDataExchangeBox))->GetCheck() == BST_CHECKED ? 1 : 0;
 }
 
+BOOL CDlgNyomtatas::ContinueModal() {
+    if (m_printHost && m_printHost->IsPreviewOpen()) {
+        if (CWnd* shown = AfxGetMainWnd()) shown->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    }
+    return CDialog::ContinueModal();
+}
+
+LRESULT CDlgNyomtatas::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PRINT_SELECTED_PAGES) return CDialog::WindowProc(message, wParam, lParam);
+    g_PrintPageSelectionMade = 1;
+    OnPrintOffer();
+    return 1;
+}
+
+void CDlgNyomtatas::PrintWith(PrintMode mode, bool preview) {
+    if (!m_printHost) return;
+    if (mode == PrintMode::FullOffer) {
+        // Without a selection confirmed in the page list every page is printed; a confirmed one is
+        // used once.
+        if (!g_PrintPageSelectionMade) {
+            CPrintPage pages;
+            SchedulePaperOfferPages(g_Offer, pages);
+            SelectAllPrintPages(pages.GetSize());
+        }
+        g_PrintPageSelectionMade = 0;
+    }
+    m_printHost->PrintMode = mode;
+    if (preview) {
+        m_printHost->PrintPreview();
+    } else {
+        m_printHost->Print();
+    }
+}
+
+void CDlgNyomtatas::OnPrintOffer() { PrintWith(PrintMode::FullOffer, false); }
+void CDlgNyomtatas::OnPreviewOffer() { PrintWith(PrintMode::FullOffer, true); }
+void CDlgNyomtatas::OnPrintPremiumCalc() { PrintWith(PrintMode::PremiumCalculation, false); }
+void CDlgNyomtatas::OnPreviewPremiumCalc() { PrintWith(PrintMode::PremiumCalculation, true); }
+void CDlgNyomtatas::OnPrintCoverLetter() { PrintWith(PrintMode::CoverLetter, false); }
+void CDlgNyomtatas::OnPreviewCoverLetter() { PrintWith(PrintMode::CoverLetter, true); }
+
+void CDlgNyomtatas::OnPrintMissingData() {
+    if (g_Offer.MissingDataText.GetLength() > kLongestEmptyReport) PrintWith(PrintMode::MissingDataList, false);
+}
+
+void CDlgNyomtatas::OnPrintChosenPages() {
+    CDlgPrintLista pages(this);
+    if (pages.DoModal() == IDOK) PostMessage(WM_PRINT_SELECTED_PAGES);
+}
+
 const MessageMap* CDlgNyomtatas::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
         ON_CONTROL_RANGE(BN_CLICKED, 1250, 1250, &CDlgNyomtatas::OnSaveDocument),
@@ -117,6 +173,14 @@ const MessageMap* CDlgNyomtatas::GetMessageMap() const {
         ON_BN_CLICKED(kSiteListButton, &CDlgNyomtatas::OnSaveSiteList),
         ON_BN_CLICKED(kDirectDebitButton, &CDlgNyomtatas::OnSaveDirectDebit),
         ON_BN_CLICKED(kDataExchangeBox, &CDlgNyomtatas::OnDataExchangeInfo),
+        ON_BN_CLICKED(1101, &CDlgNyomtatas::OnPrintOffer),
+        ON_BN_CLICKED(1103, &CDlgNyomtatas::OnPreviewOffer),
+        ON_BN_CLICKED(1104, &CDlgNyomtatas::OnPrintPremiumCalc),
+        ON_BN_CLICKED(1102, &CDlgNyomtatas::OnPreviewPremiumCalc),
+        ON_BN_CLICKED(1169, &CDlgNyomtatas::OnPrintCoverLetter),
+        ON_BN_CLICKED(1170, &CDlgNyomtatas::OnPreviewCoverLetter),
+        ON_BN_CLICKED(1107, &CDlgNyomtatas::OnPrintMissingData),
+        ON_BN_CLICKED(1209, &CDlgNyomtatas::OnPrintChosenPages),
     });
     return &map;
 }

@@ -31,7 +31,10 @@ void SchedulePaperOfferPages(CTavrin& offer, CPrintPage& schedule) {
         if (offer.HasEquipmentTablePage(site)) schedule.Append(PageKind::EquipmentList, site);
         if (offer.HasComputerTablePage(site)) schedule.Append(PageKind::ComputerList, site);
     }
-    if (offer.HasPrintableApprovals()) schedule.Append(PageKind::ApprovalRequest, 0);
+    if (offer.HasPrintableApprovals()) {
+        const int requestPages = offer.GetApprovalRequestPageCount();
+        for (int page = 1; page <= requestPages; ++page) schedule.Append(PageKind::ApprovalRequest, 0, page, requestPages);
+    }
     if (offer.GetDataExchangeDeclaration()) schedule.Append(PageKind::DataExchangeInfo, 0);
 }
 
@@ -73,7 +76,12 @@ CString GetPaperPageName(const CPrintPage& schedule, int index) {
         }
         case PageKind::EquipmentList: return SitePageName("Részletező_%d (ELBER lista)", site);
         case PageKind::ComputerList: return SitePageName("Részletező_%d (SZGÉP lista)", site);
-        case PageKind::ApprovalRequest: return "Engedélykérő lap";
+        case PageKind::ApprovalRequest: {
+            if (schedule.GetCount(index) <= 1) return "Engedélykérő lap";
+            CString name;
+            name.Format("Engedélykérő lap (%d.old)", schedule.GetSub(index));
+            return name;
+        }
         case PageKind::DataExchangeInfo: return "Tájékoztató a biztosítók közötti adatcseréről";
         default: return "";
     }

@@ -13,7 +13,7 @@ class CTavrin;
 // Fills schedule with the full offer's paper pages: offer page 1, the two sheets of every site,
 // offer pages 2 and 3, the clause sheet, the declaration, the pledgor declaration, the three
 // mandate copies, per site its building-list pages and its equipment and computer lists, the
-// approval request and the data-exchange information.
+// approval request's pages and the data-exchange information.
 void SchedulePaperOfferPages(CTavrin& offer, CPrintPage& schedule);
 
 // The page list's name of the scheduled page at index ("Részletező_2 (1.old)", "Záradék", ...).

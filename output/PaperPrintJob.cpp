@@ -5,11 +5,47 @@
 #include "output/MissingDataPages.h"
 #include "output/PaperOfferPages.h"
 
+CString g_PrintFontName = "Ariel";
+int g_GdiCoverTrailerPage = 1;
+
+namespace {
+
+constexpr const char* kTimes = "Times New Roman";
+
+struct KindDrawing {
+    PageKind kind;
+    PaperPageDrawing drawing;
+};
+
+// The faces are filled in when asked: the full offer's own face is a setting (g_PrintFontName).
+constexpr KindDrawing kPaperDrawings[] = {
+    {PageKind::OfferPage1, {110, false, nullptr}},
+    {PageKind::OfferPage2, {111, false, nullptr}},
+    {PageKind::OfferPage3, {112, false, nullptr}},
+    {PageKind::SiteSheet1, {107, true, nullptr}},
+    {PageKind::SiteSheet2, {108, true, nullptr}},
+    {PageKind::ClauseSheet, {131, false, nullptr}},
+    {PageKind::EquipmentList, {141, true, nullptr}},
+    {PageKind::ComputerList, {140, true, nullptr}},
+    {PageKind::Declaration, {113, false, kTimes}},
+    {PageKind::DirectDebitMandate, {169, false, nullptr}},
+    {PageKind::SiteBuildingList, {171, true, kTimes}},
+    {PageKind::ApprovalRequest, {139, false, kTimes}},
+    {PageKind::CivilCodeDeclaration, {136, false, kTimes}},
+    {PageKind::PledgorDeclaration, {154, false, kTimes}},
+    {PageKind::DataExchangeInfo, {137, false, kTimes}},
+};
+
+}  // namespace
+
 int BeginPaperJob(PrintMode mode) {
     switch (mode) {
         case PrintMode::FullOffer:
             SchedulePaperOfferPages(g_Offer, g_PageSchedule);
+            CTavrin::BuildDiscountTable();
             return g_PageSchedule.GetSize();
+        case PrintMode::ApprovalRequest:
+            return g_Offer.GetApprovalRequestPageCount();
         case PrintMode::MissingDataList:
             return CountMissingDataPages(g_Offer.MissingDataText);
         default:
@@ -25,4 +61,14 @@ int GetPaperPageOrientation(PrintMode mode, int page) {
 
 bool IsPaperPagePrinted(PrintMode mode, int page) {
     return mode != PrintMode::FullOffer || IsPrintPageSelected(page - 1);
+}
+
+PaperPageDrawing GetPaperPageDrawing(PageKind kind) {
+    for (const KindDrawing& each : kPaperDrawings) {
+        if (each.kind != kind) continue;
+        PaperPageDrawing drawing = each.drawing;
+        if (!drawing.faceName) drawing.faceName = g_PrintFontName;
+        return drawing;
+    }
+    return {};
 }

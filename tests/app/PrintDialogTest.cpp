@@ -9,8 +9,12 @@
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "app/CDlgNyomtatas.h"
+#include "app/CPrintLabel.h"
+#include "output/PaperOfferPages.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "document/ShellGlobals.h"
 #include "platform/gui/CButton.h"
+#include "platform/gui/CPrintPreview.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
@@ -28,13 +32,13 @@ const std::initializer_list<UINT> kEveryForm = {106, 107, 108, 110, 111, 112, 11
 // A hidden control's click, as the dialog's own code would raise it.
 void ClickHidden(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
-// Runs the print dialog; the script presses its buttons and closes it.
-void RunPrintDialog(const std::function<void(CDialog&)>& script) {
+// Runs the print dialog over the print host; the script presses its buttons and closes it.
+void RunPrintDialog(const std::function<void(CDialog&)>& script, CPrintLabel* printHost = nullptr) {
     doubles::Dialogs().Expect(522, [&](CDialog& dialog) {
         script(dialog);
         ui::Click(dialog, IDCANCEL);
     });
-    CDlgNyomtatas dialog(nullptr, nullptr);
+    CDlgNyomtatas dialog(nullptr, printHost);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     doubles::Dialogs().Finish();
 }
@@ -54,7 +58,12 @@ protected:
         return (folder / name).string();
     }
     fs::path folder;
-    void TearDown() override { g_IncludeDataExchangeInfo = 0; }
+    void TearDown() override {
+        g_IncludeDataExchangeInfo = 0;
+        g_PrintPageSelection.clear();
+        g_PrintPageSelectionMade = 0;
+        doubles::PrintDialogs().Finish();
+    }
 };
 
 // Each visible button proposes its own name and filter; cancelling the save dialog writes nothing.
@@ -160,4 +169,64 @@ TEST_F(PrintDialog, HiddenControlsAndTheDataExchangeBox) {
             }
         });
     }
+}
+
+// The paper controls print or preview through the main window's print host: the full offer with
+// every page, or with the pages ticked in the page list; the premium calculation, the cover
+// letter, and the missing-data list only when there is a report to print.
+TEST_F(PrintDialog, PaperControlsPrintThroughThePrintHost) {
+    g_Offer.Sites[0].SeveralBuildings = 1;  // 10 further buildings: 8 pages in all
+    g_Offer.Sites[0].BuildingCount = 10;
+    g_Offer.Sites[0].Buildings.resize(10);
+    for (int b = 0; b < 10; ++b) g_Offer.Sites[0].Buildings[b].Number = b + 1;
+    g_Offer.MissingDataText = "Rendben";  // ten characters or less: no missing item
+    CPrintLabel host;
+    struct Printed {
+        int button;
+        const char* file;
+        PrintMode mode;
+        int pages;
+    } printed[] = {
+        {1101, "paper_offer.pdf", PrintMode::FullOffer, 8},
+        {1104, "paper_premium_calculation.pdf", PrintMode::PremiumCalculation, 1},
+        {1169, "paper_cover_letter.pdf", PrintMode::CoverLetter, 1},
+    };
+    RunPrintDialog(
+        [&](CDialog& dialog) {
+            for (const Printed& p : printed) {
+                const std::string path = Fresh(p.file);
+                doubles::PrintDialogs().ExpectFile(path.c_str());
+                ClickHidden(dialog, p.button);
+                EXPECT_EQ(host.PrintMode, p.mode) << p.button;
+                EXPECT_EQ(PdfPageCount(path), p.pages) << p.button;
+            }
+            ClickHidden(dialog, 1107);
+            EXPECT_EQ(doubles::PrintDialogs().Shown(), 3);
+
+            // Pages 3 and 5 left unticked in the page list.
+            doubles::Dialogs().Expect(116, [](CDialog& list) {
+                for (int row : {0, 1, 3, 5, 6, 7}) ui::ClickRowCheckBox(list, 1210, row);
+                ui::Click(list, IDOK);
+            });
+            const std::string chosen = Fresh("paper_offer_chosen_pages.pdf");
+            doubles::PrintDialogs().ExpectFile(chosen.c_str());
+            ClickHidden(dialog, 1209);
+            ui::ProcessPostedMessages();
+            EXPECT_EQ(PdfPageCount(chosen), 6);
+            EXPECT_EQ(g_PrintPageSelectionMade, 0);  // used once
+
+            // The next full print prints every page again.
+            const std::string again = Fresh("paper_offer_again.pdf");
+            doubles::PrintDialogs().ExpectFile(again.c_str());
+            ClickHidden(dialog, 1101);
+            EXPECT_EQ(PdfPageCount(again), 8);
+
+            for (int button : {1103, 1102, 1170}) {
+                ClickHidden(dialog, button);
+                ASSERT_TRUE(host.IsPreviewOpen()) << button;
+                ui::Click(*host.GetPreviewWindow(), AFX_ID_PREVIEW_CLOSE);
+                EXPECT_FALSE(host.IsPreviewOpen()) << button;
+            }
+        },
+        &host);
 }

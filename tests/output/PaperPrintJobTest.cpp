@@ -2,6 +2,9 @@
 // selection's gaps keeping the other pages' numbers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SampleOffers.h"
 #include "output/CPrintPage.h"
 #include "output/PaperOfferPages.h"
@@ -55,4 +58,25 @@ TEST_F(PaperPrintJob, MissingDataListTakesAPageForEvery41Lines) {
         g_Offer.MissingDataText = report;
         EXPECT_EQ(BeginPaperJob(PrintMode::MissingDataList), pages) << lines;
     }
+}
+
+// A long approval list goes on over further pages of the request, alone and in the full offer,
+// where the page list names each page.
+TEST_F(PaperPrintJob, ApprovalRequestTakesAPageForEveryPartOfItsList) {
+    CEngedelyezes& approvals = g_Offer.Approvals;
+    approvals.ClearApprovals();
+    for (int id = 1; id <= 54; ++id) approvals.AddGrantedApproval(id);
+    approvals.SortApprovalsByAuthority();
+    approvals.BuildApprovalListText();
+    ASSERT_EQ(g_Offer.GetApprovalRequestPageCount(), 3);
+    EXPECT_EQ(BeginPaperJob(PrintMode::ApprovalRequest), 3);
+
+    const int pages = BeginPaperJob(PrintMode::FullOffer);
+    std::vector<std::string> names;
+    for (int index = 0; index < pages; ++index) {
+        if (g_PageSchedule.GetKind(index) == PageKind::ApprovalRequest)
+            names.push_back(GetPaperPageName(g_PageSchedule, index).GetString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Engedélykérő lap (1.old)", "Engedélykérő lap (2.old)",
+                                               "Engedélykérő lap (3.old)"}));
 }

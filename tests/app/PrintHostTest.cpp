@@ -1,0 +1,238 @@
+// The print host on paper: every print mode printed through Qt's printer into a PDF file (pages,
+// orientation and chosen texts), the full offer's page selection, a printer that refuses the job,
+// and the print preview in place of the main window with its Print button going back to it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "FormTestSupport.h"
+#include "SampleOffers.h"
+#include "app/CPrintLabel.h"
+#include "app/CViewPrintPreview.h"
+#include "document/ShellGlobals.h"
+#include "output/CPrintPage.h"
+#include "output/PaperOfferPages.h"
+#include "platform/gui/CWinApp.h"
+#include "platform/gui/MessageMap.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool IsLandscape(const std::string& pdf, int page) {
+    // "595.276 x 841.89 pts (A4)": width first.
+    const std::string size = PdfPageSize(pdf, page);
+    return std::stod(size) > std::stod(size.substr(size.find('x') + 1));
+}
+
+// A main window stand-in: the preview hides it and sends it the print command.
+class MainWindow : public CWnd {
+public:
+    explicit MainWindow(const CPrintLabel& host) : m_host(host) {
+        Create(nullptr, "Corvalinde", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+    }
+    int printCommands = 0;
+
+protected:
+    const MessageMap* GetMessageMap() const override {
+        static const MessageMap map(CWnd::GetMessageMap(), {ON_COMMAND(ID_FILE_PRINT, &MainWindow::OnFilePrint)});
+        return &map;
+    }
+
+private:
+    void OnFilePrint() {
+        ++printCommands;
+        PrintFromMainWindow(m_host);
+    }
+    const CPrintLabel& m_host;
+};
+
+}  // namespace
+
+class PrintHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpOneSiteOffer();
+        g_AppTitle = "Corvalinde";
+        g_AppVersion = "1.37.1";
+        g_Offer.Header.PaymentMethod = 1;
+        CTelephely& site = g_Offer.Sites[0];  // 10 further buildings: two landscape list pages
+        site.SeveralBuildings = 1;
+        site.BuildingCount = 10;
+        site.Buildings.resize(10);
+        for (int b = 0; b < 10; ++b) site.Buildings[b].Number = b + 1;
+        folder = fs::path(CORVA_TEST_OUTPUT_DIR) / "print_host";
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        g_Offer.ResetAll();
+        g_AppTitle.Empty();
+        g_AppVersion.Empty();
+        g_PrintPageSelection.clear();
+        g_PrintPageSelectionMade = 0;
+        g_PageSchedule.Reset();
+        doubles::PrintDialogs().Finish();
+    }
+    // Prints the mode into a fresh PDF file of that name and gives its path.
+    std::string PrintToFile(PrintMode mode, const char* name) {
+        const std::string path = (folder / name).string();
+        fs::remove(path);
+        doubles::PrintDialogs().ExpectFile(path.c_str());
+        host.PrintMode = mode;
+        host.Print();
+        return path;
+    }
+    static void ListApprovals(int count) {
+        CEngedelyezes& approvals = g_Offer.Approvals;
+        approvals.ClearApprovals();
+        for (int id = 1; id <= count; ++id) approvals.AddGrantedApproval(id);
+        approvals.SortApprovalsByAuthority();
+        approvals.BuildApprovalListText();
+    }
+
+    fs::path folder;
+    CPrintLabel host;
+};
+
+// Each single form on its page, numbered 1 of 1, in portrait; the missing-data list over as many
+// pages as its lines need, each numbered in the list.
+TEST_F(PrintHost, EverySingleFormModePrintsItsForm) {
+    CString report = "Hiányzó adatok";
+    for (int line = 1; line <= 50; ++line) report.AppendFormat("\n%d. hiányzó adat", line);
+    g_Offer.MissingDataText = report;
+    ListApprovals(3);
+    struct Case {
+        PrintMode mode;
+        const char* file;
+        int pages;
+        const char* text;
+    } cases[] = {
+        {PrintMode::PremiumCalculation, "mode0_premium_calculation.pdf", 1, "Szerződő, kockázatviselési hely"},
+        {PrintMode::Declaration, "mode2_declaration.pdf", 1, "A szerződő nyilatkozatai"},
+        {PrintMode::ApprovalRequest, "mode3_approval_request.pdf", 1, "Engedélykérés a központ részére"},
+        {PrintMode::CoverLetter, "mode4_cover_letter.pdf", 1, "Címzett"},
+        {PrintMode::SumsSummary, "mode5_sums_summary.pdf", 1, "Biztosítási összegek összesítője"},
+        {PrintMode::MissingDataList, "mode6_missing_data.pdf", 2, "50. hiányzó adat"},
+    };
+    for (const Case& c : cases) {
+        const std::string pdf = PrintToFile(c.mode, c.file);
+        ASSERT_TRUE(fs::exists(pdf)) << c.file;
+        EXPECT_EQ(PdfPageCount(pdf), c.pages) << c.file;
+        const std::string text = PdfText(pdf);
+        EXPECT_TRUE(Has(text, c.text)) << c.file << "\n" << text;
+        EXPECT_TRUE(Has(text, "Minta Kereskedelmi Kft.")) << c.file;
+        EXPECT_TRUE(Has(text, c.pages == 1 ? "1. oldal, összesen: 1" : "2. oldal, összesen: 2")) << c.file;
+        for (int page = 1; page <= c.pages; ++page) EXPECT_FALSE(IsLandscape(pdf, page)) << c.file << page;
+    }
+}
+
+// The full offer page by page: its building lists landscape, each page numbered in the whole.
+TEST_F(PrintHost, FullOfferPrintsEverySchedulePageInItsOrientation) {
+    CPrintPage pages;
+    SchedulePaperOfferPages(g_Offer, pages);
+    SelectAllPrintPages(pages.GetSize());
+    ASSERT_EQ(pages.GetSize(), 8);
+    const std::string pdf = PrintToFile(PrintMode::FullOffer, "mode1_full_offer.pdf");
+    ASSERT_EQ(PdfPageCount(pdf), 8);
+    for (int page = 1; page <= 8; ++page) EXPECT_EQ(IsLandscape(pdf, page), page >= 7) << page;
+    const std::string text = PdfText(pdf);
+    EXPECT_TRUE(Has(text, "A szerződő nyilatkozatai")) << text;
+    EXPECT_TRUE(Has(text, "8. oldal, összesen: 8")) << text;
+}
+
+// Pages left out in the page list are not printed; the others keep their numbers in the whole.
+TEST_F(PrintHost, UntickedPagesAreLeftOutAndTheOthersKeepTheirNumbers) {
+    SelectAllPrintPages(8);
+    g_PrintPageSelection[2] = g_PrintPageSelection[4] = 0;
+    const std::string pdf = PrintToFile(PrintMode::FullOffer, "mode1_chosen_pages.pdf");
+    ASSERT_EQ(PdfPageCount(pdf), 6);
+    const std::string text = PdfText(pdf);
+    EXPECT_TRUE(Has(text, "4. oldal, összesen: 8")) << text;
+    EXPECT_FALSE(Has(text, "3. oldal, összesen: 8")) << text;
+    EXPECT_FALSE(Has(text, "5. oldal, összesen: 8")) << text;
+}
+
+// A long approval list goes on over the request's further pages, on paper as in the PDF.
+TEST_F(PrintHost, ApprovalRequestTakesAsManyPagesAsItsList) {
+    ListApprovals(54);
+    const int pages = g_Offer.GetApprovalRequestPageCount();
+    ASSERT_GT(pages, 1);
+    const std::string pdf = PrintToFile(PrintMode::ApprovalRequest, "mode3_long_approval_request.pdf");
+    EXPECT_EQ(PdfPageCount(pdf), pages);
+    const std::string last = g_Offer.Approvals.GetApprovalListText(g_Offer.Approvals.GetApprovalListLineCount() - 1).GetString();
+    const std::string text = PdfText(pdf);
+    EXPECT_TRUE(Has(text, std::to_string(pages) + ". oldal, összesen: " + std::to_string(pages))) << text;
+    EXPECT_TRUE(Has(text, CString(last.c_str()).Left(12).GetString())) << last;  // the list's last line
+}
+
+// A cancelled print dialog prints nothing; a printer that refuses the job is reported, in Hungarian.
+TEST_F(PrintHost, CancelPrintsNothingAndARefusedJobIsReported) {
+    doubles::PrintDialogs().ExpectCancel();
+    host.PrintMode = PrintMode::SumsSummary;
+    host.Print();
+    EXPECT_EQ(doubles::PrintDialogs().Shown(), 1);
+
+    doubles::MessageBoxes().Expect(IDOK, "A nyomtatás nem sikerült");
+    const std::string unwritable = (folder / "no such folder" / "x.pdf").string();
+    doubles::PrintDialogs().ExpectFile(unwritable.c_str());
+    host.Print();
+    EXPECT_FALSE(fs::exists(unwritable));
+}
+
+// The approval request and the sums summary in the preview: the main window is hidden while the
+// preview stands in for it; a second request only brings the preview forward; its Print button
+// sends the print command to the main window, which prints what the preview showed.
+TEST_F(PrintHost, PreviewStandsInForTheMainWindowAndPrintsThroughIt) {
+    ListApprovals(3);
+    CWinApp app("Corvalinde");
+    MainWindow main(host);
+    app.m_pMainWnd = &main;
+    for (PrintMode mode : {PrintMode::ApprovalRequest, PrintMode::SumsSummary}) {
+        host.PrintMode = mode;
+        host.PrintPreview();
+        ASSERT_TRUE(host.IsPreviewOpen());
+        CWnd* preview = host.GetPreviewWindow();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(AfxGetMainWnd(), preview);
+        EXPECT_FALSE(main.IsWindowVisible());
+        EXPECT_EQ(preview->GetWindowText(), "Corvalinde nyomtatási kép");
+        const char* png = mode == PrintMode::ApprovalRequest ? "/print_preview_approval_request.png"
+                                                             : "/print_preview_sums_summary.png";
+        EXPECT_TRUE(ui::SaveScreenshot(*preview, CString(CORVA_TEST_OUTPUT_DIR) + png));
+
+        host.PrintPreview();  // already open: nothing new
+        EXPECT_EQ(host.GetPreviewWindow(), preview);
+
+        const std::string pdf = (folder / "printed_from_preview.pdf").string();
+        fs::remove(pdf);
+        doubles::PrintDialogs().ExpectFile(pdf.c_str());
+        ui::Click(*preview, AFX_ID_PREVIEW_PRINT);
+        ui::ProcessPostedMessages();
+        EXPECT_TRUE(Has(PdfText(pdf), mode == PrintMode::ApprovalRequest ? "Engedélykérés a központ részére"
+                                                                       : "Biztosítási összegek összesítője"));
+
+        ui::Click(*preview, AFX_ID_PREVIEW_CLOSE);
+        EXPECT_FALSE(host.IsPreviewOpen());
+        EXPECT_EQ(AfxGetMainWnd(), &main);
+        EXPECT_TRUE(main.IsWindowVisible());
+    }
+    EXPECT_EQ(main.printCommands, 2);
+}
+
+// Without a preview shown before, the main window's print command prints the approval request.
+TEST_F(PrintHost, MainWindowPrintsTheApprovalRequestUnlessAPreviewWasShown) {
+    ListApprovals(3);
+    const std::string pdf = (folder / "main_window_print.pdf").string();
+    fs::remove(pdf);
+    doubles::PrintDialogs().ExpectFile(pdf.c_str());
+    host.PrintMode = PrintMode::SumsSummary;
+    PrintFromMainWindow(host);
+    EXPECT_TRUE(Has(PdfText(pdf), "Engedélykérés a központ részére"));
+}
