@@ -1,5 +1,7 @@
 #include "app/CPrintLabel.h"
 
+#include <stdexcept>
+
 #include "app/CViewPrintPreview.h"
 #include "document/ShellGlobals.h"
 #include "output/COfferFormSource.h"
@@ -36,7 +38,11 @@ CRect PrintableArea(CDC* dc) { return CRect(0, 0, dc->GetDeviceCaps(HORZRES), dc
 
 void Render(CPage& page, const PaperPageRequest& request) {
     COfferFormSource source;
-    RenderTemplateGdi(page, source, request);
+    try {
+        RenderTemplateGdi(page, source, request);
+    } catch (const std::runtime_error&) {
+        // A bitmap the printer cannot take ends the page's drawing; the job goes on.
+    }
 }
 
 PaperPageRequest SingleFormPage(UINT templateId, int pageNumber, int pageCount) {

@@ -1,5 +1,6 @@
 #include "output/DrawPageBitmap.h"
 
+#include "output/GBitmapPrinter.h"
 #include "platform/canvas/BmpImage.h"
 #include "platform/core/Resources.h"
 
@@ -16,9 +17,13 @@ int DrawPageBitmap(DrawState* state, int resourceId) {
     int width = state->right - state->left;
     int height = state->bottom - state->top;
     const CanvasImage& image = bitmap->image;
-    if (bitmap->bitsPerPixel <= 8)
-        state->dc->StretchDIBits(state->left, state->top, width, height, 0, 0, image.width, image.height, image);
-    else
+    if (bitmap->bitsPerPixel <= 8) {
+        printer::GBitmapPrinter bitmapPrinter;
+        bitmapPrinter.SetBitmap(*bitmap);
+        bitmapPrinter.SetTargetRect(RECT{state->left, state->top, state->left + width, state->top + height});
+        bitmapPrinter.PrintOnPage(state->dc);
+    } else {
         state->dc->StretchDIBits(state->left, state->top, width, height, 0, 0, kSourceWidth, kSourceHeight, image);
+    }
     return 1;
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "output/CPage.h"
+#include "output/GBitmapPrinter.h"
 #include "platform/canvas/BmpImage.h"
 #include "platform/canvas/RecordingDevice.h"
 #include "platform/core/Resources.h"
@@ -101,3 +105,28 @@ TEST_F(BitmapTest, PaletteBitmapFillsItsRectangleAndAMissingOneDrawsNothing) {
 }
 
 }  // namespace
+
+// The bitmap printer refuses, with its own texts, to draw without a bitmap, a page or a target.
+TEST(GBitmapPrinter, RefusesWhatItCannotDraw) {
+    auto indexed = Bmp(4, 4, 8, [](int, int) { return COLORREF{0}; }, {RGB(0, 0, 0)});
+    RecordingDevice device;
+    CDC dc(device);
+    const auto error = [](const std::function<void()>& draw) {
+        try {
+            draw();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    printer::GBitmapPrinter bitmapPrinter;
+    EXPECT_EQ(error([&] { bitmapPrinter.PrintOnPage(&dc); }), "No bitmap defined.");
+    bitmapPrinter.SetBitmap(*DecodeBmp(indexed));
+    EXPECT_EQ(error([&] { bitmapPrinter.PrintOnPage(nullptr); }), "Invalid printer DC.");
+    EXPECT_EQ(error([&] { bitmapPrinter.PrintOnPage(&dc); }), "Invalid target rectangle.");
+    bitmapPrinter.SetTargetRect(RECT{10, 20, 50, 60});
+    EXPECT_EQ(error([&] { bitmapPrinter.PrintOnPage(&dc); }), "");
+
+    bitmapPrinter.SetDocName(CString(U'ő', 300));
+    EXPECT_EQ(bitmapPrinter.GetDocName().GetLength(), 259);
+}
