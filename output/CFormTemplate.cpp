@@ -1,5 +1,6 @@
 #include "output/CFormTemplate.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include <pugixml.hpp>
@@ -41,9 +42,23 @@ FormColor ReadColor(const char* value) {
     return color;
 }
 
+// "r,g,b": three numbers and nothing else; no value for anything else.
+std::optional<FormColor> ReadTriplet(const pugi::xml_node& color) {
+    const char* value = color.attribute("value").value();
+    int parts[3];
+    int end = 0;
+    if (std::sscanf(value, "%d,%d,%d%n", &parts[0], &parts[1], &parts[2], &end) != 3 || value[end] != '\0') {
+        return std::nullopt;
+    }
+    return FormColor{parts[0], parts[1], parts[2]};
+}
+
 void ReadLine(const pugi::xml_node& line, FormDraw& draw) {
     draw.kind = FormDrawKind::Line;
-    if (pugi::xml_node edge = line.child("edge")) draw.lineThicknessInches = Inches(edge.attribute("thickness").value());
+    if (pugi::xml_node edge = line.child("edge")) {
+        draw.lineThicknessInches = Inches(edge.attribute("thickness").value());
+        draw.lineEdgeGiven = edge.attribute("thickness") != nullptr;
+    }
 }
 
 void ReadRectangle(const pugi::xml_node& rectangle, FormDraw& draw) {
@@ -53,9 +68,15 @@ void ReadRectangle(const pugi::xml_node& rectangle, FormDraw& draw) {
         draw.edgeHidden = IsHidden(edge.attribute("presence").value());
     }
     draw.fill = ReadColor(rectangle.child("fill").child("color").attribute("value").value());
+    if (auto edgeColor = ReadTriplet(rectangle.child("edge").child("color"))) draw.lastColor = *edgeColor;
+    if (auto fillColor = ReadTriplet(rectangle.child("fill").child("color"))) {
+        draw.lastColor = *fillColor;
+        draw.fillGiven = true;
+    }
 }
 
 void ReadFont(const pugi::xml_node& font, FormDraw& draw) {
+    draw.fontGiven = true;
     double size = AfxAtof(font.attribute("size").value());
     draw.fontSize = static_cast<int>(size) == 0 ? 10 : size;
     draw.bold = std::strcmp(font.attribute("weight").value(), "bold") == 0;
@@ -63,17 +84,22 @@ void ReadFont(const pugi::xml_node& font, FormDraw& draw) {
     draw.underline = std::strcmp(font.attribute("underline").value(), "1") == 0;
 }
 
+void ReadPara(const pugi::xml_node& para, FormDraw& draw) {
+    draw.paraGiven = true;
+    draw.hAlign = para.attribute("hAlign").value();
+}
+
 void ReadTextProperties(pugi::xml_node after, FormDraw& draw, bool anyOrder) {
     if (anyOrder) {
         for (pugi::xml_node node = after.next_sibling(); node; node = node.next_sibling()) {
             if (std::strcmp(node.name(), "font") == 0) ReadFont(node, draw);
-            if (std::strcmp(node.name(), "para") == 0) draw.hAlign = node.attribute("hAlign").value();
+            if (std::strcmp(node.name(), "para") == 0) ReadPara(node, draw);
         }
         return;
     }
     pugi::xml_node para = after.next_sibling("para");
     if (!para) return;
-    draw.hAlign = para.attribute("hAlign").value();
+    ReadPara(para, draw);
     if (pugi::xml_node font = para.next_sibling("font")) ReadFont(font, draw);
 }
 
@@ -98,6 +124,7 @@ FormDraw ReadDraw(const pugi::xml_node& node, bool anyOrder) {
         draw.kind = FormDrawKind::Text;
         draw.text = content.child_value();
         ReadTextProperties(value, draw, anyOrder);
+        draw.background = ReadTriplet(node.child("border").child("fill").child("color"));
     }
     return draw;
 }

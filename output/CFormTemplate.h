@@ -25,13 +25,19 @@ struct FormDraw {
 
     FormDrawKind kind = FormDrawKind::None;
 
-    // Line: the edge's thickness in inches (a line without an edge is a thick one).
+    // Line: the edge's thickness in inches (a line without an edge is a thick one for the PDF; the
+    // paper printer draws it thin).
     double lineThicknessInches = 0.6;
+    bool lineEdgeGiven = false;
 
     // Rectangle: the edge's thickness as the bare number written, whether the edge shows, and the fill.
     double edgeThickness = 0;
     bool edgeHidden = false;
     FormColor fill;
+    // For the paper printer: whether the fill names a colour, and the colour it prints in — the
+    // last colour written, the fill's after the edge's.
+    bool fillGiven = false;
+    FormColor lastColor;
 
     // Text: the characters as written, and how they are set.
     CString text;
@@ -40,6 +46,11 @@ struct FormDraw {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // Whether the text names its font and alignment (the paper printer keeps the previous text's
+    // otherwise), and the colour of its background, if any.
+    bool fontGiven = false;
+    bool paraGiven = false;
+    std::optional<FormColor> background;
 };
 
 class CFormTemplate {

@@ -6,7 +6,7 @@
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
 #include "output/CoverLetterTexts.h"
-#include "platform/core/Clock.h"
+#include "output/TemplateTexts.h"
 
 namespace {
 
@@ -110,9 +110,9 @@ struct FooterText {
     int style;
 };
 constexpr FooterText kFooter[] = {
-    {160, 0.513, 2.691, kPlain},
-    {161, 2.716, 5.206, kCentred},
-    {162, 5.237, 7.76, kRight},
+    {kPrintStampField, 0.513, 2.691, kPlain},
+    {kTitleField, 2.716, 5.206, kCentred},
+    {kPageNumberField, 5.237, 7.76, kRight},
 };
 
 }  // namespace
@@ -148,17 +148,10 @@ double DrawCoverTrailerGdi(CPage* page, double y, int pageNumber, int pageCount)
 }
 
 CString SpecialPlaceholderText(int code, int pageNumber, int pageCount) {
-    CString text;
-    if (code == 160) {
-        const COleDateTime today = Clock::Today();
-        CString year;
-        year.Format("%d", today.GetYear());
-        text.Format("%s (%s%02d%02d)", g_Offer.PartyName.GetString(), year.Right(2).GetString(), today.GetMonth(),
-                    today.GetDay());
-    } else if (code == 161) {
-        text.Format("%s V%s", g_AppTitle.GetString(), g_AppVersion.GetString());
-    } else if (code == 162) {
-        text.Format("%d. oldal, összesen: %d ", pageNumber, pageCount);
+    switch (code) {
+    case kPrintStampField: return PrintStamp(g_Offer.PartyName);
+    case kTitleField: return TitleText(g_AppTitle, g_AppVersion);
+    case kPageNumberField: return PageNumberText(0, pageNumber, pageCount);
+    default: return CString();
     }
-    return text;
 }

@@ -9,8 +9,8 @@
 #include "output/BoxText.h"
 #include "output/CPdfDocument.h"
 #include "output/ClauseBoxes.h"
+#include "output/TemplateTexts.h"
 #include "platform/core/CLocaleScope.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
 #include "platform/core/WaitCursor.h"
 
@@ -23,10 +23,7 @@ constexpr double kPortraitHeight = 841.824;
 constexpr double kLandscapeHeight = 595.296;
 constexpr double kLandscapeMargin = 18;
 
-// Numbered fields the renderer answers itself.
-constexpr int kPrintStampField = 160;
-constexpr int kTitleField = 161;
-constexpr int kPageNumberField = 162;
+// The numbered field the offer draws itself.
 constexpr int kOfferDrawnField = 163;
 
 constexpr UINT kLogo = 174;
@@ -54,12 +51,6 @@ Box BoxOf(const FormDraw& draw, const PageFrame& frame) {
 
 bool IsOneOf(const CString& name, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* each) { return name == each; });
-}
-
-// The signature lines and labels of the clause sheets and the winery clause, left out on the
-// pages of the cover sheet.
-bool IsLeftOutSignature(const CString& name, int site) {
-    return site == -1 && IsOneOf(name, {"L1", "L2", "L3", "T3", "T4", "T5"});
 }
 
 // ---- Pictures ----------------------------------------------------------------------------------
@@ -205,48 +196,8 @@ HPDF_TextAlignment AlignmentOf(const CString& hAlign) {
     return HPDF_TALIGN_LEFT;
 }
 
-// A static text writes the letters ő ű Ő Ű as [ ] { } .
-CString StaticText(CString text) {
-    text.Replace(U'[', U'ő');
-    text.Replace(U']', U'ű');
-    text.Replace(U'{', U'Ő');
-    text.Replace(U'}', U'Ű');
-    return text;
-}
-
-// "$89XXX" is field 89.
-int FieldNumber(CString text) {
-    text.Remove(U'$');
-    text.Trim();
-    text.TrimRight(U'X');
-    text.Trim();
-    return AfxAtol(text);
-}
-
-CString PrintStamp(CFormDataSource& source) {
-    COleDateTime today = Clock::Today();
-    CString stamp;
-    stamp.Format("%s (%02d%02d%02d)", source.GetContractingPartyName().GetString(), today.GetYear() % 100,
-                 today.GetMonth(), today.GetDay());
-    return stamp;
-}
-
-// Texts of the missing-data list that head or close a group of lines.
-struct MarkedLine {
-    const char* marker;
-    bool bold, italic;
-    double sizeFactor;
-    bool dropsLeadingBlank;
-};
-
-constexpr MarkedLine kMissingDataMarks[] = {
-    {"Kötelezően kitöltendő adatok", true, false, 1.1, true},
-    {"Ajánlott, nem kötelező adatok", true, false, 1.1, true},
-    {"Kérjük, ne felejtsék el kitölteni", true, true, 1.0, true},
-    {"Kérjük, ne felejtsék el megjelölni", true, true, 1.0, true},
-    {"az ajánlatot és a nyilatkozatot", true, true, 1.0, false},
-    {"Záradékok, megállapodások", true, true, 1.0, false},
-};
+// The headings of the missing-data list stand a tenth larger.
+constexpr double kMissingDataHeadingScale = 1.1;
 
 // Field styles that follow from a field's text on particular forms.
 void StyleField(UINT templateId, int field, CString& text, TextStyle& style) {
@@ -257,14 +208,12 @@ void StyleField(UINT templateId, int field, CString& text, TextStyle& style) {
         if (field == 92 && length > 80) style.size = 9;
     } else if (templateId == 110) {
         if (field == 7 && length > 60) style.size = 10;
-    } else if (templateId == 117 && length > 25) {
-        for (const MarkedLine& mark : kMissingDataMarks) {
-            if (text.Find(mark.marker) < 0) continue;
-            style.bold = mark.bold;
-            style.italic = mark.italic;
-            style.size *= mark.sizeFactor;
-            if (mark.dropsLeadingBlank && text.GetAt(0) == U' ') text.Delete(0);
-            break;
+    } else if (templateId == 117) {
+        if (const MissingDataMark* mark = FindMissingDataMark(text)) {
+            style.bold = true;
+            style.italic = !mark->heading;
+            if (mark->heading) style.size *= kMissingDataHeadingScale;
+            if (mark->dropsLeadingBlank && text.GetAt(0) == U' ') text.Delete(0);
         }
     }
 }
@@ -318,14 +267,9 @@ private:
 
     // The text of a numbered field; false when the offer draws the field itself.
     bool ResolveField(int field, CString& text, TextStyle& style, const Box& box) {
-        const bool ownFields = m_templateId != kBuildingListTemplate;
-        if (ownFields && field == kPrintStampField) {
-            text = PrintStamp(m_source);
-        } else if (ownFields && field == kTitleField) {
-            text.Format("%s V%s", m_source.GetAppTitle().GetString(), m_source.GetAppVersion().GetString());
-        } else if (ownFields && field == kPageNumberField) {
-            text.Format(m_templateId == 117 ? "%d. oldal, összesen: %d   " : "%d. oldal, összesen: %d ",
-                        m_request.pageIndex + 1, m_request.pageCount);
+        if (auto own = RendererFieldText(m_source, m_request.templateId, field, m_request.pageIndex + 1,
+                                         m_request.pageCount)) {
+            text = *own;
         } else if (field == kOfferDrawnField && (m_templateId == 129 || m_templateId == 130)) {
             m_source.DrawOfferField(m_document, m_page, QueryFor(field), FieldBox{box.left, box.top, box.right, box.bottom});
             return false;
@@ -415,25 +359,35 @@ private:
 
 }  // namespace
 
-const CFormTemplate* LoadFormTemplate(UINT templateId) {
+namespace {
+
+const CFormTemplate* LoadTemplate(UINT templateId, bool propertiesInAnyOrder) {
     // A document reads the same few forms for every page and pass (a building list can run to
     // hundreds of pages); each is read once while its resource stays the same.
     struct ReadForm {
         std::string text;
         std::optional<CFormTemplate> form;
     };
-    static std::map<UINT, ReadForm> s_read;
+    static std::map<std::pair<UINT, bool>, ReadForm> s_read;
     std::span<const BYTE> bytes = FindRcData(templateId);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     text = text.substr(0, text.find('\0'));
     if (text.empty()) return nullptr;
-    ReadForm& read = s_read[templateId];
+    ReadForm& read = s_read[{templateId, propertiesInAnyOrder}];
     if (read.text != text) {
         read.text = text;
-        read.form = CFormTemplate::Parse(text, templateId == kBuildingListTemplate);
+        read.form = CFormTemplate::Parse(text, propertiesInAnyOrder);
     }
     return read.form ? &*read.form : nullptr;
 }
+
+}  // namespace
+
+const CFormTemplate* LoadFormTemplate(UINT templateId) {
+    return LoadTemplate(templateId, templateId == kBuildingListTemplate);
+}
+
+const CFormTemplate* LoadPaperFormTemplate(UINT templateId) { return LoadTemplate(templateId, true); }
 
 void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request) {
     if (!page) return;

@@ -35,6 +35,8 @@ void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource&
 // The form template of that resource; null when it is missing or not well-formed. It stays valid
 // until the next call for the same form.
 const CFormTemplate* LoadFormTemplate(UINT templateId);
+// The same for the paper printer, which reads a text's font and alignment in any order.
+const CFormTemplate* LoadPaperFormTemplate(UINT templateId);
 
 // The box of the template's numbered field n on its page (PDF points, y upwards); no value when the
 // template is missing or has no such field.

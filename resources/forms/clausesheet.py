@@ -5,8 +5,8 @@ reads whether the clauses ran over, which the box decides while it is drawn."""
 from formkit import Form, TINT_LIGHT
 
 
-def write(number, title):
-    form = Form(number, title)
+def write(number, title, paper=False):
+    form = Form(number, title, paper=paper)
     form.box(15, 35.5, 180, 205, fill=TINT_LIGHT)
     form.field(2, 18, 37, 174, 202, size=9, name="T2")
     form.field(1, 15, 25, 180, 9, size=12, bold=True)

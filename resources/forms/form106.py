@@ -4,7 +4,7 @@ annual premium, then the discounts, the instalment surcharge and the premium to 
 the product-group picture are drawn top right by the renderer."""
 from formkit import Form, HEAVY, TINT_LIGHT, TINT_STRONG
 
-form = Form(106, "Díjkalkuláció")
+form = Form(106, "Díjkalkuláció", paper=True)
 ROW = 5.1
 
 # Columns of the cover table: cover, sum insured or limit, deductible, annual premium.

@@ -2,7 +2,7 @@
 """Site sheet, page 1: the site's data, its sums insured, the fire cover and the burglary cover."""
 from formkit import Form, HEAVY
 
-form = Form(107, "Telephely részletező 1. oldal")
+form = Form(107, "Telephely részletező 1. oldal", paper=True)
 ROW = 6.0
 
 

@@ -2,7 +2,7 @@
 """Offer page 1: parties, intermediary, term, payment, insurance history, claims, lender."""
 from formkit import Form, HEAVY, TINT_LIGHT
 
-form = Form(110, "Ajánlat 1. oldal")
+form = Form(110, "Ajánlat 1. oldal", paper=True)
 ROW = 5.3
 
 # Heading: the offer's title, its number and kind; the logo is drawn top right by the renderer.

@@ -2,7 +2,7 @@
 """Offer page 2: the covers of the contract as a whole."""
 from formkit import Form, HEAVY
 
-form = Form(111, "Ajánlat 2. oldal")
+form = Form(111, "Ajánlat 2. oldal", paper=True)
 ROW = 5.3
 COLUMNS = (17, 76.5, 136)  # three columns of amounts
 WIDTH = 57

@@ -3,7 +3,7 @@
 premium and the offer-level clause box."""
 from formkit import Form, HAIRLINE, HEAVY, TINT_LIGHT
 
-form = Form(112, "Ajánlat 3. oldal")
+form = Form(112, "Ajánlat 3. oldal", paper=True)
 ROW = 4.9
 
 

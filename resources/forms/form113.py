@@ -2,7 +2,7 @@
 """The contracting party's declarations."""
 from formkit import Form, HEAVY, TINT_LIGHT, TINT_MEDIUM
 
-form = Form(113, "Nyilatkozat")
+form = Form(113, "Nyilatkozat", paper=True)
 form.heading("A szerződő nyilatkozatai")
 form.text(15, 21, 24, 5, "Ajánlatszám:", size=9)
 form.field(500, 39, 20.4, 60, 6, size=11, bold=True)

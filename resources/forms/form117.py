@@ -2,7 +2,7 @@
 """One page of the missing-data list: 41 lines of the list the offer's checks produced."""
 from formkit import Form, HEAVY, TINT_MEDIUM
 
-form = Form(117, "Hiánylista")
+form = Form(117, "Hiánylista", paper=True)
 form.heading("Hiánylista")
 form.text(15, 21, 24, 5, "Ajánlatszám:", size=9)
 form.field(1, 39, 20.4, 60, 6, size=11, bold=True)

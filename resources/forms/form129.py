@@ -3,7 +3,7 @@
 163, drawn by the offer into its box)."""
 from formkit import Form, HAIRLINE, HEAVY, TINT_LIGHT
 
-form = Form(129, "Fedlap kísérőlevél")
+form = Form(129, "Fedlap kísérőlevél", paper=True)
 form.line(15, 27, 195, 27, HEAVY)
 
 # The addressee on the left, the insurer's clerk on the right.

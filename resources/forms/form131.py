@@ -2,4 +2,4 @@
 """The clause sheet: every clause of the offer when they do not fit the offer's pages."""
 import clausesheet
 
-clausesheet.write(131, "Záradék lap")
+clausesheet.write(131, "Záradék lap", paper=True)

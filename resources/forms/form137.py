@@ -2,7 +2,7 @@
 """The information on the data exchange between insurers (no numbered field)."""
 from formkit import Form, HEAVY, TINT_LIGHT
 
-form = Form(137, "Tájékoztató a biztosítók közötti adatcseréről")
+form = Form(137, "Tájékoztató a biztosítók közötti adatcseréről", paper=True)
 form.text(15, 12, 180, 14, "Tájékoztató\na biztosítók közötti adatcseréről", size=13, bold=True)
 form.line(15, 30, 195, 30, HEAVY)
 

@@ -6,7 +6,7 @@ The ruled lines of a row are named "LX01rrrnnn" (rrr the row on the page): the r
 only for the rows the list fills, so the table ends under the total row."""
 from formkit import Form, HAIRLINE, HEAVY, RULE, TINT_LIGHT, TINT_MEDIUM
 
-form = Form(171, "Épületek listája", landscape=True)
+form = Form(171, "Épületek listája", landscape=True, paper=True)
 
 LEFT = 4
 ROWS = 8

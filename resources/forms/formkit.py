@@ -10,7 +10,10 @@ below; run it when the layout changes and commit the XML it writes. The rules th
 - the value of a draw comes first, then its para, then its font.
 A form that is also printed on paper (paper=True) names its elements by their kind's first letter
 (T text, L line, R rectangle, N frame), as every form here does, and gives each text a "minH": the
-paper renderer takes a text's height from it.
+paper renderer takes a text's height from it. The printer paints a text's background white unless
+the text names its own colour, so a text lying on a tinted area names that tint (border fill) —
+unless a line or frame drawn over the tint runs through the text's box, which the colour would
+paint over. The PDF renderer reads no text background.
 """
 import os
 from xml.sax.saxutils import escape
@@ -32,6 +35,18 @@ def _mm(value):
     return f"{value:g}mm"
 
 
+# How far a text's box may reach past the tinted area it lies on.
+_TINT_SLACK = 0.25
+
+
+def _crosses(segment, box):
+    """Whether a horizontal or vertical segment runs through the inside of a box."""
+    (x1, y1, x2, y2), (x, y, w, h) = segment, box
+    if y1 == y2:
+        return y < y1 < y + h and min(x1, x2) < x + w and max(x1, x2) > x
+    return x < x1 < x + w and min(y1, y2) < y + h and max(y1, y2) > y
+
+
 def _static(text):
     for letter, stand_in in (("ő", "["), ("ű", "]"), ("Ő", "{"), ("Ű", "}")):
         text = text.replace(letter, stand_in)
@@ -48,6 +63,8 @@ class Form:
         self.width, self.height = (297, 210) if landscape else (210, 297)
         self.draws = []
         self._next = 1000
+        self._tints = []     # (box, fill, number of draws before it)
+        self._strokes = []   # (segment, number of draws before it): lines and frame edges
 
     def _name(self, name, prefix):
         if name:
@@ -67,6 +84,10 @@ class Form:
         if italic:
             font += ' posture="italic"'
         font += "/>"
+        if self.paper:
+            background = self._tint_under((x, y, w, h))
+            if background:
+                font += f'<border><fill><color value="{background}"/></fill></border>'
         self.draws.append(
             f'<draw name="{self._name(name, "T")}" x="{_mm(x)}" y="{_mm(y)}" w="{_mm(w)}" h="{_mm(h)}"{attributes}>'
             f'<value><text>{escape(body)}</text></value><para hAlign="{align}" vAlign="top"/>{font}</draw>')
@@ -76,6 +97,7 @@ class Form:
 
     def line(self, x1, y1, x2, y2, thickness=HAIRLINE, name=None):
         assert x1 == x2 or y1 == y2, "a form's lines are horizontal or vertical"
+        self._strokes.append(((x1, y1, x2, y2), len(self.draws)))
         self.draws.append(
             f'<draw name="{self._name(name, "L")}" x="{_mm(x1)}" y="{_mm(y1)}" w="{_mm(x2 - x1)}" h="{_mm(y2 - y1)}">'
             f'<value><line><edge thickness="{thickness}"/></line></value></draw>')
@@ -84,11 +106,26 @@ class Form:
         """A tinted area (fill) or a frame (edge), never both."""
         if fill:
             content = f'<edge presence="hidden"/><fill><color value="{fill}"/></fill>'
+            self._tints.append(((x, y, w, h), fill, len(self.draws)))
         else:
             content = f'<edge thickness="{edge}"/>'
+            for segment in ((x, y, x + w, y), (x, y + h, x + w, y + h), (x, y, x, y + h), (x + w, y, x + w, y + h)):
+                self._strokes.append((segment, len(self.draws)))
         self.draws.append(
             f'<draw name="{self._name(name, "R")}" x="{_mm(x)}" y="{_mm(y)}" w="{_mm(w)}" h="{_mm(h)}">'
             f'<value><rectangle>{content}</rectangle></value></draw>')
+
+    def _tint_under(self, box):
+        """The tint of the last tinted area holding the box, when nothing drawn on it since crosses the box."""
+        x, y, w, h = box
+        for (tx, ty, tw, th), fill, drawn in reversed(self._tints):
+            inside = (x >= tx - _TINT_SLACK and y >= ty - _TINT_SLACK and x + w <= tx + tw + _TINT_SLACK
+                      and y + h <= ty + th + _TINT_SLACK)
+            if not inside:
+                continue
+            crossed = any(after >= drawn and _crosses(segment, box) for segment, after in self._strokes)
+            return None if crossed else fill
+        return None
 
     def write(self):
         orientation = ' orientation="landscape"' if self.width > self.height else ""

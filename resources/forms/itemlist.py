@@ -1,6 +1,6 @@
-"""The page both item lists of a site share (form140.py, form141.py): a heading naming the offer,
-the party and the site, then 46 rows of the site's table in columns, and the list's total under
-them."""
+"""The page both item lists of a site share (form140.py, form141.py), printed on paper too: a
+heading naming the offer, the party and the site, then 46 rows of the site's table in columns, and
+the list's total under them."""
 from formkit import Form, HEAVY, RULE, TINT_LIGHT, TINT_MEDIUM
 
 ROWS = 46
@@ -10,7 +10,7 @@ TOP = 46
 
 def item_list(number, title, columns):
     """columns: (title, first field, width, alignment); the row k of a column is field first + k."""
-    form = Form(number, title)
+    form = Form(number, title, paper=True)
     form.heading(title)
     form.field(1, 15, 20.5, 180, 5, size=9, italic=True)
     form.labelled(15, 26, 180, "Szerződő:", 2, 22, bold=True)

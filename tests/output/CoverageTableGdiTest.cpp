@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordedTexts.h"
 #include "SampleOffers.h"
 #include "document/CFedlap.h"
 #include "document/ShellGlobals.h"
@@ -31,17 +32,8 @@ protected:
         g_AppVersion.Empty();
     }
 
-    std::vector<CanvasRecord> Runs(const std::string& text) const {
-        std::vector<CanvasRecord> found;
-        for (const CanvasRecord& r : device.Texts())
-            if (r.run.text.Utf8() == text) found.push_back(r);
-        return found;
-    }
-    CanvasRecord Run(const std::string& text) const {
-        std::vector<CanvasRecord> found = Runs(text);
-        if (found.size() != 1) ADD_FAILURE() << found.size() << " runs of: " << text;
-        return found.empty() ? CanvasRecord{} : found[0];
-    }
+    std::vector<CanvasRecord> Runs(const std::string& text) const { return RunsOf(device, text); }
+    CanvasRecord Run(const std::string& text) const { return OnlyRunOf(device, text); }
     // The run that starts with the text.
     CanvasRecord RunStarting(const std::string& text) const {
         for (const CanvasRecord& r : device.Texts())

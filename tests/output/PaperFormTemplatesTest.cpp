@@ -11,7 +11,12 @@
 
 namespace {
 
-constexpr int kPaperTemplates[] = {115};
+constexpr int kPaperTemplates[] = {106, 107, 108, 110, 111, 112, 113, 115, 117, 129,
+                                   131, 136, 137, 139, 140, 141, 154, 169, 171};
+
+// Elements only the PDF draws, named so that the paper printer passes them over: the mandate's
+// heading rule (paper draws its own).
+bool IsPdfOnly(int id, const std::string& name) { return id == 169 && name == "VonalFejlec"; }
 
 // The letter the paper printer expects for what the draw holds.
 char ExpectedLetter(const pugi::xml_node& draw) {
@@ -33,6 +38,7 @@ TEST(PaperFormTemplates, NameTheirElementsByKindAndSetEveryText) {
             const std::string name = draw.attribute("name").value();
             const char letter = ExpectedLetter(draw);
             ASSERT_FALSE(name.empty()) << id;
+            if (IsPdfOnly(id, name)) continue;
             EXPECT_TRUE(name[0] == letter || (letter == 'R' && name[0] == 'N')) << id << " " << name;
             if (letter != 'T') continue;
             ++texts;

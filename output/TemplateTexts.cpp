@@ -1,0 +1,87 @@
+#include "output/TemplateTexts.h"
+
+#include <algorithm>
+
+#include "output/CFormDataSource.h"
+#include "platform/core/CLocaleScope.h"
+#include "platform/core/Clock.h"
+
+namespace {
+
+constexpr int kBuildingListTemplate = 171;
+constexpr int kMissingDataTemplate = 117;
+
+constexpr MissingDataMark kMissingDataMarks[] = {
+    {"Kötelezően kitöltendő adatok", true, true},
+    {"Ajánlott, nem kötelező adatok", true, true},
+    {"Kérjük, ne felejtsék el kitölteni", false, true},
+    {"Kérjük, ne felejtsék el megjelölni", false, true},
+    {"az ajánlatot és a nyilatkozatot", false, false},
+    {"Záradékok, megállapodások", false, false},
+};
+
+// Only the longer lines of the list carry a mark.
+constexpr int kShortestMarkedLine = 26;
+
+}  // namespace
+
+CString StaticText(CString text) {
+    text.Replace(U'[', U'ő');
+    text.Replace(U']', U'ű');
+    text.Replace(U'{', U'Ő');
+    text.Replace(U'}', U'Ű');
+    return text;
+}
+
+int FieldNumber(CString text) {
+    text.Remove(U'$');
+    text.Trim();
+    text.TrimRight(U'X');
+    text.Trim();
+    return AfxAtol(text);
+}
+
+CString PrintStamp(const CString& partyName) {
+    COleDateTime today = Clock::Today();
+    CString stamp;
+    stamp.Format("%s (%02d%02d%02d)", partyName.GetString(), today.GetYear() % 100, today.GetMonth(), today.GetDay());
+    return stamp;
+}
+
+CString TitleText(const CString& title, const CString& version) {
+    CString text;
+    text.Format("%s V%s", title.GetString(), version.GetString());
+    return text;
+}
+
+CString PageNumberText(int templateId, int pageNumber, int pageCount) {
+    CString text;
+    text.Format(templateId == kMissingDataTemplate ? "%d. oldal, összesen: %d   " : "%d. oldal, összesen: %d ",
+                pageNumber, pageCount);
+    return text;
+}
+
+std::optional<CString> RendererFieldText(CFormDataSource& source, int templateId, int field, int pageNumber,
+                                         int pageCount) {
+    if (templateId == kBuildingListTemplate) return std::nullopt;
+    switch (field) {
+    case kPrintStampField: return PrintStamp(source.GetContractingPartyName());
+    case kTitleField: return TitleText(source.GetAppTitle(), source.GetAppVersion());
+    case kPageNumberField: return PageNumberText(templateId, pageNumber, pageCount);
+    default: return std::nullopt;
+    }
+}
+
+bool IsLeftOutSignature(const CString& name, int site) {
+    static constexpr const char* kSignatures[] = {"L1", "L2", "L3", "T3", "T4", "T5"};
+    return site == -1 && std::any_of(std::begin(kSignatures), std::end(kSignatures),
+                                     [&](const char* each) { return name == each; });
+}
+
+const MissingDataMark* FindMissingDataMark(const CString& text) {
+    if (text.GetLength() < kShortestMarkedLine) return nullptr;
+    for (const MissingDataMark& mark : kMissingDataMarks) {
+        if (text.Find(mark.marker) >= 0) return &mark;
+    }
+    return nullptr;
+}

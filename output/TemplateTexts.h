@@ -1,0 +1,46 @@
+// The texts the form renderers (PDF and paper) write themselves instead of asking a field's
+// provider, how they read a template's own texts, and the template rules both follow.
+#pragma once
+
+#include <optional>
+
+#include "platform/core/CString.h"
+
+class CFormDataSource;
+
+// Numbered fields the renderers answer themselves.
+constexpr int kPrintStampField = 160;
+constexpr int kTitleField = 161;
+constexpr int kPageNumberField = 162;
+
+// A static text writes the letters ő ű Ő Ű as [ ] { } .
+CString StaticText(CString text);
+
+// "$89XXX" is field 89.
+int FieldNumber(CString text);
+
+// Field 160: the contracting party and today's date, "Name (yymmdd)".
+CString PrintStamp(const CString& partyName);
+// Field 161: the program's title and version.
+CString TitleText(const CString& title, const CString& version);
+// Field 162 of the 1-based page; the missing-data list pads it further from the edge.
+CString PageNumberText(int templateId, int pageNumber, int pageCount);
+
+// The text of fields 160 to 162 as the renderers form them; no value for any other field and on
+// the building list, whose fields of those numbers belong to its provider.
+std::optional<CString> RendererFieldText(CFormDataSource& source, int templateId, int field, int pageNumber,
+                                         int pageCount);
+
+// The signature lines and labels of the clause sheets and the winery clause, left out on the
+// pages of the cover sheet (site -1).
+bool IsLeftOutSignature(const CString& name, int site);
+
+// A line of the missing-data list that heads or closes a group of lines: a heading (of the
+// mandatory or the recommended data) or a reminder, which stands italic.
+struct MissingDataMark {
+    const char* marker;
+    bool heading;
+    bool dropsLeadingBlank;
+};
+// The mark of the list's text; nullptr for an ordinary line.
+const MissingDataMark* FindMissingDataMark(const CString& text);
