@@ -144,7 +144,9 @@ TEST_F(PrintHost, FullOfferPrintsEverySchedulePageInItsOrientation) {
     for (int page = 1; page <= 8; ++page) EXPECT_EQ(IsLandscape(pdf, page), page >= 7) << page;
     const std::string text = PdfText(pdf);
     EXPECT_TRUE(Has(text, "A szerződő nyilatkozatai")) << text;
-    EXPECT_TRUE(Has(text, "8. oldal, összesen: 8")) << text;
+    EXPECT_TRUE(Has(text, "6. oldal, összesen: 8")) << text;
+    EXPECT_TRUE(Has(text, "Telephelyi épületjegyzék")) << text;  // the building list has its own numbering
+    EXPECT_TRUE(Has(text, "(2. oldal, összesen: 2)")) << text;
 }
 
 // Pages left out in the page list are not printed; the others keep their numbers in the whole.
