@@ -124,6 +124,7 @@ TEST_F(RenderTemplateGdiTest, RectanglesAreFilledInTheirPrintColourOrOutlined) {
          true, RGB(0, 0, 255)},
         {"no fill", R"(<edge thickness="2pt"><color value="255,0,0"/></edge>)", true, false, 0},
         {"empty", "", true, false, 0},
+        {"fill not a colour", R"(<fill><color value="12,34"/></fill>)", true, false, 0},
         {"black fill", R"(<fill><color value="0,0,0"/></fill>)", false, false, 0},
     };
     for (const Case& c : cases) {
