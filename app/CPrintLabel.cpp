@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/CViewPrintPreview.h"
+#include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
 #include "output/COfferFormSource.h"
 #include "output/CPage.h"
@@ -145,6 +146,11 @@ void CPrintLabel::OnPrint(CDC* dc, CPrintInfo* info) {
         const CRect& area = info->m_rectDraw;
         CPage page(area.left, area.top, area.right, area.bottom, dc, buildingList ? MM_TEXT : MM_ANISOTROPIC,
                    drawing.faceName, 1000, 1000);
+        // The equipment list prints the rows the site's table holds now.
+        if (kind == PageKind::EquipmentList) {
+            g_Offer.Sites.at(static_cast<size_t>(g_PageSchedule.GetSite(index)))
+                .EquipmentTable.CollectPrintRows(CTblEber::kEquipmentListKind);
+        }
         PaperPageRequest request;
         request.templateId = static_cast<int>(drawing.templateId);
         request.site = drawing.forSite ? g_PageSchedule.GetSite(index) : 0;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kEquipmentPrintRows = 20;
 constexpr int kShortestMissingDataText = 10;
 constexpr int kBuildingsPerListPage = 8;
 
@@ -61,7 +60,7 @@ std::function<void()> PreparationOf(PageKind kind, int site) {
     case PageKind::SiteSummary:
         return [site] { FillSolarRiskLines(site); };
     case PageKind::EquipmentList:
-        return [site] { g_Offer.Sites.at(static_cast<size_t>(site)).EquipmentTable.CollectPrintRows(kEquipmentPrintRows); };
+        return [site] { g_Offer.Sites.at(static_cast<size_t>(site)).EquipmentTable.CollectPrintRows(CTblEber::kEquipmentListKind); };
     default:
         return {};
     }

@@ -149,6 +149,17 @@ TEST_F(PrintHost, FullOfferPrintsEverySchedulePageInItsOrientation) {
     EXPECT_TRUE(Has(text, "(2. oldal, összesen: 2)")) << text;
 }
 
+// The equipment list prints the rows the site's table holds when it is printed.
+TEST_F(PrintHost, EquipmentListPrintsTheRowsOfTheOfferBeingPrinted) {
+    CTelephely& site = g_Offer.Sites[0];
+    site.EquipmentInTable = 1;
+    site.EquipmentTable.Rows.at(0) = {.Category = 1, .Pieces = 2, .Year = 2020, .SumInsured = 750, .Name = "Hűtőpult"};
+    SelectAllPrintPages(9);
+    const std::string pdf = PrintToFile(PrintMode::FullOffer, "mode1_equipment_list.pdf");
+    ASSERT_EQ(PdfPageCount(pdf), 9);
+    EXPECT_TRUE(Has(PdfText(pdf), "Hűtőpult"));
+}
+
 // Pages left out in the page list are not printed; the others keep their numbers in the whole.
 TEST_F(PrintHost, UntickedPagesAreLeftOutAndTheOthersKeepTheirNumbers) {
     SelectAllPrintPages(8);
