@@ -66,7 +66,8 @@ protected:
     }
 };
 
-// Each visible button proposes its own name and filter; cancelling the save dialog writes nothing.
+// Each button proposes its own name and filter (the visible ones pressed as a person would, the
+// hidden ones raised by the dialog's code); cancelling the save dialog writes nothing.
 TEST_F(PrintDialog, ButtonsProposeTheirFileNamesBesideTheOffer) {
     g_Offer.Sites[0].SeveralBuildings = 1;
     g_Offer.Header.PaymentMethod = 0;
@@ -87,7 +88,11 @@ TEST_F(PrintDialog, ButtonsProposeTheirFileNamesBesideTheOffer) {
     RunPrintDialog([&](CDialog& dialog) {
         for (const Case& c : cases) {
             doubles::FileDialogs().ExpectCancel();
-            ClickHidden(dialog, c.button);
+            if (dialog.GetDlgItem(c.button)->IsWindowVisible()) {
+                ui::Click(dialog, c.button);
+            } else {
+                ClickHidden(dialog, c.button);
+            }
             ASSERT_FALSE(doubles::FileDialogs().Requests().empty());
             const FileDialogRequest& request = doubles::FileDialogs().Requests().back();
             EXPECT_EQ(std::string(request.fileName), c.name) << c.button;
