@@ -81,10 +81,8 @@ void CPrintLabel::Print() {
         info.m_bContinuePrinting = TRUE;
         OnPrepareDC(&dc, &info);
         if (!IsPaperPagePrinted(PrintMode, static_cast<int>(page))) continue;
-        if (dc.StartPage() <= 0) {
-            failed = true;
-            break;
-        }
+        failed = dc.StartPage() <= 0;
+        if (failed) break;
         OnPrint(&dc, &info);
         failed = dc.EndPage() <= 0;
     }
@@ -153,7 +151,7 @@ void CPrintLabel::OnPrint(CDC* dc, CPrintInfo* info) {
         }
         PaperPageRequest request;
         request.templateId = static_cast<int>(drawing.templateId);
-        request.site = drawing.forSite ? g_PageSchedule.GetSite(index) : 0;
+        request.site = g_PageSchedule.GetSite(index);
         request.pageNumber = pageNumber;
         request.pageCount = pageCount;
         request.sub = g_PageSchedule.GetSub(index);

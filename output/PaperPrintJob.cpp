@@ -19,21 +19,21 @@ struct KindDrawing {
 
 // The faces are filled in when asked: the full offer's own face is a setting (g_PrintFontName).
 constexpr KindDrawing kPaperDrawings[] = {
-    {PageKind::OfferPage1, {110, false, nullptr}},
-    {PageKind::OfferPage2, {111, false, nullptr}},
-    {PageKind::OfferPage3, {112, false, nullptr}},
-    {PageKind::SiteSheet1, {107, true, nullptr}},
-    {PageKind::SiteSheet2, {108, true, nullptr}},
-    {PageKind::ClauseSheet, {131, false, nullptr}},
-    {PageKind::EquipmentList, {141, true, nullptr}},
-    {PageKind::ComputerList, {140, true, nullptr}},
-    {PageKind::Declaration, {113, false, kTimes}},
-    {PageKind::DirectDebitMandate, {169, false, nullptr}},
-    {PageKind::SiteBuildingList, {171, true, kTimes}},
-    {PageKind::ApprovalRequest, {139, false, kTimes}},
-    {PageKind::CivilCodeDeclaration, {136, false, kTimes}},
-    {PageKind::PledgorDeclaration, {154, false, kTimes}},
-    {PageKind::DataExchangeInfo, {137, false, kTimes}},
+    {PageKind::OfferPage1, {110, nullptr}},
+    {PageKind::OfferPage2, {111, nullptr}},
+    {PageKind::OfferPage3, {112, nullptr}},
+    {PageKind::SiteSheet1, {107, nullptr}},
+    {PageKind::SiteSheet2, {108, nullptr}},
+    {PageKind::ClauseSheet, {131, nullptr}},
+    {PageKind::EquipmentList, {141, nullptr}},
+    {PageKind::ComputerList, {140, nullptr}},
+    {PageKind::Declaration, {113, kTimes}},
+    {PageKind::DirectDebitMandate, {169, nullptr}},
+    {PageKind::SiteBuildingList, {171, kTimes}},
+    {PageKind::ApprovalRequest, {139, kTimes}},
+    {PageKind::CivilCodeDeclaration, {136, kTimes}},
+    {PageKind::PledgorDeclaration, {154, kTimes}},
+    {PageKind::DataExchangeInfo, {137, kTimes}},
 };
 
 }  // namespace

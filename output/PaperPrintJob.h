@@ -28,11 +28,10 @@ int GetPaperPageOrientation(PrintMode mode, int page);
 // page selection.
 bool IsPaperPagePrinted(PrintMode mode, int page);
 
-// What a page of the full offer draws on paper: its form template (0: nothing), whether the
-// template is filled for the page's site, and the face its texts are set in.
+// What a page of the full offer draws on paper: its form template (0: nothing) and the face its
+// texts are set in. The page's site comes with its schedule entry (0 for pages of the whole offer).
 struct PaperPageDrawing {
     UINT templateId = 0;
-    bool forSite = false;
     const char* faceName = nullptr;
 };
 PaperPageDrawing GetPaperPageDrawing(PageKind kind);
