@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/DialogDisplay.h"
+#include "app/controls/DialogDisplay.h"
 #include "platform/core/Resources.h"
 #include "platform/gui/CDialog.h"
 

@@ -8,8 +8,8 @@
 
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
-#include "app/CDlgNyomtatas.h"
-#include "app/CPrintLabel.h"
+#include "app/shell/CDlgNyomtatas.h"
+#include "app/shell/CPrintLabel.h"
 #include "output/PaperOfferPages.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "document/ShellGlobals.h"

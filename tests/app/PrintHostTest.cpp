@@ -8,8 +8,8 @@
 
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
-#include "app/CPrintLabel.h"
-#include "app/CViewPrintPreview.h"
+#include "app/shell/CPrintLabel.h"
+#include "app/shell/CViewPrintPreview.h"
 #include "document/ShellGlobals.h"
 #include "output/CPrintPage.h"
 #include "output/PaperOfferPages.h"

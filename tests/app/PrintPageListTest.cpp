@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SampleOffers.h"
-#include "app/CDlgPrintLista.h"
+#include "app/shell/CDlgPrintLista.h"
 #include "document/ShellGlobals.h"
 #include "engine/CEngedelyezes.h"
 #include "output/PaperOfferPages.h"

@@ -1,4 +1,4 @@
-#include "app/CCheckListCtrl.h"
+#include "app/controls/CCheckListCtrl.h"
 
 #include "platform/gui/MessageMap.h"
 

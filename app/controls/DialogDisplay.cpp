@@ -1,4 +1,4 @@
-#include "app/DialogDisplay.h"
+#include "app/controls/DialogDisplay.h"
 
 #include "document/MoneyText.h"
 

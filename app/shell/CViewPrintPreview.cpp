@@ -1,6 +1,6 @@
-#include "app/CViewPrintPreview.h"
+#include "app/shell/CViewPrintPreview.h"
 
-#include "app/CPrintLabel.h"
+#include "app/shell/CPrintLabel.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/CWinApp.h"
 

@@ -1,8 +1,8 @@
-#include "app/CPrintLabel.h"
+#include "app/shell/CPrintLabel.h"
 
 #include <stdexcept>
 
-#include "app/CViewPrintPreview.h"
+#include "app/shell/CViewPrintPreview.h"
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
 #include "output/COfferFormSource.h"

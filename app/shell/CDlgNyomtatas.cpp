@@ -1,10 +1,10 @@
-#include "app/CDlgNyomtatas.h"
+#include "app/shell/CDlgNyomtatas.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "app/CDlgPrintLista.h"
-#include "app/CPrintLabel.h"
+#include "app/shell/CDlgPrintLista.h"
+#include "app/shell/CPrintLabel.h"
 #include "document/CTavrin.h"
 #include "document/FileHelpers.h"
 #include "document/ShellGlobals.h"

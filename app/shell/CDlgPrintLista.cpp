@@ -1,4 +1,4 @@
-#include "app/CDlgPrintLista.h"
+#include "app/shell/CDlgPrintLista.h"
 
 #include "document/CTavrin.h"
 #include "output/PaperOfferPages.h"

@@ -2,7 +2,7 @@
 // in the page selection (g_PrintPageSelection), one flag a row.
 #pragma once
 
-#include "app/CCheckListCtrl.h"
+#include "app/controls/CCheckListCtrl.h"
 #include "platform/gui/CDialog.h"
 
 class CDlgPrintLista : public CDialog {
