@@ -1,5 +1,7 @@
 #include "document/CAjanlat.h"
 
+#include <string>
+
 #include "document/RecordProtocol.h"
 #include "document/CSimpleDate.h"
 #include "document/CTavrin.h"
@@ -134,13 +136,22 @@ void CAjanlat::BuildSpecialAgreementText() {
     }
 }
 
-// A string-table clause text with "%1" and then "%2" replaced by the texts given.
+// A string-table clause text with "%1" and "%2" replaced by the texts given, in one pass over the
+// clause's own text: a "%2" the user typed into the first text stays as typed.
 static CString ClauseText(UINT id, const CString& first = CString(), const CString& second = CString()) {
-    CString text;
-    text.LoadString(id);
-    text.Replace("%1", first);
-    text.Replace("%2", second);
-    return text;
+    CString format;
+    format.LoadString(id);
+    const std::string pattern = format.Utf8();
+    std::string text;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        const bool placeholder = pattern[at] == '%' && at + 1 < pattern.size() && (pattern[at + 1] == '1' || pattern[at + 1] == '2');
+        if (!placeholder) {
+            text += pattern[at];
+            continue;
+        }
+        text += (pattern[++at] == '1' ? first : second).Utf8();
+    }
+    return CString(text);
 }
 
 CString CAjanlat::SpecialAgreementPiece(int bit) const {

@@ -16,15 +16,8 @@ constexpr double kSmallestFactorInUse = 0.01;
 
 // ---- Rates and premium terms ----
 
-double RiskFactor(const CNaperomu::RiskAnswers& answers) {
-    double factor = 1.0;
-    for (std::size_t question = 0; question < answers.size(); ++question) {
-        const SolarRiskQuestion& row = g_SolarRiskFactorTable[question];
-        factor *= answers[question] ? row.YesFactor : row.NoFactor;
-    }
-    return factor;
-}
-
+// The rate is multiplied by each risk factor in turn, in the order of the questions: a product of
+// the factors taken first rounds differently on a decimal tie.
 double RateBeforeFactor(int electrical, int namedPerils, int pctIndex, int fixedIndex,
                         const CNaperomu::RiskAnswers& answers) {
     double rate = 0.0;
@@ -32,7 +25,11 @@ double RateBeforeFactor(int electrical, int namedPerils, int pctIndex, int fixed
         rate = TableAt(g_SolarPctDeductibleTable, pctIndex, kNeutralSolarOptionRow).Factor * kSolarElectricalBaseRate;
     else if (namedPerils)
         rate = TableAt(g_SolarFixedDeductibleTable, fixedIndex, kNeutralSolarOptionRow).Factor * kSolarNamedPerilsBaseRate;
-    return rate * RiskFactor(answers);
+    for (std::size_t question = 0; question < answers.size(); ++question) {
+        const SolarRiskQuestion& row = g_SolarRiskFactorTable[question];
+        rate *= answers[question] ? row.YesFactor : row.NoFactor;
+    }
+    return rate;
 }
 
 // trunc(Round2ViaText(rate) * sum) before its low 32 bits are taken.

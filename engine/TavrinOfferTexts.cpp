@@ -117,5 +117,6 @@ CString CTavrin::GetWineryClassText() const {
         CBoraszat winery = site.Winery;  // the premium may move the copy's minimum factor
         if (winery.GetPremium() != 0) largest = std::max(largest, winery.LimitIndex);
     }
-    return largest > 0 ? CBoraszat::GetLimitTextFt(largest) : CString();
+    // The limits are thousands of forints, as the columns and sums around them: the eFt text.
+    return largest > 0 ? CBoraszat::GetLimitText(largest) : CString();
 }

@@ -105,12 +105,14 @@ int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second,
     return result;
 }
 
-int AppendProductInfo(const CString& offerPdfPath) {
+int AppendProductInfo(const CString& offerPdfPath, int* writeCause) {
     std::vector<BYTE> offer;
     std::span<const BYTE> productInformation = FindRcData(kProductInformation);
     if (!ReadPdfFile(offerPdfPath, offer) || productInformation.empty()) return kAppendInputFailed;
     std::vector<BYTE> merged;
     int result = MergePdfDocuments(offer, productInformation, merged);
     if (result != kAppendDone) return result;
-    return WritePdfFile(offerPdfPath, merged) == CFileException::none ? kAppendDone : kAppendSaveFailed;
+    const int cause = WritePdfFile(offerPdfPath, merged);
+    if (writeCause) *writeCause = cause;
+    return cause == CFileException::none ? kAppendDone : kAppendSaveFailed;
 }

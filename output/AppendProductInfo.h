@@ -18,8 +18,9 @@ enum AppendResult : int {
 };
 
 // Appends the product information to the offer PDF at that path. The offer file is replaced only
-// when the merged document has been written in full; otherwise it stays as it was.
-int AppendProductInfo(const CString& offerPdfPath);
+// when the merged document has been written in full; otherwise it stays as it was. When the file
+// could not be written, writeCause (when given) gets the CFileException cause.
+int AppendProductInfo(const CString& offerPdfPath, int* writeCause = nullptr);
 
 // The pages of first followed by the pages of second, each keeping its content, resources and
 // page boxes.

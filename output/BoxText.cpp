@@ -23,12 +23,21 @@ std::vector<size_t> ParagraphBreaks(std::string_view text) {
     return breaks;
 }
 
-// Where the first part of a text too long for the box ends: the last paragraph break (never the
-// first one, which ends a heading) before which the text fits; else the end of the box's last row.
+// A paragraph that ends with a colon (a group's heading, a clause that announces a list) belongs
+// to the one after it: no part ends with it.
+bool IntroducesNext(std::string_view text, size_t paragraphBreak) {
+    std::string_view before = text.substr(0, paragraphBreak);
+    const size_t last = before.find_last_not_of(" \t\r\n");
+    return last != std::string_view::npos && before[last] == ':';
+}
+
+// Where the first part of a text too long for the box ends: the last paragraph break before which
+// the text fits and which does not follow an introducing paragraph; else the end of the box's
+// last row.
 size_t PartEnd(std::string_view text, const BoxRows& rows, const BoxMetrics& box, int limit) {
     std::vector<size_t> breaks = ParagraphBreaks(text);
     // More text never takes fewer rows, so the fitting breaks come first.
-    size_t low = 1, high = breaks.size();  // the candidates that fit are [1, low)
+    size_t low = 0, high = breaks.size();  // the candidates that fit are [0, low)
     while (low < high) {
         size_t middle = (low + high) / 2;
         if (RowCount(box, text.substr(0, breaks[middle])) <= limit) {
@@ -37,8 +46,15 @@ size_t PartEnd(std::string_view text, const BoxRows& rows, const BoxMetrics& box
             high = middle;
         }
     }
-    if (low > 1) return breaks[low - 1];
+    while (low > 0 && IntroducesNext(text, breaks[low - 1])) --low;
+    if (low > 0) return breaks[low - 1];
     return rows.rowStarts[static_cast<size_t>(limit)];
+}
+
+// A part after a break starts with its first printed row, never with empty ones.
+void DropLeadingBreaks(std::string_view& text) {
+    const size_t first = text.find_first_not_of("\r\n");
+    text.remove_prefix(first == std::string_view::npos ? text.size() : first);
 }
 
 }  // namespace
@@ -60,6 +76,23 @@ BoxRows SetIntoBox(const BoxMetrics& box, std::string_view text) {
     return rows;
 }
 
+int RowCapacity(const BoxMetrics& box, double height) {
+    // As the library sets a text box: the first baseline lies the font's ascent below the top, the
+    // next ones a leading (the font's height, when none is set) apart; a row is set while its
+    // baseline stays the font's descent above the bottom. In the library's own float arithmetic.
+    const HPDF_Box bbox = HPDF_Font_GetBBox(box.font);
+    const HPDF_REAL size = static_cast<HPDF_REAL>(box.size);
+    const HPDF_REAL leading = box.leading > 0 ? static_cast<HPDF_REAL>(box.leading) : (bbox.top - bbox.bottom) / 1000 * size;
+    const HPDF_REAL bottom = 0 - bbox.bottom / 1000 * size;
+    HPDF_REAL baseline = static_cast<HPDF_REAL>(height) - bbox.top / 1000 * size;
+    int rows = 1;
+    while (leading > 0 && baseline - leading >= bottom) {
+        baseline -= leading;
+        ++rows;
+    }
+    return rows;
+}
+
 BOOL TextExceedsLineLimit(const BoxMetrics& box, int limit, std::string_view text) {
     return RowCount(box, text) > limit ? TRUE : FALSE;
 }
@@ -75,6 +108,7 @@ std::vector<std::string> SplitClauseText(std::string_view text, const BoxMetrics
         size_t end = PartEnd(text, rows, *box, limit);
         parts.emplace_back(text.substr(0, end));
         text.remove_prefix(end);
+        DropLeadingBreaks(text);
         box = &rest;
     }
     parts.emplace_back(text);

@@ -20,6 +20,7 @@ struct BoxMetrics {
     HPDF_Font font = nullptr;
     double size = 10;
     double width = 0;
+    double leading = 0;  // between baselines; 0 for the font's own height, as the library takes it
 };
 
 // Windows-1250 bytes ready for the library's text box: over-wide words broken by a line break,
@@ -32,12 +33,17 @@ struct BoxRows {
 
 BoxRows SetIntoBox(const BoxMetrics& box, std::string_view cp1250);
 
+// The rows a box of that height (points) shows: what the library sets of a longer text beyond
+// them is dropped.
+int RowCapacity(const BoxMetrics& box, double height);
+
 // 1 when the text needs more than limit rows in the box, else 0.
 BOOL TextExceedsLineLimit(const BoxMetrics& box, int limit, std::string_view cp1250);
 
 // Spreads a clause text over clause boxes of limit rows: the first box of the clause sheet, the
 // others of its continuation sheets. Each part ends before a paragraph break ("\n\n"), at the last
-// one that lets it fit; the next part starts with that break. A part that fits no paragraph is cut
-// at a row boundary. Nothing is lost and nothing repeats: the parts joined give the text again.
+// one that lets it fit and does not leave a paragraph ending with a colon (a group's heading) at
+// its foot; the next part starts with its first printed row, the break's empty rows dropped. A
+// part that fits no paragraph is cut at a row boundary. Nothing else is lost and nothing repeats.
 std::vector<std::string> SplitClauseText(std::string_view cp1250, const BoxMetrics& first, const BoxMetrics& rest,
                                          int limit);

@@ -11,10 +11,10 @@ namespace {
 
 enum class ClauseKind { OfferLevel, Site, Sheet };
 
+// A clause box holds as many rows as its height gives at the leading the renderer sets.
 struct ClauseBox {
     UINT templateId;
     const char* name;
-    int limit;  // rows the box holds
     ClauseKind kind;
 };
 
@@ -23,12 +23,12 @@ constexpr UINT kClauseSheetContinued = 1934;
 constexpr const char* kSheetBox = "T2";
 
 constexpr ClauseBox kClauseBoxes[] = {
-    {112, "T269", 11, ClauseKind::OfferLevel},
-    {108, "T330", 10, ClauseKind::Site},
-    {138, "T330", 10, ClauseKind::Site},
-    {127, "T330", 10, ClauseKind::Site},
-    {kClauseSheet, kSheetBox, 58, ClauseKind::Sheet},
-    {kClauseSheetContinued, kSheetBox, 58, ClauseKind::Sheet},
+    {112, "T269", ClauseKind::OfferLevel},
+    {108, "T330", ClauseKind::Site},
+    {138, "T330", ClauseKind::Site},
+    {127, "T330", ClauseKind::Site},
+    {kClauseSheet, kSheetBox, ClauseKind::Sheet},
+    {kClauseSheetContinued, kSheetBox, ClauseKind::Sheet},
 };
 
 const char* const kClauseSheetNote = "\n\nTovábbi feljegyzések, megállapodások a mellékelt záradék lapon!";
@@ -55,11 +55,11 @@ BoxMetrics MetricsOf(CPdfDocument& document, const FormDraw& box) {
     return BoxMetrics{document.TimesFont(box.bold, box.italic), box.fontSize, box.w};
 }
 
-std::optional<BoxMetrics> SheetBoxMetrics(CPdfDocument& document, UINT templateId) {
+int RowsOf(CPdfDocument& document, const FormDraw& box) { return RowCapacity(MetricsOf(document, box), box.h); }
+
+const FormDraw* SheetBox(UINT templateId) {
     const CFormTemplate* form = LoadFormTemplate(templateId);
-    const FormDraw* box = form ? form->Find(kSheetBox) : nullptr;
-    if (!box) return std::nullopt;
-    return MetricsOf(document, *box);
+    return form ? form->Find(kSheetBox) : nullptr;
 }
 
 // A box too small for its clauses shows this instead and sends them to the clause sheet.
@@ -74,11 +74,13 @@ ClauseBoxText Fill(std::string clauses, const BoxMetrics& metrics, int limit, bo
 std::vector<std::string> ClauseSheetParts(CPdfDocument& document, CFormDataSource& source) {
     std::string clauses = Trimmed(source.GetAllClauses());
     if (clauses.empty()) return {};
-    std::optional<BoxMetrics> first = SheetBoxMetrics(document, kClauseSheet);
+    const FormDraw* first = SheetBox(kClauseSheet);
     if (!first) return {clauses};
-    std::optional<BoxMetrics> rest = SheetBoxMetrics(document, kClauseSheetContinued);
-    const ClauseBox* box = FindClauseBox(kClauseSheet, kSheetBox);
-    return SplitClauseText(clauses, *first, rest ? *rest : *first, box->limit);
+    const FormDraw* rest = SheetBox(kClauseSheetContinued);
+    if (!rest) rest = first;
+    // Both sheets' boxes are of one height; the smaller of the two keeps every row on paper.
+    const int rows = std::min(RowsOf(document, *first), RowsOf(document, *rest));
+    return SplitClauseText(clauses, MetricsOf(document, *first), MetricsOf(document, *rest), rows);
 }
 
 std::optional<ClauseBoxText> FillClauseBox(CPdfDocument& document, CFormDataSource& source, UINT templateId,
@@ -88,10 +90,10 @@ std::optional<ClauseBoxText> FillClauseBox(CPdfDocument& document, CFormDataSour
     BoxMetrics metrics = MetricsOf(document, draw);
     switch (box->kind) {
     case ClauseKind::OfferLevel:
-        return Fill(Trimmed(source.GetOfferLevelClauses()), metrics, box->limit, source.IsOfferClausePage(),
+        return Fill(Trimmed(source.GetOfferLevelClauses()), metrics, RowsOf(document, draw), source.IsOfferClausePage(),
                     source.GetSmeQuestionsText());
     case ClauseKind::Site:
-        return Fill(Trimmed(source.GetSiteClauses(site)), metrics, box->limit, false,
+        return Fill(Trimmed(source.GetSiteClauses(site)), metrics, RowsOf(document, draw), false,
                     source.GetExcludedGroupsText(site));
     case ClauseKind::Sheet: {
         std::vector<std::string> parts = ClauseSheetParts(document, source);

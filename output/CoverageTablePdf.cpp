@@ -48,10 +48,19 @@ double DescriptionHeight(CPdfDocument& document, const Columns& columns, const C
     return MeasurePdfTextHeight(document, kTableFontSize, false, true, columns.width - kTextInset, text);
 }
 
+// A line of a row is as tall as its description or its sub-label, whichever takes more rows.
+double LineHeightOf(CPdfDocument& document, const Columns& columns, const CoverLine& line) {
+    const double subLabel = MeasurePdfTextHeight(document, kTableFontSize, false, false, columns.width - kTextInset, line.subLabel);
+    return std::max(DescriptionHeight(document, columns, line.description), subLabel);
+}
+
+// A row is as tall as its lines together and as its bold label, so that its frame crosses no
+// letter of either.
 double RowHeight(CPdfDocument& document, const Columns& columns, const CoverRow& row) {
     double height = 0;
-    for (const CoverLine& line : row.lines) height += DescriptionHeight(document, columns, line.description);
-    return height;
+    for (const CoverLine& line : row.lines) height += LineHeightOf(document, columns, line);
+    const double label = MeasurePdfTextHeight(document, kTableFontSize, true, false, columns.width - kTextInset, row.label);
+    return std::max(height, label);
 }
 
 void DrawRow(CPdfDocument& document, HPDF_Page page, const Columns& columns, const FieldBox& box, const CoverRow& row,
@@ -68,7 +77,7 @@ void DrawRow(CPdfDocument& document, HPDF_Page page, const Columns& columns, con
         }
         DrawPdfTextBox(document, page, kTableFontSize, false, true, HPDF_TALIGN_LEFT, columns.description + kTextInset,
                        y, columns.description + columns.width, box.bottom, line.description);
-        y -= DescriptionHeight(document, columns, line.description);
+        y -= LineHeightOf(document, columns, line);
     }
 }
 

@@ -48,12 +48,15 @@ constexpr FailureReason kFailureReasons[] = {
 
 }  // namespace
 
-void ReportPdfWriteFailure(const CString& path, int cause) {
-    const char* reason = "A fájl írása nem sikerült.";
+const char* PdfWriteFailureReason(int cause) {
     for (const FailureReason& known : kFailureReasons) {
-        if (known.cause == cause) reason = known.text;
+        if (known.cause == cause) return known.text;
     }
+    return "A fájl írása nem sikerült.";
+}
+
+void ReportPdfWriteFailure(const CString& path, int cause) {
     CString message;
-    message.Format("A PDF fájl nem készült el:\n%s\n\n%s", path.GetString(), reason);
+    message.Format("A PDF fájl nem készült el:\n%s\n\n%s", path.GetString(), PdfWriteFailureReason(cause));
     AfxMessageBox(message, MB_OK | MB_ICONERROR);
 }

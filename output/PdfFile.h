@@ -14,5 +14,8 @@ bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes);
 // The cause of a failed write (a CFileException cause), or CFileException::none.
 int WritePdfFile(const CString& path, const std::vector<BYTE>& bytes);
 
+// Why a write failed, in the user's words (a CFileException cause).
+const char* PdfWriteFailureReason(int cause);
+
 // Tells the user in Hungarian that the PDF file could not be written, and why.
 void ReportPdfWriteFailure(const CString& path, int cause);

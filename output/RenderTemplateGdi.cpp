@@ -117,7 +117,7 @@ public:
     }
 
     void Draw(const FormDraw& draw) {
-        if (draw.name.IsEmpty()) return;
+        if (draw.name.IsEmpty() || !IsApprovalRequestDrawShown(m_source, QueryFor(0), draw.name)) return;
         switch (draw.name.GetAt(0)) {
         case U'N': DrawFrame(AreaOf(draw)); break;
         case U'R': DrawRectangle(draw); break;
@@ -212,7 +212,7 @@ private:
         text = answer.text;
         ApplyProviderStyle(answer, m_style);
         ApplyProviderStyle(answer, style);
-        if (TemplateId() == kPremiumCalculation) text.Replace("%%", "%");
+        UndoublePercentSigns(TemplateId(), field, text);
         if (TemplateId() == kMissingDataList) MarkMissingDataLine(text, style, underline);
         return true;
     }

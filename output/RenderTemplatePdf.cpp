@@ -203,7 +203,7 @@ constexpr double kMissingDataHeadingScale = 1.1;
 void StyleField(UINT templateId, int field, CString& text, TextStyle& style) {
     const int length = text.GetLength();
     if (templateId == 106) {
-        text.Replace("%%", "%");
+        UndoublePercentSigns(templateId, field, text);
         if (field == 1 && length > 60) style.size = 10;
         if (field == 92 && length > 80) style.size = 9;
     } else if (templateId == 110) {
@@ -232,6 +232,7 @@ public:
 
     void Draw(const FormDraw& draw) {
         if (IsLeftOutSignature(draw.name, m_request.site)) return;
+        if (!IsApprovalRequestDrawShown(m_source, QueryFor(0), draw.name)) return;
         const Box box = BoxOf(draw, m_frame);
         if (m_request.pass == 0) {
             if (draw.kind == FormDrawKind::Line && IsVisible(draw)) DrawLine(m_page, m_source, m_templateId, draw, box);

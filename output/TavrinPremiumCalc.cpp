@@ -59,9 +59,11 @@ bool HasActivity(const CTelephely& site) { return !GetActivityCode(site.Activity
 
 // The uniform value of a per-site quantity among the complete sites that carry a premium: the
 // value of the last such site, when every other complete site with a premium has it too.
+// No such site gives no value: the field then stays empty.
 struct Uniform {
     std::int64_t value = 0;
     bool uniform = true;
+    bool found = false;
 };
 
 // Transit premium parts: V times the rate of the part and the offer's multiplier.
@@ -136,8 +138,10 @@ private:
     Uniform UniformAmong(Quantity quantity, Premium premium) const {
         Uniform result;
         for (int index = 0; index < o.SitesInUse(); ++index)
-            if (o.IsSiteComplete(index) && premium(o.Sites[static_cast<size_t>(index)]) != 0)
+            if (o.IsSiteComplete(index) && premium(o.Sites[static_cast<size_t>(index)]) != 0) {
                 result.value = quantity(o.Sites[static_cast<size_t>(index)]);
+                result.found = true;
+            }
         for (int index = 0; index < o.SitesInUse(); ++index) {
             const CTelephely& site = o.Sites[static_cast<size_t>(index)];
             if (o.IsSiteComplete(index) && premium(site) != 0 && quantity(site) != result.value) result.uniform = false;
@@ -182,6 +186,7 @@ private:
 };
 
 CString PremiumCalcTexts::RiskLocation() const {
+    if (o.CountCompleteSites() == 0) return {};  // no site names a place yet
     if (OneCompleteSite()) return AddressText(RepresentativeSite().Address);
     const bool sameAddress = AllSitesAsFirst([](const CTelephely& site, const CTelephely& first) {
         return site.Address.PostalCode == first.Address.PostalCode && Compared(site.Address.Street) == Compared(first.Address.Street);
@@ -215,11 +220,12 @@ CString PremiumCalcTexts::SiteDeductible(int (CTelephely::*deductible)() const, 
     if (OneCompleteSite()) return ForintsText((RepresentativeSite().*deductible)());
     const Uniform common = UniformAmong([&](const CTelephely& s) { return std::int64_t{(s.*deductible)()}; },
                                         [&](const CTelephely& s) { return (s.*premium)(); });
+    if (!common.found) return {};
     return common.uniform ? ForintsText(common.value) : CString(kDiffersShort);
 }
 
 Uniform PremiumCalcTexts::EquipmentDeductibleMinimum() const {
-    if (OneCompleteSite()) return {RepresentativeSite().GetDeductibleMinimum(), true};
+    if (OneCompleteSite()) return {RepresentativeSite().GetDeductibleMinimum(), true, true};
     return UniformAmong([](const CTelephely& s) { return std::int64_t{s.GetDeductibleMinimum()}; },
                         [](const CTelephely& s) { return std::int64_t{s.GetElectricalPremium()} + s.GetComputerPremium(); });
 }
@@ -346,10 +352,13 @@ PremiumCalcTexts::Answer PremiumCalcTexts::DeductibleText(int field) {
         return TextIf(o.SumSitePropertyPremiums() != 0, SiteDeductible(&CTelephely::GetPropertyDeductible, &CTelephely::GetPropertyPremium));
     case 36:
         return TextIf(o.SumSiteBurglaryPremiums() != 0, SiteDeductible(&CTelephely::GetBurglaryDeductible, &CTelephely::GetBurglaryPremium));
-    case 37: return TextIf(EquipmentPremium() != 0 && EquipmentDeductibleMinimum().uniform, "10 %%");
-    case 38: {
-        if (EquipmentPremium() == 0) return CString();
+    case 37: {
         const Uniform minimum = EquipmentDeductibleMinimum();
+        return TextIf(EquipmentPremium() != 0 && minimum.found && minimum.uniform, "10 %%");
+    }
+    case 38: {
+        const Uniform minimum = EquipmentDeductibleMinimum();
+        if (EquipmentPremium() == 0 || !minimum.found) return CString();
         return minimum.uniform ? MinimumText(minimum.value) : CString(kDiffersShort);
     }
     case 39: return TextIf(GlassPremium() != 0, "1.000 Ft");

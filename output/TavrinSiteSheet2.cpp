@@ -140,7 +140,7 @@ CString WineryText(CTelephely& site, int field) {
     if (field == 152) return "Borászati záradék";
     if (!CBoraszat::IsWineryActivity(site.ActivityIndex) || winery.GetPremium() == 0) return {};
     switch (field) {
-    case 153: return CBoraszat::GetLimitTextFt(winery.LimitIndex);
+    case 153: return CBoraszat::GetLimitText(winery.LimitIndex);  // eFt, as field 205 and the sums
     case 154:
     case 207: return AmountOrEmpty(winery.GetPremium());
     case 203: return "kockázati szorzó:" + FormatFixed(winery.PremiumFactor, 2);

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kBuildingListTemplate = 171;
 constexpr int kMissingDataTemplate = 117;
+constexpr int kPremiumCalcTemplate = 106;
+constexpr int kApprovalRequestTemplate = 139;
+constexpr int kFirstApprovalTextField = 101;
+
+// The premium calculation's fields of what the user typed: party, risk location, broker, offer
+// number, activity description and the policy number being reworked.
+constexpr int kPremiumCalcUserFields[] = {1, 2, 47, 88, 90, 91};
 
 constexpr MissingDataMark kMissingDataMarks[] = {
     {"Kötelezően kitöltendő adatok", true, true},
@@ -70,6 +77,23 @@ std::optional<CString> RendererFieldText(CFormDataSource& source, int templateId
     case kPageNumberField: return PageNumberText(templateId, pageNumber, pageCount);
     default: return std::nullopt;
     }
+}
+
+void UndoublePercentSigns(int templateId, int field, CString& text) {
+    if (templateId != kPremiumCalcTemplate || std::ranges::find(kPremiumCalcUserFields, field) != std::end(kPremiumCalcUserFields)) {
+        return;
+    }
+    text.Replace("%%", "%");
+}
+
+bool IsApprovalRequestDrawShown(CFormDataSource& source, FieldQuery page, const CString& name) {
+    if (page.templateId != kApprovalRequestTemplate || name.GetLength() < 2) return true;
+    const bool continuation = page.sub > 1;
+    if (name.GetAt(1) == U'F') return !continuation;
+    if (name.GetAt(0) != U'R' || name.GetAt(1) != U'K') return true;
+    page.field = kFirstApprovalTextField - 1 + AfxAtol(name.Mid(2));
+    const FieldText line = source.GetFieldText(page);
+    return line.present && !line.text.IsEmpty() && line.bold != 1;
 }
 
 bool IsLeftOutSignature(const CString& name, int site) {

@@ -7,6 +7,7 @@
 #include "platform/core/CString.h"
 
 class CFormDataSource;
+struct FieldQuery;
 
 // Numbered fields the renderers answer themselves.
 constexpr int kPrintStampField = 160;
@@ -30,6 +31,18 @@ CString PageNumberText(int templateId, int pageNumber, int pageCount);
 // the building list, whose fields of those numbers belong to its provider.
 std::optional<CString> RendererFieldText(CFormDataSource& source, int templateId, int field, int pageNumber,
                                          int pageCount);
+
+// The premium calculation's own texts write a per-cent sign as "%%"; the renderers print one. The
+// fields that hold what the user typed (the party, the addresses, the broker, the activity's
+// description, the numbers) print as typed.
+void UndoublePercentSigns(int templateId, int field, CString& text);
+
+// The approval request: the tick box of a list line (named "RK" and the line's number) shows only
+// beside an approval, not beside a group heading or an unused line; the drawings named with "F"
+// after their kind's letter (remarks, survey, justification, approvers) stand on its first page
+// only, so its continuation pages carry the list alone. page asks for the page (its sub); every
+// other template's drawing shows.
+bool IsApprovalRequestDrawShown(CFormDataSource& source, FieldQuery page, const CString& name);
 
 // The signature lines and labels of the clause sheets and the winery clause, left out on the
 // pages of the cover sheet (site -1).

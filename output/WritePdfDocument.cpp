@@ -32,6 +32,17 @@ bool DrawPages(CPdfDocument& document, CFormDataSource& source, const std::vecto
 
 }  // namespace
 
+CString ProductInfoFailureMessage(int result, int writeCause) {
+    CString message;
+    message.Format("Az ajánlati PDF termékismertetővel való kiegészítése során hiba történt. (kód:%d)", result);
+    // A file that could not be written says why, as the other PDF messages do.
+    if (result == kAppendSaveFailed && writeCause != CFileException::none) {
+        message += "\n\n";
+        message += PdfWriteFailureReason(writeCause);
+    }
+    return message;
+}
+
 CString WithPdfExtension(const CString& path) {
     CString extension = path.Right(4);
     extension.MakeLower();
@@ -60,10 +71,9 @@ int WritePdfDocument(CFormDataSource& source, const CString& chosenPath, const s
         return 1;
     }
     if (withProductInfo) {
-        if (int result = AppendProductInfo(path); result != kAppendDone) {
-            CString message;
-            message.Format("Az ajánlati PDF termékismertetővel való kiegészítése során hiba történt. (kód:%d)", result);
-            AfxMessageBox(message, MB_OK);
+        int cause = CFileException::none;
+        if (int result = AppendProductInfo(path, &cause); result != kAppendDone) {
+            AfxMessageBox(ProductInfoFailureMessage(result, cause), MB_OK);
         }
     }
     OpenWithShell(path);

@@ -26,3 +26,7 @@ CString WithPdfExtension(const CString& path);
 
 // Opens the file with the desktop's viewer: -1 when there is no file name, else 0.
 int OpenWithShell(const char* fileName);
+
+// What the user is told when the product information could not be appended: the result's code,
+// and, when the merged file could not be written, why (a CFileException cause).
+CString ProductInfoFailureMessage(int result, int writeCause);

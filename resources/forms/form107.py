@@ -66,7 +66,7 @@ y = section(after(y, 6), "Betöréses lopás és rablás", 10, multiplier=201)
 form.amounts(y, [("Kockázati osztály:", 49, "", 34), ("Osztály díjtétele:", 50, "‰", 26), ("Nagyságrendi szorzó:", 51, "", 30)])
 form.amounts(y + ROW, [("Kockázatviselés helye:", 52, "", 34), ("Szorzója:", 53, "", 26), ("Szorzók együtt:", 58, "", 30)])
 form.amounts(y + 2 * ROW, [("Önrészesedés:", 54, "", 34), ("Szorzója:", 55, "", 26), ("Módosított díjtétel:", 59, "‰", 30)])
-form.amounts(y + 3 * ROW, [("Első kockázati hányad:", 56, "%", 34), ("Szorzója:", 57, "", 26), None])
+form.amounts(y + 3 * ROW, [("Első kockázati hányad:", 68, "", 34), ("Szorzója:", 57, "", 26), None])
 form.text(17, y + 4 * ROW + 1.1, 60, 4, "Fedezett vagyontárgyak (eFt):", size=8, bold=True, italic=True)
 form.amounts(y + 5 * ROW, [("Gépek, berendezések:", 69, "eFt", 34), ("Készletek:", 70, "eFt", 26), ("Készpénz:", 71, "eFt", 30)])
 BURGLARY = [("", 46, "left"), ("Biztosítási összeg (eFt)", 34, "right"), ("Első kockázati összeg (eFt)", 36, "right"),

@@ -74,7 +74,7 @@ def amount(row, label, number, bold=False, tint=TINT_LIGHT, caption_field=False)
 
 
 amount(0, "Vagyontárgyak összesen", 27)
-amount(1, "Elektronikus berendezések", 30)
+amount(1, "Elektromos berendezések", 30)
 amount(2, "Számítógépek", 31)
 amount(3, "Üzemszünet-biztosítás limitje", 36)
 amount(4, "Az ajánlat biztosítási összege összesen", 32, bold=True, tint=TINT_STRONG)

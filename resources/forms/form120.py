@@ -95,12 +95,12 @@ page.para("A modul a naperőmű elektromos berendezéseire nyújt fedezetet. A d
 page.para("Önrészesedés: a kár 10 %-a, de legalább a választott összeg. A választható önrészesedések és "
           "díjszorzóik:")
 page.table([("Önrészesedés", 110), ("Díjszorzó", 66)], [
-    ("10 %, de minimum 50 000 Ft", "1,10"),
-    ("10 %, de minimum 100 000 Ft", "1,00"),
-    ("10 %, de minimum 200 000 Ft", "0,95"),
-    ("10 %, de minimum 300 000 Ft", "0,90"),
-    ("10 %, de minimum 500 000 Ft", "0,85"),
-    ("10 %, de minimum 1 000 000 Ft", "0,80"),
+    ("10 %, de minimum 50.000 Ft", "1,10"),
+    ("10 %, de minimum 100.000 Ft", "1,00"),
+    ("10 %, de minimum 200.000 Ft", "0,95"),
+    ("10 %, de minimum 300.000 Ft", "0,90"),
+    ("10 %, de minimum 500.000 Ft", "0,85"),
+    ("10 %, de minimum 1.000.000 Ft", "0,80"),
 ])
 page.para("Az önrészesedést minden kárnál le kell vonni a kártérítésből. Az önrészesedés választása a modul "
           "megkötésének feltétele.")
@@ -116,8 +116,8 @@ page.para("A modul a biztosítási feltételekben megnevezett veszélynemek ált
           "önrészesedés szorzója és a díjat módosító körülmények (7. pont) módosítanak.")
 page.para("Önrészesedés: káronként a választott összeg. A választható önrészesedések és díjszorzóik:")
 page.table([("Önrészesedés káronként", 110), ("Díjszorzó", 66)], [
-    ("10 000 Ft", "1,30"), ("50 000 Ft", "1,10"), ("100 000 Ft", "1,00"), ("200 000 Ft", "0,95"),
-    ("300 000 Ft", "0,90"), ("500 000 Ft", "0,80"), ("1 000 000 Ft", "0,70"),
+    ("10.000 Ft", "1,30"), ("50.000 Ft", "1,10"), ("100.000 Ft", "1,00"), ("200.000 Ft", "0,95"),
+    ("300.000 Ft", "0,90"), ("500.000 Ft", "0,80"), ("1.000.000 Ft", "0,70"),
 ])
 page.write()
 
@@ -129,12 +129,12 @@ page.para("A megnevezett veszélynemekre szóló modul mellé az alábbi kockáz
           "választott limit erejéig. A limit a kártérítés felső határa a megadott káronként, illetve éves "
           "összegben; a limiten felüli kárt a biztosító nem téríti meg.")
 page.table([("Kockázat", 62), ("Választható limitek", 84), ("Díjszorzó", 30)], [
-    ("vihar", "10 000 000 Ft/kár/év\n20 000 000 Ft/kár/év", "0,15\n0,20"),
-    ("jégverés", "10 000 000 Ft/kár/év\n20 000 000 Ft/kár/év", "0,15\n0,20"),
-    ("hónyomás", "10 000 000 Ft/kár/év\n20 000 000 Ft/kár/év", "0,05\n0,10"),
-    ("villámcsapás másodlagos hatása", "10 000 000 Ft/kár/év\n20 000 000 Ft/kár/év", "0,10\n0,15"),
-    ("lopás", "10 000 000 Ft/kár/év\n20 000 000 Ft/kár/év", "0,05\n0,10"),
-    ("vandalizmus", "1 000 000 Ft/kár, 3 000 000 Ft/év\n2 000 000 Ft/kár, 6 000 000 Ft/év", "0,05\n0,10"),
+    ("vihar", "10.000.000 Ft/kár/év\n20.000.000 Ft/kár/év", "0,15\n0,20"),
+    ("jégverés", "10.000.000 Ft/kár/év\n20.000.000 Ft/kár/év", "0,15\n0,20"),
+    ("hónyomás", "10.000.000 Ft/kár/év\n20.000.000 Ft/kár/év", "0,05\n0,10"),
+    ("villámcsapás másodlagos hatása", "10.000.000 Ft/kár/év\n20.000.000 Ft/kár/év", "0,10\n0,15"),
+    ("lopás", "10.000.000 Ft/kár/év\n20.000.000 Ft/kár/év", "0,05\n0,10"),
+    ("vandalizmus", "1.000.000 Ft/kár, 3.000.000 Ft/év\n2.000.000 Ft/kár, 6.000.000 Ft/év", "0,05\n0,10"),
 ])
 page.para("Egy kiegészítő kockázat díja a modul díjtételének a limithez tartozó szorzóval módosított része a "
           "biztosítási összegre vetítve; a választott kiegészítő kockázatok díja a modul díjához adódik. A "

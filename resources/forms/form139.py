@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The head-office approval request: the approvals the offer needs (24 lines of the printed list a
 page, headings bold), the head-office remarks, the site survey, the justification and the
-approvers. Also printed on paper: every element is named by its kind's letter (T text, L line,
+approvers (those on the first page only). Also printed on paper: every element is named by its kind's letter (T text, L line,
 R rectangle) and every text has its font and para, with its height in minH as well."""
 from formkit import Form, HEAVY, TINT_LIGHT, TINT_MEDIUM
 
@@ -32,13 +32,14 @@ for line in range(1, LIST_LINES + 1):
     top = y + (line - 1) * ROW
     if line % 2:
         form.box(15, top, 180, ROW, fill=TINT_LIGHT)
-    form.box(19, top + 0.6, 8, ROW - 1.2)
+    form.box(19, top + 0.6, 8, ROW - 1.2, name=f"RK{line:02d}")  # shown beside an approval only
     form.field(line, 19, top + 0.7, 8, ROW - 1, size=9, bold=True, align="center")
     form.field(100 + line, 31, top + 0.7, 163, ROW - 1, size=9)
 y += LIST_LINES * ROW
 form.line(15, y, 195, y)
 
-# ---- Remarks and the site survey ----
+# ---- Remarks and the site survey: on the first page only, the continuation pages carry the list ----
+form.mark = "F"
 y = section(y + 3, "Központi megjegyzések")
 form.field(69, 17, y, 176, 17, size=9)
 y += 18
@@ -75,6 +76,7 @@ form.text(17, y + 0.5, 30, 5, "Engedély dátuma:", size=9, italic=True)
 form.field(78, 47, y + 0.3, 46, 5, size=9.5)
 form.line(47, y + 5.3, 93, y + 5.3)
 form.signature(107, y + 11, 86, "engedélyező aláírása")
+form.mark = ""
 form.footer()
 form.write()
 print("ends at", y + 16)

@@ -3,7 +3,7 @@
 premium, with the rate and premium of each, and the table's sum insured and premium."""
 from itemlist import item_list
 
-form, bottom = item_list(141, "Elektronikus berendezések jegyzéke", (
+form, bottom = item_list(141, "Elektromos berendezések jegyzéke", (
     ("Kód", 10, 12, "center"),
     ("Megnevezés", 60, 69, "left"),
     ("Darab", 260, 13, "right"),

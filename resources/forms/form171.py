@@ -16,13 +16,13 @@ LABEL_W = 11
 # Columns 0 to 9: title, width, alignment.
 COLUMNS = (
     ("Épület: sorszám, megnevezés, cím", 54, "left"),
-    ("Alapterület, szintek, építés éve, falazat", 42, "left"),
+    ("Alapterület, szintek,\népítés éve, falazat", 42, "left"),
     ("Épület", 21, "right"),
-    ("Gépek, berendezések", 21, "right"),
-    ("Készletek, áruk", 21, "right"),
-    ("Pénz- és értékkészlet", 21, "right"),
+    ("Gépek,\nberendezések", 21, "right"),
+    ("Készletek,\náruk", 21, "right"),
+    ("Pénz- és\nértékkészlet", 21, "right"),
     ("Mellék-\nköltségek", 21, "right"),
-    ("Elektronikus berendezések", 21, "right"),
+    ("Elektromos\nberendezések", 21, "right"),
     ("Számítógépek", 21, "right"),
     ("Összesen", 21, "right"),
 )
@@ -44,7 +44,8 @@ form.field(5, RIGHT - 60, 18.5, 60, 5, size=9, italic=True, align="right")
 form.text(RIGHT - 80, 5, 80, 5, "Biztosítási összegek ezer forintban", size=8.5, italic=True, align="right")
 form.line(LEFT, 25.5, RIGHT, 25.5, HEAVY)
 
-# Column heads on the medium tint.
+# Column heads on the medium tint, each in its own lines (set apart by a break, so that two
+# right-aligned heads never run into each other).
 HEAD_TOP = 27
 HEAD_H = 9
 form.box(LEFT, HEAD_TOP, RIGHT - LEFT, HEAD_H, fill=TINT_MEDIUM)

@@ -63,6 +63,7 @@ class Form:
         self.width, self.height = (297, 210) if landscape else (210, 297)
         self.draws = []
         self._next = 1000
+        self.mark = ""       # a letter after the kind's letter in the names given, for the renderers
         self._tints = []     # (box, fill, number of draws before it)
         self._strokes = []   # (segment, number of draws before it): lines and frame edges
 
@@ -70,7 +71,7 @@ class Form:
         if name:
             return name
         self._next += 1
-        return f"{prefix}{self._next}"
+        return f"{prefix}{self.mark}{self._next}"
 
     def text(self, x, y, w, h, text, size=9, bold=False, italic=False, align="left", rotate=0, name=None,
              static=True):
@@ -179,7 +180,10 @@ class Form:
         """A table: column titles (title, width, align) over rows of field numbers (None: no field)."""
         left = x
         for title, width, align in columns:
-            self.text(left + 1, y + 0.8, width - 2, 4, title, size=header_size, italic=True, align=align)
+            if "²" in title:
+                self.square_metre_title(left + 1, y + 0.8, width - 2, title, header_size)
+            else:
+                self.text(left + 1, y + 0.8, width - 2, 4, title, size=header_size, italic=True, align=align)
             left += width
         for index, numbers in enumerate(rows, start=1):
             left = x
@@ -193,6 +197,15 @@ class Form:
                     self.line(left + 0.5, top + row_height - 0.5, left + width - 0.5, top + row_height - 0.5)
                 left += width
         return y + (len(rows) + 1) * row_height
+
+    def square_metre_title(self, x, y, w, title, size):
+        """A right-aligned column title with the unit m²: Windows-1250 has no "²", so the "m" is
+        followed by a raised, smaller "2" (as the floor area of the site page writes it)."""
+        before, after = title.split("²")
+        closing = 1.0  # room for the ")" after the unit
+        self.text(x, y, w - closing - 1.0, 4, before, size=size, italic=True, align="right")
+        self.text(x + w - closing - 1.0, y - 0.7, 1.0, 3, "2", size=size - 2, italic=True)
+        self.text(x + w - closing, y, closing, 4, after, size=size, italic=True)
 
     def framed_section(self, y, title, rows, row_height, multiplier=None):
         """A framed section of that many rows across the page; its internal multiplier, when not 1,

@@ -1,5 +1,6 @@
 """The pledgor's declaration, laid out once for the PDF page (153, with the logo) and for the paper
-form (154). It has no numbered field: the pledgee and the loan are written in by hand."""
+form (154). Its one numbered field is the offer number (field 1); the pledgee and the loan are
+written in by hand."""
 from formkit import Form, HEAVY, TINT_LIGHT
 
 DECLARATION = (
@@ -28,6 +29,7 @@ def write(number, paper):
     form = Form(number, "Zálogkötelezetti nyilatkozat", paper=paper)
     form.text(15, 12, 120, 8, "Zálogkötelezetti nyilatkozat", size=14, bold=True)
     form.text(15, 22, 24, 5, "Ajánlatszám:", size=9)
+    form.field(1, 40, 21.2, 60, 5, size=11, bold=True)
     form.line(39, 26.5, 100, 26.5)
     form.line(15, 31, 195, 31, HEAVY)
 

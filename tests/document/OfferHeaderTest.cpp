@@ -231,7 +231,7 @@ TEST(SpecialAgreements, PlaceholdersAreFilledInTurn) {
     header.AtmLimitPerClaim = "%2";  // typed text is not a placeholder for the second value
     header.AtmLimitPerYear = "9";
     header.BuildSpecialAgreementText();
-    EXPECT_NE(header.SpecialAgreementText.Find("limit 9 eFt káreseményenként és 9 eFt"), -1)
+    EXPECT_NE(header.SpecialAgreementText.Find("limit %2 eFt káreseményenként és 9 eFt"), -1)
         << header.SpecialAgreementText.GetString();
 }
 

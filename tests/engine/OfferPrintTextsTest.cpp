@@ -193,9 +193,9 @@ TEST_F(OfferPrintTexts, WineryClassIsTheLargestLimitWithPremium) {
     winery(g_Offer.Sites[2], "5211", 5'000, 6);  // not a winery
     winery(g_Offer.Sites[3], "1594", 8'000, 4);
     winery(g_Offer.Sites[4], "1594", 8'000, 5);  // not in use
-    EXPECT_EQ(g_Offer.GetWineryClassText(), "10.000 Ft/kár/év");
+    EXPECT_EQ(g_Offer.GetWineryClassText(), "10.000 eFt/kár/év");
     g_Offer.Sites[3].Winery.LimitIndex = 99;  // a damaged choice has no rate, hence no premium
-    EXPECT_EQ(g_Offer.GetWineryClassText(), "2.000 Ft/kár/év");
+    EXPECT_EQ(g_Offer.GetWineryClassText(), "2.000 eFt/kár/év");
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ std::string Clauses(std::initializer_list<int> paragraphRows) {
     return text;
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
+std::string Joined(const std::vector<std::string>& parts, const std::string& between = "") {
     std::string text;
-    for (const std::string& part : parts) text += part;
+    for (const std::string& part : parts) text += (text.empty() ? "" : between) + part;
     return text;
 }
 
@@ -68,8 +68,8 @@ TEST_F(BoxTextTest, SplitsClausesAfterTheLastParagraphThatFits) {
 
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].substr(parts[0].size() - 11), "Zaradek 3.2");
-    EXPECT_EQ(parts[1].substr(0, 13), "\n\nZaradek 4.0");
-    EXPECT_EQ(Joined(parts), text);
+    EXPECT_EQ(parts[1].substr(0, 11), "Zaradek 4.0");  // the break's empty row is not carried over
+    EXPECT_EQ(Joined(parts, "\n\n"), text);
 }
 
 TEST_F(BoxTextTest, KeepsEveryClauseOverAsManySheetsAsNeeded) {
@@ -77,7 +77,7 @@ TEST_F(BoxTextTest, KeepsEveryClauseOverAsManySheetsAsNeeded) {
     std::vector<std::string> parts = SplitClauseText(text, Box(500), Box(300), 9);
 
     EXPECT_GT(parts.size(), 3u);
-    EXPECT_EQ(Joined(parts), text);
+    EXPECT_EQ(Joined(parts, "\n\n"), text);
     EXPECT_LE(SetIntoBox(Box(500), parts[0]).Count(), 9);
     for (size_t i = 1; i < parts.size(); ++i) EXPECT_LE(SetIntoBox(Box(300), parts[i]).Count(), 9) << i;
 }

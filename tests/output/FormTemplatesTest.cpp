@@ -51,7 +51,7 @@ struct TemplateFields {
 
 const TemplateFields kTemplates[] = {
     {106, Range(1, 100)},
-    {107, Union({Range(1, 72), Range(163, 169), Range(200, 202)})},
+    {107, Union({Range(1, 55), Range(57, 72), Range(163, 169), Range(200, 202)})},  // 68 for the share, not 56 and "%"
     {108, Union({Range(47, 48), Range(66, 67), Range(68, 148), Range(149, 154), Range(163, 164), Range(200, 207),
                  Range(210, 215), Range(220, 227), Range(230, 235), Range(240, 245)})},
     {120, {}}, {121, {}}, {122, {}}, {123, {}}, {124, {}}, {125, {}},
@@ -76,8 +76,8 @@ const TemplateFields kTemplates[] = {
     {140, Union({Range(1, 3), Range(10, 55), Range(60, 105), Range(110, 156), Range(210, 255)})},
     {141, Union({Range(1, 3), Range(10, 55), Range(60, 105), Range(110, 157), Range(210, 255), Range(260, 305),
                  Range(310, 355), Range(360, 405)})},
-    {153, {}},
-    {154, {}},
+    {153, {1}},
+    {154, {1}},
     {169, Union({{9, 42}, Range(11, 34), Range(50, 110)})},
     {171, Union({Range(1, 5), Range(10, 249), Range(300, 323)})},
     {1934, {1, 2}},

@@ -1,5 +1,7 @@
 #include "FormTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <tuple>
@@ -7,6 +9,7 @@
 #include <sstream>
 
 #include "document/CTavrin.h"
+#include "output/CPdfDocument.h"
 #include "output/TemplateFieldProviders.h"
 
 FieldText CFakeFormSource::GetFieldText(const FieldQuery& query) {
@@ -86,6 +89,20 @@ namespace {
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 }  // namespace
+
+std::string RenderPdfPage(CFormDataSource& source, PdfPageRequest request, const std::string& fileName) {
+    CPdfDocument document;
+    HPDF_Page page = document.AddA4Page(request.templateId == 171);
+    for (int pass : {0, 1}) {
+        request.pass = pass;
+        RenderTemplatePdf(document, page, source, request);
+    }
+    std::vector<BYTE> bytes;
+    if (!document.SaveToMemory(bytes)) ADD_FAILURE() << "the page was not drawn: " << fileName;
+    const std::string path = TestOutputPath(fileName);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
 
 std::string PdfText(const std::string& path) { return RunCommand("pdftotext -layout " + Quoted(path) + " -").output; }
 

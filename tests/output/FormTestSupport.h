@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output/CFormDataSource.h"
+#include "output/RenderTemplatePdf.h"
 #include "platform/core/Resources.h"
 
 class CFakeFormSource : public CFormDataSource {
@@ -108,6 +109,10 @@ struct CommandResult {
     std::string output;
 };
 CommandResult RunCommand(const std::string& command);
+
+// Draws one template as the builders do (pass 0, then pass 1) on one A4 page, landscape for the
+// building list, and writes it to a file of that name in the test output folder; returns its path.
+std::string RenderPdfPage(CFormDataSource& source, PdfPageRequest request, const std::string& fileName);
 
 std::string PdfText(const std::string& path);             // pdftotext -layout
 int PdfPageCount(const std::string& path);                 // pdfinfo

@@ -301,9 +301,9 @@ TEST_F(RenderTemplateGdiTest, OnlyTemplatesWithPaperFieldsAskTheirProvider) {
 
 TEST_F(RenderTemplateGdiTest, PercentSignsPrintOnceAndTheCalculationsDoubledOnesAsOne) {
     source.fields[{110, 1}] = "10% kedvezmény";
-    source.fields[{106, 1}] = "10%% önrész, 100%";
+    source.fields[{106, 37}] = "10%% önrész, 100%";
     Render(Text("T1", "$1", kPlain10, At(1)) + Text("T2", "5% felár", kPlain10, At(2)), 110);
-    Render(Text("T1", "$1", kPlain10, At(3)), 106);
+    Render(Text("T1", "$37", kPlain10, At(3)), 106);
     EXPECT_EQ(TextsDrawn(), (std::vector<std::string>{"10% kedvezmény", "5% felár", "10% önrész, 100%"}));
 }
 

@@ -32,17 +32,7 @@ std::string Render(const std::string& xml, CFakeFormSource& source, PdfPageReque
                    std::map<UINT, std::string> otherTemplates = {}) {
     otherTemplates[static_cast<UINT>(request.templateId)] = xml;
     TestResources resources(std::move(otherTemplates));
-    CPdfDocument document;
-    HPDF_Page page = document.AddA4Page(request.templateId == 171);
-    for (int pass : {0, 1}) {
-        request.pass = pass;
-        RenderTemplatePdf(document, page, source, request);
-    }
-    std::vector<BYTE> bytes;
-    EXPECT_TRUE(document.SaveToMemory(bytes));
-    std::string path = TestOutputPath(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
+    return RenderPdfPage(source, request, name);
 }
 
 class RenderTemplatePdfTest : public ::testing::Test {
@@ -254,7 +244,7 @@ TEST_F(RenderTemplatePdfTest, SendsOfferClausesThatDoNotFitTheirBoxToTheClauseSh
 
 TEST_F(RenderTemplatePdfTest, SendsSiteClausesThatDoNotFitTheirBoxToTheClauseSheet) {
     std::string xml = Form(TextDraw("T330", "150mm", "$330", "<font size=\"10pt\"/>", "170mm", "45mm"));
-    source.siteClauses[1] = CString(Lines("Telephelyi záradék", 11));
+    source.siteClauses[1] = CString(Lines("Telephelyi záradék", 12));  // the box holds 11 rows at 10 points
     source.excludedGroups[1] = "A 3. csoport nem biztosított.";
 
     std::string text = PdfText(Render(xml, source, {.templateId = 108, .site = 1}, "render_site_clauses.pdf"));
@@ -277,10 +267,10 @@ TEST_F(RenderTemplatePdfTest, PrintsEveryClauseOverTheClauseSheetAndItsContinuat
     EXPECT_TRUE(source.multiPart);
     EXPECT_NE(first.find("Záradék 1 1."), std::string::npos);
     EXPECT_EQ(first.find("Záradék 40 3."), std::string::npos);
-    // 58 rows a sheet: the heading and 14 paragraphs of 4 rows; a continuation starts with the
-    // paragraph break and holds 14 more, so the third sheet starts with the 29th.
-    EXPECT_EQ(third.find("Záradék 28 3."), std::string::npos) << third;
-    EXPECT_NE(third.find("Záradék 29 1."), std::string::npos) << third;
+    // 59 rows a sheet of 210 mm: the heading and 14 paragraphs of 4 rows; a continuation starts
+    // with the paragraph's first row and holds 15 more, so the third sheet starts with the 30th.
+    EXPECT_EQ(third.find("Záradék 29 3."), std::string::npos) << third;
+    EXPECT_EQ(third.find("Záradék 30 1."), 0u) << third;
 }
 
 }  // namespace

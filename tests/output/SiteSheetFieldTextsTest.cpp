@@ -318,7 +318,7 @@ TEST_F(SiteSheetFieldTexts, SecondPageGlassWineryAndDataRecovery) {
             {"first-loss glass: no rows", firstLoss, 127, ""},
             {"first-loss glass: no total", firstLoss, 145, ""},
             {"winery caption", [](CTelephely&) {}, 152, "Borászati záradék"},
-            {"winery limit", AddWineryStock, 153, CBoraszat::GetLimitTextFt(1)},
+            {"winery limit", AddWineryStock, 153, "1.000 eFt/kár/év"},
             {"winery amount", AddWineryStock, 204, "10.000 eFt"},
             {"winery premium", AddWineryStock, 207, "100.000"},
             {"winery on another activity", wineryElsewhere, 154, ""},
