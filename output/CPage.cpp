@@ -30,6 +30,7 @@ CPage::CPage(int left, int top, int right, int bottom, CDC* dc, int mapMode, con
     m_orientation = !dc->IsPrinting() ? 0 : GetPrinterDeviceDefaults(&settings) ? settings.dmOrientation
                                                                                 : DMORIENT_PORTRAIT;
     m_state.dc = dc;
+    m_state.metrics = &m_metrics;
     if (mapMode == MM_ANISOTROPIC) {
         dc->SetWindowOrg(0, 0);
         dc->SetWindowExt(windowWidth, windowHeight);
@@ -137,10 +138,6 @@ static int SetLimit(int& edge, int value, int pageEdge) {
 
 int CPage::SetRightLimit(int x) { return SetLimit(m_state.right, x, m_state.pageWidth); }
 int CPage::SetBottomLimit(int y) { return SetLimit(m_state.bottom, y, m_state.pageHeight); }
-
-double CPage::GetNextXInRegionInches(const CPrintRegion& region) const {
-    return DeviceToInches(m_nextX - region.left, false);
-}
 
 CPrintRegion* CPage::CreateRegion(int top, int left, int bottom, int right, int fill) {
     auto region = std::make_unique<CPrintRegion>(*this, fill);

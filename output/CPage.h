@@ -12,6 +12,8 @@
 // EscapeMarkup, so a tilde in it is printed.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -52,9 +54,19 @@ public:
     double SetLineSpacing(double factor);   // values above 0 only
     int SetRightLimit(int x);               // x > 0 sets, -1 gives the page width, others only read
     int SetBottomLimit(int y);              // y > 0 sets, -1 gives the page height, others only read
-    // The right end of the last text drawn by a row or box operation.
-    int GetNextX() const { return m_nextX; }
+    double SetRightLimitInches(double x);   // -1 gives the page width; returns the old edge in inches
+    double SetBottomLimitInches(double y);  // -1 gives the page height; returns the old bottom in inches
+    // The right end of the last text drawn by a row or box operation, plus the widest character of
+    // the last text's font when asked; the region forms count from the region's left edge.
+    int GetNextX(bool plusWidest = false) const;
+    double GetNextXInches(bool plusWidest = false) const;
+    int GetNextXInRegion(const CPrintRegion& region) const;
     double GetNextXInRegionInches(const CPrintRegion& region) const;
+
+    // Texts by number: the "Id" forms draw the callback's text for the id exactly as their text
+    // forms draw a text; without a callback they draw nothing and return 0.
+    using TextCallback = std::function<CString(int id)>;
+    void SetTextCallback(TextCallback callback) { m_textCallback = std::move(callback); }
 
     // Regions: owned by the page; null when the rectangle is not on the page. A non-zero fill is
     // a colour the region is painted in at once.
@@ -68,9 +80,25 @@ public:
     int PrintTextAt(const char* text, int x, int style, int pointSize);
     double PrintStyledInches(double y, double x, int style, int pointSize, const char* text);  // markup wraps
     double PrintStyledInchesAdvance(double y, double& x, int style, int pointSize, const char* text);
+    // Row texts at a position, with the state's style and size or with their own; the logical
+    // forms return the bottom in logical units, the inch forms in inches (both with the line
+    // spacing's addition). The Advance forms move x to where the text ended.
+    int Print(int y, int x, const char* text);
+    double PrintInches(double y, double x, const char* text);
+    int PrintStyled(int y, int x, int style, int pointSize, const char* text);
+    int PrintStyledAdvance(int y, int& x, int style, int pointSize, const char* text);
+    int PrintId(int y, int x, int id);
+    double PrintIdInches(double y, double x, int id);
+    int PrintIdStyled(int y, int x, int style, int pointSize, int id);
+    double PrintIdStyledInches(double y, double x, int style, int pointSize, int id);
+
     // A text in a region at (y, x) relative to its origin; a text with markup goes to
     // PrintMarkupText. Returns the bottom relative to the region's origin, in inches.
     double PrintInRegionInches(CPrintRegion* region, double y, double x, int style, int pointSize, const char* text);
+    // The same in logical units, drawn as it stands.
+    int PrintInRegion(CPrintRegion* region, int y, int x, int style, int pointSize, const char* text);
+    double PrintIdInRegionInches(CPrintRegion* region, double y, double x, int style, int pointSize, int id);
+    int PrintIdInRegion(CPrintRegion* region, int y, int x, int style, int pointSize, int id);
     // The same for a text drawn as it stands, tildes and all.
     double PrintPlainInRegion(CPrintRegion& region, double y, double x, int style, int pointSize, const char* text);
 
@@ -79,6 +107,29 @@ public:
                       int escapement);
     void PrintTextBoxDevice(int y1, int x1, int y2, int x2, int style, int pointSize, const char* text,
                             int escapement);
+    // The same, skipped when the rectangle's top left corner lies right of or below the limits.
+    void PrintBox(int y1, int x1, int y2, int x2, int style, int pointSize, const char* text);
+    void PrintBoxInches(double y1, double x1, double y2, double x2, int style, int pointSize, const char* text);
+    void PrintIdBox(int y1, int x1, int y2, int x2, int style, int pointSize, int id);
+    void PrintIdBoxInches(double y1, double x1, double y2, double x2, int style, int pointSize, int id);
+    // A text in a rectangle of a region (relative to its origin), cut at the region's right and bottom.
+    void PrintBoxInRegion(CPrintRegion* region, int y1, int x1, int y2, int x2, int style, int pointSize, const char* text);
+    void PrintBoxInRegionInches(CPrintRegion* region, double y1, double x1, double y2, double x2, int style,
+                                int pointSize, const char* text);
+    void PrintIdBoxInRegion(CPrintRegion* region, int y1, int x1, int y2, int x2, int style, int pointSize, int id);
+    void PrintIdBoxInRegionInches(CPrintRegion* region, double y1, double x1, double y2, double x2, int style,
+                                  int pointSize, int id);
+
+    // A square of the text's size with the text after it (or, textFirst, before it); a checked
+    // square is filled with the fill flags, or crossed when there are none.
+    void CheckBox(const char* text, int checked, int y, int x, int pointSize, int textFirst, int penWidth,
+                  int fillFlags, int style);
+    void CheckBoxInches(const char* text, int checked, double y, double x, int pointSize, int textFirst, int penWidth,
+                        int fillFlags, int style);
+    void CheckBoxInRegion(CPrintRegion* region, const char* text, int checked, int y, int x, int pointSize,
+                          int textFirst, int penWidth, int fillFlags, int style);
+    void CheckBoxInRegionInches(CPrintRegion* region, const char* text, int checked, double y, double x,
+                                int pointSize, int textFirst, int penWidth, int fillFlags, int style);
 
     // Markup text in a region; returns the bottom in inches relative to the region's origin.
     static double PrintMarkupText(CPage* page, CPrintRegion* region, double y, double x, int style, int pointSize,
@@ -97,14 +148,35 @@ public:
     void DrawBox(double y1, double x1, double y2, double x2, int penWidth, int fillFlags, int lineFlags);
     void DrawBoxDevice(int y1, int x1, int y2, int x2, int penWidth, int fillFlags, int lineFlags);
     void DrawFilledBox(double y1, double x1, double y2, double x2, int penWidth, COLORREF colour, int lineFlags);
+    // Lines and boxes in a region, relative to its origin and cut at its right and bottom.
+    void DrawLineInRegion(CPrintRegion* region, int y1, int x1, int y2, int x2, int penWidth, int lineFlags);
+    void DrawLineInRegionInches(CPrintRegion* region, double y1, double x1, double y2, double x2, int penWidth,
+                                int lineFlags);
+    void DrawBoxInRegion(CPrintRegion* region, int y1, int x1, int y2, int x2, int penWidth, int fillFlags,
+                         int lineFlags);
+    void DrawBoxInRegionInches(CPrintRegion* region, double y1, double x1, double y2, double x2, int penWidth,
+                               int fillFlags, int lineFlags);
     // A bitmap resource of the program into a rectangle in inches (no centring offset); the
     // name is carried along and not used.
     void DrawBitmap(double y1, double x1, double y2, double x2, const char* name, int resourceId);
+    // A bitmap resource of the program named by its number ("144" or "#144"), stretched whole into
+    // the rectangle (no centring offset); a name that is no bitmap of the program draws nothing.
+    void DrawBitmapByName(double y1, double x1, double y2, double x2, const char* name);
+    void DrawBitmapByNameDevice(int y1, int x1, int y2, int x2, const char* name);
 
     // Tables: PrintTable rules the table and attaches its drawer to the description; the cell
     // texts follow with PrintTableCell.
     void PrintTable(PrintTableDesc* desc);
     void PrintTableCell(PrintTableDesc* desc, int row, int column, int pointSize, int style, const char* text);
+    // The same with the cell's text formatted from a format of the caller's (printf rules, "C"
+    // numbers); the caller's format is a literal, never a text the user typed.
+    template <class... Args>
+    void PrintTableCellFormat(PrintTableDesc* desc, int row, int column, int pointSize, int style, const char* format,
+                              Args... args) {
+        CString text;
+        text.Format(format, args...);
+        PrintTableCell(desc, row, column, pointSize, style, text);
+    }
 
     // Logical units of a number of points, as the table measures its rows.
     int PointsToRowUnits(double points) const;
@@ -115,6 +187,17 @@ private:
 
     // The extra space of the line-spacing factor after a text of that size.
     int SpacingAddition(int pointSize) const;
+    // The callback's text for the id; no value without a callback.
+    std::optional<CString> CallbackText(int id) const;
+    // The row text at (y, x), logical; returns the bottom with the spacing's addition.
+    int PrintRow(int y, int x, int style, int pointSize, const char* text);
+    // Draws within a region: the state's limits become the region's, its fill makes the background
+    // transparent; restores both afterwards.
+    template <class Draw>
+    void InRegion(const CPrintRegion& region, Draw draw);
+    void CheckBoxAt(const char* text, int checked, int y, int x, int pointSize, int textFirst, int penWidth,
+                    int fillFlags, int style);
+    RECT InRegionRect(const CPrintRegion& region, int y1, int x1, int y2, int x2) const;
     void SetRect(int top, int left, int bottom, int right);
     int CentringOffset() const;
 
@@ -123,6 +206,8 @@ private:
     std::vector<DrawState> m_saved;
     int m_dpiX = 0, m_dpiY = 0;
     int m_nextX = 0;
+    TEXTMETRIC m_metrics;  // of the last text drawn or measured
+    TextCallback m_textCallback;
     int m_orientation = 0;
     double m_lineSpacing = 1.0;
     double m_widthInches = 0, m_heightInches = 0;

@@ -96,6 +96,18 @@ LOGFONT CPrinter::Font(const DrawState& state, BYTE charSet, int escapement) con
 
 // The extent comes back in the caller's logical units, without the centring offset, so that a
 // text continued at the last right end lands where the caller would have put it.
+// The metrics of the font just used, read in device pixels, in the page's logical units.
+static void RecordMetrics(const DrawState& state, TEXTMETRIC device) {
+    if (!state.metrics) return;
+    RECT widths{0, 0, device.tmMaxCharWidth, device.tmHeight};
+    RECT origin{0, 0, 0, 0};
+    state.dc->DPtoLP(&widths);
+    state.dc->DPtoLP(&origin);
+    device.tmMaxCharWidth = widths.right - origin.right;
+    device.tmHeight = widths.bottom - origin.bottom;
+    *state.metrics = device;
+}
+
 void CPrinter::RecordExtent(DrawState& state, RECT extent) const {
     state.dc->DPtoLP(&extent);
     extent.left -= state.centringOffset;
@@ -108,6 +120,7 @@ void CPrinter::RecordExtent(DrawState& state, RECT extent) const {
 int CPrinter::MeasureText(DrawState& state) {
     CDC& dc = *state.dc;
     RECT r = TextRectangle(state, false);
+    TEXTMETRIC metrics;
     {
         SavedDC saved(dc);
         UseDevicePixels(dc);
@@ -119,7 +132,9 @@ int CPrinter::MeasureText(DrawState& state) {
         dc.GetTextExtentExPoint(state.text, r.right - r.left, &fit, nullptr);
         state.fitCount = fit;
         dc.DrawText(state.text, &r, TextFormat(state.style) | DT_CALCRECT);
+        dc.GetTextMetrics(&metrics);
     }
+    RecordMetrics(state, metrics);
     RecordExtent(state, r);
     return state.fitCount;
 }
@@ -130,6 +145,7 @@ int CPrinter::PrintTextInBox(DrawState& state, double spacing) {
     CDC& dc = *state.dc;
     RECT r = TextRectangle(state, true);
     RECT extent;
+    TEXTMETRIC metrics;
     {
         SavedDC saved(dc);
         UseDevicePixels(dc);
@@ -148,7 +164,9 @@ int CPrinter::PrintTextInBox(DrawState& state, double spacing) {
         dc.DrawText(state.text, &r, format);
         extent = r;
         dc.DrawText(state.text, &extent, format | DT_CALCRECT);
+        dc.GetTextMetrics(&metrics);
     }
+    RecordMetrics(state, metrics);
     RecordExtent(state, extent);
     return static_cast<int>(state.pointSize * spacing);
 }

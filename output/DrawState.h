@@ -56,4 +56,5 @@ struct DrawState {
     RECT lastRect;                       // the last drawn or measured text
     int centringOffset = 0;              // added to every x of texts, lines, boxes and fills
     int fitCount = 0;                    // characters of the text that fit on one line (measuring)
+    TEXTMETRIC* metrics = nullptr;       // the page's record, refilled by every text drawn or measured
 };
