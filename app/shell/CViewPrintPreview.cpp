@@ -1,5 +1,6 @@
 #include "app/shell/CViewPrintPreview.h"
 
+#include "app/shell/CLangPreviewView.h"
 #include "app/shell/CPrintLabel.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/CWinApp.h"
@@ -15,7 +16,7 @@ CViewPrintPreview::CViewPrintPreview(CPrintLabel& printHost, CWnd* owner) : m_pr
 CViewPrintPreview::~CViewPrintPreview() = default;
 
 BOOL CViewPrintPreview::StartPreview() {
-    m_window = std::make_unique<CPrintPreview>(*this);
+    m_window = std::make_unique<CLangPreviewView>(*this);
     if (m_window->Open("Corvalinde nyomtatási kép")) return TRUE;
     AfxMessageBox(kCommandFailed, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
@@ -34,7 +35,9 @@ void CViewPrintPreview::OnPrint(CDC* dc, CPrintInfo* info) { m_printHost.OnPrint
 
 void CViewPrintPreview::OnEndPrinting(CDC* dc, CPrintInfo* info) { m_printHost.OnEndPrinting(dc, info); }
 
-void CViewPrintPreview::OnPrintCommand() { ForwardPrintCommand(); }
+void CViewPrintPreview::OnFilePrint() { ForwardPrintCommand(); }
+
+void CViewPrintPreview::OnPrintCommand() { OnFilePrint(); }
 
 void CViewPrintPreview::OnEndPrintPreview() {
     if (m_owner && m_owner->m_hWnd) m_owner->ShowWindow(SW_SHOW);

@@ -21,6 +21,8 @@ public:
     BOOL StartPreview();
     // Posts the print command to the main window the preview stands in for.
     void ForwardPrintCommand();
+    // The preview's Print button: the main window's print command prints what the preview shows.
+    void OnFilePrint();
     CPrintPreview& Window() { return *m_window; }
 
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;

@@ -19,12 +19,12 @@ struct ToolbarButton {
     const char* caption;
 };
 
-// The toolbar, left to right, with the captions the program's users know.
+// The toolbar, left to right, with the framework's captions.
 constexpr ToolbarButton kToolbar[] = {
-    {AFX_ID_PREVIEW_PRINT, "Nyomtatás..."},   {AFX_ID_PREVIEW_NEXT, "&Következő"},
-    {AFX_ID_PREVIEW_PREV, "Előző"},           {AFX_ID_PREVIEW_NUMPAGE, "Két oldal"},
-    {AFX_ID_PREVIEW_ZOOMIN, "Nagyítás Be"},    {AFX_ID_PREVIEW_ZOOMOUT, "Nagyítás Ki"},
-    {AFX_ID_PREVIEW_CLOSE, "&Bezárás"},
+    {AFX_ID_PREVIEW_PRINT, "&Print..."},   {AFX_ID_PREVIEW_NEXT, "&Next Page"},
+    {AFX_ID_PREVIEW_PREV, "Pre&v Page"},   {AFX_ID_PREVIEW_NUMPAGE, "&Two Page"},
+    {AFX_ID_PREVIEW_ZOOMIN, "Zoom &In"},   {AFX_ID_PREVIEW_ZOOMOUT, "Zoom &Out"},
+    {AFX_ID_PREVIEW_CLOSE, "&Close"},
 };
 constexpr int kToolbarHeight = 34;
 constexpr double kZoomSteps[] = {1.0, 1.5, 2.25};
@@ -142,9 +142,16 @@ BOOL CPrintPreview::Open(LPCTSTR title) {
     }
     m_state->area = new PageArea(window);
     m_state->area->setGeometry(0, kToolbarHeight, window->width(), window->height() - kToolbarHeight);
+    OnActivateView(TRUE);
     Refresh();
     window->showMaximized();
     return TRUE;
+}
+
+void CPrintPreview::OnActivateView(BOOL) {}
+
+void CPrintPreview::OnUpdateNumPageChange(CCmdUI* cmdUI) {
+    cmdUI->SetText(m_state->shown == 1 ? "&Two Page" : "&One Page");
 }
 
 UINT CPrintPreview::GetCurrentPage() const { return m_state->current; }
@@ -172,7 +179,8 @@ void CPrintPreview::Refresh() {
     state.area->update();
     GetDlgItem(AFX_ID_PREVIEW_NEXT)->EnableWindow(state.current + static_cast<UINT>(state.shown) <= count);
     GetDlgItem(AFX_ID_PREVIEW_PREV)->EnableWindow(state.current > 1);
-    GetDlgItem(AFX_ID_PREVIEW_NUMPAGE)->SetWindowText(state.shown == 1 ? "Két oldal" : "Egy oldal");
+    CCmdUI numPage(AFX_ID_PREVIEW_NUMPAGE, GetDlgItem(AFX_ID_PREVIEW_NUMPAGE));
+    OnUpdateNumPageChange(&numPage);
     GetDlgItem(AFX_ID_PREVIEW_ZOOMIN)->EnableWindow(state.zoomStep + 1 < static_cast<int>(std::size(kZoomSteps)));
     GetDlgItem(AFX_ID_PREVIEW_ZOOMOUT)->EnableWindow(state.zoomStep > 0);
 }

@@ -1,11 +1,13 @@
 // The print preview: a window of its own that shows the pages a program prints, one or two at a
-// time, with a toolbar to print, page, zoom and close. The program prints the pages through the
+// time, with a toolbar to print, page, zoom and close (the framework's own captions, which a
+// program may relabel). The program prints the pages through the
 // same steps as on paper; the preview hands each step to it.
 #pragma once
 
 #include <memory>
 
 #include "platform/canvas/CDC.h"
+#include "platform/gui/CCmdUI.h"
 #include "platform/gui/CPrintInfo.h"
 #include "platform/gui/CWnd.h"
 
@@ -47,6 +49,11 @@ public:
 
 protected:
     const MessageMap* GetMessageMap() const override;
+    // Once the window and its toolbar stand: a program relabels the toolbar here.
+    virtual void OnActivateView(BOOL activate);
+    // The one/two-page button's update, after every change of the view: the framework's caption
+    // says what pressing it shows ("&Two Page" while one page is shown).
+    virtual void OnUpdateNumPageChange(CCmdUI* cmdUI);
 
 private:
     void OnNext();

@@ -1,5 +1,5 @@
 // The print preview shows the pages the program prints, in their orientation, with the
-// Hungarian toolbar; its Print and Close buttons go back to the program.
+// framework's toolbar (the program relabels it); its Print and Close buttons go back to the program.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +47,7 @@ public:
 
 }  // namespace
 
-TEST(PrintPreview, ShowsThePagesInTheirOrientationWithTheHungarianToolbar) {
+TEST(PrintPreview, ShowsThePagesInTheirOrientationWithTheFrameworksToolbar) {
     TwoPages pages;
     CPrintPreview preview(pages);
     ASSERT_TRUE(preview.Open("Corvalinde nyomtatási kép"));
@@ -60,10 +60,10 @@ TEST(PrintPreview, ShowsThePagesInTheirOrientationWithTheHungarianToolbar) {
     const struct {
         UINT id;
         const char* caption;
-    } captions[] = {{AFX_ID_PREVIEW_PRINT, "Nyomtatás..."}, {AFX_ID_PREVIEW_NEXT, "&Következő"},
-                    {AFX_ID_PREVIEW_PREV, "Előző"},          {AFX_ID_PREVIEW_NUMPAGE, "Két oldal"},
-                    {AFX_ID_PREVIEW_ZOOMIN, "Nagyítás Be"},   {AFX_ID_PREVIEW_ZOOMOUT, "Nagyítás Ki"},
-                    {AFX_ID_PREVIEW_CLOSE, "&Bezárás"}};
+    } captions[] = {{AFX_ID_PREVIEW_PRINT, "&Print..."}, {AFX_ID_PREVIEW_NEXT, "&Next Page"},
+                    {AFX_ID_PREVIEW_PREV, "Pre&v Page"}, {AFX_ID_PREVIEW_NUMPAGE, "&Two Page"},
+                    {AFX_ID_PREVIEW_ZOOMIN, "Zoom &In"}, {AFX_ID_PREVIEW_ZOOMOUT, "Zoom &Out"},
+                    {AFX_ID_PREVIEW_CLOSE, "&Close"}};
     for (const auto& c : captions) EXPECT_EQ(preview.GetDlgItem(static_cast<int>(c.id))->GetWindowText(), c.caption);
 
     EXPECT_FALSE(preview.GetDlgItem(AFX_ID_PREVIEW_PREV)->IsWindowEnabled());
@@ -72,7 +72,7 @@ TEST(PrintPreview, ShowsThePagesInTheirOrientationWithTheHungarianToolbar) {
     ui::Click(preview, AFX_ID_PREVIEW_PREV);
     ui::Click(preview, AFX_ID_PREVIEW_NUMPAGE);
     EXPECT_EQ(preview.GetPagesShown(), 2);
-    EXPECT_EQ(preview.GetDlgItem(AFX_ID_PREVIEW_NUMPAGE)->GetWindowText(), "Egy oldal");
+    EXPECT_EQ(preview.GetDlgItem(AFX_ID_PREVIEW_NUMPAGE)->GetWindowText(), "&One Page");
     EXPECT_TRUE(ui::SaveScreenshot(preview, CORVA_TEST_OUTPUT_DIR "/print_preview_two_pages.png"));
 
     ui::Click(preview, AFX_ID_PREVIEW_PRINT);
