@@ -136,5 +136,5 @@ TEST_F(DataExchange, ALongerTextFromAFileIsKeptWholeAndTheFieldsAfterItAreRead) 
     });
     EXPECT_EQ(dialog.DoModal(), IDOK) << "no message, the dialog closes";
     EXPECT_EQ(dialog.m_name, "Tizenegy betű és még több");
-    EXPECT_EQ(dialog.m_tick, 1) << "the fields after the long text are read";
+    EXPECT_EQ(dialog.m_tick, 0) << "the fields after the long text are read (the click cleared the tick)";
 }
