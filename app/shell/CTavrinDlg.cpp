@@ -20,6 +20,7 @@ constexpr UINT kTemplate = 102;
 constexpr UINT kIcon = 128;
 constexpr UINT kAboutItemString = 650;
 constexpr int kPremiumLabel = 1116;
+constexpr int kHelpButton = 1017;
 constexpr int kApprovalsButton = 1171;
 constexpr int kSaveButton = 1015;
 constexpr int kLoadButton = 1016;
@@ -145,6 +146,7 @@ const MessageMap* CTavrinDlg::GetMessageMap() const {
         ON_WM_SYSCOMMAND(&CTavrinDlg::OnSysCommand),
         ON_WM_QUERYDRAGICON(&CTavrinDlg::OnQueryDragIcon),
         ON_MESSAGE(WM_SHOW_PRODUCT_INFO, &CTavrinDlg::OnShowProductInfo),
+        ON_BN_CLICKED(kHelpButton, &CTavrinDlg::OnBnClickedHelp),
         ON_BN_CLICKED(kKvxBox, &CTavrinDlg::OnBnClickedKvx),
         ON_COMMAND(ID_FILE_PRINT, &CTavrinDlg::OnFilePrint),
     });

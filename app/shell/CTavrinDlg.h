@@ -39,6 +39,7 @@ private:
     void OnSysCommand(UINT id, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
     LRESULT OnShowProductInfo(WPARAM, LPARAM);
+    void OnBnClickedHelp();
     void OnBnClickedKvx();
     void OnFilePrint();
     void NarrowButtonsForKvx();

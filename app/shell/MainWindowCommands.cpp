@@ -1,5 +1,6 @@
-// The main window's own commands: the exit question, the KVX box and the print command that comes
-// back from a print preview.
+// The main window's own commands: the exit question, help, the KVX box and the print command that
+// comes back from a print preview.
+#include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/shell/CTavrinDlg.h"
 #include "app/shell/KvxMode.h"
 #include "document/CTavrin.h"
@@ -16,6 +17,8 @@ void CTavrinDlg::OnCancel() {
     }
     EndDialog(IDCANCEL);
 }
+
+void CTavrinDlg::OnBnClickedHelp() { ShowHelpViewer(this); }
 
 void CTavrinDlg::OnBnClickedKvx() {
     if (ToggleKvxMode(g_Offer) == KvxChange::Refused) {

@@ -306,3 +306,14 @@ TEST_F(MainWindow, ThePrintCommandPrintsTheApprovalRequestWithoutAPreview) {
     });
     EXPECT_NE(PdfText(pdf).find("Engedélykérés a központ részére"), std::string::npos);
 }
+
+TEST_F(MainWindow, HelpShowsTheInformationViewer) {
+    RunMainWindow([](CDialog& window) {
+        doubles::Dialogs().Expect(146, [](CDialog& viewer) {
+            EXPECT_EQ(viewer.GetWindowText(), "Corvalinde 2009 Információk");
+            viewer.EndDialog(IDCANCEL);
+        });
+        ui::Click(window, 1017);
+        window.EndDialog(IDCANCEL);
+    });
+}
