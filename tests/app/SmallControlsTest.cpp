@@ -46,7 +46,9 @@ protected:
         ui::DoubleClick(form.m_attachment);
     }
 
-    const fs::path m_root = fs::path(CORVA_TEST_OUTPUT_DIR) / "attachment_edit";
+    // A folder per test: the tests run side by side.
+    const fs::path m_root = fs::path(CORVA_TEST_OUTPUT_DIR) / "attachment_edit" /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     CString m_savedOfferPath;
 };
 
