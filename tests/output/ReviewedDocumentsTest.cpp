@@ -128,7 +128,7 @@ std::vector<Word> WordsOf(const std::string& path, int page) {
     const std::string n = std::to_string(page);
     const std::string html = RunCommand("pdftotext -bbox -f " + n + " -l " + n + " '" + path + "' -").output;
     std::vector<Word> words;
-    const std::regex word(R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)");
+    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
         words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
     }
@@ -141,7 +141,7 @@ std::vector<std::array<double, 4>> FramesOf(const std::string& path, int page) {
     RunCommand("qpdf '" + path + "' --pages '" + path + "' " + std::to_string(page) + " -- '" + single + "'");
     const std::string content = PdfContentStreams(single);
     std::vector<std::array<double, 4>> frames;
-    const std::regex outlined(R"(([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) re\nS\n)");
+    const std::regex outlined(R"re(([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) re\nS\n)re");
     for (auto it = std::sregex_iterator(content.begin(), content.end(), outlined); it != std::sregex_iterator(); ++it) {
         frames.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
     }
@@ -165,7 +165,7 @@ TEST_F(ReviewedDocumentsTest, CoverageTableFramesCrossNoLetter) {
             if (word.xMax <= x || word.xMin >= x + w) continue;
             ++checked;
             for (double edge : {kPageHeight - y, kPageHeight - (y + h)}) {
-                EXPECT_FALSE(edge > word.yMin + 1 && edge < word.yMax - 1)
+                EXPECT_FALSE(edge > word.yMin + 0.05 && edge < word.yMax - 0.05)
                     << word.text << " (" << word.yMin << " to " << word.yMax << ") crossed at " << edge;
             }
         }
