@@ -1,5 +1,6 @@
 #include "SampleOffers.h"
 
+#include "document/ActivityTable.h"
 #include "document/CFedlap.h"
 #include "document/MoneyText.h"
 #include "tests/document/RecordFileSupport.h"
@@ -123,4 +124,47 @@ void SetUpFixedTermDirectDebitOffer() {
     header.PaymentMethod = 0;
     g_Offer.Mandate.PayerChoice = g_Offer.MandatePayerChoice = 1;
     g_Offer.Mandate.HolderName = g_Offer.MandateHolderName = g_Offer.PartyName;
+}
+
+namespace {
+
+struct DistinctSite {
+    const char* name;
+    const char* code;
+    int postalCode;
+    const char* town;
+    const char* street;
+    int building, machinery, stock;
+};
+
+// Names, towns, activities and sums that no other site of the offer shares, so that a page that
+// shows the wrong site shows it plainly.
+constexpr DistinctSite kDistinctSites[] = {
+    {"Belvárosi üzlet", "5212", 6720, "Szeged", "Kárász utca 5.", 30'000, 4'000, 2'500},
+    {"Halászcsárda", "5530", 9021, "Győr", "Baross Gábor út 17.", 45'000, 6'000, 1'200},
+    {"Textilraktár", "5241", 7621, "Pécs", "Király utca 40.", 12'000, 2'000, 8'000},
+};
+
+}  // namespace
+
+void SetUpThreeDistinctSites() {
+    SetUpParties();
+    g_Offer.SiteCount = 3;
+    for (int index = 0; index < 3; ++index) {
+        const DistinctSite& d = kDistinctSites[index];
+        CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+        site.ActivityIndex = ActivityRowOf(d.code);
+        for (int kind = 0; kind < 3; ++kind) {
+            const auto k = static_cast<size_t>(kind);
+            site.HazardClass[k] = GetActivityHazardClass(kind, site.ActivityIndex, 1);
+            site.ClassRate[k] = CTavrin::GetClassRate(kind, site.HazardClass[k]);
+        }
+        site.Address.Name = d.name;
+        site.Address.PostalCode = d.postalCode;
+        site.Address.Town = d.town;
+        site.Address.Street = d.street;
+        site.BuildingOwn = d.building;
+        site.MachineryOwn = d.machinery;
+        site.StockOwn = d.stock;
+    }
 }

@@ -43,3 +43,8 @@ void SetUpSeveralSitesWithLongClauses();
 
 // One site, a fixed term of a year, paid by direct debit from the contracting party's account.
 void SetUpFixedTermDirectDebitOffer();
+
+// Three sites with their own names, towns, streets, activities (5212 shop, 5530 restaurant, 5241
+// textile shop) and sums: building 30 000 / 45 000 / 12 000, machinery 4 000 / 6 000 / 2 000,
+// stock 2 500 / 1 200 / 8 000 eFt.
+void SetUpThreeDistinctSites();
