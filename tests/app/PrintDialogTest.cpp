@@ -146,7 +146,7 @@ TEST_F(PrintDialog, RefusedClausesAndMissingBuildingListsStopBeforeTheSaveDialog
             doubles::MessageBoxes().Expect(IDOK, "nem alkalmazhatók");
             ui::Click(dialog, button);
         }
-        doubles::MessageBoxes().Expect(IDOK, "Nem tartozik egyik részletezőhöz sem belső telephelyi lista.");
+        doubles::MessageBoxes().ExpectExactly(IDOK, "Nem tartozik egyik részletezőhöz sem belső telephelyi lista.");
         ui::Click(dialog, 163);
     });
     EXPECT_TRUE(doubles::FileDialogs().Requests().empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "FormTestSupport.h"
@@ -31,8 +32,9 @@ std::vector<std::string> PagesOf(const std::string& pdf) {
     return pages;
 }
 
-bool HasWhole(const std::string& text, const std::string& part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+// The position of the next occurrence of part from `from` on that stands on its own, or npos.
+static size_t FindWhole(const std::string& text, const std::string& part, size_t from) {
+    for (size_t at = text.find(part, from); at != std::string::npos; at = text.find(part, at + 1)) {
         const size_t end = at + part.size();
         const bool numberBefore = at > 0 && (IsDigit(text[at - 1]) || ((text[at - 1] == '.' || text[at - 1] == ',') &&
                                                                        at > 1 && IsDigit(text[at - 2])));
@@ -41,9 +43,39 @@ bool HasWhole(const std::string& text, const std::string& part) {
         const bool partStartsWithDigit = IsDigit(part.front());
         const bool partEndsWithDigit = IsDigit(part.back());
         if ((partStartsWithDigit && numberBefore) || (partEndsWithDigit && numberAfter)) continue;
-        return true;
+        return at;
     }
-    return false;
+    return std::string::npos;
+}
+
+bool HasWhole(const std::string& text, const std::string& part) { return FindWhole(text, part, 0) != std::string::npos; }
+
+int CountWhole(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = FindWhole(text, part, 0); at != std::string::npos; at = FindWhole(text, part, at + 1)) ++count;
+    return count;
+}
+
+void ExpectFlow(const std::vector<std::string>& pages, const std::vector<std::string>& lines,
+                const std::vector<int>& pageOfLine) {
+    ASSERT_TRUE(pageOfLine.empty() || pageOfLine.size() == lines.size());
+    std::string joined;
+    std::vector<size_t> pageStarts;
+    for (const std::string& page : pages) {
+        pageStarts.push_back(joined.size());
+        joined += page + "\f";
+    }
+    size_t previous = 0;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
+        SCOPED_TRACE(line);
+        ASSERT_EQ(CountWhole(joined, line), 1) << "not exactly once";
+        const size_t at = FindWhole(joined, line, 0);
+        EXPECT_GT(at + 1, previous) << "out of order";
+        previous = at + 1;
+        const int page = static_cast<int>(std::upper_bound(pageStarts.begin(), pageStarts.end(), at) - pageStarts.begin());
+        if (!pageOfLine.empty() && pageOfLine[index] != 0) EXPECT_EQ(page, pageOfLine[index]) << "on the wrong page";
+    }
 }
 
 void ExpectRows(const std::vector<std::string>& pages, const std::vector<PageRow>& rows) {

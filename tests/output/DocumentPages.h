@@ -14,6 +14,15 @@ std::vector<std::string> PagesOf(const std::string& pdf);
 // one ("2.000" is not in "52.000" nor in "2.0001").
 bool HasWhole(const std::string& text, const std::string& part);
 
+// How many times part stands on its own in the text.
+int CountWhole(const std::string& text, const std::string& part);
+
+// Texts that run over pages: each of lines stands exactly once in the pages, the lines in their
+// order, and on the page given for it (1-based; 0: any page). A line lost or repeated at a break,
+// or moved to the other side of it, fails.
+void ExpectFlow(const std::vector<std::string>& pages, const std::vector<std::string>& lines,
+                const std::vector<int>& pageOfLine);
+
 struct PageRow {
     int page;  // 1-based
     std::vector<std::string> shows;
