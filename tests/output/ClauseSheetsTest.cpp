@@ -124,8 +124,8 @@ TEST_F(ClauseSheetsTest, TheClauseSheetsBoxHoldsEveryRowTheSplitGivesIt) {
         const FormDraw* box = LoadFormTemplate(templateId)->Find("T2");
         ASSERT_NE(box, nullptr);
         CPdfDocument document;
-        // 202 mm at 9 points: 57 rows of the font's height.
-        EXPECT_EQ(RowCapacity(BoxMetrics{document.TimesFont(false, false), box->fontSize, box->w}, box->h), 57);
+        // 206 mm at 9 points: 58 rows of the font's height, the rows the split gives a sheet.
+        EXPECT_EQ(RowCapacity(BoxMetrics{document.TimesFont(false, false), box->fontSize, box->w}, box->h), 58);
     }
 }
 
@@ -141,9 +141,12 @@ CString HeadingAtTheFoot(int rowsBefore) {
 TEST_F(ClauseSheetsTest, AContinuationSheetStartsWithTheHeadingOfItsGroup) {
     ResourcesWithStandIns forms(kEveryForm);
     CPdfDocument document;
-    // The heading, a blank row, 53 rows and a blank one take 56 of the 57 rows: the heading of
-    // site 2 would stand in the last.
-    for (int rowsBefore : {53, 52, 54}) {
+    const FormDraw* box = LoadFormTemplate(131)->Find("T2");
+    ASSERT_NE(box, nullptr);
+    const int rows = RowCapacity(BoxMetrics{document.TimesFont(false, false), box->fontSize, box->w}, box->h);
+    // The sheet's heading, a blank row, the rows before and a blank one: the heading of site 2
+    // would stand in the last row of the sheet, or in the one before with a blank row under it.
+    for (int rowsBefore : {rows - 4, rows - 5}) {
         CFakeFormSource source;
         source.allClauses = HeadingAtTheFoot(rowsBefore);
         const std::vector<std::string> parts = ClauseSheetParts(document, source);
