@@ -43,3 +43,9 @@ struct FoldedText {
 FoldedText FoldMissingDataText(const CString& partyName, const CString& offerNumber, const CString& list);
 // The text with every folded break restored.
 CString RestoreLineBreaks(const FoldedText& folded, const CString& text);
+
+class CPrintLabel;
+// The print button once the pages are in the document: the missing-data list (the user may stop
+// there), the checks (the first that fails shows its message and ends it), the two reminders,
+// then the print dialog with the main window's print host.
+void RunPrintGate(CPrintLabel& host);
