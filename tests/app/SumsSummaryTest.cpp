@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "SampleOffers.h"
+#include "ShellFixture.h"
 #include "app/controls/CZQScriptEdit.h"
 #include "app/dialogs/CDlgSzumma.h"
 #include "app/shell/CPrintLabel.h"
@@ -177,6 +178,28 @@ TEST(ScriptScan, WordsOfTheListsAndTheCommentKeyword) {
     EXPECT_EQ(tokens[2].start, 8);
     EXPECT_EQ(tokens[2].end, 13);
     EXPECT_EQ(tokens[3].kind, ScriptToken::Constant);
+}
+
+
+// The main window's "BÖ" and "&Nyomtatás..." buttons open the dialog in its two modes.
+class MainWindowSummary : public shell_test::ShellTest {};
+
+TEST_F(MainWindowSummary, TheSummaryAndThePrintButtonsOpenTheirDialogs) {
+    RunMainWindow([](CDialog& window) {
+        SetUpOneSiteOffer();
+        doubles::Dialogs().Expect(142, [](CDialog& summary) {
+            EXPECT_EQ(summary.GetWindowText(), "Biztosítási összegek összegzése");
+            EXPECT_EQ(Text(summary, 530).Find("Szerződő neve: Minta Kereskedelmi Kft."), 0);
+            ui::Click(summary, IDCANCEL);
+        });
+        ui::Click(window, 1101);
+        doubles::Dialogs().Expect(142, [](CDialog& missing) {
+            EXPECT_EQ(missing.GetWindowText(), "Hiányzó adatok");
+            ui::Click(missing, IDCANCEL);
+        });
+        ui::Click(window, 1000);
+        window.EndDialog(IDCANCEL);
+    });
 }
 
 }  // namespace
