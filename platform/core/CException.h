@@ -31,6 +31,7 @@ public:
         lockViolation,
         diskFull,
         endOfFile,
+        nameTooLong,  // a file name longer than the file system holds
     };
 
     CFileException() = default;
