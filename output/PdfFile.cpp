@@ -1,5 +1,7 @@
 #include "output/PdfFile.h"
 
+#include "document/FileHelpers.h"
+
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
@@ -32,28 +34,7 @@ int WritePdfFile(const CString& path, const std::vector<BYTE>& bytes) {
     }
 }
 
-namespace {
-
-struct FailureReason {
-    int cause;
-    const char* text;
-};
-
-constexpr FailureReason kFailureReasons[] = {
-    {CFileException::accessDenied, "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
-    {CFileException::diskFull, "Nincs elég hely a lemezen."},
-    {CFileException::fileNotFound, "A megadott mappa nem létezik."},
-    {CFileException::badPath, "A megadott mappa nem létezik."},
-};
-
-}  // namespace
-
-const char* PdfWriteFailureReason(int cause) {
-    for (const FailureReason& known : kFailureReasons) {
-        if (known.cause == cause) return known.text;
-    }
-    return "A fájl írása nem sikerült.";
-}
+const char* PdfWriteFailureReason(int cause) { return FileFailureReason(cause); }
 
 void ReportPdfWriteFailure(const CString& path, int cause) {
     CString message;
