@@ -48,6 +48,8 @@ private:
     void OnBnClickedInsertSite();
     void OnBnClickedDeleteSite();
     void OnFilePrint();
+    void OnBnClickedPrint();
+    void OnBnClickedSumsSummary();
     void NarrowButtonsForKvx();
 
     CButton m_KvxBox;
