@@ -34,6 +34,7 @@ public:
         lockViolation,
         diskFull,
         endOfFile,
+        nameTooLong,  // a file name longer than the file system holds
     };
 
     CFileException() = default;
