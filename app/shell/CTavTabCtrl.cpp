@@ -1,12 +1,175 @@
 #include "app/shell/CTavTabCtrl.h"
 
+#include "app/pages/CDlgAjanlat.h"
+#include "app/pages/CDlgCimek.h"
+#include "app/pages/CDlgKalkulacio.h"
+#include "app/shell/PageTransfer.h"
+#include "platform/core/VirtualKeys.h"
+#include "site/CDlgTelephely.h"
+
 int g_CurrentTab = 0;
 
 int GetCurrentTabIndex() { return g_CurrentTab; }
 
+namespace {
+constexpr int kFirstSiteTab = 1;
+}  // namespace
+
+CTavTabCtrl::CTavTabCtrl() {
+    m_Kinds.fill(TabPageKind::Empty);
+    m_Pages[0] = std::make_unique<CDlgAjanlat>();
+    m_Pages[1] = std::make_unique<CDlgTelephely>(0);
+    m_Pages[2] = std::make_unique<CDlgKalkulacio>();
+    m_Pages[3] = std::make_unique<CDlgCimek>();
+    m_Kinds[0] = TabPageKind::OfferPage;
+    m_Kinds[1] = TabPageKind::SitePage;
+    m_Kinds[2] = TabPageKind::CoverSheetPage;
+    m_Kinds[3] = TabPageKind::GeneralDataPage;
+}
+
+CTavTabCtrl::~CTavTabCtrl() = default;
+
+CDialog* CTavTabCtrl::GetPage(int index) const {
+    return index >= 0 && index < m_PageCount ? m_Pages[static_cast<size_t>(index)].get() : nullptr;
+}
+
+TabPageKind CTavTabCtrl::GetKind(int index) const {
+    return index >= 0 && index < kPageSlots ? m_Kinds[static_cast<size_t>(index)] : TabPageKind::Empty;
+}
+
+void CTavTabCtrl::CreatePageWindow(int index) {
+    CDialog& page = *m_Pages[static_cast<size_t>(index)];
+    page.Create(page.GetTemplateId(), this);
+}
+
 void CTavTabCtrl::CreatePages() {
-    constexpr int kFirstSiteTab = 1;
+    m_Current = kFirstSiteTab;
+    for (int index = 0; index < m_PageCount; ++index) CreatePageWindow(index);
+    PlaceAllPages();
     SetCurSel(kFirstSiteTab);
     HighlightItem(kFirstSiteTab);
     g_CurrentTab = kFirstSiteTab;
+}
+
+CRect CTavTabCtrl::DisplayRect() {
+    if (m_FirstTab.IsRectEmpty()) GetItemRect(0, &m_FirstTab);
+    CRect client;
+    GetClientRect(&client);
+    const int top = m_FirstTab.bottom + 5;
+    return CRect(m_FirstTab.left, top, client.right - 1, top + client.bottom - m_FirstTab.bottom - 2);
+}
+
+void CTavTabCtrl::PlacePage(int index) {
+    CDialog* page = GetPage(index);
+    if (!page || !page->m_hWnd) return;
+    const CRect display = DisplayRect();
+    page->MoveWindow(&display);
+    page->ShowWindow(SW_HIDE);
+}
+
+void CTavTabCtrl::PlaceAllPages() {
+    for (int index = 0; index < m_PageCount; ++index) PlacePage(index);
+    if (CDialog* current = GetPage(m_Current)) current->ShowWindow(SW_SHOW);
+}
+
+void CTavTabCtrl::AddSitePage(int index) {
+    CString label;
+    label.Format("Részletező_%1d", index);
+    InsertItem(index, label);
+    m_Pages[static_cast<size_t>(index)] = std::make_unique<CDlgTelephely>(index - 1);
+    m_Kinds[static_cast<size_t>(index)] = TabPageKind::SitePage;
+    CreatePageWindow(index);
+    PlacePage(index);
+}
+
+int CTavTabCtrl::InsertSite() {
+    HighlightItem(m_Current, FALSE);
+    if (CDialog* current = GetPage(m_Current)) current->ShowWindow(SW_HIDE);
+    const int index = ++m_SiteCount;
+    ++m_PageCount;
+    // The cover sheet and the general data move up one slot.
+    for (int slot = m_PageCount - 1; slot > index; --slot) {
+        m_Pages[static_cast<size_t>(slot)] = std::move(m_Pages[static_cast<size_t>(slot - 1)]);
+        m_Kinds[static_cast<size_t>(slot)] = m_Kinds[static_cast<size_t>(slot - 1)];
+    }
+    AddSitePage(index);
+    SelectPage(index);
+    return index;
+}
+
+void CTavTabCtrl::RelabelSiteTab(int index) {
+    CString label;
+    label.Format("Részletező_%d", index);
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = label;
+    SetItem(index, &item);
+}
+
+void CTavTabCtrl::RemoveSitePage(int index) {
+    if (!IsSiteTab(index) || m_SiteCount < 2) return;
+    m_Pages[static_cast<size_t>(index)]->DestroyWindow();
+    m_Pages[static_cast<size_t>(index)].reset();
+    DeleteItem(index);
+    for (int slot = index; slot < m_PageCount - 1; ++slot) {
+        m_Pages[static_cast<size_t>(slot)] = std::move(m_Pages[static_cast<size_t>(slot + 1)]);
+        m_Kinds[static_cast<size_t>(slot)] = m_Kinds[static_cast<size_t>(slot + 1)];
+        if (m_Kinds[static_cast<size_t>(slot)] == TabPageKind::SitePage) {
+            static_cast<CDlgTelephely&>(*m_Pages[static_cast<size_t>(slot)]).SetSiteIndex(slot - 1);
+            RelabelSiteTab(slot);
+        }
+    }
+    m_Kinds[static_cast<size_t>(m_PageCount - 1)] = TabPageKind::Empty;
+    --m_PageCount;
+    --m_SiteCount;
+    if (m_Current >= m_PageCount) m_Current = m_PageCount - 1;
+}
+
+void CTavTabCtrl::ShowPage(int index) {
+    CDialog* page = GetPage(index);
+    if (!page) return;
+    if (CDialog* current = GetPage(m_Current); current && current != page) current->ShowWindow(SW_HIDE);
+    page->ShowWindow(SW_SHOW);
+    m_Current = index;
+    page->SetFocus();
+}
+
+void CTavTabCtrl::SelectPage(int index) {
+    SetCurSel(index);
+    HighlightItem(index);
+    ShowPage(index);
+    g_CurrentTab = index;
+}
+
+void CTavTabCtrl::OnTcnSelchanging(NMHDR*, LRESULT* result) {
+    CopyPageToDocument(*this, GetCurSel(), false);
+    *result = 0;  // the change is always allowed
+}
+
+void CTavTabCtrl::OnTcnSelchange(NMHDR*, LRESULT* result) {
+    g_CurrentTab = GetCurSel();
+    HighlightItem(m_Current, FALSE);
+    HighlightItem(g_CurrentTab);
+    ActivatePage(*this, g_CurrentTab);
+    ShowPage(g_CurrentTab);
+    *result = 0;
+}
+
+void CTavTabCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    CTabCtrl::OnLButtonDown(flags, point);
+    if (GetCurFocus() != m_Current) ShowPage(GetCurFocus());
+}
+
+BOOL CTavTabCtrl::PreTranslateMessage(MSG* msg) {
+    if (msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return TRUE;
+    return CTabCtrl::PreTranslateMessage(msg);
+}
+
+const MessageMap* CTavTabCtrl::GetMessageMap() const {
+    static const MessageMap map(CTabCtrl::GetMessageMap(), {
+        ON_WM_LBUTTONDOWN(&CTavTabCtrl::OnLButtonDown),
+        ON_NOTIFY_REFLECT(TCN_SELCHANGING, &CTavTabCtrl::OnTcnSelchanging),
+        ON_NOTIFY_REFLECT(TCN_SELCHANGE, &CTavTabCtrl::OnTcnSelchange),
+    });
+    return &map;
 }

@@ -1,14 +1,75 @@
-// The main window's tab control: the offer page, one page per site, the cover sheet and the
-// general data, in that order of tabs.
+// The main window's tab control and the offer's pages in it: tab 0 the offer page, tabs 1 to n the
+// site sheets (tab i edits site record i - 1), then the cover sheet and the general data. Tab index
+// and page index are the same number. Exactly one page is shown: the page of the selected tab.
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "platform/gui/CRect.h"
 #include "platform/gui/CTabCtrl.h"
+
+class CDialog;
+
+enum class TabPageKind : int { Empty = -1, OfferPage = 0, SitePage = 1, CoverSheetPage = 2, GeneralDataPage = 3 };
 
 class CTavTabCtrl : public CTabCtrl {
 public:
+    static constexpr int kPageSlots = 19;
+    // The offer page, at most this many sites, the cover sheet and the general data.
+    static constexpr int kMaxSites = 15;
+
+    // The four pages of a one-site offer, without windows yet.
+    CTavTabCtrl();
+    ~CTavTabCtrl() override;
+
     // Makes the pages' windows once the main window has inserted the four tabs; the first site's
-    // tab is selected.
+    // page is shown and its tab selected.
     void CreatePages();
+    // Puts every page at the display rectangle, hidden, and shows the current one there.
+    void PlaceAllPages();
+    // Puts one page at the display rectangle, hidden.
+    void PlacePage(int index);
+    // Makes a new site page with its tab at the index; the slot must be free.
+    void AddSitePage(int index);
+
+    // A new site after the last one, selected and shown; its index. The caller checks the limit.
+    int InsertSite();
+    // Removes the site page at the index with its tab; later pages move down one slot and site
+    // pages are renumbered and relabelled. The site records are the caller's.
+    void RemoveSitePage(int index);
+    // Shows the page of the selected tab in place of the current one.
+    void ShowPage(int index);
+    // Selects and highlights the tab and shows its page.
+    void SelectPage(int index);
+
+    CDialog* GetPage(int index) const;
+    TabPageKind GetKind(int index) const;
+    int GetCurrent() const { return m_Current; }
+    int GetPageCount() const { return m_PageCount; }
+    int GetSiteCount() const { return m_SiteCount; }
+    bool IsSiteTab(int index) const { return index >= 1 && index <= m_SiteCount; }
+
+    // Enter and Esc do nothing on the tabs.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnTcnSelchanging(NMHDR* header, LRESULT* result);
+    void OnTcnSelchange(NMHDR* header, LRESULT* result);
+    CRect DisplayRect();
+    void CreatePageWindow(int index);
+    void RelabelSiteTab(int index);
+
+    std::array<std::unique_ptr<CDialog>, kPageSlots> m_Pages;
+    std::array<TabPageKind, kPageSlots> m_Kinds;
+    int m_Current = 0;
+    int m_PageCount = 4;
+    int m_SiteCount = 1;
+    CRect m_FirstTab;  // tab 0's rectangle, taken once
 };
 
 // The index of the selected tab.

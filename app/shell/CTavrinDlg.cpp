@@ -22,6 +22,8 @@ constexpr UINT kAboutItemString = 650;
 constexpr int kPremiumLabel = 1116;
 constexpr int kHelpButton = 1017;
 constexpr int kApprovalsButton = 1171;
+constexpr int kInsertSiteButton = 1103;
+constexpr int kDeleteSiteButton = 1102;
 constexpr int kSaveButton = 1015;
 constexpr int kLoadButton = 1016;
 constexpr int kPrintButton = 1000;
@@ -149,6 +151,8 @@ const MessageMap* CTavrinDlg::GetMessageMap() const {
         ON_MESSAGE(WM_SHOW_PRODUCT_INFO, &CTavrinDlg::OnShowProductInfo),
         ON_BN_CLICKED(kHelpButton, &CTavrinDlg::OnBnClickedHelp),
         ON_BN_CLICKED(kKvxBox, &CTavrinDlg::OnBnClickedKvx),
+        ON_BN_CLICKED(kInsertSiteButton, &CTavrinDlg::OnBnClickedInsertSite),
+        ON_BN_CLICKED(kDeleteSiteButton, &CTavrinDlg::OnBnClickedDeleteSite),
         ON_COMMAND(ID_FILE_PRINT, &CTavrinDlg::OnFilePrint),
         ON_BN_CLICKED(kPrintButton, &CTavrinDlg::OnBnClickedPrint),
         ON_BN_CLICKED(kSumsSummaryButton, &CTavrinDlg::OnBnClickedSumsSummary),

@@ -27,6 +27,10 @@ public:
     CPrintLabel& PrintHost() { return m_PrintHost; }
     CTavTabCtrl& Tabs() { return m_TabCtrl; }
 
+    // Takes the site page at the index and its tab away, leaving the document as it is (loading
+    // an offer of fewer sites).
+    void RemoveSiteTab(int index);
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -41,6 +45,8 @@ private:
     LRESULT OnShowProductInfo(WPARAM, LPARAM);
     void OnBnClickedHelp();
     void OnBnClickedKvx();
+    void OnBnClickedInsertSite();
+    void OnBnClickedDeleteSite();
     void OnFilePrint();
     void OnBnClickedPrint();
     void OnBnClickedSumsSummary();

@@ -1,13 +1,19 @@
-// The main window's own commands: the exit question, help, the KVX box and the print command that
-// comes back from a print preview.
+// The main window's own commands: the exit question, help, the KVX box, inserting and deleting
+// sites, and the print command that comes back from a print preview.
 #include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/shell/CTavrinDlg.h"
 #include "app/shell/KvxMode.h"
+#include "app/shell/PageTransfer.h"
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/MessageBox.h"
 
+namespace {
+constexpr const char* kKvxOneSiteOnly = "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!";
+}  // namespace
+
 void CTavrinDlg::OnCancel() {
+    CopyAllPagesToDocument(m_TabCtrl);
     if (g_Offer.DiffersFrom(g_SavedOffer)) {
         CString question;
         question.Format("Kívánja menteni %s változásait?", g_OfferFileName.GetString());
@@ -22,12 +28,51 @@ void CTavrinDlg::OnBnClickedHelp() { ShowHelpViewer(this); }
 
 void CTavrinDlg::OnBnClickedKvx() {
     if (ToggleKvxMode(g_Offer) == KvxChange::Refused) {
-        AfxMessageBox("Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!", MB_OK);
-        m_Kvx = 0;
+        AfxMessageBox(kKvxOneSiteOnly, MB_OK);
         m_KvxBox.SetCheck(BST_UNCHECKED);
-        return;
     }
     m_Kvx = g_KvxMode;
+    // The first site and the offer page show the mode's fields and hand them to the offer.
+    for (int page : {1, 0}) {
+        if (CDialog* shown = m_TabCtrl.GetPage(page)) shown->UpdateData(FALSE);
+        CopyPageToDocument(m_TabCtrl, page, false);
+    }
 }
+
+void CTavrinDlg::OnBnClickedInsertSite() {
+    // A KVX offer has exactly one site.
+    if (g_KvxMode) {
+        AfxMessageBox(kKvxOneSiteOnly, MB_OK);
+        return;
+    }
+    if (m_TabCtrl.GetSiteCount() >= CTavTabCtrl::kMaxSites) {
+        CString message;
+        message.Format("Maximum %d részletező szúrható be.", CTavTabCtrl::kMaxSites);
+        AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CopyAllPagesToDocument(m_TabCtrl);
+    const int index = m_TabCtrl.InsertSite();
+    g_Offer.SiteCount = m_TabCtrl.GetSiteCount();
+    m_TabCtrl.GetPage(index)->UpdateData(FALSE);
+}
+
+void CTavrinDlg::OnBnClickedDeleteSite() {
+    const int selected = m_TabCtrl.GetCurSel();
+    if (!m_TabCtrl.IsSiteTab(selected) || m_TabCtrl.GetSiteCount() < 2) return;
+    if (AfxMessageBox("Biztos, hogy törölni akarja a részletezőt?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    const int lastSite = m_TabCtrl.GetSiteCount();
+    m_TabCtrl.RemoveSitePage(selected);
+    // The sites after the deleted one move down a record; the record left over at the end is
+    // emptied, so that nothing of it comes back in the next inserted site.
+    for (int site = selected; site < lastSite; ++site) g_Offer.Sites[site - 1].CopyFrom(g_Offer.Sites[site]);
+    g_Offer.Sites[lastSite - 1].Reset();
+    g_Offer.SiteCount = m_TabCtrl.GetSiteCount();
+    m_TabCtrl.SelectPage(selected);
+    CopyAllPagesToDocument(m_TabCtrl);
+    m_TabCtrl.GetPage(selected)->UpdateData(FALSE);
+}
+
+void CTavrinDlg::RemoveSiteTab(int index) { m_TabCtrl.RemoveSitePage(index); }
 
 void CTavrinDlg::OnFilePrint() { PrintFromMainWindow(m_PrintHost); }

@@ -1,0 +1,12 @@
+// The cover-sheet page ("Fedlap"): the parties' names, the cover letter's addressee and salutation, the clerk and the signatories. A modeless child page of the main window's tab control; its fields come with the page's
+// own work.
+#pragma once
+
+#include "platform/gui/CDialog.h"
+
+class CDlgKalkulacio : public CDialog {
+public:
+    static constexpr UINT IDD = 105;
+
+    CDlgKalkulacio() : CDialog(IDD) {}
+};

@@ -1,0 +1,16 @@
+// How the pages' working copies and the offer document meet. A partial transfer (a tab change, the
+// KVX box) copies what a page edits all the time; a full one (save, print, exit and the other
+// commands of the main window) copies everything, the texts of the offer's vehicles, the site's
+// equipment and computer rows and the general data included.
+#pragma once
+
+class CTavTabCtrl;
+
+// Page -> g_Offer. A site page re-reads its controls only while a site tab is selected: a site
+// page out of view keeps what it held when it was left.
+void CopyPageToDocument(CTavTabCtrl& tabs, int index, bool full);
+// A tab has become selected: its page shows its fields; the offer page's SME clause flags that
+// follow the sites are brought up to date.
+void ActivatePage(CTavTabCtrl& tabs, int index);
+// Every page in full, in tab order.
+void CopyAllPagesToDocument(CTavTabCtrl& tabs);

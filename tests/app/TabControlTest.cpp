@@ -1,0 +1,228 @@
+// The main window's tabs and pages: the start, inserting sites up to the limit, deleting a site
+// with its record, removing site tabs for a load, switching tabs, and the keys the tabs swallow.
+// Each site page knows its own site record, whatever tab is selected.
+#include <string>
+
+#include "ShellFixture.h"
+#include "document/ActivityTable.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/testing/TestServices.h"
+#include "site/CDlgTelephely.h"
+
+namespace {
+
+using namespace shell_test;
+
+constexpr int kInsert = 1103;
+constexpr int kDelete = 1102;
+
+CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
+
+int SiteIndexOf(CTavTabCtrl& tabs, int index) {
+    return static_cast<CDlgTelephely&>(*tabs.GetPage(index)).GetSiteIndex();
+}
+
+std::string TabTexts(CTavTabCtrl& tabs) {
+    std::string texts;
+    for (int i = 0; i < tabs.GetItemCount(); ++i) texts += (i ? "|" : "") + tabs.GetItemText(i).Utf8();
+    return texts;
+}
+
+// The page of the selected tab is the one shown, every other page is hidden.
+void ExpectOnlyShown(CTavTabCtrl& tabs, int index) {
+    EXPECT_EQ(tabs.GetCurSel(), index);
+    EXPECT_EQ(tabs.GetCurrent(), index);
+    EXPECT_EQ(GetCurrentTabIndex(), index);
+    for (int i = 0; i < tabs.GetPageCount(); ++i) EXPECT_EQ(tabs.GetPage(i)->IsWindowVisible() != FALSE, i == index) << i;
+}
+
+void InsertSites(CDialog& window, int count) {
+    for (int i = 0; i < count; ++i) ui::Click(window, kInsert);
+}
+
+int RowOfActivityCode(const char* code) {
+    for (int row = 0; row < kActivityRowCount; ++row)
+        if (GetActivityCode(row) == code) return row;
+    return -1;
+}
+
+class TabControl : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_ProductInfoShown = 1;
+    }
+    static void Run(const std::function<void(CDialog&, CTavTabCtrl&)>& script) {
+        RunMainWindow([&script](CDialog& window) {
+            script(window, TabsOf(window));
+            if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+        }, nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(TabControl, AtTheStartTheFirstSiteIsShown) {
+    Run([](CDialog&, CTavTabCtrl& tabs) {
+        EXPECT_EQ(tabs.GetPageCount(), 4);
+        EXPECT_EQ(tabs.GetSiteCount(), 1);
+        const UINT templates[] = {517, 521, 105, 104};
+        const TabPageKind kinds[] = {TabPageKind::OfferPage, TabPageKind::SitePage, TabPageKind::CoverSheetPage,
+                                     TabPageKind::GeneralDataPage};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(tabs.GetPage(i)->GetTemplateId(), templates[i]);
+            EXPECT_EQ(tabs.GetKind(i), kinds[i]);
+            EXPECT_EQ(tabs.GetPage(i)->GetParent(), &tabs);
+        }
+        EXPECT_EQ(tabs.GetKind(4), TabPageKind::Empty);
+        EXPECT_EQ(SiteIndexOf(tabs, 1), 0);
+        ExpectOnlyShown(tabs, 1);
+        // Every page lies below the tab row, inside the control.
+        CRect firstTab, page, control;
+        tabs.GetItemRect(0, &firstTab);
+        tabs.GetClientRect(&control);
+        tabs.GetPage(1)->GetWindowRect(&page);
+        tabs.ScreenToClient(&page);
+        EXPECT_EQ(page.left, firstTab.left);
+        EXPECT_EQ(page.top, firstTab.bottom + 5);
+        EXPECT_EQ(page.right, control.right - 1);
+    });
+}
+
+TEST_F(TabControl, SitesAreInsertedAfterTheLastUpToFifteen) {
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        ui::ClickTab(tabs, 0);  // the offer page is selected: the new site still knows its own record
+        ui::Click(window, kInsert);
+        EXPECT_EQ(SiteIndexOf(tabs, 2), 1);
+        ExpectOnlyShown(tabs, 2);
+        InsertSites(window, 13);
+        EXPECT_EQ(tabs.GetSiteCount(), 15);
+        EXPECT_EQ(tabs.GetPageCount(), 18);
+        EXPECT_EQ(g_Offer.SiteCount, 15);
+        for (int site = 1; site <= 15; ++site) EXPECT_EQ(SiteIndexOf(tabs, site), site - 1);
+        EXPECT_EQ(tabs.GetItemText(15), "Részletező_15");
+        EXPECT_EQ(tabs.GetItemText(16), "Fedlap");
+        EXPECT_EQ(tabs.GetKind(17), TabPageKind::GeneralDataPage);
+        ExpectOnlyShown(tabs, 15);
+        EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/main_window_102_fifteen_sites.png")));
+
+        doubles::MessageBoxes().Expect(IDOK, "Maximum 15 részletező szúrható be.");
+        ui::Click(window, kInsert);
+        ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+        EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_ICONMASK, MB_ICONINFORMATION);
+        EXPECT_EQ(tabs.GetPageCount(), 18);
+        EXPECT_EQ(g_Offer.SiteCount, 15);
+    });
+}
+
+TEST_F(TabControl, NoSiteIsInsertedUnderKvx) {
+    g_KvxMode = 1;
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        doubles::MessageBoxes().Expect(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
+        ui::Click(window, kInsert);
+        EXPECT_EQ(tabs.GetPageCount(), 4);
+        EXPECT_EQ(g_Offer.SiteCount, 1);
+        ExpectOnlyShown(tabs, 1);
+    });
+}
+
+// The third site's page and record become the second site's; the record left over is emptied.
+TEST_F(TabControl, DeletingASiteMovesTheLaterSitesDown) {
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        InsertSites(window, 2);
+        for (int site = 0; site < 3; ++site) g_Offer.Sites[site].BuildingOwn = 100 * (site + 1);
+        CDialog* thirdPage = tabs.GetPage(3);
+        ui::ClickTab(tabs, 2);
+
+        doubles::MessageBoxes().Expect(IDNO, "Biztos, hogy törölni akarja a részletezőt?");
+        ui::Click(window, kDelete);
+        EXPECT_EQ(tabs.GetSiteCount(), 3);
+
+        doubles::MessageBoxes().Expect(IDYES, "Biztos, hogy törölni akarja a részletezőt?");
+        ui::Click(window, kDelete);
+        EXPECT_EQ(tabs.GetSiteCount(), 2);
+        EXPECT_EQ(g_Offer.SiteCount, 2);
+        EXPECT_EQ(tabs.GetPage(2), thirdPage);
+        EXPECT_EQ(SiteIndexOf(tabs, 2), 1);
+        EXPECT_EQ(TabTexts(tabs), "Ajánlat|Részletező_1|Részletező_2|Fedlap|Általános adatok");
+        EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 100);
+        EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 300);
+        EXPECT_EQ(g_Offer.Sites[2].BuildingOwn, 0);
+        EXPECT_EQ(tabs.GetKind(5), TabPageKind::Empty);
+        ExpectOnlyShown(tabs, 2);
+    });
+}
+
+TEST_F(TabControl, DeletingTheLastSiteSelectsTheCoverSheetAndEmptiesTheRecord) {
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        ui::Click(window, kInsert);
+        g_Offer.Sites[1].BuildingOwn = 500;
+        g_Offer.Sites[1].HazardClass = {3, 2, 1};
+        doubles::MessageBoxes().Expect(IDYES);
+        ui::Click(window, kDelete);
+        EXPECT_EQ(tabs.GetKind(2), TabPageKind::CoverSheetPage);
+        ExpectOnlyShown(tabs, 2);
+        EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 0);
+        EXPECT_EQ(g_Offer.Sites[1].HazardClass, (std::array<int, 3>{0, 0, 0}));
+        // A site inserted now starts empty.
+        ui::Click(window, kInsert);
+        EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 0);
+    });
+}
+
+// Without a site tab selected, or with one site, the button does nothing and asks nothing.
+TEST_F(TabControl, DeleteDoesNothingOffASiteTabOrWithOneSite) {
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        ui::Click(window, kDelete);  // one site
+        ui::Click(window, kInsert);
+        ui::ClickTab(tabs, 0);
+        ui::Click(window, kDelete);
+        ui::ClickTab(tabs, 3);
+        ui::Click(window, kDelete);
+        EXPECT_EQ(tabs.GetSiteCount(), 2);
+        EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+    });
+}
+
+// Loading an offer of one site takes the site tabs away from the last down to tab 2.
+TEST_F(TabControl, SiteTabsAreRemovedForALoadWithoutTouchingTheDocument) {
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        InsertSites(window, 3);
+        ui::ClickTab(tabs, 1);
+        for (int index = 4; index >= 2; --index) static_cast<CTavrinDlg&>(window).RemoveSiteTab(index);
+        EXPECT_EQ(tabs.GetPageCount(), 4);
+        EXPECT_EQ(tabs.GetSiteCount(), 1);
+        EXPECT_EQ(TabTexts(tabs), "Ajánlat|Részletező_1|Fedlap|Általános adatok");
+        EXPECT_EQ(tabs.GetKind(2), TabPageKind::CoverSheetPage);
+        EXPECT_EQ(tabs.GetKind(3), TabPageKind::GeneralDataPage);
+        EXPECT_EQ(tabs.GetKind(4), TabPageKind::Empty);
+        EXPECT_EQ(g_Offer.SiteCount, 4);
+    });
+}
+
+// Choosing the offer tab brings its SME clause flags up to date with the sites.
+TEST_F(TabControl, ATabChangeShowsThePageAndActivatesIt) {
+    Run([](CDialog&, CTavTabCtrl& tabs) {
+        g_Offer.Sites[0].ActivityIndex = RowOfActivityCode("5231");  // a pharmacy with additional costs
+        g_Offer.Sites[0].AdditionalCosts = 200;
+        ASSERT_GE(g_Offer.Sites[0].ActivityIndex, 0);
+        ui::ClickTab(tabs, 3);
+        ExpectOnlyShown(tabs, 3);
+        EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0);
+        ui::ClickTab(tabs, 0);
+        ExpectOnlyShown(tabs, 0);
+        EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 1);
+    });
+}
+
+TEST_F(TabControl, EnterAndEscapeOnTheTabsDoNothing) {
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        ui::ClickTab(tabs, 2);
+        tabs.SetFocus();
+        ui::PressKey(VK_RETURN);
+        ui::PressKey(VK_ESCAPE);
+        EXPECT_FALSE(window.HasEnded());
+        ExpectOnlyShown(tabs, 2);
+    });
+}
