@@ -298,6 +298,22 @@ TEST_F(ActivityDescriptions, SearchGoesFromHitToHitAndWrapsRound) {
     viewer.DoModal();
 }
 
+// A user who selected other text after a hit does not move the hit's colour onto it: the next
+// search gives the hit itself its own colour back.
+TEST_F(ActivityDescriptions, TheHitGetsItsColourBackWhereverTheSelectionMoved) {
+    CDlgKSH viewer;
+    doubles::Dialogs().Expect(152, [](CDialog& d) {
+        Search(d, "hűtőgép");
+        TextOf(d).SetSel(0, 12);  // "Kereskedelem" selected by the user
+        Search(d, "parkoló");
+        EXPECT_EQ(ColourAt(d, 14), kNavy) << "the former hit";
+        EXPECT_EQ(ColourAt(d, 0), kBlack) << "the user's selection keeps its colour";
+        EXPECT_EQ(Selected(d), "parkoló");
+        ui::Click(d, IDCANCEL);
+    });
+    viewer.DoModal();
+}
+
 // Accented capitals find small letters and the other way round; a text found nowhere gives the
 // message and leaves nothing red.
 TEST_F(ActivityDescriptions, AccentedLettersInEitherCaseAndNothingFound) {
