@@ -6,6 +6,7 @@
 #include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "engine/OfferSites.h"
+#include "engine/PriorityTrades.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr std::array<int, 2> kPharmacies{5231, 5232};
 constexpr int kCashHandling = 5050;
 constexpr int kInsuranceAgency = 6512;
 constexpr std::array<int, 2> kWineries{1593, 1594};
-constexpr int kLargeOfficeBuildingSum = 200'000;
 constexpr int kBurglaryStockLimit = 50'000;
 
 enum LiabilityKind { GeneralLiability = 0, EmployerLiability = 1, ProductLiability = 2 };
@@ -36,27 +36,6 @@ constexpr std::array<int, 12> kLiabilityExceptions{3310, 3520, 6512, 8041, 8042,
 constexpr std::array<int, 33> kProductLiabilityApprovalActivities{
     1,    2661, 3310, 3320, 3330, 3340, 3511, 3512, 3543, 4030, 4100, 4531, 4532, 4533, 4534, 4541, 4542,
     4543, 4544, 4545, 5020, 5040, 5050, 6512, 7511, 8041, 8042, 8511, 8512, 8513, 8514, 9213, 9261};
-
-// Priority trades; each row also carries the dates of its validity, which no answer depends on.
-struct PriorityTrade {
-    int Code;
-    const char* ValidFrom;
-    const char* ValidTo;
-};
-constexpr const char* kAlways = "";
-constexpr std::array<PriorityTrade, 41> g_PriorityTradeTable{{
-    {9302, kAlways, kAlways}, {2221, kAlways, kAlways}, {2222, kAlways, kAlways}, {2223, kAlways, kAlways},
-    {2224, kAlways, kAlways}, {2225, kAlways, kAlways}, {5231, kAlways, kAlways}, {5232, kAlways, kAlways},
-    {5233, kAlways, kAlways}, {5241, kAlways, kAlways}, {5242, kAlways, kAlways}, {5243, kAlways, kAlways},
-    {5141, kAlways, kAlways}, {5142, kAlways, kAlways}, {5211, kAlways, kAlways}, {5221, kAlways, kAlways},
-    {5222, kAlways, kAlways}, {5223, kAlways, kAlways}, {5224, kAlways, kAlways}, {5225, kAlways, kAlways},
-    {5227, kAlways, kAlways}, {5131, kAlways, kAlways}, {5132, kAlways, kAlways}, {5133, kAlways, kAlways},
-    {5134, kAlways, kAlways}, {5136, kAlways, kAlways}, {5137, kAlways, kAlways}, {5138, kAlways, kAlways},
-    {5510, kAlways, kAlways}, {5523, kAlways, kAlways}, {5530, kAlways, kAlways}, {5551, kAlways, kAlways},
-    {5552, kAlways, kAlways}, {0, kAlways, kAlways},    {2416, kAlways, kAlways}, {2521, kAlways, kAlways},
-    {2522, kAlways, kAlways}, {2523, kAlways, kAlways}, {2524, kAlways, kAlways}, {1593, kAlways, kAlways},
-    {1594, kAlways, kAlways},
-}};
 
 template <std::size_t N>
 bool IsAmong(int code, const std::array<int, N>& codes) {

@@ -51,6 +51,7 @@ BOOL CDlgInfoEngedely::OnInitDialog() {
     LoadRcDataText(text, static_cast<UINT>(m_DocumentId));
     EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&text), 0, &StreamInCallback};
     m_Text.StreamIn(SF_RTF | SFF_SELECTION, stream);
+    m_Text.SetSel(0, 0);  // the text is read from its beginning
     SetWindowText(m_Caption);
     if (m_DocumentId == kShoppingCentreText) {
         CWnd* save = GetDlgItem(kSavePdfButton);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,10 @@
 #include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/dialogs/CDlgKSH.h"
 #include "app/dialogs/InfoTexts.h"
+#include "FormTestSupport.h"
+#include "document/ActivityTable.h"
+#include "engine/PriorityTrades.h"
+#include "platform/gui/RtfReader.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Resources.h"
@@ -293,6 +298,22 @@ TEST_F(ActivityDescriptions, SearchGoesFromHitToHitAndWrapsRound) {
     viewer.DoModal();
 }
 
+// A user who selected other text after a hit does not move the hit's colour onto it: the next
+// search gives the hit itself its own colour back.
+TEST_F(ActivityDescriptions, TheHitGetsItsColourBackWhereverTheSelectionMoved) {
+    CDlgKSH viewer;
+    doubles::Dialogs().Expect(152, [](CDialog& d) {
+        Search(d, "hűtőgép");
+        TextOf(d).SetSel(0, 12);  // "Kereskedelem" selected by the user
+        Search(d, "parkoló");
+        EXPECT_EQ(ColourAt(d, 14), kNavy) << "the former hit";
+        EXPECT_EQ(ColourAt(d, 0), kBlack) << "the user's selection keeps its colour";
+        EXPECT_EQ(Selected(d), "parkoló");
+        ui::Click(d, IDCANCEL);
+    });
+    viewer.DoModal();
+}
+
 // Accented capitals find small letters and the other way round; a text found nowhere gives the
 // message and leaves nothing red.
 TEST_F(ActivityDescriptions, AccentedLettersInEitherCaseAndNothingFound) {
@@ -333,4 +354,123 @@ TEST_F(ActivityDescriptions, ScreenshotAfterASearch) {
         ui::Click(d, IDCANCEL);
     });
     viewer.DoModal();
+}
+
+namespace {
+
+// The program's own information texts: each opening heading, phrases with the long accented
+// letters ő and ű or with percents from the tariff's tables, and the PDF saved for it.
+struct OwnText {
+    int documentId;
+    const char* caption;
+    const char* heading;
+    const char* phrases[2];
+    UINT pdfId;
+};
+constexpr OwnText kOwnTexts[] = {
+    {kHelpText, "Corvalinde 2009 Információk", "Corvalinde 2009 – Súgó", {"előbb megkérdezi", "a tűz-, betöréses lopás-"}, 133},
+    {kDiscountsText, "Információk az engedményekről", "Információk az engedményekről",
+     {"Választható mértéke 5%, 10%, 15%, 20% vagy 25%. A mértéke", "10% feletti, 15% és 20% mértékű kockázati engedményhez"}, 132},
+    {kPriorityTradesText, "Kiemelt szakmák listája", "Kiemelt szakmák listája",
+     {"az engedményekről szóló tájékoztatót", "a magasabb mértékű engedményhez"}, 134},
+};
+
+std::string FirstParagraph(const RtfDocument& document) {
+    std::string text;
+    for (const RtfRun& run : document.paragraphs.at(0).runs) text += run.text;
+    return text;
+}
+
+// Each priority trade as the text names it: its code and the name of the activity table.
+std::vector<std::string> PriorityTradeLines() {
+    std::vector<std::string> lines;
+    for (const PriorityTrade& trade : g_PriorityTradeTable) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%04d", trade.Code);
+        const auto row = std::find_if(g_ActivityTable.begin(), g_ActivityTable.end(),
+                                      [&](const ActivityRow& r) { return std::string(r.Code) == code; });
+        lines.push_back(std::string(code) + " – " + (row != g_ActivityTable.end() ? row->Name : "?"));
+    }
+    return lines;
+}
+
+// The text with every run of blanks and line ends as one blank, so that a phrase the PDF wraps
+// over two lines is still found.
+std::string Flowing(const std::string& text) {
+    std::string flowing;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\f' || c == '\r';
+        if (!blank) flowing += c;
+        else if (!flowing.empty() && flowing.back() != ' ') flowing += ' ';
+    }
+    return flowing;
+}
+
+}  // namespace
+
+// Help, discounts and priority trades open under their captions with their own texts, the long
+// accented letters whole and every placeholder of the sources filled; the priority trades name all
+// 41 codes. The discounts viewer's screenshot is kept.
+TEST(InfoViewer, OwnTextsOpenWithTheirCaptionsAndTexts) {
+    for (const OwnText& own : kOwnTexts) {
+        SCOPED_TRACE(own.documentId);
+        CDlgInfoEngedely viewer;
+        viewer.m_Caption = own.caption;
+        viewer.m_DocumentId = own.documentId;
+        doubles::Dialogs().Expect(146, [&](CDialog& d) {
+            EXPECT_EQ(d.GetWindowText(), own.caption);
+            const CString text = AllText(d);
+            EXPECT_EQ(text.Find(own.heading), 0) << text.GetString();
+            EXPECT_LT(text.Find("{{"), 0) << "a placeholder left unfilled";
+            for (const char* phrase : own.phrases) EXPECT_GE(text.Find(phrase), 0) << phrase;
+            EXPECT_TRUE(d.GetDlgItem(1157)->IsWindowVisible());
+            if (own.documentId == kDiscountsText)
+                EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_146_discounts.png"));
+            if (own.documentId == kPriorityTradesText) {
+                const std::vector<std::string> lines = PriorityTradeLines();
+                EXPECT_EQ(lines.size(), 41u);
+                for (const std::string& line : lines) EXPECT_GE(text.Find(line.c_str()), 0) << line;
+            }
+            ui::Click(d, IDOK);
+        });
+        viewer.DoModal();
+    }
+}
+
+// The main window's help: the viewer on the help text under the program's title.
+TEST(InfoViewer, HelpViewerOfTheMainWindow) {
+    doubles::Dialogs().Expect(146, [](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Corvalinde 2009 Információk");
+        EXPECT_EQ(AllText(d).Find("Corvalinde 2009 – Súgó"), 0);
+        ui::Click(d, IDOK);
+    });
+    ShowHelpViewer(nullptr);
+}
+
+// Each text's PDF, saved through "Nyomtatás", is a sound PDF that opens with the heading the viewer
+// shows; the priority trades' PDF names every code with its name.
+TEST(InfoViewer, SavedPdfsMatchTheirTexts) {
+    for (const OwnText& own : kOwnTexts) {
+        SCOPED_TRACE(own.documentId);
+        const std::string path = TestOutputPath("info_" + std::to_string(own.pdfId) + ".pdf");
+        std::filesystem::remove(path);
+        doubles::FileDialogs().ExpectPath(CString(path));
+        CDlgInfoEngedely viewer;
+        viewer.m_DocumentId = own.documentId;
+        doubles::Dialogs().Expect(146, [](CDialog& d) {
+            ui::Click(d, 1157);
+            ui::Click(d, IDOK);
+        });
+        viewer.DoModal();
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_TRUE(QpdfCheckClean(path));
+        const std::span<const BYTE> rtf = FindRcData(static_cast<UINT>(own.documentId));
+        const std::string heading = FirstParagraph(ReadRtf({reinterpret_cast<const char*>(rtf.data()), rtf.size()}));
+        EXPECT_EQ(heading, own.heading);
+        const std::string text = Flowing(PdfText(path));
+        EXPECT_EQ(text.find(heading), 0u) << text;
+        for (const char* phrase : own.phrases) EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
+        if (own.documentId == kPriorityTradesText)
+            for (const std::string& line : PriorityTradeLines()) EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
 }
