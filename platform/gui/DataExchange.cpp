@@ -208,11 +208,10 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
     if (hwnd) control.SubclassWindow(hwnd);
 }
 
-void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
-    if (dx->m_bSaveAndValidate && value.GetLength() > maxChars) {
-        AfxMessageBox(AfxFormatString1(AFX_IDP_PARSE_STRING_SIZE, Formatted("%d", maxChars)), MB_ICONEXCLAMATION);
-        dx->Fail();
-    }
+// The limit is the edit's own: it stops typing and pasting beyond it. A text that is already
+// longer (read from an offer file) is kept whole and never fails the exchange, so the fields
+// after it are still read and nothing is saved stale.
+void DDV_MaxChars(CDataExchange* dx, const CString&, int maxChars) {
     if (dx->m_idLastControl != 0 && dx->m_bEditLastControl)
         if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(static_cast<int>(dx->m_idLastControl)))
             SetTextLimit(control->m_hWnd, maxChars);

@@ -49,7 +49,8 @@ void DDX_DateTimeCtrl(CDataExchange* dx, int id, COleDateTime& value);
 // Attaches the member to its control on the first exchange.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 
-// Showing: sets the last control's limit; saving: refuses a longer text.
+// Sets the last control's text limit, which stops typing and pasting; a longer text already in
+// the control is kept and read whole.
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum);
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minimum, UINT maximum);

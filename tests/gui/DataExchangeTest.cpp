@@ -88,7 +88,6 @@ TEST_F(DataExchange, AFailedValidationStopsTheExchangeThereWithItsMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {1000, "Tizenegy betű", "Enter no more than 10 characters."},
         {1001, "151", "Enter an integer between 0 and 150."},
         {1002, "999", "Enter an integer between 1000 and 9999."},
         {1003, "1e4", "Enter a number between 0 and 999."},
@@ -123,4 +122,19 @@ TEST_F(DataExchange, ALengthLimitIsSetWhenShowingAndTypingStopsThere) {
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_name, "Árvíztűrő ");
+}
+
+TEST_F(DataExchange, ALongerTextFromAFileIsKeptWholeAndTheFieldsAfterItAreRead) {
+    CControlsDialog dialog;
+    dialog.m_name = "Tizenegy betű és még több";
+    doubles::Dialogs().Expect(900, [](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItem(1000)->GetWindowText(), "Tizenegy betű és még több");
+        ui::Type(d, 1000, "x");
+        EXPECT_EQ(d.GetDlgItem(1000)->GetWindowText(), "Tizenegy betű és még több") << "no typing beyond the limit";
+        ui::Click(d, 1004);
+        ui::Click(d, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK) << "no message, the dialog closes";
+    EXPECT_EQ(dialog.m_name, "Tizenegy betű és még több");
+    EXPECT_EQ(dialog.m_tick, 0) << "the fields after the long text are read (the click cleared the tick)";
 }
