@@ -130,7 +130,7 @@ void CRichEditCtrl::HideSelection(BOOL hide, BOOL) {
     QPalette palette = edit->palette();
     const QPalette standard;
     palette.setColor(QPalette::Highlight, hide ? palette.color(QPalette::Base) : standard.color(QPalette::Highlight));
-    palette.setColor(QPalette::HighlightedText, hide ? palette.color(QPalette::Text) : standard.color(QPalette::HighlightedText));
+    palette.setBrush(QPalette::HighlightedText, hide ? QBrush(Qt::NoBrush) : standard.brush(QPalette::HighlightedText));
     edit->setPalette(palette);
 }
 

@@ -1,0 +1,102 @@
+#include "site/dialogs/CDlgExtra.h"
+
+#include <array>
+
+#include "document/TableAt.h"
+#include "engine/TariffTables.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/MessageBox.h"
+#include "platform/canvas/CDC.h"
+#include "platform/gui/DataExchange.h"
+#include "platform/gui/MessageMap.h"
+
+namespace {
+
+constexpr UINT kTemplate = 529;
+constexpr int kModuleName = 1205;
+constexpr int kValueLabel = 1143;
+constexpr int kValueEdit = 1100;
+constexpr int kExtraLabel = 1144;
+constexpr int kExtraEdit = 1268;
+constexpr int kAutoCalcBox = 1105;
+constexpr int kWineryNote = 1186;
+// Module 0 edits the basic cover in edit 1100 and the extended cover in this slot.
+constexpr int kExtendedCoverSlot = 5;
+
+constexpr std::array<int, 15> kSlotOfModule{0, 1, 2, 4, 3, 0, 1, 2, 3, 4, 5, 6, 7, 6, 7};
+
+void ShowEnabled(CWnd* control) {
+    control->ShowWindow(SW_SHOW);
+    control->EnableWindow(TRUE);
+}
+
+}  // namespace
+
+int ExtraMultiplierSlot(int module) { return TableAt(kSlotOfModule, module, 0); }
+
+CDlgExtra::CDlgExtra(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+void CDlgExtra::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, kValueEdit, m_Value);
+    DDV_MinMaxDouble(dx, m_Value, 0, 999);
+    DDX_Text(dx, kExtraEdit, m_ExtraValue);
+    DDV_MinMaxDouble(dx, m_ExtraValue, 0, 999);
+    DDX_Check(dx, kAutoCalcBox, m_AutoCalc);
+}
+
+BOOL CDlgExtra::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CWnd* name = GetDlgItem(kModuleName);
+    LOGFONT bold = name->GetFont()->GetLogFont();
+    bold.lfWeight = FW_BOLD;
+    m_BoldFont.CreateFontIndirect(&bold);
+    name->SetFont(&m_BoldFont);
+    name->SetWindowText(m_Caption);
+    if (m_Module == ModuleBasicExtended) {
+        GetDlgItem(kValueLabel)->SetWindowText("Alap");
+        GetDlgItem(kExtraLabel)->SetWindowText("Kibővített");
+        ShowEnabled(GetDlgItem(kExtraEdit));
+        ShowEnabled(GetDlgItem(kExtraLabel));
+        m_ExtraValue = m_Multipliers[kExtendedCoverSlot];
+    }
+    m_Value = m_Multipliers[ExtraMultiplierSlot(m_Module)];
+    if (m_Module == ModuleWinery || m_Module == ModuleSolar) ShowEnabled(GetDlgItem(kAutoCalcBox));
+    if (m_Module == ModuleWinery) ShowEnabled(GetDlgItem(kWineryNote));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+bool CDlgExtra::RefusedBelowDefault() const {
+    if (!CommandLine::HasSwitch("/ksz")) return false;
+    const ModuleEntry& module = TableAt(g_ModuleTable, m_Module, kNeutralModuleEntry);
+    const bool below = module.DefaultMultiplier > m_Value ||
+                       (m_Module == ModuleBasicExtended && module.DefaultMultiplier > m_ExtraValue);
+    if (!below) return false;
+    CString message;
+    message.Format("A belső szorzó értéke nem lehet kevesebb, mint az alapértelmezett érték!\n"
+                   "(%s esetében az alapértelmezett szorzó: %.2f)",
+                   module.Name, module.DefaultMultiplier);
+    AfxMessageBox(message, MB_OK);
+    return true;
+}
+
+void CDlgExtra::OnOK() {
+    if (!UpdateData(TRUE) || RefusedBelowDefault()) return;
+    m_Multipliers[ExtraMultiplierSlot(m_Module)] = m_Value;
+    if (m_Module == ModuleBasicExtended) m_Multipliers[kExtendedCoverSlot] = m_ExtraValue;
+    EndDialog(IDOK);
+}
+
+HBRUSH CDlgExtra::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
+    HBRUSH brush = CDialog::OnCtlColor(dc, control, kind);
+    if (control && control->GetDlgCtrlID() == kWineryNote) dc->SetTextColor(RGB(255, 0, 0));
+    return brush;
+}
+
+const MessageMap* CDlgExtra::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_WM_CTLCOLOR(&CDlgExtra::OnCtlColor),
+    });
+    return &map;
+}
