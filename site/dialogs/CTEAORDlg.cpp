@@ -1,6 +1,8 @@
 #include "site/dialogs/CTEAORDlg.h"
 
 #include "app/controls/SwallowEnterEsc.h"
+#include "app/dialogs/CDlgInfoEngedely.h"
+#include "app/dialogs/CDlgKSH.h"
 #include "document/ActivityTable.h"
 #include "document/ProgramGlobals.h"
 #include "platform/gui/DataExchange.h"
@@ -201,6 +203,15 @@ void CTEAORDlg::OnOK() {
 
 BOOL CTEAORDlg::PreTranslateMessage(MSG* msg) { return SwallowEnterEsc(*this, msg); }
 
-void CTEAORDlg::OnBnClickedActivityDescriptions() {}
+void CTEAORDlg::OnBnClickedActivityDescriptions() {
+    CDlgKSH viewer(this);
+    viewer.m_SearchText.Empty();
+    viewer.DoModal();
+}
 
-void CTEAORDlg::OnBnClickedShoppingCentreDefinition() {}
+void CTEAORDlg::OnBnClickedShoppingCentreDefinition() {
+    CDlgInfoEngedely viewer(this);
+    viewer.m_Caption = "Bevásárló központ definíció";
+    viewer.m_DocumentId = kShoppingCentreText;
+    viewer.DoModal();
+}

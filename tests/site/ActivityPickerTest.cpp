@@ -9,6 +9,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CListBox.h"
+#include "platform/gui/CRichEditCtrl.h"
 #include "platform/gui/CTreeCtrl.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
@@ -320,4 +321,50 @@ TEST(ActivityPicker, SearchModesAndClearing) {
         });
         EXPECT_EQ(picker.m_SelectedRow, c.handedBack) << c.name;
     }
+}
+
+// "Gazdasági tevékenységek leírása" opens the descriptions of the activities; their search finds a
+// code and the words of the names, the last row's too.
+TEST(ActivityPicker, OpensTheDescriptionsOfTheActivities) {
+    CTEAORDlg picker(kSiteSheetMode);
+    RunPicker(picker, -1, [](CDialog& dlg) {
+        doubles::Dialogs().Expect(152, [](CDialog& viewer) {
+            EXPECT_EQ(viewer.GetDlgItem(1100)->GetWindowText(), "");
+            auto& text = dynamic_cast<CRichEditCtrl&>(*viewer.GetDlgItem(1172));
+            for (const char* wanted : {"energia-átalakító", "7250"}) {
+                viewer.GetDlgItem(1100)->SetWindowText(wanted);
+                ui::Click(viewer, 1256);
+                LONG start = 0, end = 0;
+                text.GetSel(start, end);
+                CString hit;
+                text.GetTextRange(start, end, hit);
+                EXPECT_EQ(hit, wanted);
+                if (CString(wanted) == "energia-átalakító") {
+                    EXPECT_GT(start, text.GetTextLength() * 9 / 10);  // the last row of the table
+                    EXPECT_TRUE(ui::SaveScreenshot(viewer, CORVA_TEST_OUTPUT_DIR "/dialog_152_activity_descriptions_hit.png"));
+                }
+            }
+            ui::Click(viewer, IDCANCEL);
+        });
+        ui::Click(dlg, 1260);
+        ui::Click(dlg, IDCANCEL);
+    });
+}
+
+// The shopping-centre button opens the definition under its caption, without "Nyomtatás".
+TEST(ActivityPicker, OpensTheShoppingCentreDefinition) {
+    CTEAORDlg picker(kSiteSheetMode);
+    RunPicker(picker, kRow5200, [](CDialog& dlg) {
+        doubles::Dialogs().Expect(146, [](CDialog& viewer) {
+            EXPECT_EQ(viewer.GetWindowText(), "Bevásárló központ definíció");
+            EXPECT_FALSE(viewer.GetDlgItem(1157)->IsWindowVisible());
+            auto& text = dynamic_cast<CRichEditCtrl&>(*viewer.GetDlgItem(1172));
+            CString shown;
+            text.GetTextRange(0, text.GetTextLength(), shown);
+            EXPECT_GE(shown.Find("5200 „Pláza”"), 0);
+            ui::Click(viewer, IDOK);
+        });
+        ui::Click(dlg, kShoppingCentreButton);
+        ui::Click(dlg, IDCANCEL);
+    });
 }
