@@ -229,6 +229,21 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
     return Polygon(corners, 4);
 }
 
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
+    const CPen pen = SelectObject(CPen(PS_NULL, 0, 0));
+    const CBrush brush = SelectObject(CBrush(colour));
+    Rectangle(x, y, x + cx, y + cy);
+    SelectObject(pen);
+    SelectObject(brush);
+}
+
+void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
+    FillSolidRect(x, y, cx - 1, 1, topLeft);
+    FillSolidRect(x, y, 1, cy - 1, topLeft);
+    FillSolidRect(x + cx - 1, y, 1, cy, bottomRight);
+    FillSolidRect(x, y + cy - 1, cx, 1, bottomRight);
+}
+
 int CDC::StretchDIBits(int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
                        const CanvasImage& image) {
     if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return 0;

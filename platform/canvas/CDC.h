@@ -78,6 +78,17 @@ public:
     BOOL Polygon(const POINT* points, int count);
     BOOL Rectangle(int x1, int y1, int x2, int y2);
     BOOL Rectangle(const RECT* rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
+    // A rectangle filled with one colour, without an outline; the selected objects stay.
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour);
+    void FillSolidRect(const RECT* rect, COLORREF colour) {
+        FillSolidRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, colour);
+    }
+    // The one-pixel frame of a raised or sunken rectangle: top and left in one colour, bottom and
+    // right in the other.
+    void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
+    void Draw3dRect(const RECT* rect, COLORREF topLeft, COLORREF bottomRight) {
+        Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+    }
 
     // Draws the source rectangle of an image into the destination rectangle. As for a DIB, the
     // source's y counts rows from the image's bottom row; the parts of the source rectangle that lie

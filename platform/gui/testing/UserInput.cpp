@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -140,6 +142,49 @@ void ClickRowCheckBox(CWnd& dialog, int id, int row) {
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    ProcessPostedMessages();
+}
+
+void TurnWheel(CWnd& window, int delta) {
+    if (!window.m_hWnd) return;
+    QWidget* widget = window.m_hWnd->widget;
+    const QPointF inside = widget->rect().center();
+    QWheelEvent wheel(inside, widget->mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    ProcessPostedMessages();
+}
+
+namespace {
+// The window's own bar (WS_VSCROLL), not a scroll-bar control it holds.
+QScrollBar* VerticalBarOf(CWnd& window) {
+    QScrollBar* bar = window.m_hWnd ? window.m_hWnd->widget->findChild<QScrollBar*>(QStringLiteral("corvaVerticalBar"), Qt::FindDirectChildrenOnly) : nullptr;
+    EXPECT_TRUE(bar) << "the window has no vertical scroll bar";
+    return bar;
+}
+}  // namespace
+
+void UseVerticalScrollBar(CWnd& window, UINT code) {
+    QScrollBar* bar = VerticalBarOf(window);
+    if (!bar) return;
+    switch (code) {
+    case SB_LINEUP: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case SB_LINEDOWN: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case SB_PAGEUP: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case SB_PAGEDOWN: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case SB_TOP: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case SB_BOTTOM: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    default: ADD_FAILURE() << "no action of a person gives scroll code " << code; break;
+    }
+    ProcessPostedMessages();
+}
+
+void DragVerticalThumb(CWnd& window, int position) {
+    QScrollBar* bar = VerticalBarOf(window);
+    if (!bar) return;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+    bar->setSliderDown(false);
     ProcessPostedMessages();
 }
 

@@ -26,6 +26,14 @@ void ChooseItem(CWnd& dialog, int id, int index);
 // Clicks a row of a list box or report list, or the check box of a report list's row.
 void ClickRow(CWnd& dialog, int id, int row);
 void ClickRowCheckBox(CWnd& dialog, int id, int row);
+// Turns the mouse wheel over the middle of the window: 120 is one notch, below 0 towards the user.
+void TurnWheel(CWnd& window, int delta);
+// Uses the window's own vertical scroll bar as a person does: an arrow or the track beside the
+// thumb (SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN), or the keys that jump to an end
+// (SB_TOP, SB_BOTTOM).
+void UseVerticalScrollBar(CWnd& window, UINT code);
+// Drags the thumb of the window's own vertical scroll bar to that position and lets it go.
+void DragVerticalThumb(CWnd& window, int position);
 // Delivers the messages windows have posted, as the message loop would now.
 void ProcessPostedMessages();
 
