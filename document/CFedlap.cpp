@@ -11,6 +11,10 @@ void CFedlap::LoadFromFile() {
     ReadSettingsFile("Corvalinde.fd", [this](CArchive& ar) { Serialize(ar); });
 }
 
+bool CFedlap::SaveToFile() {
+    return WriteSettingsFile("Corvalinde.fd", [this](CArchive& ar) { Serialize(ar); });
+}
+
 void CFedlap::Serialize(CArchive& ar) {
     if (!ExchangeSettingsTexts(ar, Texts())) Clear();
 }

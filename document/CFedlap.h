@@ -16,6 +16,8 @@ public:
     void Clear();
     // Reads "Corvalinde.fd" from the program folder; a missing or damaged file leaves the texts empty.
     void LoadFromFile();
+    // Writes the file in the program folder; a failure is told to the user and keeps the old file.
+    bool SaveToFile();
     // The eight texts in order; a failed read clears the whole object.
     void Serialize(CArchive& ar);
 

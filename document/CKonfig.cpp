@@ -10,6 +10,10 @@ void CKonfig::LoadFromFile() {
     ReadSettingsFile("Corvalinde.cfg", [this](CArchive& ar) { Serialize(ar); });
 }
 
+bool CKonfig::SaveToFile() {
+    return WriteSettingsFile("Corvalinde.cfg", [this](CArchive& ar) { Serialize(ar); });
+}
+
 void CKonfig::Serialize(CArchive& ar) {
     if (!ExchangeSettingsTexts(ar, Texts())) Clear();
 }

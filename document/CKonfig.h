@@ -12,6 +12,8 @@ public:
     void Clear();
     // Reads "Corvalinde.cfg" from the program folder; a missing or damaged file leaves it empty.
     void LoadFromFile();
+    // Writes the file in the program folder; a failure is told to the user and keeps the old file.
+    bool SaveToFile();
     // The four texts in order; a failed read clears the whole object.
     void Serialize(CArchive& ar);
 

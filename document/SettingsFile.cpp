@@ -3,6 +3,7 @@
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CommandLine.h"
+#include "platform/core/MessageBox.h"
 
 bool ExchangeSettingsTexts(CArchive& ar, std::span<CString* const> texts) {
     if (ar.IsStoring()) {
@@ -26,4 +27,27 @@ void ReadSettingsFile(const char* fileName, const std::function<void(CArchive&)>
     read(ar);
     ar.Close();
     file.Close();
+}
+
+bool WriteSettingsFile(const char* fileName, const std::function<void(CArchive&)>& write) {
+    const CString path = CommandLine::GetProgramFolder() + fileName;
+    CFile file;
+    bool written = false;
+    if (file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
+        try {
+            CArchive ar(&file, CArchive::store);
+            write(ar);
+            ar.Close();
+            file.Close();
+            written = true;
+        } catch (const CException&) {
+            file.Abort();
+        }
+    }
+    if (!written) {
+        CString message;
+        message.Format("A beállítások mentése nem sikerült:\n%s", path.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONERROR);
+    }
+    return written;
 }

@@ -15,3 +15,8 @@ bool ExchangeSettingsTexts(CArchive& ar, std::span<CString* const> texts);
 // Opens the file of that name in the program folder for reading and hands a loading archive to
 // read; a file that is missing or cannot be opened is left alone.
 void ReadSettingsFile(const char* fileName, const std::function<void(CArchive&)>& read);
+
+// Writes the file of that name in the program folder through a storing archive: beside the old file
+// first, which it replaces only once written whole. A failure is told to the user with the path and
+// leaves the old file as it was; false then.
+bool WriteSettingsFile(const char* fileName, const std::function<void(CArchive&)>& write);

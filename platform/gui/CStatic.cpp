@@ -72,3 +72,10 @@ HICON CStatic::SetIcon(HICON icon) {
     label->setPixmap(IconOf(icon).pixmap(32, 32));
     return previous;
 }
+
+int CStatic::GetTextHeight() const {
+    const auto* label = m_hWnd ? qobject_cast<const QLabel*>(m_hWnd->widget) : nullptr;
+    if (!label) return 0;
+    const int height = label->heightForWidth(label->width());
+    return height >= 0 ? height : label->sizeHint().height();
+}

@@ -21,10 +21,10 @@ bool Matches(const Accelerator& entry, const MSG& msg) {
 }
 }  // namespace
 
-CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) { g_app = this; }
+CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName), m_previous(g_app) { g_app = this; }
 
 CWinApp::~CWinApp() {
-    if (g_app == this) g_app = nullptr;
+    if (g_app == this) g_app = m_previous;
 }
 
 int CWinApp::Run() { return QApplication::exec(); }

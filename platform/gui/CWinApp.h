@@ -30,6 +30,9 @@ public:
 
     CString m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
+
+private:
+    CWinApp* m_previous;  // the application object before this one, back when this one ends
 };
 
 CWinApp* AfxGetApp();

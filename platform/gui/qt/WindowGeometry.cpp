@@ -68,8 +68,13 @@ void PlaceWindow(HWND hwnd, const CRect& rect) {
         return;
     }
     if (widget->isWindow()) {
+        // The rectangle is the frame's, as GetWindowRect gives it; a dialog of fixed size keeps
+        // being fixed, at its new size.
+        const QSize frame = widget->frameGeometry().size() - widget->geometry().size();
+        const QSize client(std::max(rect.Width() - frame.width(), 0), std::max(rect.Height() - frame.height(), 0));
         widget->move(rect.left, rect.top);
-        widget->resize(std::max(rect.Width(), 0), std::max(rect.Height(), 0));
+        if (widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(client);
+        else widget->resize(client);
     } else {
         widget->setGeometry(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
     }

@@ -1,0 +1,37 @@
+#include "app/shell/KvxMode.h"
+
+#include "document/ActivityTable.h"
+#include "document/CTavrin.h"
+
+namespace {
+
+constexpr int kShoppingCentreRow = 416;  // "5200" Pláza
+// The approval bits that unlock the KVX choices of the discount, deductible and glass-limit lists.
+constexpr int kKvxApprovalBits = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28);
+
+void SwitchOn(CTavrin& offer) {
+    CTelephely& site = offer.Sites[0];
+    site.ActivityIndex = kShoppingCentreRow;
+    for (int kind : {HazardFire, HazardBurglary, HazardLiability}) {
+        site.HazardClass[kind] = GetActivityHazardClass(kind, kShoppingCentreRow, 1);
+        site.ClassRate[kind] = CTavrin::GetClassRate(kind, site.HazardClass[kind]);
+    }
+    offer.ApprovalFlagsA |= kKvxApprovalBits;
+}
+
+// The site keeps its activity.
+void SwitchOff(CTavrin& offer) { offer.ApprovalFlagsA &= ~kKvxApprovalBits; }
+
+}  // namespace
+
+KvxChange ToggleKvxMode(CTavrin& offer) {
+    if (offer.SiteCount != 1) {
+        offer.KvxMode = 0;
+        SwitchOff(offer);
+        return KvxChange::Refused;
+    }
+    offer.KvxMode = offer.KvxMode ? 0 : 1;
+    if (offer.KvxMode) SwitchOn(offer);
+    else SwitchOff(offer);
+    return offer.KvxMode ? KvxChange::On : KvxChange::Off;
+}

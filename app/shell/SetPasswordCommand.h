@@ -1,0 +1,15 @@
+// "corvalinde --set-password /adm" (or /szf, /ksz; /kszf is the /ksz level): sets the password of a
+// level in the password file beside the executable. The password is asked for twice on the
+// terminal without echo (read from standard input when that is no terminal), never taken from the
+// command line. No window opens.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kSetPasswordOption = "--set-password";
+
+// args: the arguments after the option. Answers the program's exit code: 0 set, 1 refused or not
+// written, 2 used wrongly.
+int RunSetPasswordCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -1,0 +1,319 @@
+// The main window as the user meets it: its buttons with and without "/kvx", the four tabs, the
+// declaration asked for once per run, the about box on Ctrl+F12, the exit question, the KVX box and
+// the print command that comes back from a print preview.
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+#include <fstream>
+
+#include "FormTestSupport.h"
+#include "ShellFixture.h"
+#include "app/shell/CTavrinApp.h"
+#include "app/shell/CViewPrintPreview.h"
+#include "document/ActivityTable.h"
+#include "platform/core/FileDialog.h"
+#include "platform/core/ModulePath.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CMenu.h"
+#include "platform/gui/CTabCtrl.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/qt/WindowRecord.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+using namespace shell_test;
+
+constexpr int kKvxBits = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28);
+
+CRect PlacedRect(CWnd& dialog, int id) {
+    CRect rect;
+    dialog.GetDlgItem(id)->GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    return rect;
+}
+
+QWidget* WidgetOf(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->widget; }
+
+CString ScreenshotPath(const char* name) { return CString(CORVA_TEST_OUTPUT_DIR "/") + name; }
+
+class MainWindow : public ShellTest {
+protected:
+    // The three buttons' template rectangles in pixels.
+    static CRect TemplateRect(CDialog& dialog, int x, int cx) {
+        return DialogRectToPixels(x, 7, cx, 13, dialog.GetBaseUnits());
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindow, WithoutKvxTheButtonsKeepTheirTemplateAndTheFirstSiteIsShown) {
+    RunMainWindow([](CDialog& window) {
+        EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [Corvalinde1.tvd]");
+        EXPECT_EQ(window.GetDlgItem(1015)->GetWindowText(), "&Mentés...");
+        EXPECT_EQ(window.GetDlgItem(1016)->GetWindowText(), "&Visszatöltés...");
+        EXPECT_EQ(window.GetDlgItem(1000)->GetWindowText(), "&Nyomtatás...");
+        EXPECT_EQ(PlacedRect(window, 1016), TemplateRect(window, 326, 49));
+        EXPECT_EQ(PlacedRect(window, 1000), TemplateRect(window, 378, 47));
+        EXPECT_FALSE(window.GetDlgItem(1212)->IsWindowVisible());
+        EXPECT_FALSE(window.GetDlgItem(1212)->IsWindowEnabled());
+        // The approvals button is there for every level, the agent's too.
+        EXPECT_TRUE(window.GetDlgItem(1171)->IsWindowVisible());
+        EXPECT_TRUE(window.GetDlgItem(1171)->IsWindowEnabled());
+
+        auto& tabs = static_cast<CTabCtrl&>(*window.GetDlgItem(1001));
+        ASSERT_EQ(tabs.GetItemCount(), 4);
+        EXPECT_EQ(tabs.GetItemText(0), "Ajánlat");
+        EXPECT_EQ(tabs.GetItemText(1), "Részletező_1");
+        EXPECT_EQ(tabs.GetItemText(2), "Fedlap");
+        EXPECT_EQ(tabs.GetItemText(3), "Általános adatok");
+        EXPECT_EQ(tabs.GetCurSel(), 1);
+        EXPECT_EQ(GetCurrentTabIndex(), 1);
+
+        CMenu* systemMenu = window.GetSystemMenu(FALSE);
+        ASSERT_TRUE(systemMenu);
+        ASSERT_EQ(systemMenu->GetMenuItemCount(), 2);
+        EXPECT_TRUE(systemMenu->Items()[0].flags & MF_SEPARATOR);
+        EXPECT_EQ(systemMenu->Items()[1].id, IDM_ABOUTBOX);
+        EXPECT_EQ(systemMenu->Items()[1].text, "Az Corvalinde névjegye");
+        EXPECT_FALSE(window.m_hWnd->widget->windowIcon().isNull());
+        const QFont premiumFont = WidgetOf(window, 1116)->font();
+        EXPECT_EQ(premiumFont.pointSize(), 12);
+        EXPECT_TRUE(premiumFont.bold());
+        EXPECT_TRUE(ui::SaveScreenshot(window, ScreenshotPath("main_window_102.png")));
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(MainWindow, WithKvxTheThreeButtonsNarrowAndTheBoxFitsBeforeExit) {
+    CommandLine::Set("corvalinde", "/kvx");
+    RunMainWindow([](CDialog& window) {
+        EXPECT_EQ(window.GetDlgItem(1015)->GetWindowText(), "Mentés");
+        EXPECT_EQ(window.GetDlgItem(1016)->GetWindowText(), "Visszatöltés");
+        EXPECT_EQ(window.GetDlgItem(1000)->GetWindowText(), "Nyomtatás");
+        // Widths and shifts in whole pixels, cut toward zero.
+        const CRect save = TemplateRect(window, 287, 36), load = TemplateRect(window, 326, 49), print = TemplateRect(window, 378, 47);
+        const int loadShift = load.Width() * 12 / 100;
+        const int printShift = print.Width() * 12 / 100 + loadShift;
+        EXPECT_EQ(PlacedRect(window, 1015), CRect(save.left, save.top, save.left + save.Width() * 88 / 100, save.bottom));
+        EXPECT_EQ(PlacedRect(window, 1016),
+                  CRect(load.left - loadShift, load.top, load.left - loadShift + load.Width() * 88 / 100, load.bottom));
+        EXPECT_EQ(PlacedRect(window, 1000),
+                  CRect(print.left - printShift, print.top, print.left - printShift + print.Width() * 88 / 100, print.bottom));
+        EXPECT_TRUE(window.GetDlgItem(1212)->IsWindowVisible());
+        EXPECT_TRUE(window.GetDlgItem(1212)->IsWindowEnabled());
+        EXPECT_LE(PlacedRect(window, 1000).right, PlacedRect(window, 1212).left + 1);
+        EXPECT_TRUE(ui::SaveScreenshot(window, ScreenshotPath("main_window_102_kvx.png")));
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(MainWindow, TheDeclarationIsAskedForOncePerRun) {
+    int declarations = 0;
+    const auto declaration = [&declarations](CDialog& dialog) {
+        ++declarations;
+        EXPECT_EQ(dialog.GetWindowText(), "IPID");
+        EXPECT_FALSE(dialog.GetDlgItem(1474)->IsWindowVisible());
+        const QFont labelFont = WidgetOf(dialog, 1457)->font();
+        EXPECT_EQ(labelFont.pointSize(), 16);
+        EXPECT_FALSE(labelFont.bold());
+        // In the large font each declaration keeps every line, above the buttons.
+        for (int id : {1457, 1456}) {
+            const auto* label = qobject_cast<QLabel*>(WidgetOf(dialog, id));
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << id;
+        }
+        EXPECT_LE(PlacedRect(dialog, 1457).bottom, PlacedRect(dialog, 1456).top);
+        EXPECT_LE(PlacedRect(dialog, 1456).bottom, PlacedRect(dialog, IDOK).top);
+        // Keys do nothing here: the dialog is worked with the mouse.
+        ui::Focus(dialog, IDOK);
+        for (WORD key : {VK_ESCAPE, VK_RETURN, VK_F1, VK_SPACE}) ui::PressKey(key);
+        EXPECT_FALSE(dialog.HasEnded());
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, ScreenshotPath("declaration_236.png")));
+        ui::Click(dialog, IDOK);
+    };
+    const auto close = [](CDialog& window) { window.EndDialog(IDCANCEL); };
+    EXPECT_EQ(RunMainWindow(close, declaration), IDCANCEL);
+    EXPECT_EQ(g_ProductInfoShown, 1);
+    RunMainWindow(close, nullptr);
+    EXPECT_EQ(declarations, 1);
+}
+
+// Closing the declaration ends the program at once: no exit question, even for a changed offer.
+TEST_F(MainWindow, CancellingTheDeclarationEndsTheProgramUnasked) {
+    g_Config.ApproverName1 = "Kovács Éva";  // the offer now differs from the saved one
+    // Only the declaration is scripted: the main window ends before a person could work it.
+    doubles::Dialogs().Expect(kDeclaration, [](CDialog& dialog) { dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); });
+    CTavrinDlg window;
+    EXPECT_EQ(window.DoModal(), IDCANCEL);
+    EXPECT_EQ(doubles::Dialogs().Shown(), (std::vector<UINT>{kMainWindow, kDeclaration}));
+    EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+}
+
+TEST_F(MainWindow, TheDeclarationSavesTheProductInformationAndOffersToOpenIt) {
+    const std::string target = (folder / "termekismerteto.pdf").string();
+    doubles::FileDialogs().ExpectPath(target.c_str());
+    doubles::MessageBoxes().Expect(IDYES, "Megnyitja");
+    RunMainWindow([](CDialog& window) { window.EndDialog(IDCANCEL); },
+                  [](CDialog& dialog) {
+                      ui::Click(dialog, 1473);
+                      EXPECT_FALSE(dialog.HasEnded());
+                      ui::Click(dialog, IDOK);
+                  });
+    ASSERT_EQ(doubles::FileDialogs().Requests().size(), 1u);
+    const FileDialogRequest& request = doubles::FileDialogs().Requests()[0];
+    EXPECT_FALSE(request.open);
+    EXPECT_EQ(request.defExt, "pdf");
+    EXPECT_EQ(request.filter, "Termékismertető (*.pdf)|*.pdf|");
+    EXPECT_TRUE(request.flags & OFN_OVERWRITEPROMPT);
+    // Proposed beside the executable, whatever folder the program was started from.
+    const CString module = GetModulePath();
+    EXPECT_EQ(request.fileName, module.Left(module.ReverseFind('/')) + "/Corvalinde_biztositasi_termekismerteto.PDF");
+    ASSERT_EQ(doubles::Shell().Opened().size(), 1u);
+    EXPECT_EQ(doubles::Shell().Opened()[0], target.c_str());
+    EXPECT_NE(PdfText(target).find("Termékismertető"), std::string::npos);
+}
+
+TEST_F(MainWindow, CtrlF12OpensTheAboutBox) {
+    g_AppTitle = "Corvalinde 20180222";
+    g_AppVersion = "1.37.1";
+    CommandLine::Set("corvalinde", "");
+    doubles::Dialogs().Expect(kDeclaration, AcceptDeclaration);
+    doubles::Dialogs().Expect(kMainWindow, [](CDialog& window) {
+        doubles::Dialogs().Expect(kAboutBox, [](CDialog& about) {
+            EXPECT_EQ(about.GetWindowText(), "Corvalinde névjegye");
+            EXPECT_EQ(about.GetDlgItem(1127)->GetWindowText(), "Corvalinde 20180222 V1.37.1  (20180222)");
+            EXPECT_EQ(about.GetDlgItem(1129)->GetWindowText(), "Üzletkötői üzemmód");
+            EXPECT_TRUE(ui::SaveScreenshot(about, ScreenshotPath("about_100.png")));
+            ui::Click(about, IDOK);
+        });
+        ui::Focus(window, 1101);
+        ui::PressKey(VK_F12, true);
+        EXPECT_EQ(doubles::Dialogs().Shown().back(), kAboutBox);
+        // The system menu's own commands still reach the window; 0x100 is ignored.
+        window.SendMessage(WM_SYSCOMMAND, 0x100);
+        EXPECT_FALSE(window.HasEnded());
+        window.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+        EXPECT_TRUE(window.HasEnded());
+    });
+    app.InitInstance();
+}
+
+// The exit question asks only about an offer that differs from the last one loaded or saved.
+TEST_F(MainWindow, ExitAsksOnlyAboutChanges) {
+    struct ExitCase {
+        const char* name;
+        bool changed;
+        int answer;  // 0: no question
+        bool closes;
+    } cases[] = {
+        {"unchanged after a load", false, 0, true},
+        {"changed, Cancel stays", true, IDCANCEL, false},
+        {"changed, No closes", true, IDNO, true},
+        {"changed, Yes", true, IDYES, true},
+    };
+    for (const ExitCase& exit : cases) {
+        SCOPED_TRACE(exit.name);
+        ResetProgramState();
+        g_ProductInfoShown = 1;
+        g_Offer.Header.EmployeeCount = 12;
+        g_SavedOffer.CopyFrom(g_Offer);  // as a load leaves it
+        if (exit.changed) g_Offer.Header.EmployeeCount = 13;
+        if (exit.answer) doubles::MessageBoxes().Expect(exit.answer, "Kívánja menteni Corvalinde1.tvd változásait?");
+        RunMainWindow(
+            [&exit](CDialog& window) {
+                ui::Focus(window, 1101);
+                ui::PressKey(VK_ESCAPE);
+                EXPECT_EQ(window.HasEnded(), exit.closes);
+                if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+            },
+            nullptr);
+        if (exit.answer) {
+            ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+            EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
+        }
+        doubles::MessageBoxes().Finish();
+    }
+}
+
+// Kept as the program always did: approver texts from "Corvalinde.cfg" make a new, untouched offer
+// differ from the defaults, so leaving asks.
+TEST_F(MainWindow, ApproverSettingsMakeAnUntouchedOfferAsk) {
+    g_Config.ApproverPosition2 = "igazgató";
+    doubles::MessageBoxes().Expect(IDNO, "Kívánja menteni");
+    RunMainWindow([](CDialog& window) { ui::Click(window, IDCANCEL); });
+}
+
+TEST_F(MainWindow, KvxTurnsTheOneSiteIntoAShoppingCentreAndBack) {
+    CommandLine::Set("corvalinde", "/kvx");
+    RunMainWindow([](CDialog& window) {
+        auto& box = static_cast<CButton&>(*window.GetDlgItem(1212));
+        ui::Click(window, 1212);
+        EXPECT_EQ(g_KvxMode, 1);
+        EXPECT_EQ(box.GetCheck(), BST_CHECKED);
+        const CTelephely& site = g_Offer.Sites[0];
+        EXPECT_EQ(GetActivityCode(site.ActivityIndex), "5200");
+        EXPECT_EQ(GetActivityName(site.ActivityIndex), "Pláza");
+        // "5200" is of fire class 3, burglary class 2 and liability class 1.
+        EXPECT_EQ(site.HazardClass, (std::array<int, 3>{3, 2, 1}));
+        EXPECT_EQ(site.ClassRate[0], CTavrin::GetClassRate(0, 3));
+        EXPECT_EQ(site.ClassRate[1], CTavrin::GetClassRate(1, 2));
+        EXPECT_EQ(site.ClassRate[2], CTavrin::GetClassRate(2, 1));
+        EXPECT_EQ(g_ApprovalFlagsA & kKvxBits, kKvxBits);
+
+        ui::Click(window, 1212);
+        EXPECT_EQ(g_KvxMode, 0);
+        EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(g_ApprovalFlagsA & kKvxBits, 0);
+        EXPECT_EQ(GetActivityCode(g_Offer.Sites[0].ActivityIndex), "5200");  // the activity stays
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// Two sites under KVX come only from a loaded file: a click then refuses and leaves the mode off.
+TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
+    CommandLine::Set("corvalinde", "/kvx");
+    g_Offer.ApprovalFlagsA = 1 | (1 << 22);
+    RunMainWindow([](CDialog& window) {
+        auto& box = static_cast<CButton&>(*window.GetDlgItem(1212));
+        ui::Click(window, 1212);
+        ASSERT_EQ(g_KvxMode, 1);
+        g_Offer.SiteCount = 2;
+        const int activity = g_Offer.Sites[0].ActivityIndex;
+        doubles::MessageBoxes().Expect(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
+        ui::Click(window, 1212);
+        EXPECT_EQ(g_KvxMode, 0);
+        EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(g_ApprovalFlagsA, 1 | (1 << 22));
+        EXPECT_EQ(g_Offer.Sites[0].ActivityIndex, activity);
+        ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+        EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_TYPEMASK, MB_OK);
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// The print preview's Print button arrives as the print command: without a preview of the main
+// window's host it prints the approval request.
+TEST_F(MainWindow, ThePrintCommandPrintsTheApprovalRequestWithoutAPreview) {
+    const std::string pdf = (folder / "print_command.pdf").string();
+    doubles::PrintDialogs().ExpectFile(pdf.c_str());
+    RunMainWindow([](CDialog& window) {
+        window.SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        window.EndDialog(IDCANCEL);
+    });
+    EXPECT_NE(PdfText(pdf).find("Engedélykérés a központ részére"), std::string::npos);
+}
+
+TEST_F(MainWindow, HelpShowsTheInformationViewer) {
+    RunMainWindow([](CDialog& window) {
+        doubles::Dialogs().Expect(146, [](CDialog& viewer) {
+            EXPECT_EQ(viewer.GetWindowText(), "Corvalinde 2009 Információk");
+            viewer.EndDialog(IDCANCEL);
+        });
+        ui::Click(window, 1017);
+        window.EndDialog(IDCANCEL);
+    });
+}

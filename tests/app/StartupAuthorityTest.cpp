@@ -1,0 +1,201 @@
+// Start-up with its authority proof, run as a person meets it: the password dialog when the command
+// line asks for a level, the declaration, the main window, Ctrl+F12 for the about box, Esc. Each
+// case gives the command line, what the password file beside the executable holds and what the
+// person types, and checks the level the program runs at, the command line every later search
+// reads, the about box's words and the message boxes shown.
+#include <sodium.h>
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "app/shell/AuthorityProof.h"
+#include "app/shell/CTavrinApp.h"
+#include "app/shell/PasswordFile.h"
+#include "app/shell/UserLevel.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+using namespace shell_test;
+
+constexpr const char* kPassword = "Tölgy-42";
+constexpr const char* kCancel = nullptr;  // "Tovább üzletkötőként" instead of a password
+
+// A hash with libsodium's smallest limits, so that the tests stay quick.
+std::string QuickHash(const char* password) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    return hash;
+}
+
+enum class HashFile { None, Szf, SzfAndAdm, Ksz, Adm, Damaged, AdmInCurrentFolderOnly };
+
+void WriteHashFile(const fs::path& folder, HashFile kind) {
+    std::ofstream file(folder / kPasswordFileName);
+    const std::string hash = QuickHash(kPassword);
+    switch (kind) {
+    case HashFile::Szf: file << "/szf " << hash << '\n'; break;
+    case HashFile::SzfAndAdm: file << "/szf " << hash << "\n/adm " << hash << '\n'; break;
+    case HashFile::Ksz: file << "/ksz " << hash << '\n'; break;
+    case HashFile::Adm: file << "/adm " << hash << '\n'; break;
+    case HashFile::Damaged: file << "/adm " << hash.substr(0, 30) << '\n'; break;
+    default: break;
+    }
+}
+
+struct StartCase {
+    const char* name;
+    const char* commandLine;
+    HashFile hashFile;
+    std::vector<const char*> typed;  // one entry per "Belépés"; kCancel for the agent's button
+    UserMode level;
+    const char* remaining;
+    const char* aboutText;
+    std::vector<const char*> boxes;
+};
+
+const char* const kThreeFailures = "Háromszor hibás jelszót adott meg.\nA program üzletkötői üzemmódban indul.";
+const char* const kNoAdmPassword = "A(z) /adm kapcsolóhoz nincs jelszó beállítva.\nA program üzletkötői üzemmódban indul.";
+
+const StartCase kCases[] = {
+    {"no switch", "", HashFile::Adm, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {}},
+    {"/kvx is a mode", "/kvx", HashFile::None, {}, UserMode::Agent, "/kvx", "Üzletkötői üzemmód", {}},
+    {"/szf right", "/szf", HashFile::Szf, {kPassword}, UserMode::Specialist, "/szf", "Szakreferensi üzemmód", {}},
+    {"/kszf right", "/kszf", HashFile::Ksz, {kPassword}, UserMode::SeniorSpecialist, "/kszf", "Kiemelt szakreferensi üzemmód", {}},
+    {"/szf /adm right", "/szf /adm", HashFile::SzfAndAdm, {kPassword}, UserMode::Specialist, "/szf ", "Szakreferensi üzemmód", {}},
+    {"/adm wrong thrice", "/adm", HashFile::Adm, {"rossz", "tölgy-42", "Tölgy-42 "}, UserMode::Agent, "", "Üzletkötői üzemmód", {kThreeFailures}},
+    {"/adm wrong then right", "/adm /kvx", HashFile::Adm, {"rossz", kPassword}, UserMode::HeadOffice, "/adm /kvx", "ZIZ üzemmód", {}},
+    {"/adm cancelled", "/adm", HashFile::Adm, {kCancel}, UserMode::Agent, "", "Üzletkötői üzemmód", {}},
+    {"/adm without a hash file", "/adm", HashFile::None, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
+    {"/adm with another level's hash", "/adm", HashFile::Szf, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
+    {"/adm with a damaged hash", "/adm", HashFile::Damaged, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
+    {"/adm hash only in the current folder", "/adm", HashFile::AdmInCurrentFolderOnly, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
+};
+
+// Types each password in turn; a wrong one must leave the edit empty and say so.
+void ProveWith(CDialog& dialog, const StartCase& start) {
+    EXPECT_EQ(dialog.GetWindowText(), "Jogosultság igazolása");
+    EXPECT_EQ(dialog.GetDlgItem(1480)->GetWindowText(), LevelName(RequestedUserMode()));
+    EXPECT_FALSE(dialog.GetDlgItem(1483)->IsWindowVisible());
+    for (const char* typed : start.typed) {
+        if (typed == kCancel) {
+            ui::Click(dialog, IDCANCEL);
+            return;
+        }
+        ui::Type(dialog, 1482, typed);
+        ui::Click(dialog, IDOK);
+        if (dialog.HasEnded()) return;
+        EXPECT_EQ(dialog.GetDlgItem(1482)->GetWindowText(), "");
+        EXPECT_EQ(dialog.GetDlgItem(1483)->GetWindowText(), "Hibás jelszó.");
+        EXPECT_TRUE(dialog.GetDlgItem(1483)->IsWindowVisible());
+    }
+}
+
+class StartupAuthority : public ShellTest {};
+
+}  // namespace
+
+TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
+    int number = 0;
+    for (const StartCase& start : kCases) {
+        SCOPED_TRACE(start.name);
+        const fs::path caseFolder = folder / ("case" + std::to_string(++number));
+        const fs::path moduleFolder = caseFolder / "bin";
+        const fs::path startFolder = caseFolder / "start";
+        fs::create_directories(moduleFolder);
+        fs::create_directories(startFolder);
+        const bool currentFolderOnly = start.hashFile == HashFile::AdmInCurrentFolderOnly;
+        WriteHashFile(currentFolderOnly ? startFolder : moduleFolder, currentFolderOnly ? HashFile::Adm : start.hashFile);
+        PasswordFolderOverride passwordFolder((moduleFolder.string() + "/").c_str());
+        // Started by a bare name: the settings are those of the current folder.
+        const fs::path previousFolder = fs::current_path();
+        fs::current_path(startFolder);
+        CommandLine::Set("corvalinde", start.commandLine);
+        g_ProductInfoShown = 0;
+
+        for (const char* box : start.boxes) doubles::MessageBoxes().Expect(IDOK, box);
+        if (!start.typed.empty())
+            doubles::Dialogs().Expect(kPasswordDialog, [&start](CDialog& dialog) { ProveWith(dialog, start); });
+        CString aboutText;
+        ExpectMainWindow([&aboutText](CDialog& window) {
+            doubles::Dialogs().Expect(kAboutBox, [&aboutText](CDialog& about) {
+                aboutText = about.GetDlgItem(1129)->GetWindowText();
+                ui::Click(about, IDOK);
+            });
+            ui::Focus(window, IDCANCEL);
+            ui::PressKey(VK_F12, true);
+            ui::Focus(window, IDCANCEL);  // back in the main window after the about box
+            ui::PressKey(VK_ESCAPE);
+        });
+        EXPECT_FALSE(app.InitInstance());
+        fs::current_path(previousFolder);
+
+        EXPECT_EQ(g_UserMode, start.level);
+        EXPECT_EQ(CommandLine::GetText(), start.remaining);
+        EXPECT_EQ(aboutText, start.aboutText);
+        std::vector<std::string> boxes;
+        for (const auto& box : doubles::MessageBoxes().Shown()) boxes.push_back(box.text.Utf8());
+        EXPECT_EQ(boxes, std::vector<std::string>(start.boxes.begin(), start.boxes.end()));
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+    }
+}
+
+// The program folder comes from the first argument: the settings and the default offer lie there.
+TEST_F(StartupAuthority, StartUpReadsTheSettingsBesideTheProgramAndNamesTheOffer) {
+    CKonfig approvers;
+    approvers.ApproverName1 = "Kovács Éva";
+    approvers.ApproverPosition2 = "igazgató";
+    StartFromFolder("");
+    ASSERT_TRUE(approvers.SaveToFile());
+    {
+        std::ofstream damaged(folder / "Corvalinde.fd", std::ios::binary);
+        damaged << "\x05" << "ab";  // a text that ends before its stated length
+    }
+    g_CoverSheetSettings.Clerk = "előző";
+
+    ExpectMainWindow([](CDialog& window) {
+        EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [Corvalinde1.tvd]");
+        window.EndDialog(IDCANCEL);
+    });
+    app.InitInstance();
+    EXPECT_EQ(g_AppVersion, "1.37.1");
+    EXPECT_EQ(g_AppTitle, "Corvalinde 20180222");
+    EXPECT_EQ(g_OfferFileName, "Corvalinde1.tvd");
+    EXPECT_EQ(g_OfferFilePath, (folder / "Corvalinde1.tvd").string().c_str());
+    EXPECT_EQ(g_Config.ApproverName1, "Kovács Éva");
+    EXPECT_EQ(g_Config.ApproverPosition2, "igazgató");
+    // The main window hands the approvers to the offer.
+    EXPECT_EQ(g_Offer.ApproverName1, "Kovács Éva");
+    EXPECT_EQ(g_Offer.ApproverPosition2, "igazgató");
+    // The damaged cover-sheet file left its texts empty and the print colours set.
+    EXPECT_EQ(g_CoverSheetSettings.Clerk, "");
+    EXPECT_EQ(g_CoverSheetSettings.PrintColours[2], RGB(130, 215, 255));
+}
+
+TEST_F(StartupAuthority, TheProofShowsTheLevelAndHidesThePassword) {
+    doubles::Dialogs().Expect(kPasswordDialog, [this](CDialog& dialog) {
+        ui::Type(dialog, 1482, "rossz");
+        ui::Click(dialog, IDOK);
+        ui::Type(dialog, 1482, "titok");
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, (folder.parent_path() / "dialog_239_password.png").string().c_str()));
+        ui::Click(dialog, IDCANCEL);
+    });
+    WriteHashFile(folder, HashFile::Szf);
+    PasswordFolderOverride passwordFolder((folder.string() + "/").c_str());
+    CommandLine::Set("corvalinde", "/szf");
+    EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
+    EXPECT_EQ(CommandLine::GetText(), "");
+}
+
+// The program's own path is no part of the command line that switches are searched in.
+TEST_F(StartupAuthority, AFolderNamedLikeASwitchAsksForNoLevel) {
+    CommandLine::Set("/opt/adm/szf/corvalinde", "");
+    EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
+    EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+}
