@@ -80,3 +80,31 @@ static void SaveAndLoadLargestOfferFile(benchmark::State& state) {
     std::filesystem::remove(path.GetString());
 }
 BENCHMARK(SaveAndLoadLargestOfferFile)->Unit(benchmark::kMillisecond);
+
+// Loading the largest offer from disk against reading the same bytes raw: what the reader adds
+// (conversion of the texts, the archive's calls) shows as the ratio of the two; aimed at 3 or less.
+static void RawReadLargestOfferFile(benchmark::State& state) {
+    FillLargestOfferWithTexts();
+    const CString path = BenchFilePath();
+    SaveOfferFile(path);
+    std::vector<BYTE> bytes;
+    for (auto _ : state) {
+        CFile file(path, CFile::modeRead);
+        bytes.resize(static_cast<size_t>(file.GetLength()));
+        benchmark::DoNotOptimize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    std::filesystem::remove(path.GetString());
+}
+BENCHMARK(RawReadLargestOfferFile)->Unit(benchmark::kMillisecond);
+
+static void LoadLargestOfferFile(benchmark::State& state) {
+    FillLargestOfferWithTexts();
+    g_FileOrigin = FileOrigin::OwnFile;
+    const CString path = BenchFilePath();
+    SaveOfferFile(path);
+    for (auto _ : state) LoadOfferFile(path);
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path.GetString()));
+    std::filesystem::remove(path.GetString());
+}
+BENCHMARK(LoadLargestOfferFile)->Unit(benchmark::kMillisecond);

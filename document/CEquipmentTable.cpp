@@ -36,7 +36,10 @@ void CEquipmentTable::RemoveBuildingRows(int number) {
     CompactRows();
 }
 
-void CEquipmentTable::CompactRows() { std::ranges::stable_partition(Rows, &EquipmentRow::HasData); }
+// Not the ranges form: Debian's own clang cannot compile the subrange it returns.
+void CEquipmentTable::CompactRows() {
+    std::stable_partition(Rows.begin(), Rows.end(), [](const EquipmentRow& row) { return row.HasData(); });
+}
 
 bool CEquipmentTable::IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse) {
     if (row.SiteKey < 0 || row.SiteKey >= g_Offer.SitesInUse()) return false;

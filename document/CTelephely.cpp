@@ -1,5 +1,6 @@
 #include "document/CTelephely.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "document/CTavrin.h"
@@ -96,6 +97,10 @@ int CTelephely::CountDifferences(const CTelephely& other) const {
 }
 
 void CTelephely::Serialize(CArchive& ar) {
+    // A count the reader would refuse is never written: the file then says how many buildings the
+    // site holds.
+    if (ar.IsStoring() && (BuildingCount < 0 || BuildingCount > kMaxBuildings))
+        BuildingCount = static_cast<int>(std::min(Buildings.size(), static_cast<size_t>(kMaxBuildings)));
     ExchangeSumsAndOptions(ar);
     ExchangeTexts(ar);
     ExchangeMemberRecords(ar);
@@ -193,7 +198,7 @@ UINT CTelephely::GetFlaggedComputerSum() const {
 
 LONGLONG CTelephely::GetItemisedGlassSumInsured() const {
     LONGLONG sum = 0;
-    for (int row = 0; row < 4; ++row) sum += static_cast<LONGLONG>(GlassArea[row]) * GlassUnitPrice[row];
+    for (int row = 0; row < 4; ++row) sum = AddSaturated(sum, static_cast<LONGLONG>(GlassArea[row]) * GlassUnitPrice[row]);
     return sum;
 }
 

@@ -20,7 +20,27 @@ bool WriteBytes(const CString& path, const std::vector<BYTE>& bytes) {
     }
 }
 
+struct FailureReason {
+    int cause;
+    const char* text;
+};
+
+constexpr FailureReason kFailureReasons[] = {
+    {CFileException::accessDenied, "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
+    {CFileException::diskFull, "Nincs elég hely a lemezen."},
+    {CFileException::fileNotFound, "A megadott mappa nem létezik."},
+    {CFileException::badPath, "A megadott mappa nem létezik."},
+    {CFileException::nameTooLong, "A megadott fájlnév túl hosszú."},
+};
+
 }  // namespace
+
+const char* FileFailureReason(int cause) {
+    for (const FailureReason& known : kFailureReasons) {
+        if (known.cause == cause) return known.text;
+    }
+    return "A fájl írása nem sikerült.";
+}
 
 BOOL LoadResourceToBuffer(std::vector<BYTE>& buffer, UINT id) {
     const auto bytes = FindRcData(id);

@@ -13,6 +13,9 @@ BOOL LoadResourceToBuffer(std::vector<BYTE>& buffer, UINT id);
 // set, it is opened with the desktop's viewer, after asking first when ask is set. 0 when the file
 // was written or there is no such resource, -1 when writing failed.
 int WriteResourceFile(const CString& path, UINT id, bool open, bool ask);
+// Why a file could not be written, in Hungarian, for a CFileException cause: the sentence the
+// program's messages about a failed save end with.
+const char* FileFailureReason(int cause);
 // TRUE when the file can be opened for reading.
 BOOL FileExists(const CString& path);
 // Gives the trimmed path the extension: a different one (compared in lower case) is replaced, a

@@ -65,13 +65,23 @@ void StoreOffer(CArchive& ar, CTavrin& offer) {
     g_OfferFileHeader = {kvxFile ? kKvxOfferFileMagic : kOfferFileMagic, kOfferFileFormat, kOfferFileVersion,
                          offer.LoadVersion};
     WriteHeader(ar, g_OfferFileHeader);
+    record::StorableTextCheck::EnterPart("Ajánlat adatai");
     offerfile::StoreOfferItems(ar, offer);
+    record::StorableTextCheck::EnterPart("Ajánlati lap");
     record::Exchange(ar, offer.Header);
     if (offer.SiteCount == 0) offer.SiteCount = kSitesOfCountZero;
-    for (int index = 0; index < offer.SiteCount; ++index) record::Exchange(ar, offer.Sites[index]);
+    for (int index = 0; index < offer.SiteCount; ++index) {
+        CString part;
+        part.Format("%d. részletező", index + 1);
+        record::StorableTextCheck::EnterPart(part);
+        record::Exchange(ar, offer.Sites[index]);
+    }
     record::Exchange(ar, offer.Approvals);
     ClearDiscountBits(offer);
-    record::ExchangeAll(ar, offer.Mandate, offer.SmeClauseFlags);
+    record::StorableTextCheck::EnterPart("Csoportos beszedési megbízás");
+    record::Exchange(ar, offer.Mandate);
+    record::StorableTextCheck::EnterPart("KKV záradékok");
+    record::Exchange(ar, offer.SmeClauseFlags);
 }
 
 // ---- Loading ----
@@ -88,6 +98,7 @@ OfferFileHeader ReadHeader(CArchive& ar) {
         if (header.Magic != kKvxOfferFileMagic) RefuseFile("Érvénytelen file formátum! (1)");
     }
     ar >> header.Version;
+    if (header.Version < 0) throw CArchiveException(CArchiveException::genericException);  // damaged
     if (header.Version > kOfferFileVersion && g_FileOrigin == FileOrigin::OwnFile)
         RefuseFile(
             "Érvénytelen file formátum!\nA visszatölteni kívánt állomány a program egy újabb verziójával készült, "
@@ -162,9 +173,19 @@ void LoadOfferFile(const CString& path) {
 }
 
 void SaveOfferFile(const CString& path) {
-    CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
-    CArchive ar(&file, CArchive::store);
+    // The offer is stored in memory first: a text the file cannot hold stops the save before the
+    // disk is touched.
+    record::StorableTextCheck check;
+    CMemFile stored;
+    CArchive ar(&stored, CArchive::store);
     g_Offer.Serialize(ar);
     ar.Close();
+    if (check.Refused()) {
+        AfxMessageBox(check.Message(), MB_OK | MB_ICONWARNING);
+        throw CUserException();
+    }
+    const std::vector<BYTE> bytes = stored.Detach();
+    CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Close();
 }

@@ -27,5 +27,8 @@ extern OfferFileHeader g_OfferFileHeader;
 void LoadOfferFile(const CString& path);
 
 // Writes g_Offer into the file at path. The file is replaced only when all of it has been
-// written; a failure leaves the previous file as it was and leaves by CFileException.
+// written; a failure leaves the previous file as it was and leaves by CFileException. An offer
+// holding a text the file cannot store (a character outside Windows-1250, or a text above the
+// file's limit) is refused before anything is written: the user is told which text, and
+// CUserException leaves.
 void SaveOfferFile(const CString& path);

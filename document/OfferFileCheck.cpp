@@ -1,6 +1,8 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
 // would reach beyond the offer's slots stop the read; choices outside their lists are taken back
-// to "not chosen".
+// to "not chosen"; amounts that no edit of the program takes (negative, or above nine digits)
+// are taken back to 0, so that every premium and sum over them stays in range.
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -95,6 +97,52 @@ const ChoiceList<EquipmentRow> kEquipmentRowChoices[] = {
     {ONE(Category), 0, LastIndexOf(g_EquipmentRateTable)},
 };
 
+// The amounts the pages take in their numeric edits: sums insured, limits, turnovers, areas and
+// unit prices, at most nine digits.
+constexpr int kMaxAmount = 999'999'999;
+
+const ChoiceList<CTavrin> kOfferAmounts[] = {
+    {ONE(LoanAmount), 0, kMaxAmount},
+    {ONE(ClaimAmount1), 0, kMaxAmount},
+    {ONE(ClaimAmount2), 0, kMaxAmount},
+    {ONE(ClaimAmount3), 0, kMaxAmount},
+};
+
+const ChoiceList<CAjanlat> kHeaderAmounts[] = {
+    {ONE(CourierRobberySum), 0, kMaxAmount}, {ONE(InterruptionBasis), 0, kMaxAmount},
+    {ONE(TransitValue1), 0, kMaxAmount},     {ONE(TransitValue2), 0, kMaxAmount},
+    {ONE(TransitValue3), 0, kMaxAmount},     {ONE(Turnover), 0, kMaxAmount},
+    {ONE(EmployeeCount), 0, kMaxAmount},     {ONE(PupilCount), 0, kMaxAmount},
+};
+
+// The eight property sums, which a site, a further building and a row of the base-data table hold
+// under the same names.
+template <class Record>
+constexpr std::array<ChoiceList<Record>, 8> PropertySums() {
+    return {{{ONE(BuildingOwn), 0, kMaxAmount},
+             {ONE(MachineryOwn), 0, kMaxAmount},
+             {ONE(StockOwn), 0, kMaxAmount},
+             {ONE(CashSum), 0, kMaxAmount},
+             {ONE(AdditionalCosts), 0, kMaxAmount},
+             {ONE(BuildingForeign), 0, kMaxAmount},
+             {ONE(MachineryForeign), 0, kMaxAmount},
+             {ONE(StockForeign), 0, kMaxAmount}}};
+}
+
+const ChoiceList<CTelephely> kSiteAmounts[] = {
+    {ROW(EquipmentSum), 0, kMaxAmount},     {ROW(ComputerSum), 0, kMaxAmount},
+    {ROW(GlassUnitPrice), 0, kMaxAmount},   {ROW(GlassArea), 0, kMaxAmount},
+    {ONE(Solar.SumInsured), 0, kMaxAmount}, {ONE(Winery.Amount), 0, kMaxAmount},
+};
+
+const ChoiceList<CEpuletjellemzok> kBuildingFeatureAmounts[] = {
+    {ONE(FloorArea), 0, kMaxAmount},
+};
+
+const ChoiceList<EquipmentRow> kEquipmentRowAmounts[] = {
+    {ONE(SumInsured), 0, kMaxAmount},
+};
+
 #undef ONE
 #undef ROW
 
@@ -121,8 +169,8 @@ void ResetNonFiniteNumbers(CInkasszo& mandate) {
         if (!std::isfinite(*amount)) *amount = 0.0;
 }
 
-template <class Record, std::size_t N>
-void ResetOutsideLists(Record& record, const ChoiceList<Record> (&lists)[N]) {
+template <class Record, class Lists>
+void ResetOutsideLists(Record& record, const Lists& lists) {
     for (const ChoiceList<Record>& list : lists)
         for (int& choice : list.members(record))
             if (choice < list.first || choice > list.last) choice = list.notChosen;
@@ -138,14 +186,28 @@ void RequireSiteCount(int siteCount) {
 
 void ResetValuesOutsideTheirRange(CTavrin& offer) {
     ResetOutsideLists(offer, kOfferChoices);
+    ResetOutsideLists(offer, kOfferAmounts);
     ResetOutsideLists(offer.Header, kHeaderChoices);
+    ResetOutsideLists(offer.Header, kHeaderAmounts);
     ResetNonFiniteNumbers(offer.Header);
     for (int index = 0; index < offer.SitesInUse(); ++index) {
         CTelephely& site = offer.Sites[index];
         ResetOutsideLists(site, kSiteChoices);
+        ResetOutsideLists(site, kSiteAmounts);
+        ResetOutsideLists(site, PropertySums<CTelephely>());
         ResetOutsideLists(site.Building, kBuildingChoices);
-        for (CKiterjesztett& building : site.Buildings) ResetOutsideLists(building.Building, kBuildingChoices);
-        for (EquipmentRow& row : site.EquipmentTable.Rows) ResetOutsideLists(row, kEquipmentRowChoices);
+        ResetOutsideLists(site.Building, kBuildingFeatureAmounts);
+        for (CKiterjesztett& building : site.Buildings) {
+            ResetOutsideLists(building.Building, kBuildingChoices);
+            ResetOutsideLists(building.Building, kBuildingFeatureAmounts);
+            ResetOutsideLists(building, PropertySums<CKiterjesztett>());
+        }
+        for (EquipmentRow& row : site.EquipmentTable.Rows) {
+            ResetOutsideLists(row, kEquipmentRowChoices);
+            ResetOutsideLists(row, kEquipmentRowAmounts);
+        }
+        for (EquipmentRow& row : site.ComputerTable.Rows) ResetOutsideLists(row, kEquipmentRowAmounts);
+        for (BaseDataRow& row : site.BaseDataTable.Rows) ResetOutsideLists(row, PropertySums<BaseDataRow>());
         ResetNonFiniteNumbers(site);
     }
 }

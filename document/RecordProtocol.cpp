@@ -1,6 +1,7 @@
 #include "document/RecordProtocol.h"
 
 #include "document/CTavrin.h"
+#include "platform/core/CodePage1250.h"
 
 namespace record {
 
@@ -10,5 +11,55 @@ bool DatesDiffer(const COleDateTime& a, const COleDateTime& b) {
 }
 
 int LoadVersion() { return g_Offer.LoadVersion; }
+
+void Exchange(CArchive& ar, CString& text) {
+    if (ar.IsLoading()) {
+        ar >> text;
+        return;
+    }
+    StorableTextCheck::Note(text);
+    ar << text;
+}
+
+StorableTextCheck* StorableTextCheck::s_active = nullptr;
+
+StorableTextCheck::StorableTextCheck() : m_outer(s_active) { s_active = this; }
+
+StorableTextCheck::~StorableTextCheck() { s_active = m_outer; }
+
+void StorableTextCheck::EnterPart(const CString& part) {
+    if (s_active) s_active->m_currentPart = part;
+}
+
+void StorableTextCheck::Note(const CString& text) {
+    StorableTextCheck* check = s_active;
+    if (!check || check->m_refused) return;
+    if (text.CanEncodeCp1250() && text.ToCp1250().size() <= CArchive::kMaxTextBytes) return;
+    check->m_refused = true;
+    check->m_part = check->m_currentPart;
+    check->m_text = text;
+}
+
+CString StorableTextCheck::Message() const {
+    CString message;
+    if (m_text.ToCp1250().size() > CArchive::kMaxTextBytes) {
+        message.Format("Az ajánlat nem menthető: egy szövege hosszabb, mint amit az ajánlati fájl tárolni tud."
+                       "\n\nHely: %s\nSzöveg: „%s...”\n\nRövidítse a szöveget, majd mentse újra.",
+                       m_part.GetString(), m_text.Left(60).GetString());
+        return message;
+    }
+    const std::string utf8 = m_text.Utf8();
+    std::string character;
+    for (size_t i = 0; i < utf8.size() && character.empty();) {
+        const size_t start = i;
+        utf8::Decode(utf8, i);
+        if (!cp1250::CanEncode(std::string_view(utf8).substr(start, i - start))) character = utf8.substr(start, i - start);
+    }
+    const CString shown = m_text.GetLength() > 60 ? m_text.Left(60) + "..." : m_text;
+    message.Format("Az ajánlat nem menthető: egy szövegében olyan karakter (%s) áll, amelyet az ajánlati fájl nem "
+                   "tud tárolni.\n\nHely: %s\nSzöveg: „%s”\n\nJavítsa a szöveget, majd mentse újra.",
+                   character.c_str(), m_part.GetString(), shown.GetString());
+    return message;
+}
 
 }  // namespace record

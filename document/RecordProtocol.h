@@ -43,7 +43,7 @@ int CountDifferences(const Record& a, const Record& b, Member Record::*... membe
 // One item of a block: written when the archive stores, read when it loads.
 inline void Exchange(CArchive& ar, int& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
 inline void Exchange(CArchive& ar, double& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
-inline void Exchange(CArchive& ar, CString& text) { ar.IsStoring() ? void(ar << text) : void(ar >> text); }
+void Exchange(CArchive& ar, CString& text);
 inline void Exchange(CArchive& ar, COleDateTime& date) { ar.IsStoring() ? void(ar << date) : void(ar >> date); }
 
 template <class Record>
@@ -62,6 +62,35 @@ template <class... Item>
 void ExchangeAll(CArchive& ar, Item&... items) {
     (Exchange(ar, items), ...);
 }
+
+// Saving refuses a text that the file's code page cannot hold or that is longer than any file
+// holds, rather than writing "?" or a file that cannot be read. While a StorableTextCheck lives,
+// storing notes the first such text and the part of the offer it belongs to.
+class StorableTextCheck {
+public:
+    StorableTextCheck();
+    ~StorableTextCheck();
+    StorableTextCheck(const StorableTextCheck&) = delete;
+    StorableTextCheck& operator=(const StorableTextCheck&) = delete;
+
+    // Names the part of the offer whose items are stored next, as the user knows it
+    // ("3. részletező"); nothing happens while no check lives.
+    static void EnterPart(const CString& part);
+    // Notes the text when it cannot be stored and nothing was noted before.
+    static void Note(const CString& text);
+
+    bool Refused() const { return m_refused; }
+    // The message that tells the user which text to mend, in Hungarian.
+    CString Message() const;
+
+private:
+    static StorableTextCheck* s_active;
+    StorableTextCheck* m_outer;
+    CString m_currentPart;
+    CString m_part;
+    CString m_text;
+    bool m_refused = false;
+};
 
 // The format version of the offer file being read (0 while storing and for a new offer).
 int LoadVersion();

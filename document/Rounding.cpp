@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "document/MoneyText.h"
 #include "platform/core/CLocaleScope.h"
@@ -73,4 +74,12 @@ double Round2ViaText(double x) {
     if (aboveHalf > 0 || (aboveHalf == 0 && std::fmod(hundredths, 2.0) != 0)) hundredths += 1.0;
     if (hundredths == 0) return std::copysign(0.0, y);  // "-0.00" reads back as -0.0
     return hundredths / 100.0;
+}
+
+std::int64_t AddSaturated(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > kMax - b) return kMax;
+    if (b < 0 && a < kMin - b) return kMin;
+    return a + b;
 }

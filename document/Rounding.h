@@ -22,3 +22,7 @@ double RoundDecimals(double x, int n);
 // x + 0.0001 written with two decimals and read back: the double nearest to the two-decimal
 // number that "%.2f" writes (an exact half goes to the even hundredth).
 double Round2ViaText(double x);
+
+// a + b, held at the largest or smallest 64-bit value instead of overflowing: sums of amounts
+// multiplied by amounts (glass areas by unit prices) can leave the 64-bit range.
+std::int64_t AddSaturated(std::int64_t a, std::int64_t b);

@@ -171,9 +171,11 @@ int CEngedelyezes::FindFreeEntry() {
 }
 
 void CEngedelyezes::DropEntriesWithoutRule() {
-    const auto kept = std::ranges::stable_partition(
-        m_Entries, [](const ApprovalEntry& entry) { return entry.RuleId == 0 || IsValidRuleId(entry.RuleId); });
-    std::fill(kept.begin(), kept.end(), ApprovalEntry{});
+    // Not the ranges form: Debian's own clang cannot compile the subrange it returns.
+    const auto dropped = std::stable_partition(m_Entries.begin(), m_Entries.end(), [](const ApprovalEntry& entry) {
+        return entry.RuleId == 0 || IsValidRuleId(entry.RuleId);
+    });
+    std::fill(dropped, m_Entries.end(), ApprovalEntry{});
 }
 
 void CEngedelyezes::AddGrantedApproval(int id) {

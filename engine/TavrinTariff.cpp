@@ -206,7 +206,7 @@ double CTavrin::GetCourierRobberyRate() const { return Header.CourierRobberyMult
 LONGLONG CTavrin::GetGlassLimit(int firstLoss, int index) const {
     if (firstLoss != 0) return TableAt(g_GlassLimitTable, index);
     LONGLONG sum = 0;
-    for (int site = 0; site < SitesInUse(); ++site) sum += Sites[site].GetItemisedGlassSumInsured();
+    for (int site = 0; site < SitesInUse(); ++site) sum = AddSaturated(sum, Sites[site].GetItemisedGlassSumInsured());
     return sum;
 }
 

@@ -8,39 +8,107 @@
 #include "platform/core/Resources.h"
 
 // The PDF library reports errors by jumping back to the fz_try of the function that called it.
-// The functions below therefore hold only the library's own objects, released in fz_always, and
-// turn every error into a result before they return.
+// Every function below therefore catches the library's errors in its own frame, holds only the
+// library's own objects, released in fz_always, and gives a failure to its caller as a result; no
+// jump ever leaves one of our functions.
+
+fz_context* g_MergeContext = nullptr;
+pdf_document* g_MergeTargetDoc = nullptr;
+pdf_document* g_MergeSourceDoc = nullptr;
 
 namespace {
 
 constexpr UINT kProductInformation = 156;
 
-// Appends every page of the document in the bytes to the target.
-bool AppendPages(fz_context* ctx, pdf_document* target, std::span<const BYTE> bytes) {
-    fz_stream* stream = nullptr;
-    pdf_document* source = nullptr;
-    pdf_graft_map* map = nullptr;
-    fz_var(stream);
-    fz_var(source);
-    fz_var(map);
+// What a copied page takes from its source page, once the page tree's inherited items have been
+// copied down onto the page.
+pdf_obj* const kPageKeys[] = {PDF_NAME(Contents), PDF_NAME(Resources), PDF_NAME(MediaBox),
+                              PDF_NAME(CropBox),  PDF_NAME(BleedBox),  PDF_NAME(TrimBox),
+                              PDF_NAME(ArtBox),   PDF_NAME(Rotate),    PDF_NAME(UserUnit)};
+
+}  // namespace
+
+bool GraftPage(int page, int position, pdf_graft_map* map) {
+    fz_context* ctx = g_MergeContext;
+    pdf_obj* copy = nullptr;
+    pdf_obj* reference = nullptr;
+    fz_var(copy);
+    fz_var(reference);
     fz_try(ctx) {
-        stream = fz_open_memory(ctx, bytes.data(), bytes.size());
-        source = pdf_open_document_with_stream(ctx, stream);
-        // One graft map per source copies what its pages share (fonts, images) once.
-        map = pdf_new_graft_map(ctx, target);
-        const int pages = pdf_count_pages(ctx, source);
-        if (pages == 0) fz_throw(ctx, FZ_ERROR_GENERIC, "no pages");
-        for (int page = 0; page < pages; ++page) pdf_graft_mapped_page(ctx, map, -1, source, page);
+        pdf_obj* source = pdf_lookup_page_obj(ctx, g_MergeSourceDoc, page - 1);
+        pdf_flatten_inheritable_page_items(ctx, source);
+        copy = pdf_new_dict(ctx, g_MergeTargetDoc, 4);
+        pdf_dict_put(ctx, copy, PDF_NAME(Type), PDF_NAME(Page));
+        for (pdf_obj* key : kPageKeys) {
+            if (pdf_obj* value = pdf_dict_get(ctx, source, key))
+                pdf_dict_put_drop(ctx, copy, key, pdf_graft_mapped_object(ctx, map, value));
+        }
+        pdf_obj* added = copy;
+        copy = nullptr;
+        reference = pdf_add_object_drop(ctx, g_MergeTargetDoc, added);
+        // The library counts from 0 and takes a negative place as "after the last page".
+        pdf_insert_page(ctx, g_MergeTargetDoc, position - 1, reference);
     }
     fz_always(ctx) {
-        pdf_drop_graft_map(ctx, map);
-        pdf_drop_document(ctx, source);
-        fz_drop_stream(ctx, stream);
+        pdf_drop_obj(ctx, reference);
+        pdf_drop_obj(ctx, copy);
     }
     fz_catch(ctx) {
         return false;
     }
     return true;
+}
+
+bool MergePageRange(const char* range) {
+    fz_context* ctx = g_MergeContext;
+    pdf_graft_map* map = nullptr;
+    fz_var(map);
+    fz_try(ctx) {
+        const int count = pdf_count_pages(ctx, g_MergeSourceDoc);
+        if (count == 0) fz_throw(ctx, FZ_ERROR_GENERIC, "no pages");
+        // One graft map per source copies what its pages share (fonts, images) once.
+        map = pdf_new_graft_map(ctx, g_MergeTargetDoc);
+        int first = 0;
+        int last = 0;
+        const char* rest = range;
+        while ((rest = fz_parse_page_range(ctx, rest, &first, &last, count))) {
+            const int step = first <= last ? 1 : -1;
+            for (int page = first;; page += step) {
+                if (!GraftPage(page, -1, map)) fz_throw(ctx, FZ_ERROR_GENERIC, "page not copied");
+                if (page == last) break;
+            }
+        }
+    }
+    fz_always(ctx) {
+        pdf_drop_graft_map(ctx, map);
+    }
+    fz_catch(ctx) {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Appends every page of the document in the bytes to the merge's target.
+bool AppendPages(std::span<const BYTE> bytes) {
+    fz_context* ctx = g_MergeContext;
+    fz_stream* stream = nullptr;
+    fz_var(stream);
+    fz_try(ctx) {
+        stream = fz_open_memory(ctx, bytes.data(), bytes.size());
+        g_MergeSourceDoc = pdf_open_document_with_stream(ctx, stream);
+    }
+    fz_always(ctx) {
+        fz_drop_stream(ctx, stream);
+    }
+    fz_catch(ctx) {
+        return false;
+    }
+    const bool copied = MergePageRange("1-N");
+    pdf_drop_document(ctx, g_MergeSourceDoc);
+    g_MergeSourceDoc = nullptr;
+    return copied;
 }
 
 // The document written with unused objects removed and the cross-reference table compacted.
@@ -67,22 +135,22 @@ fz_buffer* Write(fz_context* ctx, pdf_document* document) {
     return buffer;
 }
 
-int Merge(fz_context* ctx, std::span<const BYTE> first, std::span<const BYTE> second, fz_buffer** merged) {
-    pdf_document* target = nullptr;
-    fz_var(target);
+int Merge(std::span<const BYTE> first, std::span<const BYTE> second, fz_buffer** merged) {
+    fz_context* ctx = g_MergeContext;
     fz_try(ctx) {
-        target = pdf_create_document(ctx);
+        g_MergeTargetDoc = pdf_create_document(ctx);
     }
     fz_catch(ctx) {
         return kAppendNoDocument;
     }
     int result = kAppendDone;
-    if (!AppendPages(ctx, target, first) || !AppendPages(ctx, target, second)) {
+    if (!AppendPages(first) || !AppendPages(second)) {
         result = kAppendInputFailed;
-    } else if (!(*merged = Write(ctx, target))) {
+    } else if (!(*merged = Write(ctx, g_MergeTargetDoc))) {
         result = kAppendSaveFailed;
     }
-    pdf_drop_document(ctx, target);
+    pdf_drop_document(ctx, g_MergeTargetDoc);
+    g_MergeTargetDoc = nullptr;
     return result;
 }
 
@@ -90,10 +158,11 @@ int Merge(fz_context* ctx, std::span<const BYTE> first, std::span<const BYTE> se
 
 int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second, std::vector<BYTE>& merged) {
     // The context checks that the headers we build with match the library we link.
-    fz_context* ctx = fz_new_context(nullptr, nullptr, FZ_STORE_UNLIMITED);
+    g_MergeContext = fz_new_context(nullptr, nullptr, FZ_STORE_UNLIMITED);
+    fz_context* ctx = g_MergeContext;
     if (!ctx) return kAppendNoContext;
     fz_buffer* buffer = nullptr;
-    int result = Merge(ctx, first, second, &buffer);
+    int result = Merge(first, second, &buffer);
     if (buffer) {
         unsigned char* data = nullptr;
         size_t size = fz_buffer_storage(ctx, buffer, &data);
@@ -102,6 +171,7 @@ int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second,
     }
     fz_flush_warnings(ctx);
     fz_drop_context(ctx);
+    g_MergeContext = nullptr;
     return result;
 }
 

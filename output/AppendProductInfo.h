@@ -24,3 +24,21 @@ int AppendProductInfo(const CString& offerPdfPath);
 // The pages of first followed by the pages of second, each keeping its content, resources and
 // page boxes.
 int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second, std::vector<BYTE>& merged);
+
+// The PDF library's state of one merge: its context, the document being built and the document
+// whose pages are being copied. Set only while MergePdfDocuments runs, so merges never overlap.
+struct fz_context;
+struct pdf_document;
+struct pdf_graft_map;
+extern fz_context* g_MergeContext;
+extern pdf_document* g_MergeTargetDoc;
+extern pdf_document* g_MergeSourceDoc;
+
+// Copies the source's pages that a range names ("1-N" all of them, "3-1" the first three backwards,
+// "2,1") to the end of the target, in the order named. False when a page could not be copied.
+bool MergePageRange(const char* range);
+
+// Copies source page `page` (from 1) with its content, resources and page boxes into the target at
+// `position` (from 1; -1 after the last page). The graft map copies what several pages of one
+// source share only once. False when the page could not be copied.
+bool GraftPage(int page, int position, pdf_graft_map* map);

@@ -5,7 +5,7 @@
 #include "platform/core/Resources.h"
 
 CPdfDocument::CPdfDocument() {
-    m_doc = HPDF_New(&CPdfDocument::OnError, this);
+    m_doc = HPDF_New(&PdfErrorHandler, this);
     if (!m_doc) {
         std::printf("error: cannot create PdfDoc object\n");
         return;
@@ -17,7 +17,7 @@ CPdfDocument::~CPdfDocument() {
     if (m_doc) HPDF_Free(m_doc);
 }
 
-void HPDF_STDCALL CPdfDocument::OnError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData) {
+void HPDF_STDCALL PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData) {
     std::printf("ERROR: error_no=%04X, detail_no=%u\n", static_cast<unsigned>(errorNumber),
                 static_cast<unsigned>(detailNumber));
     auto* self = static_cast<CPdfDocument*>(userData);

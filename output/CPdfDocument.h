@@ -1,8 +1,9 @@
 // One PDF document of the PDF library, owned for the time one document is built.
 //
-// The library reports its errors to a callback. Ours records the first error and returns to the
-// library, which then returns an error code from the call that failed; the builder asks Failed()
-// after each page and after saving and gives up there. No error ever unwinds through our frames.
+// The library reports its errors to a callback, PdfErrorHandler. It records the first error in the
+// document and returns to the library, which then returns an error code from the call that failed;
+// the builder asks Failed() after each page and after saving and gives up there. No error ever
+// jumps or unwinds through our frames.
 #pragma once
 
 #include <hpdf.h>
@@ -11,6 +12,13 @@
 #include <vector>
 
 #include "platform/core/AfxTypes.h"
+
+class CPdfDocument;
+
+// The library's error callback; userData is the CPdfDocument whose library call failed. Writes the
+// error to the standard output (the program's window shows nothing of it), records the first
+// error of the document and returns.
+void HPDF_STDCALL PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData);
 
 class CPdfDocument {
 public:
@@ -41,7 +49,7 @@ public:
     HPDF_Font TimesFont(bool bold, bool italic);
 
 private:
-    static void HPDF_STDCALL OnError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData);
+    friend void HPDF_STDCALL PdfErrorHandler(HPDF_STATUS, HPDF_STATUS, void*);
 
     HPDF_Doc m_doc = nullptr;
     HPDF_STATUS m_errorNumber = HPDF_OK;

@@ -1,5 +1,7 @@
 #include "output/PdfFile.h"
 
+#include "document/FileHelpers.h"
+
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
@@ -32,28 +34,8 @@ int WritePdfFile(const CString& path, const std::vector<BYTE>& bytes) {
     }
 }
 
-namespace {
-
-struct FailureReason {
-    int cause;
-    const char* text;
-};
-
-constexpr FailureReason kFailureReasons[] = {
-    {CFileException::accessDenied, "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
-    {CFileException::diskFull, "Nincs elég hely a lemezen."},
-    {CFileException::fileNotFound, "A megadott mappa nem létezik."},
-    {CFileException::badPath, "A megadott mappa nem létezik."},
-};
-
-}  // namespace
-
 void ReportPdfWriteFailure(const CString& path, int cause) {
-    const char* reason = "A fájl írása nem sikerült.";
-    for (const FailureReason& known : kFailureReasons) {
-        if (known.cause == cause) reason = known.text;
-    }
     CString message;
-    message.Format("A PDF fájl nem készült el:\n%s\n\n%s", path.GetString(), reason);
+    message.Format("A PDF fájl nem készült el:\n%s\n\n%s", path.GetString(), FileFailureReason(cause));
     AfxMessageBox(message, MB_OK | MB_ICONERROR);
 }

@@ -109,6 +109,11 @@ void CArchive::Put(T value) {
 
 template <class T>
 T CArchive::Get() {
+    if (m_loading && m_end - m_begin >= sizeof(T)) {  // the value is in the buffer already
+        const T value = FromLittleEndian<T>(m_buffer.data() + m_begin);
+        m_begin += sizeof(T);
+        return value;
+    }
     BYTE bytes[sizeof(T)];
     ReadExactly(bytes, sizeof bytes);
     return FromLittleEndian<T>(bytes);
@@ -189,11 +194,11 @@ CArchive& CArchive::operator<<(const CString& text) {
 CArchive& CArchive::operator>>(CString& text) {
     bool wide = false;
     const ULONGLONG length = ReadTextLength(wide);
+    if (length > (wide ? kMaxTextBytes / 2 : kMaxTextBytes)) throw CArchiveException(CArchiveException::genericException);
     if (!wide) {
         text = CString::FromCp1250(ReadBytes(length));
         return *this;
     }
-    if (length > std::numeric_limits<ULONGLONG>::max() / 2) throw CArchiveException(CArchiveException::endOfFile);
     const std::string bytes = ReadBytes(length * 2);
     std::u16string units(static_cast<size_t>(length), u'\0');
     for (size_t i = 0; i < units.size(); ++i)

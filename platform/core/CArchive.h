@@ -1,6 +1,7 @@
 // Binary streams of the program's files: little-endian numbers, texts as Windows-1250 bytes behind
 // a length prefix, dates as status and day count. Reading past the end of the input throws
-// CArchiveException(endOfFile).
+// CArchiveException(endOfFile); a text longer than kMaxTextBytes throws
+// CArchiveException(genericException).
 #pragma once
 
 #include <string>
@@ -16,6 +17,10 @@ class COleDateTime;
 class CArchive {
 public:
     enum Mode : UINT { store = 0, load = 1 };
+
+    // No file of the program holds a longer text: reading one throws CArchiveException, as for any
+    // damaged file, and the program's writers refuse to store one.
+    static constexpr ULONGLONG kMaxTextBytes = 1024 * 1024;
 
     CArchive(CFile* file, UINT mode, int bufSize = 4096);
     // A storing archive still open writes out what it holds; errors are left to the file's Close().

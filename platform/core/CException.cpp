@@ -6,8 +6,8 @@ int CFileException::CauseFromErrno(int osError) {
     switch (osError) {
     case 0: return none;
     case ENOENT: return fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG: return badPath;
+    case ENOTDIR: return badPath;
+    case ENAMETOOLONG: return nameTooLong;
     case EMFILE:
     case ENFILE: return tooManyOpenFiles;
     case EACCES:
@@ -25,3 +25,5 @@ int CFileException::CauseFromErrno(int osError) {
     default: return genericException;
     }
 }
+
+int CException::ReportError(UINT type) const { return AfxMessageBox(what(), type); }

@@ -4,28 +4,80 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+// The errno Open() reports for something that is not a plain file (a pipe, a device, a folder).
+constexpr int kNotAFile = -1;
+
+fs::path PathOf(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
-#ifdef _WIN32
-    const std::wstring wideMode(mode, mode + std::strlen(mode));
-    return _wfopen(PathOf(utf8Path).c_str(), wideMode.c_str());
-#else
-    return std::fopen(utf8Path.c_str(), mode);
-#endif
+std::string Utf8Of(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
+
+#ifdef _WIN32
+std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
+    const std::wstring wideMode(mode, mode + std::strlen(mode));
+    std::FILE* file = _wfopen(PathOf(utf8Path).c_str(), wideMode.c_str());
+    std::error_code ignored;
+    if (file && !fs::is_regular_file(PathOf(utf8Path), ignored)) {
+        std::fclose(file);
+        errno = kNotAFile;
+        return nullptr;
+    }
+    return file;
+}
+#else
+// Opens only plain files. The file is opened without waiting, so that a named pipe or a device is
+// refused instead of blocking the program, and truncated only once it is known to be a plain file.
+std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
+    const bool plus = std::strchr(mode, '+') != nullptr;
+    int flags = O_NONBLOCK | O_CLOEXEC | (plus ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY);
+    if (mode[0] == 'w') flags |= O_CREAT;
+    if (std::strchr(mode, 'x')) flags |= O_EXCL;
+    const int fd = ::open(utf8Path.c_str(), flags, 0666);
+    if (fd < 0) {
+        if (errno == EISDIR) errno = kNotAFile;
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = kNotAFile;
+        return nullptr;
+    }
+    const bool truncates = mode[0] == 'w' && !(flags & O_EXCL);
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || (truncates && ::ftruncate(fd, 0) != 0)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    const char* streamMode = plus ? (mode[0] == 'r' ? "r+b" : "w+b") : (mode[0] == 'r' ? "rb" : "wb");
+    std::FILE* file = ::fdopen(fd, streamMode);
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
+}
+#endif
 
 int SeekStream(std::FILE* file, LONGLONG offset, int whence) {
 #ifdef _WIN32
@@ -67,15 +119,79 @@ void SyncFolderOf(const std::string& path) {
 #endif
 }
 
-// Creates a new temporary file beside the target; never reuses an existing name.
-std::FILE* CreateTempBeside(const std::string& target, std::string& tempPath) {
+// The file that saving to a path replaces: the final target of a symbolic link, so that the link
+// stays a link and the file it points to gets the new contents.
+fs::path ReplacedFile(const fs::path& path) {
+    fs::path file = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(file, error)) break;
+        const fs::path link = fs::read_symlink(file, error);
+        if (error) break;
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    return file;
+}
+
+// Whether the file's mode bits let this process change it: the owner's, the group's or the
+// others' bit, whichever the process falls under. The administrator may write any file that has
+// a write bit at all, but a file made read-only for everyone stays read-only for it too (the
+// operating system would let it replace the file anyway, so the bits are read, not access()).
+bool ModeAllowsWriting(const fs::path& file) {
+#ifdef _WIN32
+    std::error_code error;
+    const fs::perms perms = fs::status(file, error).permissions();
+    return error || (perms & fs::perms::owner_write) != fs::perms::none;
+#else
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return true;  // a new file
+    const uid_t user = ::geteuid();
+    if (user == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    if (info.st_uid == user) return info.st_mode & S_IWUSR;
+    bool inGroup = info.st_gid == ::getegid();
+    const int count = ::getgroups(0, nullptr);
+    if (!inGroup && count > 0) {
+        std::vector<gid_t> groups(static_cast<size_t>(count));
+        const int got = ::getgroups(count, groups.data());
+        for (int i = 0; i < got && !inGroup; ++i) inGroup = groups[static_cast<size_t>(i)] == info.st_gid;
+    }
+    return info.st_mode & (inGroup ? S_IWGRP : S_IWOTH);
+#endif
+}
+
+// The errno that refuses replacing this file, or 0: a file made read-only keeps its contents, a
+// folder or device is never replaced, and a name longer than the file system holds is refused
+// before anything is written.
+int RefusalToReplace(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status)) return kNotAFile;
+        if (!ModeAllowsWriting(file)) return EACCES;
+    }
+#ifndef _WIN32
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (file.filename().native().size() > static_cast<size_t>(nameMax > 0 ? nameMax : 255)) return ENAMETOOLONG;
+#endif
+    return 0;
+}
+
+// Creates a new temporary file beside the target, under a name short enough for any folder and
+// with the permissions the target has; never reuses an existing name.
+std::FILE* CreateTempBeside(const fs::path& target, std::string& tempPath) {
     std::random_device random;
+    const fs::path folder = target.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-        tempPath = target + suffix;
+        char name[16];
+        std::snprintf(name, sizeof name, ".~%08x", static_cast<unsigned>(random()));
+        tempPath = Utf8Of(folder / name);
         std::FILE* file = OpenStream(tempPath, "w+bx");
-        if (file || errno != EEXIST) return file;
+        if (!file && errno == EEXIST) continue;
+        std::error_code error;
+        const fs::file_status status = fs::status(target, error);
+        if (file && fs::exists(status)) fs::permissions(PathOf(tempPath), status.permissions(), error);
+        return file;
     }
     return nullptr;
 }
@@ -89,6 +205,34 @@ const char* StreamMode(UINT flags) {
 }
 
 }  // namespace
+
+CFileFault::Slot CFileFault::s_slots[4];
+
+CFileFault::CFileFault(Operation operation, int osError, int after)
+    : m_operation(operation), m_previous(s_slots[operation]) {
+    s_slots[operation] = Slot{true, osError, after, false};
+}
+
+CFileFault::~CFileFault() {
+    s_slots[m_operation] = m_previous;
+}
+
+bool CFileFault::Fired() const {
+    return s_slots[m_operation].fired;
+}
+
+bool CFileFault::Hits(Operation operation, int& osError) {
+    Slot& slot = s_slots[operation];
+    if (!slot.armed || slot.fired) return false;
+    if (slot.after > 0) {
+        --slot.after;
+        return false;
+    }
+    slot.fired = true;
+    osError = slot.osError;
+    errno = osError;
+    return true;
+}
 
 CFile::CFile(LPCTSTR fileName, UINT openFlags) {
     CFileException error;
@@ -104,10 +248,18 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     m_path = fileName ? fileName : "";
     m_failed = false;
     m_lastOp = LastOp::none;
+    int injected = 0;
+    if (CFileFault::Hits(CFileFault::open, injected)) {
+        if (error) *error = CFileException(CFileException::CauseFromErrno(injected), injected, m_path);
+        return FALSE;
+    }
     const bool writes = openFlags & (modeWrite | modeReadWrite);
     const bool replaces = writes && (openFlags & modeCreate) && !(openFlags & modeNoTruncate);
     if (replaces) {
-        m_file = CreateTempBeside(m_path.Utf8(), m_tempPath);
+        const fs::path target = ReplacedFile(PathOf(m_path.Utf8()));
+        m_replacedPath = Utf8Of(target);
+        errno = RefusalToReplace(target);
+        if (errno == 0) m_file = CreateTempBeside(target, m_tempPath);
         if (!m_file) m_tempPath.clear();
     } else {
         m_file = OpenStream(m_path.Utf8(), StreamMode(openFlags));
@@ -116,7 +268,10 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     }
     if (m_file) return TRUE;
     const int osError = errno;
-    if (error) *error = CFileException(CFileException::CauseFromErrno(osError), osError, m_path);
+    if (error) {
+        const int cause = osError == kNotAFile ? CFileException::invalidFile : CFileException::CauseFromErrno(osError);
+        *error = CFileException(cause, osError == kNotAFile ? 0 : osError, m_path);
+    }
     return FALSE;
 }
 
@@ -143,7 +298,8 @@ void CFile::Write(const void* buffer, UINT count) {
     if (!m_file) ThrowError(CFileException::genericException);
     if (count == 0) return;
     SwitchTo(LastOp::write);
-    if (std::fwrite(buffer, 1, count, m_file) != count) {
+    int injected = 0;
+    if (CFileFault::Hits(CFileFault::write, injected) || std::fwrite(buffer, 1, count, m_file) != count) {
         m_failed = true;
         const int osError = errno;
         ThrowError(CFileException::CauseFromErrno(osError), osError);
@@ -176,7 +332,7 @@ ULONGLONG CFile::GetLength() const {
 
 void CFile::Flush() {
     if (!m_file) return;
-    if (std::fflush(m_file) != 0) {
+    if (!FlushStream()) {
         m_failed = true;
         const int osError = errno;
         ThrowError(CFileException::CauseFromErrno(osError), osError);
@@ -186,7 +342,7 @@ void CFile::Flush() {
 void CFile::Close() {
     if (!m_file) return;
     if (m_tempPath.empty()) {
-        const bool ok = std::fflush(m_file) == 0;
+        const bool ok = FlushStream();
         const int osError = errno;
         std::fclose(m_file);
         m_file = nullptr;
@@ -198,16 +354,20 @@ void CFile::Close() {
 
 // Replaces the target with the temporary file, or leaves the target as it was and throws.
 void CFile::Commit() {
-    const bool written = !m_failed && std::fflush(m_file) == 0 && SyncStream(m_file);
+    const bool written = !m_failed && FlushStream() && SyncStream(m_file);
     int osError = errno;
     const bool closed = std::fclose(m_file) == 0;
     if (written && !closed) osError = errno;
     m_file = nullptr;
     std::error_code renameError;
-    if (written && closed) std::filesystem::rename(PathOf(m_tempPath), PathOf(m_path.Utf8()), renameError);
+    int injected = 0;
+    if (written && closed && CFileFault::Hits(CFileFault::rename, injected))
+        renameError.assign(injected, std::generic_category());
+    else if (written && closed)
+        fs::rename(PathOf(m_tempPath), PathOf(m_replacedPath), renameError);
     if (written && closed && !renameError) {
         m_tempPath.clear();
-        SyncFolderOf(m_path.Utf8());
+        SyncFolderOf(m_replacedPath);
         return;
     }
     Discard();
@@ -215,10 +375,15 @@ void CFile::Commit() {
     ThrowError(osError ? CFileException::CauseFromErrno(osError) : CFileException::genericException, osError);
 }
 
+bool CFile::FlushStream() {
+    int injected = 0;
+    return !CFileFault::Hits(CFileFault::flush, injected) && std::fflush(m_file) == 0;
+}
+
 void CFile::Discard() {
     if (m_tempPath.empty()) return;
     std::error_code ignored;
-    std::filesystem::remove(PathOf(m_tempPath), ignored);
+    fs::remove(PathOf(m_tempPath), ignored);
     m_tempPath.clear();
 }
 

@@ -1,6 +1,10 @@
 // Files of the program. A file opened to be created is written to a temporary file in the
 // target's folder and replaces the target only when Close() has written, flushed and synced all of
-// it; a write that fails or is abandoned leaves the previous file as it was.
+// it; a write that fails or is abandoned leaves the previous file as it was. The replaced file
+// keeps its permissions; saving through a symbolic link replaces the file the link points to; a
+// file whose mode bits make it read-only is refused (accessDenied) rather than replaced, and a
+// name longer than its folder allows is refused (nameTooLong) before anything is written. Only
+// plain files are opened: a folder, a named pipe or a device is refused (invalidFile).
 #pragma once
 
 #include <cstdio>
@@ -65,14 +69,59 @@ private:
     enum class LastOp { none, read, write };
 
     void SwitchTo(LastOp op);
+    bool FlushStream();
     void Commit();
     void Discard();
 
     std::FILE* m_file = nullptr;
     CString m_path;
-    std::string m_tempPath;  // while a replacement is pending
+    std::string m_tempPath;      // while a replacement is pending
+    std::string m_replacedPath;  // the file the replacement replaces (a link's target)
     LastOp m_lastOp = LastOp::none;
     bool m_failed = false;   // a write failed: the file must not replace its target
+};
+
+// Test seam of the file layer: makes a disk file's operation fail as the operating system would,
+// so that tests of failed saves run under any user (root writes even where the mode bits refuse).
+// While a CFileFault lives, the next operation of its kind fails with the given errno, which the
+// caller sees as the CFileException that errno gives (CFileException::CauseFromErrno); the
+// operations after it succeed again. `after` lets that many operations of the kind succeed first.
+//
+//     CFileFault full(CFileFault::write, ENOSPC);
+//     EXPECT_THROW(SaveOfferFile(path), CFileException);   // cause diskFull; the old file stays
+//     EXPECT_TRUE(full.Fired());
+//
+// The kinds: open (CFile::Open and the constructor, for reading or writing, including the
+// temporary file of a replacement), write (CFile::Write), flush (CFile::Flush, and the flush
+// before Close() finishes a file or replaces its target), rename (Close() replacing the target).
+// A second fault of the same kind takes the first one's place until it ends. In-memory files are
+// never affected. Meant for tests only, on one thread.
+class CFileFault {
+public:
+    enum Operation { open, write, flush, rename };
+
+    CFileFault(Operation operation, int osError, int after = 0);
+    ~CFileFault();
+    CFileFault(const CFileFault&) = delete;
+    CFileFault& operator=(const CFileFault&) = delete;
+
+    // Whether the operation has failed yet.
+    bool Fired() const;
+
+    // Used by CFile: true, with the errno to fail with, when a fault takes this operation.
+    static bool Hits(Operation operation, int& osError);
+
+private:
+    struct Slot {
+        bool armed = false;
+        int osError = 0;
+        int after = 0;
+        bool fired = false;
+    };
+    static Slot s_slots[4];
+
+    Operation m_operation;
+    Slot m_previous;
 };
 
 // A file in memory: a growable buffer, or a read-only view of bytes that outlive it.

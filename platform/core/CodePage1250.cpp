@@ -12,7 +12,7 @@ struct ReverseMap {
     size_t count = 0;
     ReverseMap() {
         for (int b = 0x80; b < 256; ++b)
-            if (cp1250::kToUnicode[b] != 0) entries[count++] = {cp1250::kToUnicode[b], static_cast<unsigned char>(b)};
+            entries[count++] = {cp1250::kToUnicode[b], static_cast<unsigned char>(b)};
         std::sort(entries.begin(), entries.begin() + count);
     }
     int Find(char32_t ch) const {
@@ -25,6 +25,30 @@ struct ReverseMap {
 
 const ReverseMap& Reverse() {
     static const ReverseMap map;
+    return map;
+}
+
+// Every byte's character, already in UTF-8: a loaded file's texts are converted byte by byte.
+struct Utf8OfByte {
+    char bytes[3];
+    unsigned char length;
+};
+
+struct ForwardMap {
+    std::array<Utf8OfByte, 256> entries{};
+    ForwardMap() {
+        for (int b = 0; b < 256; ++b) {
+            std::string text;
+            utf8::Append(text, cp1250::kToUnicode[b]);
+            Utf8OfByte& entry = entries[static_cast<size_t>(b)];
+            entry.length = static_cast<unsigned char>(text.size());
+            std::copy(text.begin(), text.end(), entry.bytes);
+        }
+    }
+};
+
+const ForwardMap& Forward() {
+    static const ForwardMap map;
     return map;
 }
 
@@ -55,16 +79,17 @@ std::string FromUtf8(std::string_view s) {
 }
 
 std::string ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (unsigned char b : bytes) {
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-        } else {
-            const char32_t ch = kToUnicode[b];
-            utf8::Append(out, ch ? ch : 0xFFFD);
-        }
+    const ForwardMap& map = Forward();
+    std::string out(bytes.size() * 3, '\0');
+    char* next = out.data();
+    for (const char c : bytes) {
+        const Utf8OfByte& entry = map.entries[static_cast<unsigned char>(c)];
+        next[0] = entry.bytes[0];
+        next[1] = entry.bytes[1];
+        next[2] = entry.bytes[2];
+        next += entry.length;
     }
+    out.resize(static_cast<size_t>(next - out.data()));
     return out;
 }
 

@@ -7,7 +7,9 @@
 
 namespace cp1250 {
 
-extern const char32_t kToUnicode[256];     // 0 where the code page has no character (but byte 0)
+// Every byte has its character: the five bytes the code page leaves undefined stand for the control
+// characters U+0081, U+0083, U+0088, U+0090 and U+0098, so that they come back unchanged.
+extern const char32_t kToUnicode[256];
 extern const unsigned char kToLower[256];
 extern const unsigned char kToUpper[256];
 
@@ -20,7 +22,7 @@ bool CanEncode(std::string_view utf8);
 // UTF-8 to Windows-1250 bytes; a character the code page cannot hold becomes '?'.
 std::string FromUtf8(std::string_view utf8);
 
-// Windows-1250 bytes to UTF-8; an undefined byte becomes U+FFFD.
+// Windows-1250 bytes to UTF-8.
 std::string ToUtf8(std::string_view bytes);
 
 // UTF-16 code units (as read from a file's wide text) to UTF-8 restricted to the code page:

@@ -150,12 +150,13 @@ TEST_F(SiteBuildings, OlderSiteBlocksAndADamagedBuildingCount) {
     EXPECT_EQ(old.BuildingCount, 0);
     EXPECT_TRUE(old.Buildings.empty());
 
-    CTelephely damaged = FilledSite();
-    damaged.BuildingCount = CTelephely::kMaxBuildings + 1;
-    CTelephely target;
-    EXPECT_THROW(LoadBlock(target, StoreBlock(damaged), 70), CArchiveException);
-    damaged.BuildingCount = -1;
-    EXPECT_THROW(LoadBlock(target, StoreBlock(damaged), 70), CArchiveException);
+    // The writer never writes a count outside 0..150; a file that holds one is damaged.
+    for (const int count : {CTelephely::kMaxBuildings + 1, -1}) {
+        std::vector<BYTE> damaged = StoreBlock(site);
+        for (size_t i = 0; i < 4; ++i) damaged[countOffset + i] = static_cast<BYTE>(static_cast<unsigned>(count) >> (8 * i));
+        CTelephely target;
+        EXPECT_THROW(LoadBlock(target, damaged, 70), CArchiveException) << count;
+    }
 }
 
 TEST_F(SiteBuildings, WineryModuleIsDroppedWhenTheSiteCannotHaveIt) {

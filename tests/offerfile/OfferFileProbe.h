@@ -1,5 +1,6 @@
 // Reads any bytes as an offer file, as the load command reads a file the user chose, and checks
-// what holds for every file that reads: written again, it reads back to the same offer. The fuzz
+// what holds for every file that reads: the offer can be priced and every field of every printed
+// form asked for its text, and, written again, it reads back to the same offer. The fuzz
 // target of the reader and the replay of its corpus both run it.
 #pragma once
 

@@ -37,6 +37,11 @@ int RandomOffer::Int() {
     return std::uniform_int_distribution<int>(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())(m_rng);
 }
 
+int RandomOffer::Amount() {
+    const int kind = Between(0, 9);
+    return kind == 0 ? 0 : kind == 1 ? 999'999'999 : Between(0, 999'999'999);
+}
+
 int RandomOffer::Between(int first, int last) { return std::uniform_int_distribution<int>(first, last)(m_rng); }
 
 double RandomOffer::Double() { return std::uniform_real_distribution<double>(-1e6, 1e6)(m_rng); }
@@ -60,6 +65,8 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
         else
             offer.*std::get<COleDateTime CTavrin::*>(item.member) = Date();
     }
+    for (int* amount : {&offer.LoanAmount, &offer.ClaimAmount1, &offer.ClaimAmount2, &offer.ClaimAmount3})
+        *amount = Amount();
     offer.SiteCount = siteCount;
     offer.ContractKind = Between(0, 1);
     offer.SalutationTitle = Between(0, 2);
@@ -101,9 +108,10 @@ void RandomOffer::Fill(CEngedelyezes& approvals) {
 }
 
 void RandomOffer::Fill(CAjanlat& h) {
-    for (int* number : {&h.CourierRobberySum, &h.InterruptionBasis, &h.TransitValue1, &h.TransitValue2,
-                        &h.TransitValue3, &h.Turnover, &h.EmployeeCount, &h.PupilCount, &h.TransitLoading,
-                        &h.TransitTheft, &h.TermDiscount, &h.StartUpDiscount,
+    for (int* amount : {&h.CourierRobberySum, &h.InterruptionBasis, &h.TransitValue1, &h.TransitValue2,
+                        &h.TransitValue3, &h.Turnover, &h.EmployeeCount, &h.PupilCount})
+        *amount = Amount();
+    for (int* number : {&h.TransitLoading, &h.TransitTheft, &h.TermDiscount, &h.StartUpDiscount,
                         &h.LegacyHeaderInt1, &h.LegacyHeaderInt2, &h.ClauseFlags, &h.LegacyHeaderInt3,
                         &h.SolarLiabilityExclusion, &h.SpecialistDiscountChoice})
         *number = Int();
@@ -143,11 +151,12 @@ void RandomOffer::Fill(CAjanlat& h) {
 
 void RandomOffer::Fill(CTelephely& s) {
     for (int* number : {&s.ComputersInTable, &s.EquipmentInTable, &s.NoBurglaryCover, &s.BurglaryMachinery,
-                        &s.BurglaryStock, &s.BurglaryCash, &s.BuildingOwn, &s.MachineryOwn, &s.StockOwn,
-                        &s.CashSum, &s.AdditionalCosts, &s.BuildingForeign, &s.MachineryForeign, &s.StockForeign,
-                        &s.BasicCover, &s.ExtendedCover, &s.FlammableStructure, &s.ExtensivePipeNetwork,
+                        &s.BurglaryStock, &s.BurglaryCash, &s.BasicCover, &s.ExtendedCover, &s.FlammableStructure, &s.ExtensivePipeNetwork,
                         &s.CashUsesMultiplier, &s.SeveralBuildings})
         *number = Int();
+    for (int* amount : {&s.BuildingOwn, &s.MachineryOwn, &s.StockOwn, &s.CashSum, &s.AdditionalCosts,
+                        &s.BuildingForeign, &s.MachineryForeign, &s.StockForeign})
+        *amount = Amount();
     s.ActivityIndex = Between(-1, kActivityRowCount - 1);
     s.BuildingValuation = Between(0, 2);
     s.MachineryValuation = Between(0, 2);
@@ -163,9 +172,9 @@ void RandomOffer::Fill(CTelephely& s) {
     for (int& kind : s.GlassKind) kind = Between(0, 23);
     for (int& hazardClass : s.HazardClass) hazardClass = Between(1, 7);  // a class 0 is filled in from the activity
     for (auto* row : {&s.ComputerTransport, &s.ReservedInt}) for (int& number : *row) number = Int();
-    for (auto* row : {&s.EquipmentSum, &s.GlassUnitPrice, &s.GlassArea, &s.EquipmentOwnRate})
-        for (int& number : *row) number = Int();
-    for (int& number : s.ComputerSum) number = Int();
+    for (auto* row : {&s.EquipmentSum, &s.GlassUnitPrice, &s.GlassArea}) for (int& amount : *row) amount = Amount();
+    for (int& number : s.EquipmentOwnRate) number = Int();
+    for (int& amount : s.ComputerSum) amount = Amount();
     for (double& rate : s.ClassRate) rate = Double();
     for (double& multiplier : s.Multiplier) multiplier = Double();
     s.ClauseText = Text();
@@ -182,9 +191,10 @@ void RandomOffer::Fill(CTelephely& s) {
     s.BuildingCount = Between(0, 9) == 0 ? CTelephely::kMaxBuildings : Between(0, 3);
     s.Buildings.resize(s.BuildingCount);
     for (CKiterjesztett& b : s.Buildings) {
-        for (int* number : {&b.Number, &b.BuildingOwn, &b.MachineryOwn, &b.StockOwn, &b.CashSum, &b.AdditionalCosts,
+        b.Number = Int();
+        for (int* amount : {&b.BuildingOwn, &b.MachineryOwn, &b.StockOwn, &b.CashSum, &b.AdditionalCosts,
                             &b.BuildingForeign, &b.MachineryForeign, &b.StockForeign})
-            *number = Int();
+            *amount = Amount();
         Fill(b.Address);
         Fill(b.Building);
     }
@@ -219,11 +229,12 @@ void RandomOffer::FillModules(CTelephely& s) {
         s.ActivityIndex = WineryActivity();
         s.Winery.AutoMinimum = Int();
         s.Winery.LimitIndex = Between(0, 7);
-        s.Winery.Amount = Int();
+        s.Winery.Amount = Amount();
         s.Winery.PremiumFactor = Double();
     }
     CNaperomu& p = s.Solar;
-    for (int* number : {&p.SumInsured, &p.NamedPerilsModule, &p.ElectricalModule, &p.Reserved1, &p.AutoMinimum,
+    p.SumInsured = Amount();
+    for (int* number : {&p.NamedPerilsModule, &p.ElectricalModule, &p.Reserved1, &p.AutoMinimum,
                         &p.Reserved2, &p.Reserved3, &p.Reserved4, &p.Reserved5})
         *number = Int();
     for (int& answer : p.Answers) answer = Int();
@@ -241,18 +252,20 @@ void RandomOffer::FillTables(CTelephely& s) {
                                    static_cast<CEquipmentTable*>(&s.ComputerTable)})
         for (EquipmentRow& row : table->Rows) {
             if (Between(0, 3)) continue;  // most rows stay empty
-            for (int* number : {&row.Pieces, &row.Year, &row.SumInsured, &row.OwnRate, &row.SiteKey, &row.BuildingNumber})
+            for (int* number : {&row.Pieces, &row.Year, &row.OwnRate, &row.SiteKey, &row.BuildingNumber})
                 *number = Int();
+            row.SumInsured = Amount();
             row.Category = Between(0, 16);
             row.Name = Text();
             row.SpareText = Text();
         }
     for (BaseDataRow& row : s.BaseDataTable.Rows) {
         if (Between(0, 3)) continue;
-        for (int* number : {&row.PostalCode, &row.BuildingOwn, &row.BuildingForeign, &row.MachineryOwn,
-                            &row.MachineryForeign, &row.StockOwn, &row.StockForeign, &row.CashSum,
-                            &row.AdditionalCosts, &row.ReservedInt})
-            *number = Int();
+        for (int* amount : {&row.BuildingOwn, &row.BuildingForeign, &row.MachineryOwn, &row.MachineryForeign,
+                            &row.StockOwn, &row.StockForeign, &row.CashSum, &row.AdditionalCosts})
+            *amount = Amount();
+        row.PostalCode = Int();
+        row.ReservedInt = Int();
         for (int& number : row.ReservedInts) number = Int();
         for (CString* text : {&row.Name, &row.Town, &row.Street, &row.ReservedText}) *text = Text();
     }
@@ -271,7 +284,7 @@ void RandomOffer::Fill(CEpuletjellemzok& building) {
     building.PermanentlyOccupied = Between(0, 2);
     building.ConstructionYear = Int();
     building.FloorCount = Int();
-    building.FloorArea = Int();
+    building.FloorArea = Amount();
 }
 
 }  // namespace testfile

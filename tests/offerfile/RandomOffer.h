@@ -31,6 +31,8 @@ private:
     CString Text();
     CString TextOfLength(int length);
     int Int();
+    // An amount a numeric edit takes (nine digits at most, never negative), the ends included.
+    int Amount();
     int Between(int first, int last);
     double Double();
     COleDateTime Date();

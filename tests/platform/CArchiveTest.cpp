@@ -34,14 +34,16 @@ Bytes Concat(Bytes prefix, const std::string& body) {
     return prefix;
 }
 
-void ExpectEndOfFile(const Bytes& bytes) {
+void ExpectArchiveError(const Bytes& bytes, int cause) {
     try {
         LoadText(bytes);
         ADD_FAILURE() << "no exception for " << bytes.size() << " bytes";
     } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+        EXPECT_EQ(e.m_cause, cause);
     }
 }
+
+void ExpectEndOfFile(const Bytes& bytes) { ExpectArchiveError(bytes, CArchiveException::endOfFile); }
 
 }  // namespace
 
@@ -96,10 +98,16 @@ TEST(CArchive, EveryTruncationIsEndOfFile) {
     ExpectEndOfFile({0xFF, 0x2C, 0x01, 'a', 'b'});
 }
 
-TEST(CArchive, HugeDeclaredLengthIsEndOfFileWithoutAllocatingIt) {
-    ExpectEndOfFile({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 'a'});
-    ExpectEndOfFile({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'});
+// No file of ours holds a text above 1 MiB: a longer declared length is damage, found before
+// anything is allocated for it.
+TEST(CArchive, HugeDeclaredLengthIsDamagedWithoutAllocatingIt) {
+    const int damaged = CArchiveException::genericException;
+    ExpectArchiveError({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 'a'}, damaged);
+    ExpectArchiveError({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}, damaged);
+    ExpectArchiveError({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x08, 0x00, 'a', 0}, damaged);  // wide
+    // The length itself cut short; exactly 1 MiB, but it is not there.
     ExpectEndOfFile({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    ExpectEndOfFile({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x10, 0x00, 'a'});
 }
 
 TEST(CArchive, NumbersAndDatesAreLittleEndian) {

@@ -108,10 +108,8 @@ TEST_F(CFileTest, FailedWriteLeavesTheOldFile) {
 }
 
 TEST_F(CFileTest, FailedReplaceThrowsAndCleansUp) {
-    fs::create_directories(fs::path(m_target) / "inside");  // a folder cannot be replaced by a file
-    CFile file(m_target.c_str(), CFile::modeCreate | CFile::modeWrite);
-    Write(file, "data");
-    EXPECT_THROW(file.Close(), CFileException);
+    fs::create_directories(fs::path(m_target) / "inside");  // a folder is never replaced by a file
+    EXPECT_THROW(CFile(m_target.c_str(), CFile::modeCreate | CFile::modeWrite), CFileException);
     EXPECT_TRUE(fs::is_directory(m_target));
     EXPECT_EQ(Names(), std::vector<std::string>{"offer.tvd"});
 }

@@ -83,20 +83,15 @@ TEST(CString, AtolSaturatesAtThirtyTwoBits) {
     EXPECT_EQ(AfxAtol("x"), 0);
 }
 
-TEST(CodePage1250, EveryDefinedByteRoundTrips) {
-    int defined = 0;
+TEST(CodePage1250, EveryByteRoundTrips) {
     for (int b = 1; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
         const std::string text = cp1250::ToUtf8(byte);
-        if (cp1250::kToUnicode[b] == 0) {
-            EXPECT_EQ(text, "\xEF\xBF\xBD") << b;   // undefined bytes 0x81, 0x83, 0x88, 0x90, 0x98
-            continue;
-        }
-        ++defined;
         EXPECT_TRUE(cp1250::CanEncode(text)) << b;
         EXPECT_EQ(cp1250::FromUtf8(text), byte) << b;
     }
-    EXPECT_EQ(defined, 250);
+    // The bytes the code page leaves undefined stand for the control characters of their numbers.
+    EXPECT_EQ(cp1250::ToUtf8("\x81\x83\x88\x90\x98"), "\u0081\u0083\u0088\u0090\u0098");
 }
 
 TEST(CodePage1250, UnstorableCharactersAreReported) {

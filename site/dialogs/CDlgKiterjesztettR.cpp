@@ -1,0 +1,202 @@
+#include "site/dialogs/CDlgKiterjesztettR.h"
+
+#include "app/controls/DialogDisplay.h"
+#include "app/dialogs/CDlgIrsz.h"
+#include "document/CTavrin.h"
+#include "document/PostalCodes.h"
+#include "platform/core/CLocaleScope.h"
+#include "platform/core/MessageBox.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/DataExchange.h"
+#include "site/dialogs/CDlgTablazat.h"
+
+namespace {
+
+constexpr UINT kTemplate = 119;
+constexpr int kNumberId = 1245;
+constexpr int kNameId = 168;
+constexpr int kPostalCodeId = 1064;
+constexpr int kTownId = 1066;
+constexpr int kStreetId = 1065;
+constexpr int kFloorAreaId = 1242;
+constexpr int kFloorsId = 1243;
+constexpr int kYearId = 1244;
+constexpr int kOccupiedId = 1052;
+constexpr int kStructureId = 1051;
+constexpr int kEquipmentButtonId = 1241;
+constexpr int kComputerButtonId = 1240;
+constexpr int kProvisionIds[] = {1534, 1535};
+constexpr const char* kProvisionTexts[] = {"0%", "5%", "10%", "15%", "20%"};
+
+// The eight sum edits and the building's fields they edit.
+struct SumEdit {
+    int id;
+    int CKiterjesztett::*field;
+};
+constexpr SumEdit kSumEdits[] = {
+    {1232, &CKiterjesztett::BuildingOwn},  {1233, &CKiterjesztett::MachineryOwn}, {1234, &CKiterjesztett::StockOwn},
+    {1235, &CKiterjesztett::CashSum},      {1236, &CKiterjesztett::AdditionalCosts},
+    {1237, &CKiterjesztett::BuildingForeign}, {1238, &CKiterjesztett::MachineryForeign},
+    {1239, &CKiterjesztett::StockForeign},
+};
+
+constexpr const char* kUnknownPostalCode = "A megadott irányítószámhoz nem tartozik település.";
+
+unsigned Amount(int value) { return static_cast<unsigned>(value); }
+
+}  // namespace
+
+CDlgKiterjesztettR::CDlgKiterjesztettR(CWnd* parent) : CDialog(kTemplate, parent) { m_building.Reset(); }
+
+BOOL CDlgKiterjesztettR::OnInitDialog() {
+    CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
+    m_equipmentOnOpening.CopyFrom(site.EquipmentTable);
+    m_computersOnOpening.CopyFrom(site.ComputerTable);
+    CDialog::OnInitDialog();
+
+    auto* structure = static_cast<CComboBox*>(GetDlgItem(kStructureId));
+    for (int i = 0; i < CTelephely::GetWallMaterialCount(); ++i) structure->AddString(CTelephely::GetWallMaterialName(i));
+    structure->SetCurSel(m_building.Building.StructureChoice);
+    auto* occupied = static_cast<CComboBox*>(GetDlgItem(kOccupiedId));
+    for (int i = 0; i < CTelephely::GetYesNoCount(); ++i) occupied->AddString(CTelephely::GetYesNoText(i));
+    occupied->SetCurSel(m_building.Building.PermanentlyOccupied);
+    for (const int id : kProvisionIds) {
+        auto* provision = static_cast<CComboBox*>(GetDlgItem(id));
+        for (const char* text : kProvisionTexts) provision->AddString(text);
+        provision->SetCurSel(0);
+    }
+
+    for (size_t i = 0; i < std::size(kSumEdits); ++i) m_sums[i].SetValue(m_building.*kSumEdits[i].field);
+    ShowTableSums();
+    if (m_mode == 0) {
+        CString number;
+        number.Format("%d", m_buildingNumber);
+        SetDlgItemText(kNumberId, number);
+    }
+    return TRUE;
+}
+
+void CDlgKiterjesztettR::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    if (m_mode == 1) m_buildingNumber = m_building.Number;
+    for (size_t i = 0; i < std::size(kSumEdits); ++i) DDX_Control(dx, kSumEdits[i].id, m_sums[i]);
+    DDX_Text(dx, kNumberId, m_building.Number);
+    DDV_MinMaxInt(dx, m_building.Number, 0, CTelephely::kMaxBuildings);
+    DDX_CBIndex(dx, kOccupiedId, m_building.Building.PermanentlyOccupied);
+    DDX_CBIndex(dx, kStructureId, m_building.Building.StructureChoice);
+    DDX_Text(dx, kNameId, m_building.Address.Name);
+    auto exchangeUnsigned = [dx](int id, int& value) {
+        UINT number = static_cast<UINT>(std::max(value, 0));
+        DDX_Text(dx, id, number);
+        value = static_cast<int>(std::min<UINT>(number, INT32_MAX));
+    };
+    exchangeUnsigned(kPostalCodeId, m_building.Address.PostalCode);
+    DDX_Text(dx, kTownId, m_building.Address.Town);
+    DDX_Text(dx, kStreetId, m_building.Address.Street);
+    exchangeUnsigned(kFloorAreaId, m_building.Building.FloorArea);
+    exchangeUnsigned(kFloorsId, m_building.Building.FloorCount);
+    exchangeUnsigned(kYearId, m_building.Building.ConstructionYear);
+
+    const CKiterjesztett& b = m_building;
+    const int building = CTavrin::ApplyValueProvision(b.BuildingOwn, b.BuildingForeign, 0);
+    const int machinery = CTavrin::ApplyValueProvision(b.MachineryOwn, b.MachineryForeign, 0);
+    const int stock = CTavrin::SumOwnForeign(b.StockOwn, b.StockForeign);
+    const int cash = CTavrin::GetSingleAmount(b.CashSum);
+    const int costs = CTavrin::GetSingleAmount(b.AdditionalCosts);
+    DDX_ShowAmount(dx, 1458, Amount(building));
+    DDX_ShowAmount(dx, 1459, Amount(machinery));
+    DDX_ShowAmount(dx, 1460, Amount(stock));
+    DDX_ShowAmount(dx, 1461, Amount(cash));
+    DDX_ShowAmount(dx, 1462, Amount(costs));
+    DDX_ShowAmount(dx, 1464, Amount(b.BuildingOwn + b.MachineryOwn + b.StockOwn + b.CashSum + b.AdditionalCosts));
+    DDX_ShowAmount(dx, 1457, Amount(b.BuildingForeign + b.MachineryForeign + b.StockForeign));
+    DDX_ShowAmount(dx, 1463, Amount(CTavrin::SumAssetGroups(building, machinery, stock, cash, costs)));
+    DDX_ShowAmount(dx, 1465, Amount(b.BuildingOwn + b.BuildingForeign));
+    DDX_ShowAmount(dx, 1466, Amount(b.MachineryOwn + b.MachineryForeign));
+}
+
+void CDlgKiterjesztettR::OnCancel() {
+    CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
+    site.EquipmentTable.CopyFrom(m_equipmentOnOpening);
+    site.ComputerTable.CopyFrom(m_computersOnOpening);
+    CDialog::OnCancel();
+}
+
+// ---- Sums ----
+
+void CDlgKiterjesztettR::OnSumChanged(UINT id) {
+    for (size_t i = 0; i < std::size(kSumEdits); ++i) {
+        if (kSumEdits[i].id != static_cast<int>(id) || !m_sums[i].GetSafeHwnd()) continue;
+        m_building.*kSumEdits[i].field = static_cast<int>(m_sums[i].GetValue());
+        UpdateData(TRUE);
+        return;
+    }
+}
+
+// ---- Postal code ----
+
+void CDlgKiterjesztettR::OnPostalCodeChanged() {
+    CString text;
+    GetDlgItemText(kPostalCodeId, text);
+    if (text.GetLength() < 4) m_retyped = 1;
+}
+
+void CDlgKiterjesztettR::OnPostalCodeKillFocus() {
+    CString text;
+    GetDlgItemText(kPostalCodeId, text);
+    const int code = AfxAtol(text);
+    int count = 0;
+    int first = 0;
+    const CString settlement = LookupPostalCode(code, count, first);
+    if (count > 1) {
+        if (!m_retyped) return;
+        CRect field;
+        GetDlgItem(kTownId)->GetWindowRect(&field);
+        CDlgIrsz picker(field, first, count, this);
+        if (picker.DoModal() != IDOK) return;  // Esc: the settlement stays and the code stays armed
+        SetDlgItemText(kTownId, picker.m_settlement);
+        m_retyped = 0;
+    } else if (count == 1) {
+        SetDlgItemText(kTownId, settlement);
+    } else if (code < 1) {
+        SetDlgItemText(kPostalCodeId, "0");
+        SetDlgItemText(kTownId, "");
+    } else {
+        AfxMessageBox(kUnknownPostalCode, MB_OK);
+    }
+}
+
+// ---- Tables ----
+
+void CDlgKiterjesztettR::OnEquipmentTable() { OpenTable(CDlgTablazat::kEquipment); }
+
+void CDlgKiterjesztettR::OnComputerTable() { OpenTable(CDlgTablazat::kComputers); }
+
+void CDlgKiterjesztettR::OpenTable(int kind) {
+    const CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
+    CDlgTablazat editor(1, kind, m_siteIndex, site.EquipmentDeductible, m_buildingNumber, this);
+    if (editor.DoModal() == IDOK) ShowTableSums();
+}
+
+void CDlgKiterjesztettR::ShowTableSums() {
+    const CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
+    const int number = m_buildingNumber;
+    CDataExchange show(this, FALSE);
+    DDX_ShowAmount(&show, 1468, site.EquipmentTable.GetSumInsuredForBuilding(number));
+    DDX_ShowAmount(&show, 1469, site.EquipmentTable.GetPremiumForBuilding(number, site.EquipmentDeductible,
+                                                                          site.Multiplier[SiteMultiplierSlot::ElectricalEquipment]));
+    DDX_ShowAmount(&show, 1470, site.ComputerTable.GetSumInsuredForBuilding(number));
+    DDX_ShowAmount(&show, 1472, site.ComputerTable.GetPremiumForBuilding(number, site.EquipmentDeductible,
+                                                                        site.Multiplier[SiteMultiplierSlot::Computers]));
+}
+
+const MessageMap* CDlgKiterjesztettR::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_CONTROL_RANGE(EN_CHANGE, 1232, 1239, &CDlgKiterjesztettR::OnSumChanged),
+        ON_EN_CHANGE(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeChanged),
+        ON_EN_KILLFOCUS(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeKillFocus),
+        ON_BN_CLICKED(kEquipmentButtonId, &CDlgKiterjesztettR::OnEquipmentTable),
+        ON_BN_CLICKED(kComputerButtonId, &CDlgKiterjesztettR::OnComputerTable),
+    });
+    return &map;
+}

@@ -1,0 +1,46 @@
+// The building dialog of the further buildings: a building's name and address (with the postal
+// code looked up in the directory and the settlement picker for a code of several settlements),
+// its characteristics, its eight sums insured with their totals, and its rows of the site's
+// equipment and computer tables through the table editor. The list sets the site, the mode and the
+// building (or its proposed number) before DoModal and takes m_building back after OK. Cancel puts
+// the site's equipment and computer tables back as they were when the dialog opened.
+#pragma once
+
+#include <array>
+
+#include "app/controls/CQVNCurrencyEdit.h"
+#include "document/CKiterjesztett.h"
+#include "document/CTblEber.h"
+#include "document/CTblSzgep.h"
+#include "platform/gui/CDialog.h"
+
+class CDlgKiterjesztettR : public CDialog {
+public:
+    explicit CDlgKiterjesztettR(CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnCancel() override;
+
+    CKiterjesztett m_building;
+    int m_buildingNumber = 0;  // of the tables and sums; in mode 1 the building's own number
+    int m_siteIndex = 0;
+    int m_mode = 0;            // 0 a new building, 1 a listed one
+    int m_retyped = 0;         // the postal code was typed anew (fell below four characters)
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    void OnSumChanged(UINT id);
+    void OnPostalCodeChanged();
+    void OnPostalCodeKillFocus();
+    void OnEquipmentTable();
+    void OnComputerTable();
+    void OpenTable(int kind);
+    void ShowTableSums();
+
+    std::array<CQVNCurrencyEdit, 8> m_sums;
+    CTblEber m_equipmentOnOpening;
+    CTblSzgep m_computersOnOpening;
+};
