@@ -129,7 +129,9 @@ void ChooseItem(CWnd& dialog, int id, int index) {
     Activate(combo);
     combo->showPopup();
     QAbstractItemView* view = combo->view();
-    const QRect item = view->visualRect(view->model()->index(index, combo->modelColumn()));
+    const QModelIndex wanted = view->model()->index(index, combo->modelColumn());
+    view->scrollTo(wanted);  // a long list shows only some of its items at once
+    const QRect item = view->visualRect(wanted);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     if (view->isVisible()) combo->hidePopup();
     ProcessPostedMessages();

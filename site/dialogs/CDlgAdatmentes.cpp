@@ -1,0 +1,85 @@
+#include "site/dialogs/CDlgAdatmentes.h"
+
+#include "app/controls/DialogDisplay.h"
+#include "document/CAdatmentes.h"
+#include "document/Rounding.h"
+#include "platform/gui/DataExchange.h"
+
+namespace {
+
+constexpr UINT kTemplate = 153;
+
+// The controls of one row, by row type (10 and 12 in the package 3 group, 11 and 13 in package 4).
+struct RowControls {
+    int pieces;
+    int cover;
+    int limit;
+    int rate;
+    int premium;
+};
+constexpr std::array<RowControls, 4> kRows{{
+    {1159, 1147, 1150, 1932, 1061},  // 10
+    {1160, 1149, 1151, 1933, 1062},  // 11
+    {1166, 1164, 1165, 1935, 1064},  // 12
+    {1162, 1158, 1161, 1934, 1063},  // 13
+}};
+constexpr std::array<int, 5> kHeadingIds{1152, 1153, 1154, 1155, 1156};
+
+int RowType(size_t row) { return CAdatmentes::kFirstRowType + static_cast<int>(row); }
+
+}  // namespace
+
+CDlgAdatmentes::CDlgAdatmentes(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+const MessageMap* CDlgAdatmentes::GetMessageMap() const {
+    using T = CDlgAdatmentes;
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_CBN_SELCHANGE(kRows[0].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRows[1].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRows[2].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRows[3].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRows[0].cover, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRows[1].cover, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRows[2].cover, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRows[3].cover, &T::OnCbnSelchangeRowChoice),
+    });
+    return &map;
+}
+
+BOOL CDlgAdatmentes::OnInitDialog() {
+    // Binds the controls; the lists are still empty, so no values are shown yet.
+    CDialog::OnInitDialog();
+    for (size_t row = 0; row < kRows.size(); ++row) {
+        const int type = RowType(row);
+        for (int n = 0; n < CAdatmentes::GetCoverChoiceCount(type); ++n)
+            m_CoverLists[row].AddString(CAdatmentes::GetCoverChoiceText(type, n));
+        for (int n = 0; n < CAdatmentes::GetPieceChoiceCount(type); ++n)
+            m_PieceLists[row].AddString(CAdatmentes::GetPieceChoiceText(type, n));
+    }
+    for (CLabel& heading : m_Headings) heading.SetFontBold(TRUE);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDlgAdatmentes::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    for (size_t i = 0; i < kHeadingIds.size(); ++i) DDX_Control(dx, kHeadingIds[i], m_Headings[i]);
+    for (size_t row = 0; row < kRows.size(); ++row) {
+        DDX_Control(dx, kRows[row].pieces, m_PieceLists[row]);
+        DDX_Control(dx, kRows[row].cover, m_CoverLists[row]);
+        DDX_CBIndex(dx, kRows[row].pieces, m_Pieces[row]);
+        DDX_CBIndex(dx, kRows[row].cover, m_Cover[row]);
+    }
+    // The values of a row follow its lists in both directions.
+    for (size_t row = 0; row < kRows.size(); ++row) {
+        if (m_CoverLists[row].GetCount() == 0 || m_CoverLists[row].GetCurSel() < 0) continue;
+        const int type = RowType(row);
+        const int cover = m_Cover[row];
+        DDX_ShowAmount(dx, kRows[row].limit, static_cast<unsigned>(CAdatmentes::GetPackageSumInsured(type, cover)));
+        DDX_ShowDouble2(dx, kRows[row].rate, CAdatmentes::GetPackageRate(type, cover) * 1000);
+        const int premium = RoundHalfUp(CAdatmentes::CalcRowPremium(type, cover, m_Pieces[row]));
+        DDX_ShowAmount(dx, kRows[row].premium, static_cast<unsigned>(premium));
+    }
+}
+
+void CDlgAdatmentes::OnCbnSelchangeRowChoice() { UpdateData(TRUE); }

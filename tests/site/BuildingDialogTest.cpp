@@ -1,0 +1,121 @@
+// The building characteristics: three numbers as digit texts, the structure and occupancy lists;
+// OK refuses a year of construction outside 1000..the current year, but takes none (0 or empty).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "document/ProgramGlobals.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
+#include "site/dialogs/CDlgEpuletjellemzok.h"
+
+namespace {
+
+constexpr UINT kTemplate = 531;
+constexpr int kFloors = 1100;
+constexpr int kArea = 1102;
+constexpr int kYear = 1268;
+
+CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
+
+// Empties the edit and types the text, as a person selecting the field's text and typing over it.
+void Retype(CDialog& dialog, int id, const char* text) {
+    dialog.GetDlgItem(id)->SetWindowText("");
+    ui::Type(dialog, id, text);
+}
+
+class BuildingDialog : public ::testing::Test {
+protected:
+    void SetUp() override { g_CurrentYear = 2031; }
+    void TearDown() override { g_CurrentYear = m_savedYear; }
+
+    int Run(const std::function<void(CDialog&)>& script) {
+        doubles::Dialogs().Expect(kTemplate, script);
+        const int result = static_cast<int>(m_dialog.DoModal());
+        doubles::Dialogs().Finish();
+        return result;
+    }
+
+    CDlgEpuletjellemzok m_dialog;
+    int m_savedYear = g_CurrentYear;
+};
+
+}  // namespace
+
+// The years OK takes and refuses; a refused year names 1000 and the current year and keeps the
+// dialog open, so that a second, good year can still be given.
+TEST_F(BuildingDialog, YearOfConstructionFromOneThousandToTheCurrentYear) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+        UINT stored;
+    } cases[] = {
+        {"0", true, 0}, {"", true, 0}, {"999", false, 0}, {"1000", true, 1000},
+        {"2031", true, 2031}, {"2032", false, 0}, {"9999", false, 0},
+    };
+    for (const Case& c : cases) {
+        m_dialog.m_ConstructionYear = 1975;
+        const int result = Run([&](CDialog& dlg) {
+            Retype(dlg, kYear, c.typed);
+            if (!c.accepted) {
+                doubles::MessageBoxes().Expect(IDOK, "Az épület építési évének 1000 és 2031 közé kell esnie.");
+                ui::Click(dlg, IDOK);
+                EXPECT_FALSE(dlg.HasEnded()) << c.typed;
+                Retype(dlg, kYear, "1990");
+            }
+            ui::Click(dlg, IDOK);
+        });
+        EXPECT_EQ(result, IDOK) << c.typed;
+        EXPECT_EQ(m_dialog.m_ConstructionYear, c.accepted ? c.stored : 1990u) << c.typed;
+    }
+}
+
+// The stored values are shown with "%u" (0 as 0) and the lists' texts; the fields take at most 2,
+// 5 and 4 digits; OK hands everything back.
+TEST_F(BuildingDialog, ShowsTheRecordAndHandsBackWhatWasTyped) {
+    m_dialog.m_FloorCount = 0;
+    m_dialog.m_FloorArea = 1250;
+    m_dialog.m_ConstructionYear = 1984;
+    m_dialog.m_Structure = 17;
+    m_dialog.m_PermanentlyOccupied = 1;
+    const int result = Run([](CDialog& dlg) {
+        EXPECT_EQ(TextOf(dlg, kFloors), "0");
+        EXPECT_EQ(TextOf(dlg, kArea), "1250");
+        EXPECT_EQ(TextOf(dlg, kYear), "1984");
+        EXPECT_EQ(TextOf(dlg, 1051), "szabadban tárolt (nincs épület)");
+        EXPECT_EQ(TextOf(dlg, 1052), "igen");
+        EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_531_building.png"));
+        Retype(dlg, kFloors, "123");
+        Retype(dlg, kArea, "9876543");
+        Retype(dlg, kYear, "20101");
+        EXPECT_EQ(TextOf(dlg, kFloors), "12");
+        EXPECT_EQ(TextOf(dlg, kArea), "98765");
+        EXPECT_EQ(TextOf(dlg, kYear), "2010");
+        ui::ChooseItem(dlg, 1051, 2);
+        ui::ChooseItem(dlg, 1052, 2);
+        ui::Click(dlg, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(m_dialog.m_FloorCount, 12u);
+    EXPECT_EQ(m_dialog.m_FloorArea, 98765u);
+    EXPECT_EQ(m_dialog.m_ConstructionYear, 2010u);
+    EXPECT_EQ(m_dialog.m_Structure, 2);
+    EXPECT_EQ(m_dialog.m_PermanentlyOccupied, 2);
+}
+
+// "Mégse" after editing hands nothing back.
+TEST_F(BuildingDialog, CancelKeepsTheCallersValues) {
+    m_dialog.m_FloorArea = 80;
+    const int result = Run([](CDialog& dlg) {
+        Retype(dlg, kArea, "120");
+        ui::ChooseItem(dlg, 1051, 3);
+        ui::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(m_dialog.m_FloorArea, 80u);
+    EXPECT_EQ(m_dialog.m_Structure, 0);
+}

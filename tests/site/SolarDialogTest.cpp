@@ -1,0 +1,242 @@
+// The solar plant dialog: the exclusive modules and their deductible lists, the lists of users
+// other than head office, the premiums shown while editing (masked for those users, dark red once
+// the minimum premium raised the factor), OK's check and warning, and the keys that do nothing.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+#include <functional>
+
+#include "document/CTavrin.h"
+#include "document/ShellGlobals.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/qt/WindowRecord.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
+#include "site/dialogs/CDlgNaperomu.h"
+
+namespace {
+
+constexpr UINT kTemplate = 541;
+constexpr int kSum = 1277;
+constexpr int kElectrical = 1278;
+constexpr int kNamedPerils = 1279;
+constexpr int kPctList = 1129;
+constexpr int kFixedList = 1130;
+constexpr int kModulePremium = 1300;
+constexpr int kSupplementaryPremium = 1301;
+constexpr int kTotalPremium = 1303;
+
+CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
+bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowVisible() != FALSE; }
+bool Usable(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+int CheckOf(CDialog& dialog, int id) { return dynamic_cast<CButton&>(*dialog.GetDlgItem(id)).GetCheck(); }
+QColor TextColourOf(CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->m_hWnd->widget->palette().color(QPalette::WindowText);
+}
+
+void TypeSum(CDialog& dialog, const char* digits) {
+    dialog.GetDlgItem(kSum)->SetWindowText("");
+    ui::Type(dialog, kSum, digits);
+}
+
+class SolarDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_UserMode = UserMode::HeadOffice;
+        Record().Reset();
+        m_dialog.m_SiteIndex = 1;
+    }
+    void TearDown() override {
+        g_UserMode = UserMode::Agent;
+        Record().Reset();
+    }
+    static CNaperomu& Record() { return g_Offer.Sites[1].Solar; }
+
+    int Run(const std::function<void(CDialog&)>& script) {
+        doubles::Dialogs().Expect(kTemplate, script);
+        const int result = static_cast<int>(m_dialog.DoModal());
+        doubles::Dialogs().Finish();
+        return result;
+    }
+
+    CDlgNaperomu m_dialog;
+};
+
+}  // namespace
+
+// Ticking one module clears the other, puts its deductible back on "-" and hides its list; the
+// supplementary risks belong to the named-perils module only; with neither, both lists are unusable.
+TEST_F(SolarDialog, ModulesAreExclusive) {
+    m_dialog.m_SumInsured = 20'000;
+    m_dialog.m_ElectricalModule = 1;
+    m_dialog.m_PctDeductible = 2;
+    m_dialog.m_FixedDeductible = 5;  // stale: the electrical module hides it
+    Run([](CDialog& dlg) {
+        EXPECT_TRUE(Shown(dlg, kPctList) && Usable(dlg, kPctList));
+        EXPECT_FALSE(Shown(dlg, kFixedList) || Usable(dlg, kFixedList));
+        EXPECT_EQ(TextOf(dlg, kPctList), "10%, de minimum 100 000 Ft");
+        EXPECT_FALSE(Usable(dlg, 1131));
+
+        ui::Click(dlg, kNamedPerils);
+        EXPECT_EQ(CheckOf(dlg, kElectrical), BST_UNCHECKED);
+        EXPECT_FALSE(Shown(dlg, kPctList) || Usable(dlg, kPctList));
+        EXPECT_EQ(TextOf(dlg, kPctList), "-");
+        EXPECT_TRUE(Shown(dlg, kFixedList) && Usable(dlg, kFixedList));
+        EXPECT_EQ(TextOf(dlg, kFixedList), "-");
+        for (int id = 1131; id <= 1136; ++id) EXPECT_TRUE(Usable(dlg, id)) << id;
+        ui::ChooseItem(dlg, kFixedList, 3);
+        ui::ChooseItem(dlg, 1131, 2);
+
+        ui::Click(dlg, kElectrical);
+        EXPECT_EQ(CheckOf(dlg, kNamedPerils), BST_UNCHECKED);
+        EXPECT_EQ(TextOf(dlg, kFixedList), "-");
+        EXPECT_EQ(TextOf(dlg, 1131), "-");
+        EXPECT_FALSE(Usable(dlg, 1131));
+
+        ui::Click(dlg, kElectrical);
+        EXPECT_FALSE(Usable(dlg, kPctList) || Usable(dlg, kFixedList));
+        EXPECT_FALSE(Shown(dlg, kTotalPremium));
+        ui::Click(dlg, IDOK);  // a sum without a module is taken
+    });
+    EXPECT_EQ(m_dialog.m_ElectricalModule, 0);
+    EXPECT_EQ(m_dialog.m_NamedPerilsModule, 0);
+    EXPECT_EQ(m_dialog.m_PctDeductible, 0);
+    EXPECT_EQ(m_dialog.m_FixedDeductible, 0);
+    EXPECT_EQ(m_dialog.m_Limits, CNaperomu::RiskLimits{});
+}
+
+// Head office sees the premiums worked out by hand: named perils 1.6 per mille of 40 000 eFt,
+// storm at 20 M Ft 0.2 x 1.6 per mille, roof-integrated doubling both.
+TEST_F(SolarDialog, PremiumsFollowEveryChange) {
+    Run([](CDialog& dlg) {
+        EXPECT_FALSE(Shown(dlg, kModulePremium) || Shown(dlg, kSupplementaryPremium) || Shown(dlg, kTotalPremium));
+        TypeSum(dlg, "40000");
+        EXPECT_EQ(TextOf(dlg, kSum), "40,000");  // grouped with the test locale's symbol
+        ui::Click(dlg, kNamedPerils);
+        ui::ChooseItem(dlg, kFixedList, 3);  // "100 000 Ft", factor 1
+        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 64 000");
+        EXPECT_FALSE(Shown(dlg, kSupplementaryPremium));
+        ui::ChooseItem(dlg, 1131, 2);
+        EXPECT_EQ(TextOf(dlg, kSupplementaryPremium), "Éves díj: 12 800");
+        ui::Click(dlg, 1281);
+        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 128 000");
+        EXPECT_EQ(TextOf(dlg, kSupplementaryPremium), "Éves díj: 25 600");
+        EXPECT_EQ(TextOf(dlg, kTotalPremium), "Éves díj összesen: 153 600");
+        EXPECT_TRUE(Shown(dlg, kTotalPremium));
+        EXPECT_EQ(TextColourOf(dlg, kTotalPremium), QColor(0, 0, 255));
+        EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_541_solar_head_office.png"));
+        ui::Click(dlg, IDOK);
+    });
+    EXPECT_EQ(m_dialog.m_SumInsured, 40'000);
+    EXPECT_EQ(m_dialog.m_FixedDeductible, 3);
+    EXPECT_EQ(m_dialog.m_Answers[0], 1);
+    EXPECT_EQ(m_dialog.m_Limits[0], 2);
+    EXPECT_EQ(m_dialog.m_TotalPremium, 153'600);
+}
+
+// Other users choose from shorter lists: the first fixed row after "-" stores 3 ("100 000 Ft"), the
+// first percentage row 2; every premium shown reads "****".
+TEST_F(SolarDialog, AgentsListsAndMaskedPremiums) {
+    g_UserMode = UserMode::Agent;
+    m_dialog.m_SumInsured = 40'000;
+    m_dialog.m_NamedPerilsModule = 1;
+    Run([](CDialog& dlg) {
+        EXPECT_EQ(TextOf(dlg, kFixedList), "-");
+        ui::ChooseItem(dlg, kFixedList, 1);
+        EXPECT_EQ(TextOf(dlg, kFixedList), "100 000 Ft");
+        ui::ChooseItem(dlg, 1136, 1);
+        for (int id : {kModulePremium, kSupplementaryPremium, kTotalPremium}) {
+            EXPECT_TRUE(Shown(dlg, id)) << id;
+            EXPECT_EQ(TextOf(dlg, id), "****") << id;
+        }
+        EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_541_solar_agent.png"));
+        ui::Click(dlg, kElectrical);
+        ui::ChooseItem(dlg, kPctList, 1);
+        EXPECT_EQ(TextOf(dlg, kPctList), "10%, de minimum 100 000 Ft");
+        EXPECT_FALSE(Shown(dlg, kSupplementaryPremium));
+        ui::Click(dlg, kNamedPerils);
+        ui::ChooseItem(dlg, kFixedList, 1);
+        ui::Click(dlg, IDOK);
+    });
+    EXPECT_EQ(m_dialog.m_FixedDeductible, 3);
+    EXPECT_EQ(m_dialog.m_PctDeductible, 0);
+    EXPECT_EQ(m_dialog.m_TotalPremium, 64'000);
+}
+
+// With the automatic minimum, a small sum raises the site's premium factor while the dialog is
+// open, and the premiums turn dark red: 5 per mille of 5 000 eFt is 25 000, raised to 50 000.
+TEST_F(SolarDialog, RaisedPremiumsTurnDarkRed) {
+    Record().AutoMinimum = 1;
+    m_dialog.m_ElectricalModule = 1;
+    m_dialog.m_PctDeductible = 2;
+    Run([](CDialog& dlg) {
+        TypeSum(dlg, "50000");
+        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 250 000");
+        EXPECT_EQ(TextColourOf(dlg, kModulePremium), QColor(0, 0, 255));
+        TypeSum(dlg, "5000");
+        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 50 000");
+        EXPECT_DOUBLE_EQ(Record().PremiumFactor, 2.0);
+        for (int id : {kModulePremium, kTotalPremium}) EXPECT_EQ(TextColourOf(dlg, id), QColor(150, 10, 10)) << id;
+        doubles::MessageBoxes().Expect(IDOK, "10.000.000 Ft");
+        ui::Click(dlg, IDOK);
+    });
+    EXPECT_DOUBLE_EQ(Record().PremiumFactor, 2.0);  // the caller puts it back on Cancel
+}
+
+// OK needs a sum and, for a ticked module, its deductible; a premium under the module's smallest sum
+// only warns: 9 999 eFt warns and closes, 10 000 closes without a word.
+TEST_F(SolarDialog, OkChecksTheSumAndTheDeductible) {
+    struct Case {
+        const char* sum;
+        int electrical;
+        int pctIndex;
+        const char* message;
+        bool closes;
+    } cases[] = {
+        {"", 1, 2, "A biztosítási összeg és az önrészesedés mértéke kötelező adat.", false},
+        {"20000", 1, 0, "A biztosítási összeg és az önrészesedés mértéke kötelező adat.", false},
+        {"9999", 1, 2,
+         "A modul minimális biztosítási összegének értéke 10.000.000 Ft.\n\nAz ajánlat a feltétel(ek) teljesülése "
+         "nélkül nem nyomtatható.",
+         true},
+        {"10000", 1, 2, nullptr, true},
+        {"9999", 0, 0, nullptr, true},  // no module, no premium
+    };
+    for (const Case& c : cases) {
+        CDlgNaperomu dialog;
+        dialog.m_SiteIndex = 1;
+        dialog.m_ElectricalModule = c.electrical;
+        dialog.m_PctDeductible = c.pctIndex;
+        doubles::Dialogs().Expect(kTemplate, [&](CDialog& dlg) {
+            TypeSum(dlg, c.sum);
+            if (c.message) doubles::MessageBoxes().Expect(IDOK, c.message);
+            ui::Click(dlg, IDOK);
+            EXPECT_EQ(dlg.HasEnded(), c.closes) << c.sum;
+            if (!dlg.HasEnded()) ui::Click(dlg, IDCANCEL);
+        });
+        dialog.DoModal();
+        doubles::Dialogs().Finish();
+        if (c.message) {
+            ASSERT_FALSE(doubles::MessageBoxes().Shown().empty());
+            EXPECT_EQ(doubles::MessageBoxes().Shown().back().text, c.message);
+        }
+    }
+}
+
+// The sum takes no negative sign; Enter and Esc do nothing.
+TEST_F(SolarDialog, NoNegativeSumAndNoKeysThatClose) {
+    const int result = Run([](CDialog& dlg) {
+        TypeSum(dlg, "-12345");
+        EXPECT_EQ(TextOf(dlg, kSum), "12,345");
+        ui::PressKey(VK_RETURN);
+        ui::PressKey(VK_ESCAPE);
+        EXPECT_FALSE(dlg.HasEnded());
+        ui::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
