@@ -189,7 +189,7 @@ const std::array<ApprovalRule, kApprovalRuleCount> g_ApprovalRuleTable{{
      "termék/szolgáltatói felelősség limite meghaladja a szakreferensi jogosultságot, de max 25 MFt/kár és 50 MFt/év"},
     {53, kActive, kSenior, 2, 1, 1, 1, 1, ProductActivityNeedsApproval<22>, NoExtraText,
      "termék/szolgáltatói felelősség ZIZ engedélyes tevékenység esetén, de a limite max 10 MFt/kár és 30 MFt/év"},
-    {54, kActive, kHeadOffice, 1, 1, 0, 0, 0, ListedByHand<54>, NoExtraText,
+    {54, kActive, kHeadOffice, 1, 1, 1, 0, 0, ListedByHand<54>, NoExtraText,
      "üzemszünet biztosítása naperőművek esetén"},
 }};
 // clang-format on

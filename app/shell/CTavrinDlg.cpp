@@ -25,6 +25,7 @@ constexpr int kApprovalsButton = 1171;
 constexpr int kSaveButton = 1015;
 constexpr int kLoadButton = 1016;
 constexpr int kPrintButton = 1000;
+constexpr int kSumsSummaryButton = 1101;
 constexpr int kKvxBox = 1212;
 constexpr int kPrintHost = 1003;
 constexpr int kTabControl = 1001;
@@ -149,6 +150,8 @@ const MessageMap* CTavrinDlg::GetMessageMap() const {
         ON_BN_CLICKED(kHelpButton, &CTavrinDlg::OnBnClickedHelp),
         ON_BN_CLICKED(kKvxBox, &CTavrinDlg::OnBnClickedKvx),
         ON_COMMAND(ID_FILE_PRINT, &CTavrinDlg::OnFilePrint),
+        ON_BN_CLICKED(kPrintButton, &CTavrinDlg::OnBnClickedPrint),
+        ON_BN_CLICKED(kSumsSummaryButton, &CTavrinDlg::OnBnClickedSumsSummary),
     });
     return &map;
 }

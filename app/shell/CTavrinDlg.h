@@ -42,6 +42,8 @@ private:
     void OnBnClickedHelp();
     void OnBnClickedKvx();
     void OnFilePrint();
+    void OnBnClickedPrint();
+    void OnBnClickedSumsSummary();
     void NarrowButtonsForKvx();
 
     CButton m_KvxBox;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -65,6 +66,47 @@ protected:
             x += slotWidth + gap;
         }
     }
+};
+
+// A device that keeps the texts drawn on it and nothing else: a page's picture played onto it
+// says what the page shows.
+class TextRecorder : public QPaintDevice {
+public:
+    std::vector<CString> texts;
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 10'000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 1200;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(std::vector<CString>& texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { m_texts.push_back(FromQt(item.text())); }
+        Type type() const override { return User; }
+
+    private:
+        std::vector<CString>& m_texts;
+    };
+    mutable Engine m_engine{texts};
 };
 
 }  // namespace
@@ -157,6 +199,16 @@ CSize CPrintPreview::GetPageSize(UINT page) const {
     if (page < 1 || page > m_state->pages.size()) return CSize();
     const QSize size = m_state->pages[page - 1].size;
     return CSize(size.width(), size.height());
+}
+
+std::vector<CString> CPrintPreview::GetShownPageTexts(int slot) const {
+    const PageArea* area = m_state->area;
+    if (!area || slot < 0 || slot >= static_cast<int>(area->shown.size())) return {};
+    TextRecorder recorder;
+    QPainter painter(&recorder);
+    painter.drawPicture(0, 0, area->shown[static_cast<size_t>(slot)]->picture);
+    painter.end();
+    return recorder.texts;
 }
 
 void CPrintPreview::Refresh() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/canvas/CDC.h"
 #include "platform/gui/CPrintInfo.h"
@@ -44,6 +45,9 @@ public:
     int GetPagesShown() const;
     // The size of a page as printed (pixels of the printer), for the page shown first.
     CSize GetPageSize(UINT page) const;
+    // The texts that the page shown in a slot (0 the left or only page, 1 the right one) draws, in
+    // the order it draws them; none for an empty slot.
+    std::vector<CString> GetShownPageTexts(int slot) const;
 
 protected:
     const MessageMap* GetMessageMap() const override;

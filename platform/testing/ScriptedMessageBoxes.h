@@ -19,6 +19,8 @@ class ScriptedMessageBoxes : public MessageBoxService {
 public:
     // The next box answers `answer`; with a text, the box must contain it.
     void Expect(int answer, const char* textPart = nullptr);
+    // The next box answers `answer` and must say exactly that text, word for word.
+    void ExpectExactly(int answer, const char* text);
     const std::vector<ShownMessageBox>& Shown() const { return m_shown; }
 
     int Show(const CString& text, UINT type) override;
@@ -29,6 +31,7 @@ private:
     struct Expected {
         int answer;
         CString textPart;
+        bool whole = false;
     };
     std::deque<Expected> m_script;
     std::vector<ShownMessageBox> m_shown;

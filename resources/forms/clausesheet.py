@@ -7,8 +7,8 @@ from formkit import Form, TINT_LIGHT
 
 def write(number, title, paper=False):
     form = Form(number, title, paper=paper)
-    form.box(15, 35.5, 180, 205, fill=TINT_LIGHT)
-    form.field(2, 18, 37, 174, 202, size=9, name="T2")
+    form.box(15, 35.5, 180, 209, fill=TINT_LIGHT)
+    form.field(2, 18, 37, 174, 206, size=9, name="T2")
     form.field(1, 15, 25, 180, 9, size=12, bold=True)
 
     y = 249

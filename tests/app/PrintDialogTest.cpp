@@ -24,11 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every form a document of the dialog may print; those the program lacks get a stand-in page.
-const std::initializer_list<UINT> kEveryForm = {106, 107, 108, 110, 111, 112, 113, 117, 120, 121, 122, 123,
-                                                124, 125, 126, 127, 129, 130, 131, 136, 137, 138, 139, 140,
-                                                141, 153, 169, 171, 1934, 1941, 1942, 1943, 1945};
-
 // A hidden control's click, as the dialog's own code would raise it.
 void ClickHidden(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
@@ -146,7 +141,7 @@ TEST_F(PrintDialog, RefusedClausesAndMissingBuildingListsStopBeforeTheSaveDialog
             doubles::MessageBoxes().Expect(IDOK, "nem alkalmazhatók");
             ui::Click(dialog, button);
         }
-        doubles::MessageBoxes().Expect(IDOK, "Nem tartozik egyik részletezőhöz sem belső telephelyi lista.");
+        doubles::MessageBoxes().ExpectExactly(IDOK, "Nem tartozik egyik részletezőhöz sem belső telephelyi lista.");
         ui::Click(dialog, 163);
     });
     EXPECT_TRUE(doubles::FileDialogs().Requests().empty());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DocumentPages.h"
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "app/shell/CPrintLabel.h"
@@ -13,6 +14,7 @@
 #include "document/ShellGlobals.h"
 #include "output/CPrintPage.h"
 #include "output/PaperOfferPages.h"
+#include "platform/gui/CPrintPreview.h"
 #include "platform/gui/CWinApp.h"
 #include "platform/gui/MessageMap.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
@@ -192,7 +194,7 @@ TEST_F(PrintHost, CancelPrintsNothingAndARefusedJobIsReported) {
     host.Print();
     EXPECT_EQ(doubles::PrintDialogs().Shown(), 1);
 
-    doubles::MessageBoxes().Expect(IDOK, "A nyomtatás nem sikerült");
+    doubles::MessageBoxes().ExpectExactly(IDOK, "A nyomtatás nem sikerült: a nyomtató nem fogadta el a dokumentumot.");
     const std::string unwritable = (folder / "no such folder" / "x.pdf").string();
     doubles::PrintDialogs().ExpectFile(unwritable.c_str());
     host.Print();
@@ -248,4 +250,75 @@ TEST_F(PrintHost, MainWindowPrintsTheApprovalRequestUnlessAPreviewWasShown) {
     host.PrintMode = PrintMode::SumsSummary;
     PrintFromMainWindow(host);
     EXPECT_TRUE(Has(PdfText(pdf), "Engedélykérés a központ részére"));
+}
+
+// The full offer of three sites on paper: every page shows its own site and the figures worked
+// out for it, as the PDF file does.
+TEST_F(PrintHost, FullOfferOfThreeSitesShowsEachSiteOnItsOwnPages) {
+    SetUpThreeDistinctSites();
+    g_Offer.Header.PaymentMethod = 1;
+    CPrintPage pages;
+    SchedulePaperOfferPages(g_Offer, pages);
+    ASSERT_EQ(pages.GetSize(), 10);
+    SelectAllPrintPages(10);
+    const std::string pdf = PrintToFile(PrintMode::FullOffer, "mode1_three_sites.pdf");
+    const std::vector<std::string> printed = pagetext::PagesOf(pdf);
+    ASSERT_EQ(printed.size(), 10u);
+    pagetext::ExpectRows(printed, ThreeDistinctSitesOfferPages());
+}
+
+namespace {
+
+// The texts a preview's slot shows, joined by blanks.
+std::string ShownText(const CPrintPreview& preview, int slot) {
+    std::string joined;
+    for (const CString& text : preview.GetShownPageTexts(slot)) joined += std::string(text.GetString()) + " ";
+    return joined;
+}
+
+}  // namespace
+
+// The preview of the three-site offer: each page it shows, one at a time and two side by side,
+// draws its own site.
+TEST_F(PrintHost, PreviewShowsEachPageOfTheFullOfferInItsPlace) {
+    SetUpThreeDistinctSites();
+    CPrintPage pages;
+    SchedulePaperOfferPages(g_Offer, pages);
+    SelectAllPrintPages(pages.GetSize());
+    CWinApp app("Corvalinde");
+    MainWindow main(host);
+    app.m_pMainWnd = &main;
+    host.PrintMode = PrintMode::FullOffer;
+    host.PrintPreview();
+    ASSERT_TRUE(host.IsPreviewOpen());
+    auto* preview = static_cast<CPrintPreview*>(host.GetPreviewWindow());
+    ASSERT_EQ(preview->GetPageCount(), 10u);
+
+    // The site each page of a site sheet names, by page: 2 and 3 the first site, 4 and 5 the second,
+    // 6 and 7 the third; page 2 of a sheet shows the site's total (48 180 + 14 430 and so on).
+    const struct {
+        int page;
+        const char* shows;
+    } expected[] = {{1, "TA-4411"}, {2, "Belvárosi üzlet"}, {3, "62.610"}, {4, "Halászcsárda"},
+                    {5, "77.580"}, {6, "Textilraktár"}, {7, "69.540"}, {9, "209.730"}};
+    const auto pageOf = [&](const std::string& text) {
+        for (const auto& e : expected)
+            if (pagetext::HasWhole(text, e.shows)) return e.page;
+        return 0;
+    };
+    for (const auto& e : expected) {
+        while (preview->GetCurrentPage() < static_cast<UINT>(e.page)) ui::Click(*preview, AFX_ID_PREVIEW_NEXT);
+        EXPECT_EQ(pageOf(ShownText(*preview, 0)), e.page) << ShownText(*preview, 0);
+    }
+    while (preview->GetCurrentPage() > 3) ui::Click(*preview, AFX_ID_PREVIEW_PREV);
+    EXPECT_EQ(pageOf(ShownText(*preview, 0)), 3);
+    ui::Click(*preview, AFX_ID_PREVIEW_PREV);  // page 2, then pages 2 and 3 side by side, then 3 and 4
+    ui::Click(*preview, AFX_ID_PREVIEW_NUMPAGE);
+    EXPECT_EQ(pageOf(ShownText(*preview, 0)), 2);
+    EXPECT_EQ(pageOf(ShownText(*preview, 1)), 3);
+    ui::Click(*preview, AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(pageOf(ShownText(*preview, 0)), 3);
+    EXPECT_EQ(pageOf(ShownText(*preview, 1)), 4);
+    ui::Click(*preview, AFX_ID_PREVIEW_CLOSE);
+    EXPECT_FALSE(host.IsPreviewOpen());
 }

@@ -45,11 +45,11 @@ TEST_F(WriteResourceFileTest, WritesTheBytesAndOpensWithoutAsking) {
 }
 
 TEST_F(WriteResourceFileTest, AsksBeforeOpening) {
-    doubles::MessageBoxes().Expect(IDNO, "A letöltés elkészült.\n Megnyitja a PDF file-t?");
+    doubles::MessageBoxes().ExpectExactly(IDNO, "A letöltés elkészült.\n Megnyitja a PDF file-t?");
     WriteResourceFile(Target(), 156, true, true);
     EXPECT_TRUE(doubles::Shell().Opened().empty());
     EXPECT_EQ(doubles::MessageBoxes().Shown().at(0).type, MB_YESNO | MB_ICONQUESTION);
-    doubles::MessageBoxes().Expect(IDYES, "Megnyitja");
+    doubles::MessageBoxes().ExpectExactly(IDYES, "A letöltés elkészült.\n Megnyitja a PDF file-t?");
     WriteResourceFile(Target(), 156, true, true);
     EXPECT_EQ(doubles::Shell().Opened().size(), 1u);
 }
@@ -64,7 +64,7 @@ TEST_F(WriteResourceFileTest, NoResourceWritesNothing) {
 
 TEST_F(WriteResourceFileTest, AFileThatCannotBeCreatedIsReportedAndNeitherAskedNorOpened) {
     const CString path = CString((m_folder / "missing-folder" / "info.pdf").string());
-    doubles::MessageBoxes().Expect(IDOK, "A fájl írása nem sikerült");
+    doubles::MessageBoxes().ExpectExactly(IDOK, "A fájl írása nem sikerült:\n" + path);
     EXPECT_EQ(WriteResourceFile(path, 156, true, true), -1);
     EXPECT_TRUE(doubles::Shell().Opened().empty());
     EXPECT_FALSE(FileExists(path));

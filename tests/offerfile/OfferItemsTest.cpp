@@ -9,7 +9,10 @@ using testfile::With;
 using T = CTavrin;
 
 TEST_F(OfferFileTest, EveryVersionReadsTheItemsItCarriesInFileOrder) {
-    for (int version : {2, 3, 13, 16, 17, 18, 21, 33, 34, 35, 36, 39, 40, 41, 49, 52, 53, 69, 70}) {
+    // Each version that adds a group of items, and the one before it; versions 1 and 10 to 12, whose
+    // reads convert an item, are in the table of version gates.
+    for (int version : {2, 3, 9, 13, 15, 16, 17, 18, 20, 21, 32, 33, 34, 35, 36, 38, 39, 40, 41, 48, 49, 51, 52, 53, 69,
+                        70}) {
         SCOPED_TRACE(version);
         g_Offer.ResetAll();
         ASSERT_EQ(ReadStartOfOffer(OfferItemsOfVersion(version)), CArchiveException::endOfFile);

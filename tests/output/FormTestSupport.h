@@ -2,6 +2,7 @@
 // tables holding the test's templates and pictures, and poppler's and qpdf's view of a written PDF.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +67,11 @@ public:
     FieldText GetFieldText(const FieldQuery& query) override;
     bool HasBuildingRow(int site, int rowOnPage, int listPage) override;
 };
+
+// Every form a document of the program may print.
+inline const std::initializer_list<UINT> kEveryForm = {106, 107, 108, 110, 111, 112, 113, 117, 120, 121, 122,
+                                                       123, 124, 125, 126, 127, 129, 130, 131, 136, 137, 138,
+                                                       139, 140, 141, 153, 169, 171, 1934, 1941, 1942, 1943, 1945};
 
 // A resource table of RCDATA entries, installed while the object lives.
 class TestResources {

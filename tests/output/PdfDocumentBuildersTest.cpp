@@ -21,11 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every form a document of the program may print; those the program lacks get a stand-in page.
-const std::initializer_list<UINT> kEveryForm = {106, 107, 108, 110, 111, 112, 113, 117, 120, 121, 122, 123,
-                                                124, 125, 126, 127, 129, 130, 131, 136, 137, 138, 139, 140,
-                                                141, 153, 169, 171, 1934, 1941, 1942, 1943, 1945};
-
 std::vector<UINT> ScheduledTemplates() {
     std::vector<UINT> templates;
     for (int index = 0; index < g_PageSchedule.GetSize(); ++index) {
@@ -245,7 +240,8 @@ TEST_F(PdfDocumentBuildersTest, AFormMissingFromTheProgramStopsTheDocument) {
     TestResources onlyPageOne({{110, ReadSourceFile("resources/forms/110.xml")}});
     SetUpOneSiteOffer();
     const std::string path = Fresh("hiányos.pdf");
-    doubles::MessageBoxes().Expect(IDOK, "a(z) 107. számú nyomtatvány mintája hiányzik");
+    doubles::MessageBoxes().ExpectExactly(
+        IDOK, "A PDF dokumentum nem készült el: a(z) 107. számú nyomtatvány mintája hiányzik a programból.");
 
     EXPECT_EQ(BuildOfferPdf(CString(path)), 1);
 
@@ -256,9 +252,10 @@ TEST_F(PdfDocumentBuildersTest, AFormMissingFromTheProgramStopsTheDocument) {
 TEST_F(PdfDocumentBuildersTest, AFileThatCannotBeWrittenIsReported) {
     ResourcesWithStandIns forms(kEveryForm);
     SetUpOneSiteOffer();
-    doubles::MessageBoxes().Expect(IDOK, "A megadott mappa nem létezik.");
+    const CString path((folder / "nincs ilyen mappa" / "ajánlat.pdf").string());
+    doubles::MessageBoxes().ExpectExactly(IDOK, "A PDF fájl nem készült el:\n" + path + "\n\nA megadott mappa nem létezik.");
 
-    EXPECT_EQ(BuildOfferPdf(CString((folder / "nincs ilyen mappa" / "ajánlat.pdf").string())), 1);
+    EXPECT_EQ(BuildOfferPdf(path), 1);
 
     EXPECT_TRUE(doubles::Shell().Opened().empty());
 }
@@ -351,7 +348,7 @@ TEST_F(PdfDocumentBuildersTest, BuildingListsOfTheSitesInSeveralBuildingsMode) {
     ResourcesWithStandIns forms(kEveryForm);
     SetUpSeveralSitesWithLongClauses();
     const std::string path = Fresh("épületlista.pdf");
-    doubles::MessageBoxes().Expect(IDOK, "épületlista nem készült");
+    doubles::MessageBoxes().ExpectExactly(IDOK, "Egyik telephely sem több épületes, épületlista nem készült.");
     EXPECT_EQ(BuildSiteListPdf(CString(path)), 1);
     EXPECT_FALSE(fs::exists(path));
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "DocumentPages.h"
 #include "document/CTavrin.h"
 
 // The party, the intermediary and the cover-sheet texts every sample offer shares.
@@ -43,3 +45,10 @@ void SetUpSeveralSitesWithLongClauses();
 
 // One site, a fixed term of a year, paid by direct debit from the contracting party's account.
 void SetUpFixedTermDirectDebitOffer();
+
+// Three sites with their own names, towns, streets, activities (5212 shop, 5530 restaurant, 5241
+// textile shop) and sums: building 30 000 / 45 000 / 12 000, machinery 4 000 / 6 000 / 2 000,
+// stock 2 500 / 1 200 / 8 000 eFt.
+void SetUpThreeDistinctSites();
+// What the ten pages of that offer's full offer show, on paper as in the PDF file.
+std::vector<pagetext::PageRow> ThreeDistinctSitesOfferPages();

@@ -72,7 +72,7 @@ TEST_F(WritePdfDocumentTest, AppendsTheProductInformationOrSaysWhyNot) {
 
     // Without the product information the offer is written and opened all the same, with the code.
     TestResources forms({{113, kPageForm}, {171, kPageForm}});
-    doubles::MessageBoxes().Expect(IDOK, "termékismertetővel való kiegészítése során hiba történt. (kód:3)");
+    doubles::MessageBoxes().ExpectExactly(IDOK, "Az ajánlati PDF termékismertetővel való kiegészítése során hiba történt. (kód:3)");
     EXPECT_EQ(WritePdfDocument(source, PathOf("ajánlat2.pdf"), Pages(2), true), 0);
     EXPECT_EQ(PdfPageCount((folder / "ajánlat2.pdf").string()), 2);
     EXPECT_EQ(doubles::Shell().Opened().size(), 2u);
@@ -80,9 +80,10 @@ TEST_F(WritePdfDocumentTest, AppendsTheProductInformationOrSaysWhyNot) {
 
 TEST_F(WritePdfDocumentTest, TellsTheUserWhenTheFileCannotBeWritten) {
     TestResources forms({{113, kPageForm}, {171, kPageForm}});
-    doubles::MessageBoxes().Expect(IDOK, "A megadott mappa nem létezik.");
+    const CString path = PathOf("nincs ilyen mappa/ajánlat.pdf");
+    doubles::MessageBoxes().ExpectExactly(IDOK, "A PDF fájl nem készült el:\n" + path + "\n\nA megadott mappa nem létezik.");
 
-    EXPECT_EQ(WritePdfDocument(source, PathOf("nincs ilyen mappa/ajánlat.pdf"), Pages(1), true), 1);
+    EXPECT_EQ(WritePdfDocument(source, path, Pages(1), true), 1);
 
     EXPECT_TRUE(doubles::Shell().Opened().empty());
     EXPECT_FALSE(fs::exists(folder / "nincs ilyen mappa"));

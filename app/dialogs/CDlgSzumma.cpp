@@ -1,0 +1,207 @@
+#include "app/dialogs/CDlgSzumma.h"
+
+#include "app/controls/DialogDisplay.h"
+#include "app/shell/CPrintLabel.h"
+#include "document/MoneyText.h"
+#include "document/ShellGlobals.h"
+#include "output/PdfDocumentBuilders.h"
+#include "platform/core/FileDialog.h"
+#include "platform/gui/MessageMap.h"
+
+namespace {
+
+constexpr UINT kHideSelection = 0x043F;   // EM_HIDESELECTION
+
+void Widen(CDialog& dialog, int id, bool leftwards, const char* text) {
+    CWnd* button = dialog.GetDlgItem(id);
+    if (!button) return;
+    CRect rect;
+    button->GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    const int width = rect.Width();
+    if (leftwards) rect.left -= width;
+    else rect.right += width;
+    button->MoveWindow(&rect);
+    button->SetWindowText(text);
+}
+
+}  // namespace
+
+CDlgSzumma::CDlgSzumma(CPrintLabel* host, int mode, CWnd* parent)
+    : CDialog(142, parent), m_host(host), m_mode(mode) {}
+
+void CDlgSzumma::SetMissingData(const FoldedText& folded) {
+    m_folded = folded;
+    m_Text = folded.text;
+}
+
+CString CDlgSzumma::RestoreLineBreaks() const {
+    if (m_mode != MissingData) return m_Text;
+    return ::RestoreLineBreaks(m_folded, m_folded.text);
+}
+
+CString CDlgSzumma::ListWithoutHeader() const { return RestoreLineBreaks().Mid(m_folded.headerLength); }
+
+void CDlgSzumma::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, 1253, m_perMille);
+    DDX_Control(dx, 1252, m_thousands);
+    DDX_Control(dx, 1251, m_rate);
+    DDX_Control(dx, 1249, m_valueCaption);
+    DDX_Control(dx, 1248, m_pml);
+    if (!dx->m_bSaveAndValidate) SetDlgItemText(530, m_Text);   // the list is shown, never read back
+    DDX_Text(dx, 1246, m_PmlPercent);
+    DDV_MinMaxInt(dx, m_PmlPercent, 0, 100);
+    if (m_mode == SumsSummary) DDX_ShowAmount(dx, 1248, g_Offer.GetPmlAtPercent(m_PmlPercent));
+    g_Offer.IsPrintApproved(this);
+}
+
+BOOL CDlgSzumma::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_edit.SubclassDlgItem(530, this);
+    m_edit.InitFormat();
+    m_edit.SetCaseSensitive(0);
+    m_edit.SetStringQuotes("\"");
+    m_edit.SetCommentChar(U'\'', 0);
+    m_edit.SetCommentKeyword("rem");
+    m_edit.AddConstants("");
+    m_edit.AddKeywords("");
+    m_edit.SendMessage(kHideSelection, TRUE, 0);
+
+    PARAFORMAT para{};
+    para.cbSize = sizeof para;
+    para.dwMask = PFM_TABSTOPS;
+    para.cTabCount = 2;
+    para.rgxTabs[0] = m_mode == MissingData ? 360 : 4200;
+    para.rgxTabs[1] = m_mode == MissingData ? 0 : 5000;
+
+    if (m_mode == MissingData) {
+        SetDlgItemText(IDCANCEL, "Bezár");
+        GetDlgItem(IDOK)->EnableWindow(TRUE);
+        GetDlgItem(IDOK)->ShowWindow(SW_SHOW);
+        SetWindowText("Hiányzó adatok");
+        Widen(*this, 1157, false, "Adathiány-lista nyomtatása...");
+        Widen(*this, IDOK, true, "Tovább a nyomtatási oldalra...");
+        GetDlgItem(1246)->EnableWindow(FALSE);
+        for (int id : {1246, 1247, 1248, 1249, 1250, 1251, 1252, 1253}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+    } else {
+        m_pml.SetFontBold(TRUE);
+        m_rate.SetFontBold(TRUE);
+        CString rate;
+        rate.Format("%0.3f", g_Offer.GetAverageRate());
+        rate.Replace('.', ',');
+        m_rate.SetWindowText(rate);
+    }
+    m_edit.SetSel(0, -1);
+    m_edit.SetParaFormat(para);
+    m_edit.SetSel(0, 0);
+    m_edit.SendMessage(kHideSelection, FALSE, 0);
+    m_edit.ColourAll();
+    g_Offer.MissingDataText.Empty();
+    return TRUE;
+}
+
+void CDlgSzumma::OnOK() {
+    if (m_mode == MissingData) {
+        m_StoredList = ListWithoutHeader();
+        g_Offer.MissingDataText = m_StoredList;
+    }
+    EndDialog(IDOK);
+}
+
+void CDlgSzumma::OnCancel() {
+    if (m_mode == SumsSummary && UpdateData(TRUE)) g_Offer.PmlPercent = m_PmlPercent;
+    EndDialog(IDCANCEL);
+}
+
+void CDlgSzumma::OnBnClickedPrint() {
+    if (m_mode == SumsSummary) {
+        if (!UpdateData(TRUE)) return;
+        g_Offer.PmlPercent = m_PmlPercent;
+        if (m_host) {
+            m_host->PrintMode = PrintMode::SumsSummary;
+            m_host->Print();
+        }
+        return;
+    }
+    if (m_host) m_host->PrintMode = PrintMode::MissingDataList;
+    m_StoredList = ListWithoutHeader();
+    g_Offer.MissingDataText = m_StoredList;
+    CFileDialog dialog(FALSE, "pdf", g_Offer.MakeOutputFileName(g_OfferFilePath, " hianylista.pdf"), OFN_OVERWRITEPROMPT,
+                       "Hiánylista PDF (*.pdf)|*.pdf|", nullptr, 0, TRUE);
+    if (dialog.DoModal() == IDOK) BuildMissingDataPdf(dialog.GetPathName());  // the builder reports a failure
+}
+
+const MessageMap* CDlgSzumma::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_BN_CLICKED(1157, &CDlgSzumma::OnBnClickedPrint),
+    });
+    return &map;
+}
+
+// ---- The summary of the sums insured ----
+
+namespace {
+
+struct SummaryRow {
+    const char* label;
+    int own, foreign, provision, total;   // categories of SumByCategory; -1 for a blank cell
+};
+
+CString Cell(const CTavrin& offer, int category) {
+    if (category < 0) return " ";
+    return FormatAmountCached(offer.SumByCategory(category));
+}
+
+unsigned Sum(const CTavrin& offer, std::initializer_list<int> categories) {
+    unsigned total = 0;
+    for (int category : categories) total += offer.SumByCategory(category);
+    return total;
+}
+
+// Right-aligned in 11 characters (not bytes: "Előgond." is as wide as "Idegen" plus two).
+CString Cell11(const CString& value) {
+    const int pad = 11 - value.GetLength();
+    return pad > 0 ? CString(U' ', pad) + value : value;
+}
+
+// A row of the Part's "%*s" form, each value right-aligned in 11 characters.
+void AppendRow(CString& text, const char* label, const CString& a, const CString& b, const CString& c, const CString& d) {
+    text += CString(label) + "\t" + Cell11(a) + "\t" + Cell11(b) + "\t" + Cell11(c) + "\t" + Cell11(d);
+}
+
+}  // namespace
+
+CString BuildSumsSummaryText(const CTavrin& offer) {
+    CString text;
+    text.Format("Szerződő neve: %s\n", offer.PartyName.GetString());
+    text += "\nA részletezők biztosítási összegeinek összegzése (eFt)\n";
+    AppendRow(text, "\n", "Saját", "Idegen", "Előgond.", "Összesen");
+    const SummaryRow rows[] = {
+        {"\nÉpületek, építmények:", 0, 6, 12, 18},
+        {"\nGépek, berendezések:", 1, 7, 13, 19},
+        {"\nKészletek, áruk:", 2, 8, -1, 20},
+        {"\nPénz- és értékkészlet(első kock.):", 3, -1, -1, 21},
+        {"\nMellékköltségek (első kockázatra):", 4, -1, -1, 22},
+    };
+    for (const SummaryRow& row : rows)
+        AppendRow(text, row.label, Cell(offer, row.own), Cell(offer, row.foreign), Cell(offer, row.provision), Cell(offer, row.total));
+    AppendRow(text, "\nÖsszesen:", FormatAmountCached(Sum(offer, {0, 1, 2, 3, 4})),
+              FormatAmountCached(Sum(offer, {6, 7, 8, 9, 10})), " ", FormatAmountCached(Sum(offer, {18, 19, 20, 21, 22})));
+    AppendRow(text, "\n\nElektromos berendezések:", Cell(offer, 25), " ", " ", " ");
+    AppendRow(text, "\nSzámítógépek:", Cell(offer, 26), " ", " ", " ");
+    const unsigned interruption = CTavrin::GetInterruptionLimit(static_cast<unsigned>(offer.Header.InterruptionBasis),
+                                                                offer.Header.InterruptionPeriodChoice);
+    AppendRow(text, "\nÜzemszünet kártérítési limit:", FormatAmountCached(interruption), " ", " ", " ");
+    AppendRow(text, "\n\nAjánlat összesen:",
+              FormatAmountCached(interruption + Sum(offer, {26, 25, 22, 21, 20, 19, 18})), " ", " ", " ");
+    AppendRow(text, "\n\nPML(100%):", FormatAmountCached(offer.GetLargestExposure()), " ", " ", " ");
+    return text;
+}
+
+void ShowSumsSummary(CPrintLabel& host) {
+    CDlgSzumma dialog(&host, CDlgSzumma::SumsSummary);
+    dialog.m_PmlPercent = g_Offer.PmlPercent;
+    dialog.m_Text = BuildSumsSummaryText(g_Offer);
+    dialog.DoModal();
+}

@@ -1,0 +1,107 @@
+#include "site/dialogs/ClausePages.h"
+
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/MessageMap.h"
+
+namespace {
+constexpr int kFrameId = 1231;
+constexpr COLORREF kTitleColour = RGB(100, 100, 255);
+}  // namespace
+
+// ---- The page ----
+
+BOOL CClausePage::PreTranslateMessage(MSG* msg) {
+    // Esc inside the page closes nothing; every other key (Enter for the host's default button
+    // among them) is the host's to handle.
+    return msg && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE;
+}
+
+void CClausePage::EnableControls(std::initializer_list<int> ids, BOOL enable) {
+    for (int id : ids)
+        if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+}
+
+void CClausePage::ShowControls(std::initializer_list<int> ids, BOOL show) {
+    for (int id : ids)
+        if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CClausePage::SetBox(int id, int checked) {
+    if (CWnd* box = GetDlgItem(id)) static_cast<CButton*>(box)->SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+BOOL CClausePage::IsBoxTicked(int id) const {
+    CWnd* box = GetDlgItem(id);
+    return box && static_cast<CButton*>(box)->GetCheck() == BST_CHECKED;
+}
+
+void CClausePage::ShowStringText(int id, UINT stringId) {
+    CString text;
+    text.LoadString(stringId);
+    SetDlgItemText(id, text);
+}
+
+void CClausePage::MakeTitles(CLabel* labels, int count) {
+    for (int i = 0; i < count; ++i)
+        if (labels[i].GetSafeHwnd()) labels[i].SetFontBold(TRUE).SetTextColor(kTitleColour);
+}
+
+void CClausePage::ShowVandalismNotice(CLabel& notice) {
+    if (!notice.GetSafeHwnd()) return;
+    notice.SetFontBold(TRUE).SetTextColor(RGB(255, 0, 0)).SetBkColor(RGB(255, 255, 0));
+    notice.EnableWindow(TRUE);
+    notice.ShowWindow(SW_SHOW);
+}
+
+BOOL CClausePage::OnMouseWheel(UINT flags, short delta, CPoint point) {
+    return ScrollFormByWheel(*this, m_scrollForm, flags, delta, point);
+}
+
+void CClausePage::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
+    ScrollFormByBar(*this, m_scrollForm, code, position, bar);
+}
+
+void CClausePage::OnSize(UINT type, int cx, int cy) { ResizeScrollForm(*this, m_scrollForm, type, cx, cy); }
+
+const MessageMap* CClausePage::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_WM_MOUSEWHEEL(&CClausePage::OnMouseWheel),
+        ON_WM_VSCROLL(&CClausePage::OnVScroll),
+        ON_WM_SIZE(&CClausePage::OnSize),
+    });
+    return &map;
+}
+
+// ---- The host ----
+
+CClauseHost::CClauseHost(UINT templateId, CClausePage& page, CWnd* parent)
+    : CDialog(templateId, parent), m_page(page) {}
+
+BOOL CClauseHost::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (!m_page.Create(m_page.GetTemplateId(), this)) return FALSE;
+    CRect frame;
+    if (CWnd* marker = GetDlgItem(kFrameId)) {
+        marker->GetWindowRect(&frame);
+        ScreenToClient(&frame);
+    }
+    m_page.SetWindowPos(nullptr, frame.left, frame.top, frame.right - 10 - frame.left,
+                        frame.bottom - 38 - frame.top, SWP_SHOWWINDOW);
+    m_page.SetFocus();
+    return FALSE;
+}
+
+bool CClauseHost::ReadPage() { return m_page.GetSafeHwnd() && m_page.UpdateData(TRUE); }
+
+void CClauseHost::OnDestroy() {
+    if (m_page.GetSafeHwnd()) m_page.DestroyWindow();
+    CWnd::OnDestroy();
+}
+
+const MessageMap* CClauseHost::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_WM_DESTROY(&CClauseHost::OnDestroy),
+    });
+    return &map;
+}

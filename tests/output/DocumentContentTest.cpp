@@ -1,0 +1,121 @@
+// What each page of each PDF document says, on an offer of three sites that share no name, town,
+// activity or sum: every page shows its own site and figures worked out by hand. A number is
+// found only as a whole number, never inside a longer one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DocumentPages.h"
+#include "FormTestSupport.h"
+#include "SampleOffers.h"
+#include "document/ShellGlobals.h"
+#include "output/PdfDocumentBuilders.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+class DocumentContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpThreeDistinctSites();
+        g_AppTitle = "Corvalinde 20180222";
+        g_AppVersion = "1.37.1";
+    }
+    void TearDown() override {
+        g_AppTitle = g_AppVersion = CString();
+        g_Offer.ResetAll();
+    }
+    ResourcesWithStandIns forms{kEveryForm};
+};
+
+TEST_F(DocumentContent, FullOfferPageByPage) {
+    const std::string path = TestOutputPath("három telephely ajánlat.pdf");
+    ASSERT_EQ(BuildOfferPdf(CString(path)), 0);
+    const std::vector<std::string> pages = pagetext::PagesOf(path);
+    ASSERT_GE(pages.size(), 10u);
+    pagetext::ExpectRows(pages, ThreeDistinctSitesOfferPages());
+    const pagetext::PageRow siteNumbers[] = {
+        {2, {"Telephely sorszáma: 1."}, {}}, {4, {"Telephely sorszáma: 2."}, {}}, {6, {"Telephely sorszáma: 3."}, {}}};
+    pagetext::ExpectRows(pages, siteNumbers);
+}
+
+// The premium calculation, alone and behind the cover letter: the offer's sums by asset group and
+// premiums by cover, added up over the three sites.
+TEST_F(DocumentContent, PremiumCalculationAndCoverSheet) {
+    const std::vector<std::string> calculation = {
+        "Több telephely is biztosított (3 db)",
+        "87.000",   // buildings 30 000 + 45 000 + 12 000
+        "11.700",   // stock 2 500 + 1 200 + 8 000
+        "63.540",   // basic: 36 500 × 0.64 + 52 200 × 0.50 + 22 000 × 0.64
+        "75.276",   // extended: 110 700 × 0.68
+        "138.816",  // 63 540 + 75 276
+        "70.914", "209.730 Ft", "12.584 Ft", "222.314 Ft", "55.579 Ft"};
+
+    const std::string alone = TestOutputPath("három telephely díjkalkuláció.pdf");
+    ASSERT_EQ(BuildPremiumCalcPdf(CString(alone)), 0);
+    std::vector<std::string> texts = calculation;
+    texts.push_back("1. oldal, összesen: 1");
+    pagetext::ExpectRows(pagetext::PagesOf(alone), {{1, texts, {"Címzett"}}});
+
+    const std::string cover = TestOutputPath("három telephely fedlap.pdf");
+    ASSERT_EQ(BuildCoverSheetPdf(CString(cover), 1), 0);
+    texts = calculation;
+    texts.push_back("2. oldal, összesen: 2");
+    const pagetext::PageRow coverRows[] = {
+        {1, {"Címzett", "Kiss Júlia", "Minta Kereskedelmi Kft.", "Tóth Ügynökség Bt.", "Dr. Nagy Ferenc", "Szabó Éva",
+             "1. oldal, összesen: 2"}, {"138.816"}},
+        {2, texts, {}},
+    };
+    pagetext::ExpectRows(pagetext::PagesOf(cover), coverRows);
+
+    const std::string letter = TestOutputPath("három telephely fedlap díjkalkuláció nélkül.pdf");
+    ASSERT_EQ(BuildCoverSheetPdf(CString(letter), 0), 0);
+    const std::vector<std::string> letterPages = pagetext::PagesOf(letter);
+    EXPECT_EQ(letterPages.size(), 1u);
+    pagetext::ExpectRows(letterPages, {{1, {"Címzett", "Kiss Júlia", "1. oldal, összesen: 1"}, {"138.816", "Vagyonbiztosítás összesen"}}});
+}
+
+// The building lists: each site's own pages, numbered within the site, its buildings and totals.
+TEST_F(DocumentContent, BuildingListsOfTwoSites) {
+    for (int site : {1, 2}) {
+        CTelephely& record = g_Offer.Sites[static_cast<size_t>(site)];
+        record.SeveralBuildings = 1;
+        record.BuildingCount = site == 1 ? 3 : 10;
+        record.Buildings.resize(static_cast<size_t>(record.BuildingCount));
+        for (int b = 0; b < record.BuildingCount; ++b) {
+            CKiterjesztett& building = record.Buildings[static_cast<size_t>(b)];
+            building.Number = b + 1;
+            building.BuildingOwn = 1'000 * (site + 1) + b;  // 2 000, 2 001, ... and 3 000, 3 001, ...
+            building.Address.Name.Format("%s %d. épület", site == 1 ? "Csárda" : "Raktár", b + 1);
+        }
+    }
+    const std::string path = TestOutputPath("három telephely épületlista.pdf");
+    ASSERT_EQ(BuildSiteListPdf(CString(path)), 0);
+    const std::vector<std::string> pages = pagetext::PagesOf(path);
+    ASSERT_EQ(pages.size(), 3u);  // site 2: 4 rows on one page; site 3: 11 rows on two
+    const pagetext::PageRow rows[] = {
+        {1, {"2. sorszámú", "Csárda 1. épület", "Csárda 3. épület", "6.003"},  // 2 000 + 2 001 + 2 002
+         {"Raktár", "(1. oldal, összesen: 2)"}},
+        {2, {"3. sorszámú", "(1. oldal, összesen: 2)", "Raktár 1. épület", "Raktár 8. épület", "3.007"},
+         {"Csárda", "Raktár 9. épület", "30.045"}},
+        {3, {"3. sorszámú", "(2. oldal, összesen: 2)", "Raktár 9. épület", "Raktár 10. épület",
+             "30.045"},  // 3 000 + ... + 3 009 = 10 × 3 000 + 45
+         {"Csárda", "Raktár 8. épület"}},
+    };
+    pagetext::ExpectRows(pages, rows);
+}
+
+// The mandate of a direct-debit offer paid by another person names that person and the bank.
+TEST_F(DocumentContent, DirectDebitMandate) {
+    g_Offer.Header.PaymentMethod = 0;
+    g_Offer.Mandate.PayerChoice = g_Offer.MandatePayerChoice = 3;
+    g_Offer.Mandate.HolderName = "Halász Gábor";
+    g_Offer.Mandate.BankName = "Alföldi Takarékbank";
+    const std::string path = TestOutputPath("három telephely felhatalmazás.pdf");
+    ASSERT_EQ(BuildDirectDebitPdf(CString(path)), 0);
+    pagetext::ExpectRows(pagetext::PagesOf(path),
+                         {{1, {"Halász Gábor", "Alföldi Takarékbank", "1. oldal, összesen: 1"}, {}}});
+}
+
+}  // namespace
