@@ -152,6 +152,21 @@ TEST_F(PrintGate, EachRowStopsWithItsOwnMessageBeforeAnyLaterCheck) {
         {37, "a vandalism clause without its approval",
          [&] { SetBit(&h.ClauseFlags, 14, true); h.VandalismLimit = "100"; },
          "A vandalizmus záradék alkalmazása ZIZ/kiemelt szakreferesi engedélyhez kötött."},
+        // A deductible of 1 000 000 Ft against a site of 100 eFt in all.
+        {8, "a deductible above the site's sum",
+         [&] { site.BuildingOwn = 100; site.MachineryOwn = site.StockOwn = 0; site.PropertyDeductible = 6; },
+         "A(z) 1. sorszámú részletezőn az alap biztosítára vonatkozó önrész magasabb értékű, mint a biztosítási összeg."
+         "\nAjánlat/kalkulcáció nem nyomtatható."},
+        {9, "a burglary deductible above the movables",
+         [&] { site.MachineryOwn = 1; site.StockOwn = 0; site.BurglaryDeductible = 6; },
+         "A(z) 1. sorszámú részletezőn a betöréses lopásra vonatkozó önrész magasabb értékű, mint a biztosítási összeg."
+         "\nAjánlat/kalkulcáció nem nyomtatható."},
+        {35, "a site without its postal code", [&] { site.Address.PostalCode = 0; },
+         CString("Van olyan telephelyi részletező, ahol az irányítószám vagy a tevékenységi kód nem került megadásra.\n"
+                 "Kérem törölje a részletezőt vagy pótolja a hiányzó adatot.") + kNotPrintable},
+        {75, "an employer's limit above the general one",
+         [&] { h.GeneralLiabilityLimitChoice = 0; h.EmployerLiabilityLimitChoice = 1; h.ProductLiabilityLimitChoice = 0; },
+         CString("Az általános felelősség limiténél nem lehet magasabb a munkáltatói/termék limit értéke.") + kNotPrintable},
         {71, "first-loss glass without a limit", [&] { h.GlassCoverKind = 1; h.GlassLimitChoice = 9; },
          "Nem került beállításra a kockázati üvegbiztosítás limitje.\n(lásd az ajánlati adatoknál)"},
         {49, "monthly instalments under 5 000 Ft", [&] { h.PaymentMethod = 0; h.PaymentFrequency = 0; site.BuildingOwn = 5'000; },

@@ -26,7 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// A number is found only as a whole number: "1. oldal, összesen: 1" is not in "11. oldal, összesen: 12".
+bool Has(const std::string& text, const std::string& part) { return pagetext::HasWhole(text, part); }
 
 bool IsLandscape(const std::string& pdf, int page) {
     // "595.276 x 841.89 pts (A4)": width first.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DocumentPages.h"
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "bench/LargestOffer.h"
@@ -90,7 +91,7 @@ protected:
         EXPECT_EQ(page, pages);
         for (page = 1; page <= pages; ++page) {
             ASSERT_LT(page - 1, static_cast<int>(texts.size()));
-            EXPECT_NE(texts[static_cast<size_t>(page - 1)].find(PageNumber(page, pages)), std::string::npos) << page;
+            EXPECT_TRUE(pagetext::HasWhole(texts[static_cast<size_t>(page - 1)], PageNumber(page, pages))) << page;
         }
     }
 
@@ -217,7 +218,7 @@ TEST_F(PdfDocumentBuildersTest, LongClausesCountEveryClauseSheetInThePageNumbers
     for (int page = 11; page <= pages; ++page) sheets += PageText(path, page);
     EXPECT_NE(sheets.find("Ajánlati szintű záradékok"), std::string::npos);
     EXPECT_NE(sheets.find("Záradékok a(z) 3. sorszámú részletezőhöz"), std::string::npos);
-    EXPECT_NE(sheets.find("30. A biztosító"), std::string::npos);  // the offer's last clause
+    EXPECT_TRUE(pagetext::HasWhole(sheets, "30. A biztosító"));  // the offer's last clause
     EXPECT_TRUE(QpdfCheckClean(path));
 }
 
@@ -230,7 +231,7 @@ TEST_F(PdfDocumentBuildersTest, FixedTermDirectDebitOfferPrintsThreeMandates) {
 
     EXPECT_EQ(PdfPageCount(path), 9 + ProductInformationPages());
     ExpectNumberedA4Pages(path, 9);
-    EXPECT_NE(PageText(path, 1).find("2027"), std::string::npos);
+    EXPECT_TRUE(pagetext::HasWhole(PageText(path, 1), "2027"));
     const char* const keepers[] = {"Pénzintézet", "Ügyfél", "Biztosító Zrt. példánya"};  // the mandate's copies
     for (int copy = 0; copy < 3; ++copy) EXPECT_NE(PageText(path, 7 + copy).find(keepers[copy]), std::string::npos) << copy;
     EXPECT_TRUE(QpdfCheckClean(path));
@@ -306,7 +307,7 @@ TEST_F(PdfDocumentBuildersTest, CoverTrailerOnAPageOfItsOwnIsCounted) {
     EXPECT_EQ(PdfPageCount(path), 2);
     ExpectNumberedA4Pages(path, 2);
     EXPECT_EQ(PageText(path, 1).find("Megjegyzés"), std::string::npos);
-    EXPECT_NE(PageText(path, 2).find("25. Az ajánlat eltér"), std::string::npos);
+    EXPECT_TRUE(pagetext::HasWhole(PageText(path, 2), "25. Az ajánlat eltér"));
 }
 
 TEST_F(PdfDocumentBuildersTest, SinglePageDocumentsAreNumberedOneOfOne) {
@@ -340,7 +341,7 @@ TEST_F(PdfDocumentBuildersTest, MissingDataListHasAPageForEvery41Lines) {
         EXPECT_EQ(PdfPageCount(path), pages) << lines;
         ExpectNumberedA4Pages(path, pages);
         const std::string last = PageText(path, pages);
-        EXPECT_NE(last.find(std::to_string(lines) + ". hiányzó adat"), std::string::npos) << lines;
+        EXPECT_TRUE(pagetext::HasWhole(last, std::to_string(lines) + ". hiányzó adat")) << lines;
     }
 }
 
@@ -423,7 +424,7 @@ TEST_F(PdfDocumentBuildersTest, EveryDocumentOfAFifteenSiteOffer) {
     const std::vector<UINT> templates = ScheduledTemplates();
     for (int page = 1; page <= pages; ++page) {
         if (templates.at(static_cast<size_t>(page - 1)) == 171) continue;
-        EXPECT_NE(texts.at(static_cast<size_t>(page - 1)).find(PageNumber(page, pages)), std::string::npos) << page;
+        EXPECT_TRUE(pagetext::HasWhole(texts.at(static_cast<size_t>(page - 1)), PageNumber(page, pages))) << page;
     }
     EXPECT_TRUE(QpdfCheckClean(offer));
 

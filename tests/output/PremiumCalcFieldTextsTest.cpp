@@ -250,4 +250,76 @@ TEST_F(PremiumCalcFieldTexts, SumsSummaryAddsTheSitesWithTheirProvision) {
     for (const auto& [field, text] : fields) EXPECT_EQ(g_Offer.GetSumsSummaryFieldText(field), text) << field;
 }
 
+// Every field of the premium calculation of an offer with every cover, each worked out by hand from
+// the tariff. The site: 30 000 + 4 000 + 2 500 = 36 500 eFt at fire class 3, burglary class 1,
+// liability class 2; the offer: first-loss glass of the third limit, 1 000 eFt courier robbery,
+// 10 000 eFt interruption for 3 months, 500 eFt in transit with both extras, 15 000 eFt turnover,
+// 5 employees, 30 pupils, product cover taken, paid quarterly. Percent signs stand doubled where the
+// form prints them through a format.
+TEST_F(PremiumCalcFieldTexts, EveryFieldOfAnOfferWithEveryCover) {
+    SetUpOfferLevelCovers();
+    g_Offer.Header.SolarInterruption.Reset();  // without a solar plant its interruption is not offered
+    const struct {
+        int field;
+        const char* expected;
+    } fields[] = {
+        {1, "Minta Kereskedelmi Kft."},
+        {2, "6720 Szeged, Tisza Lajos körút 1."},
+        {3, "Iparcikk jellegű bolti vegyes kiskereskedelem"},
+        {4, "5212"},
+        {5, "30.000"}, {6, "4.000"}, {7, "2.500"}, {8, "0"}, {9, "0"},
+        {10, "36.500"},
+        {54, "36.500"},
+        // Basic rate: 0.74 × 1.0 (up to 50 000 eFt) × 0.85 = 0.629 → 0.63; extended: 1.0 × 0.85.
+        {11, "22.995"},  // 36 500 × 0.63
+        {12, "31.025"},  // 36 500 × 0.85
+        {13, "54.020"},  // 36 500 × 1.48
+        {14, "8.190"},   // burglary 2.1 × 0.6 = 1.26 on 4 000 + 2 500
+        {15, "21.000"},  // equipment row: 20 ‰ own rate × 0.7 = 14 on 1 500
+        {16, ""},
+        {17, "21.000"},
+        {18, "30.000"},  // the third first-loss limit's premium × 1.0
+        {19, "7.500"},   // 1 000 × 7.5
+        {20, "7.600"},   // 1.28 × 0.85 × 0.7 = 0.7616 → 0.76 on 10 000
+        {21, "7.700"},   // 500 × 22 × 0.7
+        {22, "1.400"},   // 500 × 4 × 0.7
+        {23, "1.400"},
+        {24, "10.500"},
+        {25, "7.050"},   // 0.85 (degression of 15 000) × 0.55 = 0.4675 → 0.47 on 15 000
+        {26, "6.000"},   // 1 200 a head × 5
+        {27, "14.100"},  // 0.85 × 1.1 = 0.935 → 0.94 on 15 000
+        {28, "36.000"},  // 1 200 a pupil above 25 × 30
+        {29, "63.150"},  // 7 050 + 6 000 + 14 100 + 36 000
+        {30, "201.960"},  // 54 020 + 8 190 + 21 000 + 30 000 + 7 500 + 7 600 + 10 500 + 63 150
+        {32, "12.118"},   // 201 960 × 0.06 = 12 117.6
+        {33, "214.078"},
+        {34, "53.520"},   // 214 078 / 4 = 53 519.5
+        {35, "10.000 Ft"}, {36, "10.000 Ft"},
+        {37, "10 %%"}, {38, "de min. 10.000 Ft"},
+        {39, "1.000 Ft"}, {40, "10.000 Ft"}, {41, "10%"}, {42, "de min. 10.000 Ft"},
+        {43, "0%"}, {44, "6%"}, {45, "(fizetési ütem: negyedéves)"}, {46, "Gyakoriság szerinti díjrészlet"},
+        {47, "Tóth Ügynökség Bt."},
+        {49, "30"}, {50, "5"}, {51, "15.000"},
+        {52, "3"},
+        {53, "első kockázatra"},
+        {55, ""},  // no first-risk share chosen
+        {57, "1.500"},
+        {60, "150"},    // the third first-loss limit, eFt
+        {61, "1.000"},
+        {62, "2.500"},  // 10 000 × 0.25 for 3 months
+        {63, "500"},
+        {64, "5"}, {65, "15"}, {66, "5"}, {67, "15"}, {68, "5"}, {69, "15"}, {70, "2"},
+        {71, "Éves díj összesen"},
+        {72, ""},
+        {73, "3 nap,"}, {74, "de min. 100.000 Ft"},
+        {75, "10%%,"}, {76, "de min. 50.000 Ft"}, {77, "10%%,"}, {78, "de min. 100.000 Ft"},
+        {79, "M Ft/kár,"}, {80, "M Ft/kár,"}, {81, "M Ft/kár,"}, {82, "M Ft/kár/év"},
+        {83, "M Ft/év"}, {84, "M Ft/év"}, {85, "M Ft/év"},
+        {86, "nettó éves forgalom:"}, {87, "eFt"},
+        {88, "532123456"}, {89, "Sorszám:"},
+        {93, ""}, {94, ""}, {95, ""}, {96, ""}, {97, ""}, {98, ""}, {99, ""}, {100, ""},
+    };
+    for (const auto& each : fields) EXPECT_EQ(Field(each.field), each.expected) << "field " << each.field;
+}
+
 }  // namespace

@@ -194,20 +194,47 @@ TEST_F(SiteSheetFieldTexts, FirstPageBuildingAndNotes) {
         Sheet1);
 }
 
-// The printed premiums are the site's premiums, whatever the choices.
-TEST_F(SiteSheetFieldTexts, FirstPagePremiumsEqualTheSitePremiums) {
-    const std::function<void(CTelephely&)> variants[] = {
-        [](CTelephely&) {},
-        [](CTelephely& s) { s.PropertyDeductible = 5; s.ExtensivePipeNetwork = 1; s.BuildingProvision = 3; },
-        [](CTelephely& s) { s.Multiplier = {1.37, 0.83, 1, 1, 1, 1.11, 1, 1, 1, 1}; s.ClassRate = {1.15, 3.35, 0}; },
-        [](CTelephely& s) { s.FirstRiskShare = 7; s.BurglaryDeductible = 3; s.CashSum = 777; s.StockForeign = 12'345; },
-        [](CTelephely& s) { s.BuildingOwn = 260'000; s.ExtendedCover = 0; s.MachineryProvision = 4; },
+// The printed premiums, worked out by hand for each set of choices. The site: 36 500 eFt, a
+// flammable structure (1.2), fire class rate 0.9, burglary class rate 2.0, basic and extended
+// multipliers 0.85, burglary multiplier 0.6.
+TEST_F(SiteSheetFieldTexts, FirstPagePremiumsWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        std::function<void(CTelephely&)> set;
+        const char* property;
+        const char* burglary;
     };
-    for (size_t i = 0; i < std::size(variants); ++i) {
+    const Case cases[] = {
+        // basic 0.9 × 1.2 × 0.85 = 0.918 → 0.92, extended 0.85 × 1.2 = 1.02: 36 500 × 1.94;
+        // burglary 0.6 × 2.0 = 1.2 on 4 000 + 2 500.
+        {"as set up", [](CTelephely&) {}, "70.810", "7.800"},
+        // 34 500 (30 000 + 15 %) + 4 000 + 2 500 = 41 000 eFt; P = 0.6 × 1.2 × 1.1 = 0.792: basic
+        // 0.60588 → 0.61, extended 0.6732 → 0.67: 41 000 × 1.28.
+        {"deductible, pipes, value provision",
+         [](CTelephely& s) { s.PropertyDeductible = 5; s.ExtensivePipeNetwork = 1; s.BuildingProvision = 3; }, "52.480",
+         "7.800"},
+        // basic 1.15 × 1.2 × 1.37 = 1.8906 → 1.89, extended 1.11 × 1.2 = 1.332 → 1.33: 36 500 × 3.22;
+        // burglary 0.83 × 3.35 = 2.7805 → 2.78 on 6 500.
+        {"multipliers and class rates",
+         [](CTelephely& s) { s.Multiplier = {1.37, 0.83, 1, 1, 1, 1.11, 1, 1, 1, 1}; s.ClassRate = {1.15, 3.35, 0}; },
+         "117.530", "18.070"},
+        // 30 000 + 4 000 + 14 845 + 777 = 49 622 eFt × 1.94 = 96 266.68; burglary of 18 845 + 777 =
+        // 19 622 eFt (size factor 0.95): 0.6 × 0.4 × 0.95 × 0.75 × 2.0 = 0.342 → 0.34 on 18 845 =
+        // 6 407.3, and the cash at 10 ‰: 7 770.
+        {"first risk, burglary deductible, cash, foreign stock",
+         [](CTelephely& s) { s.FirstRiskShare = 7; s.BurglaryDeductible = 3; s.CashSum = 777; s.StockForeign = 12'345; },
+         "96.267", "14.177"},
+        // 260 000 + 4 800 (4 000 + 20 %) + 2 500 = 267 300 eFt, size factor 0.65: P = 0.78, basic
+        // 0.5967 → 0.60, no extended cover; burglary 1.2 on 4 800 + 2 500.
+        {"large building, no extended cover, machinery provision",
+         [](CTelephely& s) { s.BuildingOwn = 260'000; s.ExtendedCover = 0; s.MachineryProvision = 4; }, "160.380",
+         "8.760"},
+    };
+    for (const Case& c : cases) {
         CTelephely& site = SetUpSite();
-        variants[i](site);
-        EXPECT_EQ(Sheet1(48), AmountText(site.GetPropertyPremium())) << i;
-        EXPECT_EQ(Sheet1(67), AmountText(site.GetBurglaryPremium())) << i;
+        c.set(site);
+        EXPECT_EQ(Sheet1(48), c.property) << c.name;
+        EXPECT_EQ(Sheet1(67), c.burglary) << c.name;
     }
 }
 

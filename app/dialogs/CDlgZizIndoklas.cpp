@@ -1,0 +1,200 @@
+#include "app/dialogs/CDlgZizIndoklas.h"
+
+#include "app/dialogs/CDlgFeljegyzes.h"
+#include "document/CKonfig.h"
+#include "document/ShellGlobals.h"
+#include "engine/CEngedelyezes.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/FileDialog.h"
+#include "platform/core/MessageBox.h"
+#include "platform/gui/MessageMap.h"
+
+namespace {
+constexpr COLORREF kRed = RGB(255, 0, 0);
+const char* const kSurveyChoices[] = {"üzletkötés után", "nem szükséges", "megtörtént", "üzletkötés előtt"};
+constexpr int kSurveyDone = 2;
+}  // namespace
+
+void CDlgZizIndoklas::LoadFrom(const CTavrin& offer) {
+    m_Justification = offer.ApprovalJustification;
+    m_RequesterName = offer.RequesterName;
+    m_RequestDate = offer.RequestDate;
+    m_ApprovalDate = offer.ApprovalDate;
+    m_ApproverName1 = offer.ApproverName1;
+    m_ApproverName2 = offer.ApproverName2;
+    m_ApproverPosition1 = offer.ApproverPosition1;
+    m_ApproverPosition2 = offer.ApproverPosition2;
+    m_SurveyChoice = offer.SiteSurveyChoice;
+    m_Attachment1 = offer.AttachmentPath1;
+    m_Attachment2 = offer.AttachmentPath2;
+    m_Printable = offer.ApprovalFlagsB & 1;
+}
+
+void CDlgZizIndoklas::StoreInto(CTavrin& offer) const {
+    offer.ApprovalJustification = m_Justification;
+    offer.RequesterName = m_RequesterName;
+    offer.RequestDate = m_RequestDate;
+    offer.ApprovalDate = m_ApprovalDate;
+    offer.ApproverName1 = m_ApproverName1;
+    offer.ApproverName2 = m_ApproverName2;
+    offer.ApproverPosition1 = m_ApproverPosition1;
+    offer.ApproverPosition2 = m_ApproverPosition2;
+    offer.SiteSurveyChoice = m_SurveyChoice;
+    offer.AttachmentPath1 = m_Attachment1;
+    offer.AttachmentPath2 = m_Attachment2;
+    offer.ApprovalFlagsB = (offer.ApprovalFlagsB & ~1) | (m_Printable ? 1 : 0);
+}
+
+void CDlgZizIndoklas::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, 1266, m_attachment2);
+    DDX_Control(dx, 1265, m_attachment1);
+    DDX_Control(dx, 1267, m_attachmentNote);
+    DDX_Control(dx, 1249, m_printableBox);
+    DDX_Control(dx, 1155, m_surveyList);
+    DDX_Control(dx, 1158, m_surveyNote);
+    DDX_Control(dx, 1162, m_remarksButton);
+    DDX_Control(dx, 1147, m_saveNote);
+    DDX_Control(dx, 1144, m_positionsLabel);
+    DDX_Control(dx, 1143, m_approversLabel);
+    DDX_Text(dx, 1160, m_Justification);
+    DDV_MaxChars(dx, m_Justification, 1400);
+    DDX_Text(dx, 1101, m_Remarks);
+    DDX_Text(dx, 1103, m_RequestDate);
+    DDV_MaxChars(dx, m_RequestDate, 40);
+    DDX_Text(dx, 1100, m_RequesterName);
+    DDV_MaxChars(dx, m_RequesterName, 40);
+    DDX_Text(dx, 1102, m_ApprovalDate);
+    DDX_Text(dx, 1106, m_ApproverName2);
+    DDV_MaxChars(dx, m_ApproverName2, 40);
+    DDX_Text(dx, 1105, m_ApproverName1);
+    DDV_MaxChars(dx, m_ApproverName1, 40);
+    DDX_Text(dx, 1104, m_ApproverPosition2);
+    DDX_Text(dx, 1268, m_ApproverPosition1);
+    DDX_CBIndex(dx, 1155, m_SurveyChoice);
+    DDX_Check(dx, 1249, m_Printable);
+    DDX_Text(dx, 1265, m_Attachment1);
+    DDX_Text(dx, 1266, m_Attachment2);
+}
+
+BOOL CDlgZizIndoklas::OnInitDialog() {
+    for (const char* choice : kSurveyChoices) static_cast<CComboBox*>(GetDlgItem(1155))->AddString(choice);
+    CDialog::OnInitDialog();
+    m_approversLabel.SetTextColor(kRed);
+    m_positionsLabel.SetTextColor(kRed);
+    m_saveNote.SetTextColor(kRed);
+    m_Remarks.Empty();
+    g_Offer.BuildHeadOfficeRemarks(m_Remarks);
+
+    const bool agent = g_UserMode == UserMode::Agent;
+    for (int id : {1162, 1102, 1186}) GetDlgItem(id)->EnableWindow(!agent);
+    m_surveyNote.ShowWindow(m_SurveyChoice == kSurveyDone ? SW_SHOW : SW_HIDE);
+
+    // The tick: never while an approval is missing or ungranted; kept once the saved offer had it.
+    CEngedelyezes& approvals = g_Offer.Approvals;
+    const bool blocking = approvals.HasUngrantedBlockingApproval() != 0;
+    if (blocking || approvals.HasMissingApproval(approvals.GetEntries(), g_SavedOffer.Approvals.GetEntries(), g_UserMode)) {
+        m_Printable = 0;
+        g_Offer.ApprovalFlagsB &= ~1;
+        m_printableBox.SetCheck(BST_UNCHECKED);
+        m_printableBox.EnableWindow(FALSE);
+    } else if (CEngedelyezes::IsPrintTickSet(g_SavedOffer)) {
+        LockPrintableTick();
+    }
+    if (approvals.CountGrantedUpToAuthority(g_UserMode) != 0) m_printableBox.EnableWindow(FALSE);
+    if (g_UserMode == UserMode::HeadOffice && !blocking) m_printableBox.EnableWindow(TRUE);
+
+    if (agent)
+        for (int id : {1143, 1144, 1147, 1186, 1248, 1268, 1102, 1104, 1105, 1106}) GetDlgItem(id)->EnableWindow(FALSE);
+    const bool ownSigners = g_UserMode == UserMode::HeadOffice || g_UserMode == UserMode::SeniorSpecialist;
+    GetDlgItem(1254)->EnableWindow(ownSigners);
+    GetDlgItem(1254)->ShowWindow(ownSigners ? SW_SHOW : SW_HIDE);
+    m_attachmentNote.SetTextColor(RGB(0, 0, 255));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDlgZizIndoklas::LockPrintableTick() {
+    m_Printable = 1;
+    g_Offer.ApprovalFlagsB |= 1;
+    m_printableBox.SetCheck(BST_CHECKED);
+    m_printableBox.EnableWindow(FALSE);
+}
+
+void CDlgZizIndoklas::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    CDialog::OnOK();
+}
+
+void CDlgZizIndoklas::OnBnClickedRemarks() {
+    UpdateData(TRUE);
+    CDlgFeljegyzes remarks(this);
+    remarks.LoadFrom(g_Offer);
+    if (remarks.DoModal() != IDOK) return;
+    remarks.StoreInto(g_Offer);
+    m_Remarks.Empty();
+    g_Offer.BuildHeadOfficeRemarks(m_Remarks);
+    UpdateData(FALSE);
+}
+
+void CDlgZizIndoklas::ShowApprovers() {
+    SetDlgItemText(1105, m_ApproverName1);
+    SetDlgItemText(1268, m_ApproverPosition1);
+    SetDlgItemText(1106, m_ApproverName2);
+    SetDlgItemText(1104, m_ApproverPosition2);
+}
+
+void CDlgZizIndoklas::OnBnClickedOwnSigners() {
+    g_Offer.ApproverName1 = m_ApproverName1 = g_Config.ApproverName1;
+    g_Offer.ApproverPosition1 = m_ApproverPosition1 = g_Config.ApproverPosition1;
+    g_Offer.ApproverName2 = m_ApproverName2 = g_Config.ApproverName2;
+    g_Offer.ApproverPosition2 = m_ApproverPosition2 = g_Config.ApproverPosition2;
+    ShowApprovers();
+}
+
+// The approvers kept in the settings file for the next offers; a failed write is told and the
+// old file stays.
+void CDlgZizIndoklas::OnBnClickedSave() {
+    UpdateData(TRUE);
+    g_Config.ApproverName1 = m_ApproverName1;
+    g_Config.ApproverPosition1 = m_ApproverPosition1;
+    g_Config.ApproverName2 = m_ApproverName2;
+    g_Config.ApproverPosition2 = m_ApproverPosition2;
+    g_Offer.ApproverName1 = g_Config.ApproverName1;
+    g_Offer.ApproverPosition1 = g_Config.ApproverPosition1;
+    g_Offer.ApproverName2 = g_Config.ApproverName2;
+    g_Offer.ApproverPosition2 = g_Config.ApproverPosition2;
+    if (g_Config.SaveToFile()) AfxMessageBox("Az adatok mentése megtörtént.");
+}
+
+void CDlgZizIndoklas::OnCbnSelchangeSiteSurvey() {
+    m_surveyNote.ShowWindow(m_surveyList.GetCurSel() == kSurveyDone ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgZizIndoklas::ChooseAttachment(CString& path, int edit) {
+    CFileDialog dialog(TRUE, nullptr, CommandLine::GetProgramFolder() + "*.*", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       "All Files (*.*)|*.*|", this);
+    dialog.m_ofn.lpstrTitle = "Melléklet kiválasztása";
+    if (dialog.DoModal() != IDOK) return;
+    path = dialog.GetPathName();
+    SetDlgItemText(edit, path);
+}
+
+void CDlgZizIndoklas::OnBnClickedAddAttachment1() { ChooseAttachment(m_Attachment1, 1265); }
+void CDlgZizIndoklas::OnBnClickedAddAttachment2() { ChooseAttachment(m_Attachment2, 1266); }
+void CDlgZizIndoklas::OnBnClickedRemoveAttachment1() { m_Attachment1.Empty(); SetDlgItemText(1265, ""); }
+void CDlgZizIndoklas::OnBnClickedRemoveAttachment2() { m_Attachment2.Empty(); SetDlgItemText(1266, ""); }
+
+const MessageMap* CDlgZizIndoklas::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_BN_CLICKED(1162, &CDlgZizIndoklas::OnBnClickedRemarks),
+        ON_BN_CLICKED(1254, &CDlgZizIndoklas::OnBnClickedOwnSigners),
+        ON_BN_CLICKED(1248, &CDlgZizIndoklas::OnBnClickedSave),
+        ON_CBN_SELCHANGE(1155, &CDlgZizIndoklas::OnCbnSelchangeSiteSurvey),
+        ON_BN_CLICKED(1261, &CDlgZizIndoklas::OnBnClickedAddAttachment1),
+        ON_BN_CLICKED(1262, &CDlgZizIndoklas::OnBnClickedAddAttachment2),
+        ON_BN_CLICKED(1263, &CDlgZizIndoklas::OnBnClickedRemoveAttachment1),
+        ON_BN_CLICKED(1264, &CDlgZizIndoklas::OnBnClickedRemoveAttachment2),
+    });
+    return &map;
+}
