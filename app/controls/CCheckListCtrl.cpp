@@ -2,20 +2,48 @@
 
 #include "platform/gui/MessageMap.h"
 
+int g_CheckListNotify = 0;
+
 namespace {
 
 constexpr UINT kHeaderImagesBitmap = 146;
 constexpr int kEmptyBox = 1;
 constexpr int kTickedBox = 2;
 
+constexpr COLORREF kUncheckedWarned = RGB(255, 0, 0);
+constexpr COLORREF kUnchecked = RGB(0, 0, 255);
+constexpr COLORREF kChecked = RGB(0x46, 0xAA, 0x46);
+
 }  // namespace
+
+// ---- Header ----
+
+void CCheckHeadCtrl::OnHdnItemclick(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    auto* list = static_cast<CCheckListCtrl*>(GetParent());
+    if (!list || reinterpret_cast<NMHEADER*>(header)->iItem != 0) return;
+    const int image = list->GetHeaderImage() == kEmptyBox ? kTickedBox : kEmptyBox;
+    list->SetHeaderImage(image);
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemState(row, INDEXTOSTATEIMAGEMASK(image), LVIS_STATEIMAGEMASK);
+}
+
+const MessageMap* CCheckHeadCtrl::GetMessageMap() const {
+    static const MessageMap map(CHeaderCtrl::GetMessageMap(), {
+        ON_NOTIFY_REFLECT(HDN_ITEMCLICK, &CCheckHeadCtrl::OnHdnItemclick),
+    });
+    return &map;
+}
+
+// ---- List ----
 
 int CCheckListCtrl::Initialize(int mode, CWnd* owner) {
     m_mode = mode;
     m_owner = owner;
     if (!m_headerReady && mode == 0) {
+        m_header.SubclassWindow(GetHeaderCtrl()->GetSafeHwnd());
         m_headerImages.Create(kHeaderImagesBitmap, 16, 3, RGB(255, 0, 255));
-        GetHeaderCtrl()->SetImageList(&m_headerImages);
+        m_header.SetImageList(&m_headerImages);
         m_headerReady = TRUE;
         SetHeaderImage(kEmptyBox);
     }
@@ -38,32 +66,42 @@ void CCheckListCtrl::SetHeaderImage(int image) {
     GetHeaderCtrl()->SetItem(0, &item);
 }
 
-void CCheckListCtrl::OnHeaderClick(NMHDR* header, LRESULT* result) {
-    *result = 0;
-    if (!m_headerReady || reinterpret_cast<NMHEADER*>(header)->iItem != 0) return;
-    const int image = GetHeaderImage() == kEmptyBox ? kTickedBox : kEmptyBox;
-    SetHeaderImage(image);
-    for (int row = 0; row < GetItemCount(); ++row) {
-        SetItemState(row, INDEXTOSTATEIMAGEMASK(image), LVIS_STATEIMAGEMASK);
-    }
+void CCheckListCtrl::UpdateHeaderImage() {
+    if (!m_headerReady) return;
+    bool allTicked = true;
+    for (int row = 0; row < GetItemCount() && allTicked; ++row)
+        allTicked = GetItemState(row, LVIS_STATEIMAGEMASK) != INDEXTOSTATEIMAGEMASK(kEmptyBox);
+    SetHeaderImage(allTicked ? kTickedBox : kEmptyBox);
 }
 
-BOOL CCheckListCtrl::OnItemChanged(NMHDR* header, LRESULT* result) {
+BOOL CCheckListCtrl::OnLvnItemchanged(NMHDR* header, LRESULT* result) {
     *result = 0;
-    if (m_headerReady && (reinterpret_cast<NMLISTVIEW*>(header)->uChanged & LVIF_STATE)) {
-        bool allTicked = true;
-        for (int row = 0; row < GetItemCount() && allTicked; ++row) {
-            allTicked = GetItemState(row, LVIS_STATEIMAGEMASK) != INDEXTOSTATEIMAGEMASK(kEmptyBox);
-        }
-        SetHeaderImage(allTicked ? kTickedBox : kEmptyBox);
-    }
+    const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
+    if (change->uChanged & LVIF_STATE) UpdateHeaderImage();
+    if (g_CheckListNotify && m_owner && m_owner->GetSafeHwnd())
+        m_owner->SendMessage(WM_CHECKLIST_CHANGED, 0, change->lParam);
     return FALSE;  // the owner handles the change too
+}
+
+void CCheckListCtrl::OnNMCustomdraw(NMHDR* header, LRESULT* result) {
+    *result = CDRF_DODEFAULT;
+    if (!m_colouring) return;
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *result = CDRF_NOTIFYITEMDRAW;
+    } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+        const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+        if (GetItemState(row, LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(kEmptyBox))
+            draw->clrText = (draw->nmcd.lItemlParam & 0xFF00) ? kUncheckedWarned : kUnchecked;
+        else
+            draw->clrText = kChecked;
+    }
 }
 
 const MessageMap* CCheckListCtrl::GetMessageMap() const {
     static const MessageMap map(CListCtrl::GetMessageMap(), {
-        ON_NOTIFY(HDN_ITEMCLICK, 0, &CCheckListCtrl::OnHeaderClick),
-        ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGED, &CCheckListCtrl::OnItemChanged),
+        ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGED, &CCheckListCtrl::OnLvnItemchanged),
+        ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &CCheckListCtrl::OnNMCustomdraw),
     });
     return &map;
 }

@@ -25,3 +25,5 @@ int CFileException::CauseFromErrno(int osError) {
     default: return genericException;
     }
 }
+
+int CException::ReportError(UINT type) const { return AfxMessageBox(what(), type); }

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "platform/core/CString.h"
+#include "platform/core/MessageBox.h"
 
 class CException : public std::exception {
 public:
     const char* what() const noexcept override { return "Other error."; }
+    // Shows the exception's message in a message box; returns the button chosen.
+    int ReportError(UINT type = MB_OK) const;
 };
 
 // Opening, reading or writing a file failed.

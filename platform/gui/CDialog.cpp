@@ -113,9 +113,11 @@ bool CDialog::CreateFromTemplate(bool modal) {
 INT_PTR CDialog::DoModal() {
     if (!CreateFromTemplate(true)) return -1;
     QPointer<HWND__> alive(m_hWnd);
+    const QPoint unplaced = m_hWnd->widget->pos();
     const LRESULT focusFirst = SendMessage(WM_INITDIALOG, 0, 0);
     if (alive && !m_state->ended) {
-        CenterOn(m_hWnd->widget, m_hWnd->widget->parentWidget());
+        // A dialog that placed itself while it opened (a picker under its field) stays there.
+        if (m_hWnd->widget->pos() == unplaced) CenterOn(m_hWnd->widget, m_hWnd->widget->parentWidget());
         ShowWindow(SW_SHOW);
         if (focusFirst && m_hWnd)
             if (CWnd* first = FirstTabStop(m_hWnd)) first->SetFocus();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -18,7 +19,8 @@ constexpr int kOptionsRole = Qt::UserRole + 1;
 constexpr int kSelectionRole = Qt::UserRole + 2;
 constexpr int kEmptyTextRole = Qt::UserRole + 3;
 constexpr int kStateRole = Qt::UserRole + 4;
-constexpr UINT DT_END_ELLIPSIS = 0x8000;
+constexpr int kFormatRole = Qt::UserRole + 5;
+constexpr int kResizeMargin = 3;  // pixels either side of a column's edge where it can be dragged
 const QColor kFixedBackground(240, 240, 240);
 
 GridCellType TypeOf(const QModelIndex& index) { return static_cast<GridCellType>(index.data(kTypeRole).toInt()); }
@@ -27,6 +29,16 @@ GridCellType TypeOf(const QModelIndex& index) { return static_cast<GridCellType>
 class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(QTableWidget* table, HWND grid) : QStyledItemDelegate(table), m_grid(grid) {}
+
+    // Word wrap and the ellipsis are each cell's own (a wrapped header over single-line cells).
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant format = index.data(kFormatRole);
+        if (!format.isValid()) return;
+        if (format.toUInt() & DT_WORDBREAK) option->features |= QStyleOptionViewItem::WrapText;
+        else option->features &= ~QStyleOptionViewItem::WrapText;
+        option->textElideMode = format.toUInt() & DT_END_ELLIPSIS ? Qt::ElideRight : Qt::ElideNone;
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         switch (TypeOf(index)) {
@@ -70,6 +82,64 @@ private:
 
 QTableWidget* TableOf(HWND hwnd) { return WidgetOf<QTableWidget>(hwnd); }
 
+// Lets the user drag the right edge of a column in the fixed header rows to make it wider or
+// narrower, while column resizing is on.
+class ColumnResizer : public QObject {
+public:
+    explicit ColumnResizer(QTableWidget* table) : QObject(table), m_table(table) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!m_table->property("corvaColumnResize").toBool()) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            m_column = mouse->button() == Qt::LeftButton ? EdgeAt(mouse->position().toPoint()) : -1;
+            if (m_column < 0) return false;
+            m_startX = mouse->position().toPoint().x();
+            m_startWidth = m_table->columnWidth(m_column);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (m_column >= 0) {
+                m_table->setColumnWidth(m_column, std::max(kResizeMargin * 2, m_startWidth + mouse->position().toPoint().x() - m_startX));
+                return true;
+            }
+            if (EdgeAt(mouse->position().toPoint()) >= 0) m_table->viewport()->setCursor(Qt::SplitHCursor);
+            else m_table->viewport()->unsetCursor();
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (m_column < 0) return false;
+            m_column = -1;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The column whose right edge is under the point in the fixed rows; -1 for none.
+    int EdgeAt(QPoint point) const {
+        int fixedHeight = 0;
+        for (int row = 0; row < m_table->property("corvaFixedRows").toInt() && row < m_table->rowCount(); ++row)
+            fixedHeight += m_table->rowHeight(row);
+        if (point.y() < 0 || point.y() >= fixedHeight) return -1;
+        for (int column = 0; column < m_table->columnCount(); ++column) {
+            const int edge = m_table->columnViewportPosition(column) + m_table->columnWidth(column);
+            if (std::abs(point.x() - edge) <= kResizeMargin) return column;
+        }
+        return -1;
+    }
+
+    QTableWidget* m_table;
+    int m_column = -1;
+    int m_startX = 0;
+    int m_startWidth = 0;
+};
+
 void ApplyEditable(QTableWidgetItem* item, bool gridEditable) {
     const bool readOnly = (item->data(kStateRole).toUInt() & GVIS_READONLY) != 0;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
@@ -112,11 +182,16 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
     auto* table = new QTableWidget(parent->m_hWnd->widget);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
+    // Rows as high as a line of the grid's font and a small margin, as the program's grids are.
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     table->setProperty("corvaEditable", true);
+    table->viewport()->setMouseTracking(true);
+    table->viewport()->installEventFilter(new ColumnResizer(table));
     HWND hwnd = AttachRecord(table, WindowKind::Window, id, style, 0);
     table->setItemDelegate(new CellDelegate(table, hwnd));
     Attach(hwnd);
@@ -169,6 +244,11 @@ BOOL CGridCtrl::SetColumnWidth(int column, int width) {
     return TRUE;
 }
 
+int CGridCtrl::GetColumnWidth(int column) const {
+    QTableWidget* table = TableOf(m_hWnd);
+    return table && column >= 0 && column < table->columnCount() ? table->columnWidth(column) : 0;
+}
+
 BOOL CGridCtrl::SetRowHeight(int row, int height) {
     QTableWidget* table = TableOf(m_hWnd);
     if (!table || row < 0 || row >= table->rowCount()) return FALSE;
@@ -193,8 +273,7 @@ void CGridCtrl::EnableDragAndDrop(BOOL enable) {
 }
 
 void CGridCtrl::SetColumnResize(BOOL resize) {
-    // Without a header row of Qt's own, columns keep the widths the program gives them.
-    (void)resize;
+    if (QTableWidget* table = TableOf(m_hWnd)) table->setProperty("corvaColumnResize", resize != FALSE);
 }
 
 BOOL CGridCtrl::SetItemText(int row, int column, LPCTSTR text) {
@@ -215,7 +294,7 @@ BOOL CGridCtrl::SetItemFormat(int row, int column, UINT format) {
     if (!item) return FALSE;
     const Qt::Alignment horizontal = format & DT_CENTER ? Qt::AlignHCenter : format & DT_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
     item->setTextAlignment(horizontal | ((format & DT_WORDBREAK) ? Qt::AlignTop : Qt::AlignVCenter));
-    if (format & DT_WORDBREAK) TableOf(m_hWnd)->setWordWrap(true);
+    item->setData(kFormatRole, format);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // The grid of the table editor: rows and columns with fixed header rows and columns, cells of
 // text, digits only or a drop-down list, read-only cells with their own background, column
-// widths, header word wrap, and GVN_ENDLABELEDIT to the parent when the user has edited a cell.
+// widths (the user drags a column's edge in the header rows while resizing is on), each cell's
+// word wrap and ellipsis, and GVN_ENDLABELEDIT to the parent when the user has edited a cell.
 #pragma once
 
 #include <vector>
@@ -34,6 +35,7 @@ public:
     void SetEditable(BOOL editable = TRUE);
     void EnableDragAndDrop(BOOL enable = TRUE);
     void SetColumnResize(BOOL resize = TRUE);
+    int GetColumnWidth(int column) const;
 
     BOOL SetItemText(int row, int column, LPCTSTR text);
     CString GetItemText(int row, int column) const;

@@ -18,10 +18,23 @@ const char* const kExStyleProperty = "corvaListExStyle";
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 COLORREF ToColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
-// Asks the list's parent for each row's text colour while custom drawing is wanted.
+// Asks the list's parent for each row's text colour while custom drawing is wanted, and knows
+// when the user is working a row's check box (a click on it, the space bar).
 class CustomDrawDelegate : public QStyledItemDelegate {
 public:
     CustomDrawDelegate(QTreeWidget* list, HWND hwnd) : QStyledItemDelegate(list), m_hwnd(hwnd) {}
+
+    HWND List() const { return m_hwnd; }
+    bool UserIsChecking() const { return m_userChecking; }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        const bool outer = m_userChecking;
+        m_userChecking = true;
+        const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+        m_userChecking = outer;
+        return handled;
+    }
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -42,6 +55,37 @@ public:
 
 private:
     HWND m_hwnd;
+    bool m_userChecking = false;
+};
+
+UINT CurrentState(HWND hwnd, QTreeWidgetItem* item);
+
+// A row of the list. A check the user gives or takes is first put to the list's parent as
+// LVN_ITEMCHANGING; a non-zero answer refuses it and the row keeps its state. What the program
+// sets is not asked about.
+class ListRow : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    void setData(int column, int role, const QVariant& value) override {
+        if (column == 0 && role == Qt::CheckStateRole && value != data(column, role) && !MayChangeCheck(value)) return;
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    bool MayChangeCheck(const QVariant& value) {
+        QTreeWidget* list = treeWidget();
+        const auto* delegate = list ? dynamic_cast<const CustomDrawDelegate*>(list->itemDelegate()) : nullptr;
+        if (!delegate || !delegate->UserIsChecking()) return true;
+        NMLISTVIEW changing{};
+        changing.iItem = list->indexOfTopLevelItem(this);
+        changing.uOldState = CurrentState(delegate->List(), this);
+        const UINT image = value.toInt() == Qt::Checked ? 2 : 1;
+        changing.uNewState = (changing.uOldState & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(image);
+        changing.uChanged = LVIF_STATE;
+        changing.lParam = static_cast<LPARAM>(data(0, kDataRole).toLongLong());
+        return NotifyParent(delegate->List(), changing.hdr, LVN_ITEMCHANGING) == 0;
+    }
 };
 
 QTreeWidget* ListOf(HWND hwnd) { return WidgetOf<QTreeWidget>(hwnd); }
@@ -118,7 +162,7 @@ void ApplyExtendedStyle(HWND hwnd, DWORD exStyle) {
 }
 
 QTreeWidgetItem* NewRow(HWND hwnd, const QString& text) {
-    auto* item = new QTreeWidgetItem(QStringList{text});
+    auto* item = new ListRow(QStringList{text});
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (ExStyleOf(hwnd) & LVS_EX_CHECKBOXES) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -1,7 +1,8 @@
 // Report lists: columns, rows with texts and item data, selection, check boxes (state images 1
 // unchecked and 2 checked), and the notifications of the list (LVN_ITEMCHANGED for every change
-// of a row's state, also one the program made; NM_CLICK, NM_DBLCLK, NM_CUSTOMDRAW for the text
-// colour of each row).
+// of a row's state, also one the program made; LVN_ITEMCHANGING before the user ticks or clears a
+// row's box by mouse or space bar, refused when the parent answers non-zero; NM_CLICK, NM_DBLCLK,
+// NM_CUSTOMDRAW for the text colour of each row).
 #pragma once
 
 #include "platform/gui/CHeaderCtrl.h"

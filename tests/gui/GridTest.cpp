@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "GuiTestResources.h"
@@ -29,6 +30,7 @@ public:
         m_grid.SetColumnCount(4);
         m_grid.SetFixedRowCount(1);
         m_grid.SetFixedColumnCount(1);
+        m_grid.SetColumnResize(TRUE);
         const char* headers[] = {"", "Kód", "Darab", "Díj"};
         const int widths[] = {24, 110, 60, 60};
         for (int c = 0; c < 4; ++c) {
@@ -102,4 +104,28 @@ TEST_F(Grid, CellsEditByTheirKindAndAnnounceTheEndOfAnEdit) {
     });
     dialog.DoModal();
     EXPECT_EQ(dialog.m_edits, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}}));
+}
+
+// A column's edge dragged in the header row makes the column wider; in a data row it does not.
+TEST_F(Grid, ColumnEdgeDraggedInTheHeaderRowResizesTheColumn) {
+    CGridDialog dialog;
+    doubles::Dialogs().Expect(901, [&dialog](CDialog& d) {
+        CGridCtrl& grid = dialog.m_grid;
+        auto* table = WidgetOf<QTableWidget>(grid.m_hWnd);
+        auto drag = [&](int row, int dx) {
+            const QRect cell = table->visualItemRect(table->item(row, 1));
+            const QPoint edge(cell.right() + 1, cell.center().y());
+            QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, edge);
+            QMouseEvent move(QEvent::MouseMove, QPointF(edge + QPoint(dx, 0)), table->viewport()->mapToGlobal(QPointF(edge + QPoint(dx, 0))),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(table->viewport(), &move);
+            QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(dx, 0));
+        };
+        drag(0, 30);
+        EXPECT_EQ(grid.GetColumnWidth(1), 140);
+        drag(2, 30);
+        EXPECT_EQ(grid.GetColumnWidth(1), 140);
+        ui::Click(d, IDCANCEL);
+    });
+    dialog.DoModal();
 }

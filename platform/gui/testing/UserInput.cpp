@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -40,6 +43,17 @@ void Activate(QWidget* widget) {
 }
 
 QAbstractItemView* ViewOf(CWnd& dialog, int id) { return qobject_cast<QAbstractItemView*>(WidgetOfItem(dialog, id)); }
+
+// Clicks the middle of a row's first cell, and then double-clicks it when asked.
+void ClickRowTimes(CWnd& dialog, int id, int row, bool twice) {
+    QAbstractItemView* view = ViewOf(dialog, id);
+    if (!view) return;
+    Activate(view);
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    if (twice) QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    ProcessPostedMessages();
+}
 
 }  // namespace
 
@@ -121,14 +135,7 @@ void ChooseItem(CWnd& dialog, int id, int index) {
     ProcessPostedMessages();
 }
 
-void ClickRow(CWnd& dialog, int id, int row) {
-    QAbstractItemView* view = ViewOf(dialog, id);
-    if (!view) return;
-    Activate(view);
-    const QRect item = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    ProcessPostedMessages();
-}
+void ClickRow(CWnd& dialog, int id, int row) { ClickRowTimes(dialog, id, row, false); }
 
 void ClickRowCheckBox(CWnd& dialog, int id, int row) {
     QAbstractItemView* view = ViewOf(dialog, id);
@@ -141,6 +148,42 @@ void ClickRowCheckBox(CWnd& dialog, int id, int row) {
     const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
     ProcessPostedMessages();
+}
+
+void DoubleClickRow(CWnd& dialog, int id, int row) { ClickRowTimes(dialog, id, row, true); }
+
+namespace {
+
+// Clicks the cell and opens its editor with F2, as a person does; the editor has the focus.
+bool OpenGridCell(CWnd& grid, int row, int column) {
+    auto* table = grid.m_hWnd ? qobject_cast<QTableWidget*>(grid.m_hWnd->widget) : nullptr;
+    if (!table || !table->item(row, column)) {
+        ADD_FAILURE() << "the grid has no cell " << row << ", " << column;
+        return false;
+    }
+    Activate(table);
+    table->scrollToItem(table->item(row, column));
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    PressKey(VK_F2);
+    return true;
+}
+
+}  // namespace
+
+void EditGridCell(CWnd& grid, int row, int column, const char* text) {
+    if (!OpenGridCell(grid, row, column)) return;
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->selectAll();
+    PressKey(VK_DELETE);
+    Type(grid, text);
+    PressKey(VK_RETURN);
+}
+
+void ChooseGridCellItem(CWnd& grid, int row, int column, int index) {
+    if (!OpenGridCell(grid, row, column)) return;
+    PressKey(VK_HOME);
+    for (int step = 0; step < index; ++step) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
 }
 
 void TurnWheel(CWnd& window, int delta) {

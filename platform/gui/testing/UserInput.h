@@ -26,6 +26,13 @@ void ChooseItem(CWnd& dialog, int id, int index);
 // Clicks a row of a list box or report list, or the check box of a report list's row.
 void ClickRow(CWnd& dialog, int id, int row);
 void ClickRowCheckBox(CWnd& dialog, int id, int row);
+// Double-clicks a row of a report list or list box.
+void DoubleClickRow(CWnd& dialog, int id, int row);
+// Clicks a cell of a grid, opens it with F2, types the text over its content and presses Enter.
+void EditGridCell(CWnd& grid, int row, int column, const char* text);
+// Clicks a drop-down cell of a grid, opens it with F2, chooses the item with the keyboard and
+// presses Enter.
+void ChooseGridCellItem(CWnd& grid, int row, int column, int index);
 // Turns the mouse wheel over the middle of the window: 120 is one notch, below 0 towards the user.
 void TurnWheel(CWnd& window, int delta);
 // Uses the window's own vertical scroll bar as a person does: an arrow or the track beside the

@@ -1,0 +1,339 @@
+// The table editor, worked as a person works it: cells typed and chosen in the grid, OK and Cancel
+// clicked; what the site's tables hold afterwards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "document/CTavrin.h"
+#include "platform/core/CException.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
+#include "site/dialogs/CDlgTablazat.h"
+
+namespace {
+
+constexpr COLORREF kComputed = RGB(100, 230, 240);
+
+CTelephely& Site() { return g_Offer.Sites[0]; }
+
+EquipmentRow Row(int building, int category, int sum, const char* name, int ownRate = 0) {
+    EquipmentRow row;
+    row.Category = category;
+    row.Pieces = 1;
+    row.Year = 2020;
+    row.SumInsured = sum;
+    row.Name = name;
+    row.OwnRate = ownRate;
+    row.BuildingNumber = building;
+    return row;
+}
+
+CGridCtrl& GridOf(CDialog& dialog) { return *static_cast<CGridCtrl*>(dialog.GetDlgItem(101)); }
+
+std::vector<CString> RowTexts(CGridCtrl& grid, int row) {
+    std::vector<CString> texts;
+    for (int column = 0; column < grid.GetColumnCount(); ++column) texts.push_back(grid.GetItemText(row, column));
+    return texts;
+}
+
+// Opens the editor on site 0 and lets the script work it; returns what it ended with.
+INT_PTR RunEditor(CDlgTablazat& editor, const std::function<void(CDialog&, CGridCtrl&)>& script) {
+    doubles::Dialogs().Expect(143, [&](CDialog& dialog) { script(dialog, GridOf(dialog)); });
+    const INT_PTR result = editor.DoModal();
+    doubles::Dialogs().Finish();
+    return result;
+}
+
+INT_PTR RunEditor(int buildingMode, int kind, int building, const std::function<void(CDialog&, CGridCtrl&)>& script) {
+    CDlgTablazat editor(buildingMode, kind, 0, 0, building);
+    return RunEditor(editor, script);
+}
+
+std::vector<EquipmentRow> RowsOfBuilding(const CEquipmentTable& table, int building) {
+    std::vector<EquipmentRow> rows;
+    for (const EquipmentRow& row : table.Rows)
+        if (row.HasData() && row.BuildingNumber == building) rows.push_back(row);
+    return rows;
+}
+
+class TableEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Offer.ResetAll();
+        g_Offer.SiteCount = 1;
+        Site().Multiplier[SiteMultiplierSlot::ElectricalEquipment] = 0.7;
+    }
+    void TearDown() override {
+        g_OfferApprovals.ClearApprovals();
+        g_Offer.ResetAll();
+    }
+};
+
+}  // namespace
+
+// The off-tariff category takes the typed rate: 12 per mille on 1000 eFt with multiplier 0.7 and
+// factor 1.0; back to a tariff category the rate cell is read-only with the tariff's rate.
+TEST_F(TableEditor, OwnRateRowAndBackToATariffCategory) {
+    g_OfferApprovals.AddGrantedApproval(48);
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        EXPECT_EQ(dialog.GetWindowText(), "Elektromos berendezések");
+        EXPECT_EQ(RowTexts(grid, 0), (std::vector<CString>{"", "Kód", "Darab", "Vagyontárgy megnevezése", "Gy.év",
+                                                           "Bizt.össz.(eFt)", "Díjtétel (‰)", "Módosított", "Díj"}));
+        EXPECT_EQ(RowTexts(grid, 5), (std::vector<CString>{"5", "---", "0", "", "0", "0", "0", "0.00", "0"}));
+        EXPECT_EQ(grid.GetItemBkColour(1, 6), kComputed);
+
+        ui::ChooseGridCellItem(grid, 1, 1, 16);
+        EXPECT_EQ(grid.GetItemText(1, 1), "99 Egyéb");
+        EXPECT_EQ(grid.GetItemState(1, 6) & GVIS_READONLY, 0u);
+        EXPECT_EQ(grid.GetItemBkColour(1, 6), grid.GetItemBkColour(1, 5));
+        ui::EditGridCell(grid, 1, 5, "1000");
+        ui::EditGridCell(grid, 1, 6, "12");
+        ui::EditGridCell(grid, 1, 3, "Szkenner");
+        EXPECT_EQ(grid.GetItemText(1, 6), "12");
+        EXPECT_EQ(grid.GetItemText(1, 7), "8.40");
+        EXPECT_EQ(grid.GetItemText(1, 8), "8400");
+
+        ui::ChooseGridCellItem(grid, 2, 1, 16);
+        ui::EditGridCell(grid, 2, 6, "12");
+        ui::EditGridCell(grid, 2, 5, "1000");
+        ui::ChooseGridCellItem(grid, 2, 1, 3);
+        EXPECT_NE(grid.GetItemState(2, 6) & GVIS_READONLY, 0u);
+        EXPECT_EQ(grid.GetItemBkColour(2, 6), kComputed);
+        EXPECT_EQ(grid.GetItemText(2, 6), "35");
+        EXPECT_EQ(grid.GetItemText(2, 7), "24.50");
+        EXPECT_EQ(grid.GetItemText(2, 8), "24500");
+        ui::Click(dialog, IDOK);
+    });
+    const EquipmentRow& own = Site().EquipmentTable.Rows[0];
+    EXPECT_EQ(own.Category, 16);
+    EXPECT_EQ(own.OwnRate, 12);
+    EXPECT_EQ(own.SumInsured, 1000);
+    EXPECT_EQ(own.Name, "Szkenner");
+    const EquipmentRow& tariff = Site().EquipmentTable.Rows[1];
+    EXPECT_EQ(tariff.Category, 3);
+    EXPECT_EQ(tariff.OwnRate, 0) << "a tariff row keeps its stored own rate";
+    EXPECT_EQ(tariff.SumInsured, 1000);
+}
+
+// Without approval 27 or 48 the list stops at category 15; a stored off-tariff row shows "---",
+// keeps its own rate and premium, and OK stores it with its category 16 (never "no category").
+// Site mode stores every one of the 49 rows; the 50th is left alone.
+TEST_F(TableEditor, WithoutTheApprovalAnOffTariffRowKeepsItsCategory) {
+    Site().EquipmentTable.Rows[0] = Row(0, 16, 1000, "Klíma", 12);
+    Site().EquipmentTable.Rows[1].Name = "régi";
+    Site().EquipmentTable.Rows[49] = Row(0, 2, 50, "ötvenedik");
+    doubles::MessageBoxes().Expect(IDOK, "nem tartozik díj");
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        EXPECT_EQ(RowTexts(grid, 1), (std::vector<CString>{"1", "---", "1", "Klíma", "2020", "1000", "12", "8.40", "8400"}));
+        EXPECT_EQ(grid.GetItemState(1, 6) & GVIS_READONLY, 0u);
+        ui::ChooseGridCellItem(grid, 3, 1, 16);
+        EXPECT_EQ(grid.GetCellSelection(3, 1), 15) << "16 categories offered";
+        ui::EditGridCell(grid, 2, 3, "");
+        ui::Click(dialog, IDOK);
+    });
+    const auto& rows = Site().EquipmentTable.Rows;
+    EXPECT_EQ(rows[0].Category, 16);
+    EXPECT_EQ(rows[0].OwnRate, 12);
+    EXPECT_EQ(rows[1].Name, "");
+    EXPECT_EQ(rows[2].Category, 15);
+    EXPECT_EQ(rows[3].Category, 0) << "an empty row stays 0";
+    EXPECT_EQ(rows[49].Name, "ötvenedik");
+}
+
+// Rows with a category or a sum but no premium bring the warning once; the rows are stored.
+TEST_F(TableEditor, RowsWithoutPremiumWarnOnce) {
+    doubles::MessageBoxes().Expect(IDOK, "A táblázatban van olyan sor amelyhez nem tartozik díj,\n(a díj nélküli sor nem kerül nyomtatásra).");
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        ui::EditGridCell(grid, 1, 5, "300");
+        ui::EditGridCell(grid, 4, 5, "200");
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Site().EquipmentTable.Rows[0].SumInsured, 300);
+    EXPECT_EQ(Site().EquipmentTable.Rows[3].SumInsured, 200);
+    doubles::MessageBoxes().Finish();
+
+    Site().EquipmentTable.Reset();
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        ui::ChooseGridCellItem(grid, 1, 1, 1);
+        ui::EditGridCell(grid, 1, 5, "100");
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(doubles::MessageBoxes().Shown().empty()) << "every row priced";
+}
+
+// Building mode shows only the building's rows, from row 1; OK replaces them in rows that hold no
+// data, so the site's rows and another building's stay; a row without premium is dropped.
+TEST_F(TableEditor, BuildingModeReplacesOnlyTheBuildingsRows) {
+    auto& rows = Site().EquipmentTable.Rows;
+    rows[0] = Row(0, 1, 100, "telephely");
+    rows[2] = Row(2, 2, 200, "másik épület");  // a hole before it
+    rows[3] = Row(1, 3, 300, "első");
+    rows[4] = Row(1, 4, 400, "második");
+    doubles::MessageBoxes().Expect(IDOK, "nem tartozik díj");
+    RunEditor(1, 0, 1, [](CDialog& dialog, CGridCtrl& grid) {
+        EXPECT_EQ(grid.GetItemText(1, 3), "első");
+        EXPECT_EQ(grid.GetItemText(2, 3), "második");
+        EXPECT_EQ(grid.GetItemText(3, 3), "");
+        EXPECT_EQ(grid.GetItemText(3, 7), "") << "rows after the building's keep their first content";
+        ui::EditGridCell(grid, 2, 5, "0");
+        ui::ChooseGridCellItem(grid, 3, 1, 5);
+        ui::EditGridCell(grid, 3, 5, "50");
+        ui::EditGridCell(grid, 3, 3, "harmadik");
+        ui::EditGridCell(grid, 5, 3, "név, díj nélkül");
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(RowsOfBuilding(Site().EquipmentTable, 0), std::vector<EquipmentRow>{Row(0, 1, 100, "telephely")});
+    EXPECT_EQ(RowsOfBuilding(Site().EquipmentTable, 2), std::vector<EquipmentRow>{Row(2, 2, 200, "másik épület")});
+    const std::vector<EquipmentRow> building = RowsOfBuilding(Site().EquipmentTable, 1);
+    ASSERT_EQ(building.size(), 2u);
+    EXPECT_EQ(building[0].Name, "első");
+    EXPECT_EQ(building[1].Name, "harmadik");
+    EXPECT_EQ(building[1].Category, 5);
+    EXPECT_EQ(building[1].SumInsured, 50);
+}
+
+// Computers in building mode: rows without a sum are dropped; no warning.
+TEST_F(TableEditor, BuildingComputersKeepRowsWithASum) {
+    Site().ComputerTable.Rows[0] = Row(0, 0, 500, "szerver");
+    Site().ComputerTable.Rows[1] = Row(3, 0, 70, "laptop");
+    RunEditor(1, 1, 3, [](CDialog& dialog, CGridCtrl& grid) {
+        EXPECT_EQ(dialog.GetWindowText(), "Számítógépek");
+        EXPECT_EQ(RowTexts(grid, 1), (std::vector<CString>{"1", "1", "laptop", "2020", "70"}));
+        EXPECT_EQ(grid.GetItemText(2, 4), "0");
+        ui::EditGridCell(grid, 2, 2, "monitor");
+        ui::EditGridCell(grid, 3, 2, "nyomtató");
+        ui::EditGridCell(grid, 3, 4, "30");
+        ui::Click(dialog, IDOK);
+    });
+    const std::vector<EquipmentRow> building = RowsOfBuilding(Site().ComputerTable, 3);
+    ASSERT_EQ(building.size(), 2u);
+    EXPECT_EQ(building[0].Name, "laptop");
+    EXPECT_EQ(building[1].Name, "nyomtató");
+    EXPECT_EQ(building[1].SiteKey, 0);
+    EXPECT_EQ(RowsOfBuilding(Site().ComputerTable, 0).size(), 1u);
+}
+
+// The building's rows that do not fit into the free rows (its own among them) are refused with
+// the number of free rows; the table stays as it was and the editor stays open.
+TEST_F(TableEditor, BuildingRowsThatDoNotFitAreRefused) {
+    auto& rows = Site().EquipmentTable.Rows;
+    for (int i = 0; i < 48; ++i) rows[static_cast<size_t>(i)] = Row(0, 1, 10 + i, "telephely");
+    rows[48] = Row(1, 1, 100, "épület");
+    const CTblEber before = Site().EquipmentTable;
+    doubles::MessageBoxes().Expect(IDOK, "Az épület 3 sora nem fér el a táblázatban: csak 2 szabad sora van.");
+    EXPECT_EQ(RunEditor(1, 0, 1, [&before](CDialog& dialog, CGridCtrl& grid) {
+                  for (int row = 2; row <= 3; ++row) {
+                      ui::ChooseGridCellItem(grid, row, 1, 2);
+                      ui::EditGridCell(grid, row, 5, "10");
+                  }
+                  ui::Click(dialog, IDOK);
+                  EXPECT_FALSE(dialog.HasEnded());
+                  EXPECT_TRUE(Site().EquipmentTable.Rows == before.Rows);
+                  ui::EditGridCell(grid, 3, 5, "0");
+                  doubles::MessageBoxes().Expect(IDOK, "nem tartozik díj");
+                  ui::Click(dialog, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(RowsOfBuilding(Site().EquipmentTable, 1).size(), 2u);
+    EXPECT_EQ(RowsOfBuilding(Site().EquipmentTable, 0).size(), 48u);
+}
+
+TEST_F(TableEditor, CancelLeavesTheTablesAsTheyWere) {
+    Site().EquipmentTable.Rows[0] = Row(0, 1, 100, "telephely");
+    const CTelephely before = Site();
+    for (const int kind : {0, 1, 2}) {
+        EXPECT_EQ(RunEditor(0, kind, 0, [](CDialog& dialog, CGridCtrl& grid) {
+                      ui::EditGridCell(grid, 1, 3, "más");
+                      ui::EditGridCell(grid, 2, 4, "77");
+                      ui::Click(dialog, IDCANCEL);
+                  }),
+                  IDCANCEL);
+    }
+    EXPECT_TRUE(Site().EquipmentTable.Rows == before.EquipmentTable.Rows);
+    EXPECT_TRUE(Site().ComputerTable.Rows == before.ComputerTable.Rows);
+    EXPECT_TRUE(Site().BaseDataTable.Rows == before.BaseDataTable.Rows);
+}
+
+// The base data: thirteen columns, every one of the 49 rows stored.
+TEST_F(TableEditor, BaseDataStoresEveryRow) {
+    Site().BaseDataTable.Rows[48].Name = "utolsó";
+    Site().BaseDataTable.Rows[49].Name = "ötvenedik";
+    RunEditor(0, 2, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        EXPECT_EQ(dialog.GetWindowText(), "Alapadatok");
+        EXPECT_EQ(grid.GetColumnCount(), 13);
+        EXPECT_EQ(grid.GetItemText(0, 12), "Mellékköltség");
+        EXPECT_EQ(grid.GetItemText(49, 1), "utolsó");
+        ui::EditGridCell(grid, 1, 1, "Raktár");
+        ui::EditGridCell(grid, 1, 2, "7914");
+        ui::EditGridCell(grid, 1, 3, "Rózsafa");
+        ui::EditGridCell(grid, 1, 4, "Fő utca 1.");
+        for (int column = 5; column <= 12; ++column) {
+            CString amount;
+            amount.Format("%d", column * 100);
+            ui::EditGridCell(grid, 1, column, amount);
+        }
+        ui::EditGridCell(grid, 49, 1, "");
+        ui::Click(dialog, IDOK);
+    });
+    const BaseDataRow& row = Site().BaseDataTable.Rows[0];
+    EXPECT_EQ(row.Name, "Raktár");
+    EXPECT_EQ(row.PostalCode, 7914);
+    EXPECT_EQ(row.Town, "Rózsafa");
+    EXPECT_EQ(row.Street, "Fő utca 1.");
+    const int sums[] = {row.BuildingOwn, row.BuildingForeign, row.MachineryOwn, row.MachineryForeign,
+                        row.StockOwn,    row.StockForeign,    row.CashSum,      row.AdditionalCosts};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(sums[i], (i + 5) * 100) << i;
+    EXPECT_EQ(Site().BaseDataTable.Rows[48].Name, "");
+    EXPECT_EQ(Site().BaseDataTable.Rows[49].Name, "ötvenedik");
+}
+
+// Memory running out while the grid is set up: the standard message, and OK stores nothing.
+TEST_F(TableEditor, AfterAFailedSetUpOkStoresNothing) {
+    class FailingEditor : public CDlgTablazat {
+    public:
+        FailingEditor() : CDlgTablazat(0, 0, 0, 0, 0) {}
+
+    protected:
+        void SetUpGrid() override { throw CMemoryException(); }
+    };
+    Site().EquipmentTable.Rows[0] = Row(0, 1, 100, "telephely");
+    const CTblEber before = Site().EquipmentTable;
+    doubles::MessageBoxes().Expect(IDOK, "Out of memory.");
+    FailingEditor editor;
+    EXPECT_EQ(RunEditor(editor, [](CDialog& dialog, CGridCtrl&) { ui::Click(dialog, IDOK); }), IDOK);
+    EXPECT_TRUE(Site().EquipmentTable.Rows == before.Rows);
+}
+
+// The grid takes the client area but the strip of OK and Cancel; resized by the program, it fills
+// the dialog.
+TEST_F(TableEditor, GridLayoutAndScreenshotsOfTheThreeKinds) {
+    g_OfferApprovals.AddGrantedApproval(27);
+    Site().EquipmentTable.Rows[0] = Row(0, 16, 1000, "Klímaberendezés a tárgyalóban", 12);
+    Site().EquipmentTable.Rows[1] = Row(0, 7, 250, "Kávéfőző");
+    Site().ComputerTable.Rows[0] = Row(0, 0, 700, "Irodai számítógépek");
+    Site().BaseDataTable.Rows[0].Name = "Központi raktár";
+    Site().BaseDataTable.Rows[0].BuildingOwn = 25'000;
+    const char* names[] = {"dialog_143_equipment.png", "dialog_143_computers.png", "dialog_143_base_data.png"};
+    for (const int kind : {0, 1, 2}) {
+        RunEditor(0, kind, 0, [&](CDialog& dialog, CGridCtrl& grid) {
+            CRect client, gridRect, ok;
+            dialog.GetClientRect(&client);
+            grid.GetWindowRect(&gridRect);
+            dialog.ScreenToClient(&gridRect);
+            dialog.GetDlgItem(IDOK)->GetWindowRect(&ok);
+            dialog.ScreenToClient(&ok);
+            EXPECT_EQ(gridRect.right, client.right - 80);
+            EXPECT_GE(ok.left, gridRect.right) << "OK stands beside the grid";
+            EXPECT_LE(ok.right, client.right);
+            EXPECT_TRUE(ui::SaveScreenshot(dialog, CString(CORVA_TEST_OUTPUT_DIR "/") + names[kind]));
+            dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 500));
+            grid.GetWindowRect(&gridRect);
+            EXPECT_EQ(gridRect.Width(), 900);
+            EXPECT_EQ(gridRect.Height(), 500);
+            ui::Click(dialog, IDCANCEL);
+        });
+    }
+}
