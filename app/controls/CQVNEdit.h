@@ -124,5 +124,4 @@ private:
     CString m_prefix;
     double m_minimum;
     double m_maximum;
-    bool m_adjusting = false;
 };

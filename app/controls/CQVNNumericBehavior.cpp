@@ -170,7 +170,6 @@ void CQVNEdit::NumericBehavior::ReformatText(int previousGroupSymbols) {
     int start = 0;
     int end = 0;
     m_owner->GetSel(start, end);
-    m_adjusting = true;
     const CString valid = FilterText();
     if (valid != m_owner->GetWindowText()) m_owner->SetWindowText(valid);
     const int groups = CountGroupSymbols(valid);
@@ -178,7 +177,6 @@ void CQVNEdit::NumericBehavior::ReformatText(int previousGroupSymbols) {
         start = std::max(0, start + groups - previousGroupSymbols);
         end = std::max(0, end + groups - previousGroupSymbols);
     }
-    m_adjusting = false;
     m_owner->SetSel(start, end);
 }
 
