@@ -2,11 +2,11 @@
 // own work.
 #pragma once
 
-#include "platform/gui/CDialog.h"
+#include "app/pages/COfferPage.h"
 
-class CDlgAjanlat : public CDialog {
+class CDlgAjanlat : public COfferPage {
 public:
     static constexpr UINT IDD = 517;
 
-    CDlgAjanlat() : CDialog(IDD) {}
+    CDlgAjanlat() : COfferPage(IDD) {}
 };

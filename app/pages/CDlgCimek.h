@@ -2,11 +2,11 @@
 // own work.
 #pragma once
 
-#include "platform/gui/CDialog.h"
+#include "app/pages/COfferPage.h"
 
-class CDlgCimek : public CDialog {
+class CDlgCimek : public COfferPage {
 public:
     static constexpr UINT IDD = 104;
 
-    CDlgCimek() : CDialog(IDD) {}
+    CDlgCimek() : COfferPage(IDD) {}
 };

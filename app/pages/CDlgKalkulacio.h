@@ -2,11 +2,11 @@
 // own work.
 #pragma once
 
-#include "platform/gui/CDialog.h"
+#include "app/pages/COfferPage.h"
 
-class CDlgKalkulacio : public CDialog {
+class CDlgKalkulacio : public COfferPage {
 public:
     static constexpr UINT IDD = 105;
 
-    CDlgKalkulacio() : CDialog(IDD) {}
+    CDlgKalkulacio() : COfferPage(IDD) {}
 };

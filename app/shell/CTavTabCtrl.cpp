@@ -29,7 +29,7 @@ CTavTabCtrl::CTavTabCtrl() {
 
 CTavTabCtrl::~CTavTabCtrl() = default;
 
-CDialog* CTavTabCtrl::GetPage(int index) const {
+COfferPage* CTavTabCtrl::GetPage(int index) const {
     return index >= 0 && index < m_PageCount ? m_Pages[static_cast<size_t>(index)].get() : nullptr;
 }
 

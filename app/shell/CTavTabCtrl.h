@@ -9,7 +9,7 @@
 #include "platform/gui/CRect.h"
 #include "platform/gui/CTabCtrl.h"
 
-class CDialog;
+class COfferPage;
 
 enum class TabPageKind : int { Empty = -1, OfferPage = 0, SitePage = 1, CoverSheetPage = 2, GeneralDataPage = 3 };
 
@@ -43,7 +43,7 @@ public:
     // Selects and highlights the tab and shows its page.
     void SelectPage(int index);
 
-    CDialog* GetPage(int index) const;
+    COfferPage* GetPage(int index) const;
     TabPageKind GetKind(int index) const;
     int GetCurrent() const { return m_Current; }
     int GetPageCount() const { return m_PageCount; }
@@ -64,7 +64,7 @@ private:
     void CreatePageWindow(int index);
     void RelabelSiteTab(int index);
 
-    std::array<std::unique_ptr<CDialog>, kPageSlots> m_Pages;
+    std::array<std::unique_ptr<COfferPage>, kPageSlots> m_Pages;
     std::array<TabPageKind, kPageSlots> m_Kinds;
     int m_Current = 0;
     int m_PageCount = 4;

@@ -1,6 +1,7 @@
 // The main window's own commands: the exit question, help, the KVX box, inserting and deleting
 // sites, and the print command that comes back from a print preview.
 #include "app/dialogs/CDlgInfoEngedely.h"
+#include "app/pages/COfferPage.h"
 #include "app/shell/CTavrinDlg.h"
 #include "app/shell/KvxMode.h"
 #include "app/shell/PageTransfer.h"

@@ -1,8 +1,8 @@
 #include "app/shell/PageTransfer.h"
 
+#include "app/pages/COfferPage.h"
 #include "app/shell/CTavTabCtrl.h"
 #include "document/CTavrin.h"
-#include "platform/gui/CDialog.h"
 
 namespace {
 
@@ -17,26 +17,44 @@ void UpdateSiteClauseFlags() {
 }  // namespace
 
 void CopyPageToDocument(CTavTabCtrl& tabs, int index, bool full) {
-    CDialog* page = tabs.GetPage(index);
+    COfferPage* page = tabs.GetPage(index);
     if (!page) return;
     switch (tabs.GetKind(index)) {
     case TabPageKind::SitePage:
-        // What a failed validation left in the fields is copied all the same.
+        // A site page out of view keeps what it held when it was left.
         if (tabs.IsSiteTab(g_CurrentTab)) page->UpdateData(TRUE);
+        page->CopyToDocument(full);
         if (full) UpdateSiteClauseFlags();
         break;
     case TabPageKind::OfferPage:
     case TabPageKind::CoverSheetPage:
     case TabPageKind::GeneralDataPage:
+        // What a failed validation left in the fields is copied all the same.
         page->UpdateData(TRUE);
+        page->CopyToDocument(full);
         break;
     case TabPageKind::Empty:
         break;
     }
 }
 
+void CopyDocumentToPage(CTavTabCtrl& tabs, int index, bool full) {
+    COfferPage* page = tabs.GetPage(index);
+    if (!page || tabs.GetKind(index) == TabPageKind::Empty) return;
+    page->CopyFromDocument(full);
+    page->UpdateData(FALSE);
+}
+
+void ApplyApprovalsToPage(CTavTabCtrl& tabs, int index) {
+    if (COfferPage* page = tabs.GetPage(index)) page->ApplyApprovals();
+}
+
+void UpdatePageControlStates(CTavTabCtrl& tabs, int index) {
+    if (COfferPage* page = tabs.GetPage(index)) page->UpdateControlStates();
+}
+
 void ActivatePage(CTavTabCtrl& tabs, int index) {
-    CDialog* page = tabs.GetPage(index);
+    COfferPage* page = tabs.GetPage(index);
     if (!page) return;
     page->UpdateData(FALSE);
     if (tabs.GetKind(index) == TabPageKind::OfferPage) UpdateSiteClauseFlags();

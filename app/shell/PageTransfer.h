@@ -6,9 +6,16 @@
 
 class CTavTabCtrl;
 
-// Page -> g_Offer. A site page re-reads its controls only while a site tab is selected: a site
-// page out of view keeps what it held when it was left.
+// Page -> g_Offer: the page's exchange from its controls, then its fields into the offer (the page
+// knows which travel only with a full transfer). A site page re-reads its controls only while a
+// site tab is selected: a site page out of view keeps what it held when it was left.
 void CopyPageToDocument(CTavTabCtrl& tabs, int index, bool full);
+// g_Offer -> page, the same fields, then the page shows them.
+void CopyDocumentToPage(CTavTabCtrl& tabs, int index, bool full);
+// The page rebuilds its choice lists that depend on the offer's approvals.
+void ApplyApprovalsToPage(CTavTabCtrl& tabs, int index);
+// The page enables, disables and relabels its controls from the data.
+void UpdatePageControlStates(CTavTabCtrl& tabs, int index);
 // A tab has become selected: its page shows its fields; the offer page's SME clause flags that
 // follow the sites are brought up to date.
 void ActivatePage(CTavTabCtrl& tabs, int index);
