@@ -4,13 +4,13 @@
 // work.
 #pragma once
 
-#include "platform/gui/CDialog.h"
+#include "app/pages/COfferPage.h"
 
-class CDlgTelephely : public CDialog {
+class CDlgTelephely : public COfferPage {
 public:
     static constexpr UINT IDD = 521;
 
-    explicit CDlgTelephely(int siteIndex) : CDialog(IDD), m_SiteIndex(siteIndex) {}
+    explicit CDlgTelephely(int siteIndex) : COfferPage(IDD), m_SiteIndex(siteIndex) {}
 
     // The 0-based index of the site record this page edits.
     int GetSiteIndex() const { return m_SiteIndex; }
