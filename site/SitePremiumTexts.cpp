@@ -286,6 +286,7 @@ SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withC
     ShowSums(site, w, t);
     p.Basic = ShowBasicCover(offer, site, w, t);
     p.Burglary = ShowBurglary(offer, site, w, t, out);
+    out.FirstEquipmentLabel = out.Labels.size();
     p.Equipment = ShowEquipment(site, w, t, out);
     p.Computers = ShowComputers(offer, site, w, t);
     w.Amount(1520, double(t.ComputerSum) + t.EquipmentSum);

@@ -41,6 +41,9 @@ struct SiteCoverPremiums {
 struct SitePremiumTexts {
     // Every label of the cover rows and the site summary, in the order of the page's sections.
     std::vector<SiteLabelText> Labels;
+    // Labels before this index are those of the sums, the basic and extended cover and the
+    // burglary; the equipment rows and everything after them follow.
+    std::size_t FirstEquipmentLabel = 0;
     // The own-rate fields of the equipment rows: the tariff rate as a whole number for a row of a
     // tariff category; a row of the own-rate category keeps what the user typed (Keep).
     struct RateField {

@@ -1,0 +1,160 @@
+#include "site/SiteSheetRuntimeControls.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Kind = RuntimeControlKind;
+
+constexpr int kBuildingFrame = 1436;
+constexpr int kEquipmentHeading = 1504;
+constexpr int kComputerHeading = 1515;
+constexpr int kOwnColumnHeading = 1444;
+constexpr int kLaptopHeading = 1509;
+constexpr int kSummaryNameHeading = 1547;
+constexpr int kSummarySumHeading = 1548;
+constexpr std::array<int, 3> kComputerSumEdits{1175, 1176, 1177};
+constexpr std::array<int, 3> kLaptopLists{1594, 1595, 1596};
+constexpr std::array<int, 3> kTransportBoxes{1591, 1592, 1593};
+constexpr std::array<int, 4> kGlassPriceEdits{1190, 1195, 1196, 1197};
+constexpr std::array<int, 3> kGlassHeadings{1525, 1526, 1527};
+// Per glass row: its sum, rate and premium label.
+constexpr std::array<std::array<int, 3>, 4> kGlassLabels{{{1528, 1537, 1541},
+                                                          {1530, 1538, 1542},
+                                                          {1531, 1539, 1543},
+                                                          {1532, 1540, 1544}}};
+
+struct SummaryRow {
+    int Name;
+    int Sum;
+    int Premium;  // the template's label the row lines up with
+    const char* Caption;
+};
+constexpr std::array<SummaryRow, 6> kSummaryRows{{
+    {1935, 1554, 1555, "Alap- és Kibővített fedezet"},
+    {1936, 1556, 1557, "Betöréses lopás és rablás biztosítás"},
+    {1937, 1562, 1563, "Elektromos berendezések és számítógépek biztosítása"},
+    {1938, 1564, 1565, "Üvegbiztosítás (tételes)"},
+    {1944, 1571, 1570, "Borászati záradék"},
+    {1946, 1947, 1948, "Naperőmű biztosítás"},
+}};
+
+class Layout {
+public:
+    Layout(const std::function<CRect(int)>& reference, RuntimeLayoutScale scale) : m_reference(reference), m_s(scale) {}
+
+    CRect Ref(int id) const {
+        for (const RuntimeControl& made : m_controls)
+            if (made.Id == id) return made.Rect;
+        return m_reference(id);
+    }
+    void Add(int id, Kind kind, const char* caption, int left, int top, int right, int bottom) {
+        m_controls.push_back({id, kind, caption, CRect(left, top, right, bottom)});
+    }
+    // A box without caption at the left of its button.
+    void BoxBeside(int id, int button) {
+        const CRect b = Ref(button);
+        const int left = b.left - m_s.X(16);
+        Add(id, Kind::CheckBox, "", left, b.top + m_s.Y(4), left + m_s.X(13), b.bottom - m_s.Y(4));
+    }
+    // A multiplier button at the right end of a frame's caption band.
+    void AtTopRight(int id, Kind kind, const char* caption, int frame, int width) {
+        const CRect r = Ref(frame);
+        Add(id, kind, caption, r.right - m_s.X(width), r.top, r.right, r.top + m_s.Y(20));
+    }
+    // A multiplier button at the right end of a heading, centred on it.
+    void AtRightCentred(int id, int heading) {
+        const CRect r = Ref(heading);
+        const int top = r.top + (r.Height() - m_s.Y(20)) / 2;
+        Add(id, Kind::MultiplierButton, "", r.right - m_s.X(56), top, r.right, top + m_s.Y(20));
+    }
+    const RuntimeLayoutScale& S() const { return m_s; }
+    std::vector<RuntimeControl> Take() { return std::move(m_controls); }
+
+private:
+    const std::function<CRect(int)>& m_reference;
+    RuntimeLayoutScale m_s;
+    std::vector<RuntimeControl> m_controls;
+};
+
+}  // namespace
+
+int RuntimeLayoutScale::X(int pixels) const { return static_cast<int>(std::lround(pixels * Base.x / 6.0)); }
+int RuntimeLayoutScale::Y(int pixels) const { return static_cast<int>(std::lround(pixels * Base.y / 13.0)); }
+
+std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int id)>& referenceRect,
+                                                  RuntimeLayoutScale scale) {
+    Layout l(referenceRect, scale);
+    const RuntimeLayoutScale& s = l.S();
+
+    // The building characteristics across the bottom of the site data.
+    CRect r = l.Ref(kBuildingFrame);
+    int left = r.left + s.X(6);
+    int top = r.bottom - s.Y(27);
+    l.Add(1580, Kind::PushButton, "Épületjellemzők", left, top, left + s.X(640), top + s.Y(22));
+
+    // The tables of the equipment and the computers, each with its box.
+    r = l.Ref(kEquipmentHeading);
+    left = r.left + s.X(20);
+    top = r.top + s.Y(4);
+    l.Add(1581, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
+    l.BoxBeside(1586, 1581);
+    r = l.Ref(kComputerHeading);
+    left = r.left + s.X(30);
+    top = r.top + s.Y(4);
+    l.Add(1582, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
+    l.BoxBeside(1587, 1582);
+    // The base-data table's button, above the own sums' heading (never shown).
+    r = l.Ref(kOwnColumnHeading);
+    l.Add(1583, Kind::PushButton, "Táblázat", r.left, r.top - s.Y(20), r.left + s.X(60), r.top);
+
+    // Each computer row: its laptop list under the "Laptop" heading and the transport box beside.
+    const CRect laptop = l.Ref(kLaptopHeading);
+    for (std::size_t row = 0; row < kComputerSumEdits.size(); ++row) {
+        const int rowTop = l.Ref(kComputerSumEdits[row]).top;
+        l.Add(kLaptopLists[row], Kind::LaptopList, "", laptop.left, rowTop, laptop.right, rowTop + s.Y(110));
+        const int boxLeft = laptop.right + s.X(2);
+        l.Add(kTransportBoxes[row], Kind::TransportBox, "szállítási fedezet", boxLeft, rowTop,
+              boxLeft + static_cast<int>(1.6 * laptop.Width()), rowTop + s.Y(20));
+    }
+    const int infoLeft = laptop.left + s.X(8);
+    const int infoTop = l.Ref(kComputerHeading).top + s.Y(8);
+    l.Add(1939, Kind::InfoButton, "", infoLeft, infoTop, infoLeft + s.X(40), infoTop + s.Y(20));
+
+    // The site summary: names and sums on the rows of the template's premiums.
+    const CRect names = l.Ref(kSummaryNameHeading);
+    const CRect sums = l.Ref(kSummarySumHeading);
+    for (const SummaryRow& row : kSummaryRows) {
+        const CRect p = l.Ref(row.Premium);
+        l.Add(row.Name, Kind::NameLabel, row.Caption, names.left, p.top, names.right, p.bottom);
+    }
+    for (const SummaryRow& row : kSummaryRows) {
+        const CRect p = l.Ref(row.Premium);
+        l.Add(row.Sum, Kind::AmountLabel, "0", sums.left, p.top, sums.right, p.bottom);
+    }
+
+    // The itemised glass rows' sum, rate and premium under their headings.
+    for (std::size_t row = 0; row < kGlassPriceEdits.size(); ++row) {
+        const CRect edit = l.Ref(kGlassPriceEdits[row]);
+        for (std::size_t column = 0; column < kGlassHeadings.size(); ++column) {
+            const CRect heading = l.Ref(kGlassHeadings[column]);
+            l.Add(kGlassLabels[row][column], Kind::AmountLabel, "0", heading.left, edit.top, heading.right,
+                  edit.bottom);
+        }
+    }
+
+    // The multiplier buttons of the covers.
+    l.AtTopRight(600, Kind::MultiplierButton, "", 1467, 112);
+    l.AtTopRight(601, Kind::MultiplierButton, "", 1468, 56);
+    l.AtRightCentred(602, kEquipmentHeading);
+    l.AtTopRight(603, Kind::MultiplierButton, "", 1523, 56);
+    l.AtRightCentred(604, kComputerHeading);
+    l.AtTopRight(605, Kind::MultiplierButton, "", 1553, 56);
+    l.AtTopRight(606, Kind::MultiplierButton, "", 1572, 56);
+
+    // Several buildings: the building list's button and its box on the site data's caption band.
+    l.AtTopRight(1584, Kind::PushButton, "Több épület", kBuildingFrame, 112);
+    l.BoxBeside(1585, 1584);
+    return l.Take();
+}
