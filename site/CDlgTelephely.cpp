@@ -94,15 +94,18 @@ void CDlgTelephely::DoDataExchange(CDataExchange* dx) {
     // 6. The own rate of an off-tariff row is the user's; the others show the tariff's.
     if (!dx->m_bSaveAndValidate) ShowOwnRates(dx);
     // 7. Sums insured, basic and extended cover, burglary.
+    ShowCoverRows();
     // 8.
     SetComputerSumLimits();
     // 9. Equipment, computers, data recovery, solar, winery, itemised glass and the site summary;
     //    the glass rows follow the offer's glass cover.
+    ShowEquipmentRowsToSummary();
     EnableGlassRows(g_Offer.Header.GlassCoverKind == 0);
     // 10.
     RefreshSiteClauseText(m_SiteIndex);
     SetDlgItemText(kClauseTextId, m_Fields.ClauseText);
     // 11. The contract total, on the page of the selected tab only.
+    ShowContractPremium();
     // 12.
     g_Offer.IsPrintApproved(this);
 }
@@ -198,6 +201,7 @@ const MessageMap* CDlgTelephely::GetMessageMap() const {
         ON_WM_SIZE(&CDlgTelephely::OnSize),
         ON_WM_VSCROLL(&CDlgTelephely::OnVScroll),
         ON_WM_MOUSEWHEEL(&CDlgTelephely::OnMouseWheel),
+        ON_WM_DESTROY(&CDlgTelephely::OnDestroy),
     });
     return &map;
 }

@@ -6,12 +6,20 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/controls/CMyComboBox.h"
 #include "app/controls/CQVNCurrencyEdit.h"
 #include "app/controls/ScrollForm.h"
 #include "app/pages/COfferPage.h"
 #include "platform/gui/CComboBox.h"
+#include "platform/canvas/GdiObjects.h"
+#include "platform/gui/CLabel.h"
+#include "platform/gui/CXPGroupBox.h"
+#include "site/SitePremiumTexts.h"
 #include "site/SiteSheetFields.h"
 
 class CDlgTelephely : public COfferPage {
@@ -53,6 +61,21 @@ public:
     // =========================================================================================
     // Premiums of the cover rows and initialisation
     // =========================================================================================
+
+    // The rows of the site recomputed from the working copy and shown (site/CDlgTelephelyPremiums.cpp):
+    // exchange step 7 the sums, the basic and extended cover and the burglary with its share rule;
+    // step 9 the equipment, the computers, the modules, the glass and the summary; step 11 the
+    // contract premium in the main window's label while this is the page of the selected tab.
+    void ShowCoverRows();
+    void ShowEquipmentRowsToSummary();
+    void ShowContractPremium();
+    // Whether this is the page of the main window's selected tab.
+    bool IsSelectedPage() const;
+
+    // The page made ready before its first showing (site/CDlgTelephelyInit.cpp).
+    BOOL OnInitDialog() override;
+    // The equipment categories offered: "99 Egyéb" only with approval bit 24 or approval 48.
+    static int GetEquipmentCategoryChoiceCount();
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -100,6 +123,28 @@ private:
 
 protected:
     ScrollForm m_ScrollForm;
+
+    // =========================================================================================
+    // Premiums of the cover rows and initialisation: what the page holds for them
+    // =========================================================================================
+
+private:
+    void WriteCoverLabels(std::size_t first, std::size_t end);
+    void BindDecoratedControls();
+    void SetUpFramesAndLabels();
+    void FillChoiceLists();
+    void CreateRuntimeControls();
+    void ShowInitialMultipliers();
+    void OnDestroy();
+
+    // The texts of one exchange, from its step 7 to its step 11; nothing is kept between exchanges.
+    std::optional<SitePremiumTexts> m_ExchangeTexts;
+    std::map<int, CXPGroupBox> m_Frames;
+    std::map<int, CLabel> m_Labels;
+    // The font of label 1438 for the run-time controls, made once and living as long as they do.
+    CFont m_RuntimeFont;
+    // The controls made at run time, in the order they were made.
+    std::vector<std::unique_ptr<CWnd>> m_RuntimeControls;
 };
 
 // 1 while the site's cash may carry the burglary multiplier: head office, approval 19 in the offer,

@@ -29,6 +29,8 @@ void SendToTree(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, bool de
 
 CWnd::CWnd() = default;
 
+const CWnd CWnd::wndBottom;
+
 CWnd::~CWnd() {
     if (!m_hWnd) return;
     HWND hwnd = m_hWnd;
@@ -134,7 +136,7 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
     if (rect) MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
     if (!m_hWnd) return FALSE;
     const QRect now = m_hWnd->widget->geometry();
     const int left = flags & SWP_NOMOVE ? now.x() : x;
@@ -142,6 +144,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
     const int width = flags & SWP_NOSIZE ? now.width() : cx;
     const int height = flags & SWP_NOSIZE ? now.height() : cy;
     if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) PlaceWindow(m_hWnd, CRect(left, top, left + width, top + height));
+    if (!(flags & SWP_NOZORDER) && insertAfter == &wndBottom) m_hWnd->widget->lower();
     if (flags & SWP_SHOWWINDOW) ShowWindow(SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
     return TRUE;

@@ -1,0 +1,283 @@
+// The site sheet's initialisation, once per page when the tab control makes it: the frames' and
+// labels' colours and fonts, the choice lists the program fills, the first enabled state of the
+// equipment and glass rows, empty amounts, the controls made at run time beside the template's,
+// the multiplier buttons' texts, the cash multiplier's box, and the first showing of the page.
+// Everything the page reads of the offer is its own site's, whichever tab is selected.
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "document/CBoraszat.h"
+#include "document/CTavrin.h"
+#include "document/FlagSet.h"
+#include "document/ProgramGlobals.h"
+#include "platform/core/WaitCursor.h"
+#include "platform/gui/CButtonST.h"
+#include "platform/gui/DataExchange.h"
+#include "site/CDlgTelephely.h"
+#include "site/SiteSheetIds.h"
+#include "site/SiteSheetRuntimeControls.h"
+
+namespace {
+
+using namespace site_sheet;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The sections, drawn with a caption band, and the frames inside them.
+constexpr std::array<int, 11> kSections{1436, 1437, 1467, 1468, 1480, 1550, 1572, 1523, 1553, 1546, 1560};
+constexpr std::array<int, 7> kInnerFrames{1454, 1455, 1456, 1476, 1478, 1477, 1516};
+
+struct IdRange {
+    int First;
+    int Last;
+};
+// Labels on the page's colour.
+constexpr IdRange kColouredLabels[] = {
+    {1438, 1453}, {1273, 1276}, {1278, 1282}, {1293, 1293}, {1295, 1295}, {1297, 1297}, {1303, 1304},
+    {1310, 1310}, {1312, 1314}, {1317, 1317}, {1319, 1319}, {1334, 1335}, {1427, 1428}, {1469, 1475},
+    {1479, 1479}, {1484, 1488}, {1490, 1492}, {1504, 1511}, {1515, 1515}, {1517, 1518}, {1521, 1521},
+    {1525, 1527}, {1529, 1529}, {1547, 1549}, {1551, 1551}, {1573, 1573},
+};
+// The column and row headings and the totals.
+constexpr IdRange kBoldLabels[] = {
+    {1449, 1453}, {1463, 1463}, {1280, 1282}, {1296, 1296}, {1310, 1310}, {1469, 1475}, {1479, 1479},
+    {1320, 1320}, {1323, 1323}, {1329, 1329}, {1333, 1333}, {1484, 1492}, {1502, 1502}, {1504, 1511},
+    {1514, 1515}, {1519, 1520}, {1522, 1522}, {1552, 1552}, {1949, 1949}, {1427, 1428}, {1525, 1527},
+    {1529, 1529}, {1533, 1533}, {1545, 1545}, {1568, 1568}, {1547, 1549}, {1566, 1566},
+};
+
+constexpr int kFontLabel = 1438;  // the run-time controls take its font
+constexpr int kInfoIcon = 1940;
+constexpr COLORREF kInfoColour = RGB(245, 200, 35);
+constexpr int kLaptopSelectionHeight = 14;
+constexpr int kNotLaptop = 1;
+constexpr std::array<const char*, 3> kLaptopChoices{"---", "nem laptop", "laptop"};
+
+// The approvals that offer the off-tariff equipment category.
+constexpr int kOffTariffBit = 24;
+constexpr int kOffTariffApproval = 48;
+constexpr int kWineryLimitList = 1209;
+constexpr int kWineryAmount = 1191;
+
+template <class Visit>
+void ForEachId(std::span<const IdRange> ranges, Visit visit) {
+    for (const IdRange& range : ranges)
+        for (int id = range.First; id <= range.Last; ++id) visit(id);
+}
+
+void Fill(CComboBox* list, int count, CString (*text)(int)) {
+    if (!list) return;
+    list->ResetContent();
+    for (int i = 0; i < count; ++i) list->AddString(text(i));
+}
+
+void EnableItem(CWnd& page, int id, bool enable) {
+    if (CWnd* control = page.GetDlgItem(id)) control->EnableWindow(enable ? TRUE : FALSE);
+}
+
+CString MultiplierText(double value) {
+    CString text;
+    text.Format("%.2f", value);
+    return text;
+}
+
+}  // namespace
+
+int CDlgTelephely::GetEquipmentCategoryChoiceCount() {
+    const bool offTariff = IsBitSet(g_ApprovalFlagsA, kOffTariffBit) ||
+                           g_OfferApprovals.GetApprovalGranted(kOffTariffApproval) != 0;
+    return CTavrin::GetEquipmentCategoryCount() - (offTariff ? 0 : 1);
+}
+
+BOOL CDlgTelephely::OnInitDialog() {
+    CWaitCursor wait;
+    // 1.
+    COfferPage::OnInitDialog();
+    m_ScrollForm.Init(*this);
+    // 2. and 3.
+    BindDecoratedControls();
+    SetUpFramesAndLabels();
+    // 4.
+    FillChoiceLists();
+    // 5. and 6. Equipment rows by their category, glass rows by their kind.
+    for (std::size_t row = 0; row < 4; ++row) {
+        const bool chosen = m_Fields.EquipmentCategory[row] != 0;
+        for (const int id : {kEquipmentSumIds[row], kEquipmentPiecesIds[row], kEquipmentNameIds[row],
+                             kEquipmentYearIds[row]})
+            EnableItem(*this, id, chosen);
+    }
+    for (std::size_t row = 0; row < 4; ++row)
+        for (const int id : {kGlassPriceIds[row], kGlassAreaIds[row]}) EnableItem(*this, id, m_Fields.GlassKind[row] != 0);
+    // 7.
+    Amount(kWineryAmount).SetValue(m_Fields.WineryAmount, true);
+    // 8.
+    for (const int id : kOwnRateIds) Amount(id).SetValue(0, true);
+    for (std::size_t row = 0; row < 4; ++row) {
+        Amount(kGlassPriceIds[row]).SetValue(0, true);
+        Amount(kGlassAreaIds[row]).SetValue(0, true);
+        Amount(kEquipmentSumIds[row]).SetValue(0, true);
+    }
+    for (const int id : kComputerSumIds) Amount(id).SetValue(0, true);
+    for (const int id : kPropertySumIds) Amount(id).SetValue(0, true);
+    // 9.
+    CreateRuntimeControls();
+    // 10.
+    ShowInitialMultipliers();
+    // 11.
+    UpdateCashMultiplierCheck();
+    // 12.
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDlgTelephely::BindDecoratedControls() {
+    CDataExchange dx(this, FALSE);
+    // The frames paint their bodies: they go below the controls they hold, the sections lowest.
+    for (const auto& frames : {std::span<const int>(kInnerFrames), std::span<const int>(kSections)}) {
+        for (const int id : frames) {
+            DDX_Control(&dx, id, m_Frames[id]);
+            m_Frames[id].SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        }
+    }
+    const auto bind = [this, &dx](int id) {
+        if (GetDlgItem(id) && !m_Labels.contains(id)) DDX_Control(&dx, id, m_Labels[id]);
+    };
+    ForEachId(kColouredLabels, bind);
+    ForEachId(kBoldLabels, bind);
+}
+
+void CDlgTelephely::SetUpFramesAndLabels() {
+    const COLORREF title = g_DialogColours[0];
+    const COLORREF client = g_DialogColours[1];
+    for (const int id : kSections)
+        m_Frames[id].SetStyle(CXPGroupBox::Window).SetCaptionBackgroundColor(title).SetBackgroundColor(client)
+            .SetCaptionTextColor(kWhite).SetFontBold(TRUE);
+    for (const int id : kInnerFrames)
+        m_Frames[id].SetStyle(CXPGroupBox::Window).SetCaptionBackgroundColor(client).SetBackgroundColor(client)
+            .SetCaptionTextColor(kBlack).SetBorderColor(kBlack).SetFontBold(TRUE);
+    ForEachId(kColouredLabels, [this, client](int id) {
+        if (m_Labels.contains(id)) m_Labels[id].SetBkColor(client);
+    });
+    ForEachId(kBoldLabels, [this](int id) {
+        if (m_Labels.contains(id)) m_Labels[id].SetFontBold(TRUE);
+    });
+}
+
+void CDlgTelephely::FillChoiceLists() {
+    for (const int id : {1558, 1073}) Fill(List(id), 3, &CTavrin::GetValuationBasisText);
+    Fill(List(1536), CTelephely::GetPropertyDeductibleCount(), &CTelephely::GetPropertyDeductibleText);
+    Fill(List(1071), CTelephely::GetBurglaryDeductibleCount(), &CTelephely::GetBurglaryDeductibleText);
+    Fill(List(1072), CTelephely::GetBurglaryLocationCount(), &CTelephely::GetBurglaryLocationText);
+    Fill(List(1070), CTelephely::GetFirstRiskChoiceCount(), &CTelephely::GetFirstRiskPercentText);
+    for (const int id : kEquipmentCategoryIds)
+        Fill(List(id), GetEquipmentCategoryChoiceCount(), &CTavrin::GetEquipmentCategoryName);
+    for (const int id : kGlassKindIds) Fill(List(id), CTelephely::GetGlassKindCount(), &CTelephely::GetGlassKindName);
+    m_WineryLimitList.ResetContent();
+    for (int i = 0; i < static_cast<int>(g_WineryLimitTable.size()); ++i) m_WineryLimitList.AddString(CBoraszat::GetLimitText(i));
+    m_WineryLimitList.SetCurSel(m_Fields.WineryLimit);
+}
+
+void CDlgTelephely::CreateRuntimeControls() {
+    const auto reference = [this](int id) {
+        CRect rect;
+        if (CWnd* control = GetDlgItem(id)) {
+            control->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+        }
+        return rect;
+    };
+    if (CWnd* label = GetDlgItem(kFontLabel)) m_RuntimeFont.CreateFontIndirect(&label->GetFont()->GetLogFont());
+    const COLORREF client = g_DialogColours[1];
+    for (const RuntimeControl& c : LayOutRuntimeControls(reference, {GetBaseUnits()})) {
+        const UINT id = static_cast<UINT>(c.Id);
+        std::unique_ptr<CWnd> made;
+        switch (c.Kind) {
+            case RuntimeControlKind::PushButton:
+            case RuntimeControlKind::MultiplierButton: {
+                auto button = std::make_unique<CButton>();
+                button->Create(c.Caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_FLAT, c.Rect, this, id);
+                made = std::move(button);
+                break;
+            }
+            case RuntimeControlKind::CheckBox:
+            case RuntimeControlKind::TransportBox: {
+                auto box = std::make_unique<CButton>();
+                box->Create(c.Caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_FLAT, c.Rect, this, id);
+                made = std::move(box);
+                break;
+            }
+            case RuntimeControlKind::LaptopList: {
+                auto list = std::make_unique<CComboBox>();
+                list->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, c.Rect, this, id);
+                list->SetItemHeight(-1, kLaptopSelectionHeight);
+                for (const char* choice : kLaptopChoices) list->AddString(choice);
+                list->SetCurSel(kNotLaptop);
+                made = std::move(list);
+                break;
+            }
+            case RuntimeControlKind::InfoButton: {
+                auto button = std::make_unique<CButtonST>();
+                button->Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, c.Rect, this, id);
+                button->SetIcon(kInfoIcon);
+                button->SetFlat(TRUE);
+                button->DrawBorder(TRUE);
+                for (const BYTE colour : {CButtonST::BTNST_COLOR_BK_IN, CButtonST::BTNST_COLOR_FG_IN,
+                                          CButtonST::BTNST_COLOR_BK_OUT, CButtonST::BTNST_COLOR_FG_OUT,
+                                          CButtonST::BTNST_COLOR_FG_FOCUS})
+                    button->SetColor(colour, kInfoColour);
+                if (button->EnableBalloonTooltip() == CButtonST::BTNST_OK)
+                    button->SetTooltipText("Számítógépek biztosítás kiterjedése");
+                made = std::move(button);
+                break;
+            }
+            case RuntimeControlKind::NameLabel:
+            case RuntimeControlKind::AmountLabel: {
+                auto label = std::make_unique<CLabel>();
+                const DWORD align = c.Kind == RuntimeControlKind::NameLabel ? SS_LEFT : SS_RIGHT | SS_SUNKEN;
+                label->Create(c.Caption, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | align, c.Rect, this, id);
+                label->SetBkColor(client);
+                made = std::move(label);
+                break;
+            }
+        }
+        if (c.Kind != RuntimeControlKind::CheckBox) made->SetFont(&m_RuntimeFont);
+        m_RuntimeControls.push_back(std::move(made));
+    }
+    // The tables and the building list wait for their boxes; the base-data table is never shown.
+    for (const int id : {1581, 1582, 1583, 1584}) EnableItem(*this, id, false);
+    if (CWnd* baseData = GetDlgItem(1583)) baseData->ShowWindow(SW_HIDE);
+    for (const int id : kTransportBoxIds) EnableItem(*this, id, false);
+}
+
+void CDlgTelephely::ShowInitialMultipliers() {
+    static const CTelephely kNewSite;
+    const CTelephely& site = IsSiteInUse() ? g_Offer.Sites[static_cast<std::size_t>(m_SiteIndex)] : kNewSite;
+    const auto& m = site.Multiplier;
+    const auto show = [this](int id, const CString& text) {
+        if (CWnd* button = GetDlgItem(id)) button->SetWindowText(text);
+    };
+    CString basic;
+    basic.Format("%.2f (a) / %.2f (k)", m[SiteMultiplierSlot::Basic], m[SiteMultiplierSlot::Extended]);
+    show(600, basic);
+    show(601, MultiplierText(m[SiteMultiplierSlot::Burglary]));
+    show(602, MultiplierText(m[SiteMultiplierSlot::ElectricalEquipment]));
+    show(603, "1.00");  // the glass multiplier shows once the buttons are relabelled
+    show(604, MultiplierText(m[SiteMultiplierSlot::Computers]));
+    show(605, MultiplierText(m[SiteMultiplierSlot::Winery]));
+    show(606, MultiplierText(m[SiteMultiplierSlot::Solar]));
+    for (int id = kFirstSiteMultiplierButton; id < kFirstSiteMultiplierButton + kSiteMultiplierButtonCount; ++id) {
+        if (CWnd* button = GetDlgItem(id)) {
+            button->EnableWindow(TRUE);
+            button->ShowWindow(SW_SHOW);
+        }
+    }
+    // The winery button shows the winery module's premium factor.
+    show(605, MultiplierText(site.Winery.PremiumFactor));
+}
+
+void CDlgTelephely::OnDestroy() {
+    m_RuntimeControls.clear();
+    COfferPage::OnDestroy();
+}
