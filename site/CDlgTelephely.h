@@ -134,8 +134,6 @@ public:
 
     // The page made ready before its first showing (site/CDlgTelephelyInit.cpp).
     BOOL OnInitDialog() override;
-    // The equipment categories offered: "99 Egyéb" only with approval bit 24 or approval 48.
-    static int GetEquipmentCategoryChoiceCount();
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -202,6 +200,7 @@ private:
     void BindDecoratedControls();
     void SetUpFramesAndLabels();
     void FillChoiceLists();
+    void ShowInitialAmount(int id, int value);
     void CreateRuntimeControls();
     void ShowInitialMultipliers();
     void OnDestroy();

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <span>
 
+#include "app/controls/CQVNEdit.h"
 #include "document/CBoraszat.h"
+#include "document/MoneyText.h"
 #include "document/CTavrin.h"
-#include "document/FlagSet.h"
 #include "document/ProgramGlobals.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/gui/CButtonST.h"
@@ -49,17 +50,12 @@ constexpr IdRange kBoldLabels[] = {
 };
 
 constexpr int kFontLabel = 1438;  // the run-time controls take its font
-constexpr int kInfoIcon = 1940;
-constexpr COLORREF kInfoColour = RGB(245, 200, 35);
 constexpr int kLaptopSelectionHeight = 14;
 constexpr int kNotLaptop = 1;
 constexpr std::array<const char*, 3> kLaptopChoices{"---", "nem laptop", "laptop"};
 
-// The approvals that offer the off-tariff equipment category.
-constexpr int kOffTariffBit = 24;
-constexpr int kOffTariffApproval = 48;
-constexpr int kWineryLimitList = 1209;
 constexpr int kWineryAmount = 1191;
+constexpr int kWineryLimitList = 1209;
 
 template <class Visit>
 void ForEachId(std::span<const IdRange> ranges, Visit visit) {
@@ -85,12 +81,6 @@ CString MultiplierText(double value) {
 
 }  // namespace
 
-int CDlgTelephely::GetEquipmentCategoryChoiceCount() {
-    const bool offTariff = IsBitSet(g_ApprovalFlagsA, kOffTariffBit) ||
-                           g_OfferApprovals.GetApprovalGranted(kOffTariffApproval) != 0;
-    return CTavrin::GetEquipmentCategoryCount() - (offTariff ? 0 : 1);
-}
-
 BOOL CDlgTelephely::OnInitDialog() {
     CWaitCursor wait;
     // 1.
@@ -111,16 +101,12 @@ BOOL CDlgTelephely::OnInitDialog() {
     for (std::size_t row = 0; row < 4; ++row)
         for (const int id : {kGlassPriceIds[row], kGlassAreaIds[row]}) EnableItem(*this, id, m_Fields.GlassKind[row] != 0);
     // 7.
-    Amount(kWineryAmount).SetValue(m_Fields.WineryAmount, true);
+    ShowInitialAmount(kWineryAmount, m_Fields.WineryAmount);
     // 8.
-    for (const int id : kOwnRateIds) Amount(id).SetValue(0, true);
-    for (std::size_t row = 0; row < 4; ++row) {
-        Amount(kGlassPriceIds[row]).SetValue(0, true);
-        Amount(kGlassAreaIds[row]).SetValue(0, true);
-        Amount(kEquipmentSumIds[row]).SetValue(0, true);
-    }
-    for (const int id : kComputerSumIds) Amount(id).SetValue(0, true);
-    for (const int id : kPropertySumIds) Amount(id).SetValue(0, true);
+    for (const auto& ids : {std::span<const int>(kOwnRateIds), std::span<const int>(kGlassPriceIds),
+                            std::span<const int>(kGlassAreaIds), std::span<const int>(kComputerSumIds),
+                            std::span<const int>(kEquipmentSumIds), std::span<const int>(kPropertySumIds)})
+        for (const int id : ids) ShowInitialAmount(id, 0);
     // 9.
     CreateRuntimeControls();
     // 10.
@@ -130,6 +116,15 @@ BOOL CDlgTelephely::OnInitDialog() {
     // 12.
     UpdateData(FALSE);
     return TRUE;
+}
+
+// A page made for a site the offer does not count yet (a site being inserted) has its amount edits
+// bound at its first exchange: until then the edit's text is set.
+void CDlgTelephely::ShowInitialAmount(int id, int value) {
+    if (auto* amount = dynamic_cast<CQVNEdit::NumericBehavior*>(GetDlgItem(id)))
+        amount->SetValue(static_cast<unsigned>(value), true);
+    else if (CWnd* edit = GetDlgItem(id))
+        edit->SetWindowText(value == 0 ? CString() : FormatAmount(value, false));
 }
 
 void CDlgTelephely::BindDecoratedControls() {
@@ -171,12 +166,15 @@ void CDlgTelephely::FillChoiceLists() {
     Fill(List(1071), CTelephely::GetBurglaryDeductibleCount(), &CTelephely::GetBurglaryDeductibleText);
     Fill(List(1072), CTelephely::GetBurglaryLocationCount(), &CTelephely::GetBurglaryLocationText);
     Fill(List(1070), CTelephely::GetFirstRiskChoiceCount(), &CTelephely::GetFirstRiskPercentText);
+    // "---" and the tariff's categories; the off-tariff one only with its approval.
     for (const int id : kEquipmentCategoryIds)
-        Fill(List(id), GetEquipmentCategoryChoiceCount(), &CTavrin::GetEquipmentCategoryName);
+        Fill(List(id), CTavrin::GetEquipmentCategoryCount() - 1, &CTavrin::GetEquipmentCategoryName);
+    AddOffTariffCategory();
     for (const int id : kGlassKindIds) Fill(List(id), CTelephely::GetGlassKindCount(), &CTelephely::GetGlassKindName);
-    m_WineryLimitList.ResetContent();
-    for (int i = 0; i < static_cast<int>(g_WineryLimitTable.size()); ++i) m_WineryLimitList.AddString(CBoraszat::GetLimitText(i));
-    m_WineryLimitList.SetCurSel(m_Fields.WineryLimit);
+    if (CComboBox* winery = List(kWineryLimitList)) {
+        Fill(winery, static_cast<int>(g_WineryLimitTable.size()), &CBoraszat::GetLimitText);
+        winery->SetCurSel(m_Fields.WineryLimit);
+    }
 }
 
 void CDlgTelephely::CreateRuntimeControls() {
@@ -220,15 +218,7 @@ void CDlgTelephely::CreateRuntimeControls() {
             case RuntimeControlKind::InfoButton: {
                 auto button = std::make_unique<CButtonST>();
                 button->Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, c.Rect, this, id);
-                button->SetIcon(kInfoIcon);
-                button->SetFlat(TRUE);
-                button->DrawBorder(TRUE);
-                for (const BYTE colour : {CButtonST::BTNST_COLOR_BK_IN, CButtonST::BTNST_COLOR_FG_IN,
-                                          CButtonST::BTNST_COLOR_BK_OUT, CButtonST::BTNST_COLOR_FG_OUT,
-                                          CButtonST::BTNST_COLOR_FG_FOCUS})
-                    button->SetColor(colour, kInfoColour);
-                if (button->EnableBalloonTooltip() == CButtonST::BTNST_OK)
-                    button->SetTooltipText("Számítógépek biztosítás kiterjedése");
+                SetupInfoButton(*button, "Számítógépek biztosítás kiterjedése");
                 made = std::move(button);
                 break;
             }
@@ -274,7 +264,7 @@ void CDlgTelephely::ShowInitialMultipliers() {
         }
     }
     // The winery button shows the winery module's premium factor.
-    show(605, MultiplierText(site.Winery.PremiumFactor));
+    ShowWineryMultiplier();
 }
 
 void CDlgTelephely::OnDestroy() {

@@ -109,8 +109,7 @@ TEST_F(SiteSheetHelpers, RiskLocationFollowsTheTownOfThePostalCode) {
 TEST_F(SiteSheetHelpers, DeductibleListsFollowTheirApprovalBits) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
-        for (const int id : {1536, 1071})
-            for (int i = 0; i < 7; ++i) ListOf(page, id).AddString(CTelephely::GetPropertyDeductibleText(i));
+        for (const int id : {1536, 1071}) EXPECT_EQ(ListOf(page, id).GetCount(), 7) << id;  // as the page made them
         g_ApprovalFlagsA = (1 << 26) | (1 << 27);
         page.ExtendBasicDeductibleList();
         page.ExtendBurglaryDeductibleList();
@@ -171,8 +170,10 @@ TEST_F(SiteSheetHelpers, ElectricityProductionOnAndOffKeepsTheTableLocks) {
             EXPECT_EQ(page.m_Fields.ComputerSum[0], 0);
 
             page.ApplyElectricityProductionRule(-1, 0);
-            for (const int id : {1145, 1534, 1202, 1536, 1070, 1206, 1481, 1524, 1503, 1134, 1199, 1200})
+            for (const int id : {1145, 1534, 1202, 1536, 1206, 1481, 1524, 1503, 1134, 1199, 1200})
                 EXPECT_TRUE(IsEnabled(page, id)) << id;
+            // The share list follows the movables, which are 0 now.
+            EXPECT_FALSE(IsEnabled(page, 1070));
             EXPECT_EQ(page.m_Fields.BuildingOwn, 0);  // the zeroed sums stay 0
             for (const int id : {1175, 1166, 1169, 1172}) EXPECT_EQ(IsEnabled(page, id), !tableMode) << id;
             // Rows follow their choices again: no category, no glass kind, nothing to type.
