@@ -6,8 +6,9 @@ smoothed by drawing every pixel at 4 x 4 sample points. Run it and commit the ic
 """
 from pathlib import Path
 
-from icon_file import write_icon
+from iconfile import write_icon
 
+SIZE, SAMPLES = 32, 4
 BAG = (0, 84, 227)          # the dialogs' caption blue
 BAG_EDGE = (0, 48, 140)
 HANDLE = (180, 50, 20)      # the picker's selection colour
@@ -55,4 +56,4 @@ def colour_at(x, y):
     return None
 
 
-write_icon(Path(__file__).with_name("shopping-centre.ico"), colour_at)
+write_icon(Path(__file__).with_name("shopping-centre.ico"), colour_at, SIZE, SAMPLES)
