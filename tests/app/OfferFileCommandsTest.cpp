@@ -482,3 +482,20 @@ TEST_F(OfferFiles, ALoadDecidesWhetherPrintingIsApproved) {
         EXPECT_EQ(g_PrintApproved, 0);
     });
 }
+
+// The addressee of a loaded offer can be typed exactly when the offer names someone else.
+TEST_F(OfferFiles, TheLoadedAddresseeKindDecidesWhetherTheAddresseeCanBeTyped) {
+    g_Offer.ResetAll();
+    g_Offer.AddresseeKind = CDlgKalkulacio::OtherAddressee;
+    g_Offer.AddresseeName = "Kovács Éva";
+    SaveOfferFile(CPathOf("mas.tvd"));
+    const fs::path party = WriteOffer("szerzodo.tvd", "Alfa Bt");
+    Run([&](CDialog& window) {
+        CWnd& addressee = *CoverSheetOf(window).GetDlgItem(1181);
+        Load(window, PathOf("mas.tvd"));
+        EXPECT_EQ(addressee.GetWindowText(), "Kovács Éva");
+        EXPECT_FALSE(addressee.GetStyle() & ES_READONLY);
+        Load(window, party);
+        EXPECT_TRUE(addressee.GetStyle() & ES_READONLY);
+    });
+}
