@@ -334,6 +334,28 @@ TEST_F(OfferFiles, SavingProposesThePartysNameAndRecordsTheSave) {
     EXPECT_EQ(g_Offer.SaveStamp, "1.37.1-(20180222)");
 }
 
+// The party's name goes into the proposed file name fit for one; the program's folder keeps its
+// name even when it is "Corvalinde1".
+TEST_F(OfferFiles, TheProposedNameIsSafeAndLeavesTheFolderAlone) {
+    const fs::path programFolder = folder / "Corvalinde1";
+    fs::create_directories(programFolder);
+    CommandLine::Set((programFolder / "corvalinde").string().c_str(), "");
+    const struct {
+        const char* party;
+        const char* proposed;
+    } cases[] = {{"A/B: C.", "A_B_ C.tvd"}, {"Corvalinde1 Kft", "Corvalinde1 Kft.tvd"}, {"..", "Corvalinde1.tvd"}};
+    Run([&](CDialog& window) {
+        CDlgKalkulacio& cover = OpenCoverSheet(window);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.party);
+            cover.SetDlgItemText(kPartyName, c.party);
+            doubles::FileDialogs().ExpectCancel();
+            ui::Click(window, kSaveButton);
+            EXPECT_EQ(doubles::FileDialogs().Requests().back().fileName, (programFolder / c.proposed).string().c_str());
+        }
+    });
+}
+
 TEST_F(OfferFiles, WithoutAProductLiabilityLimitNothingIsWritten) {
     doubles::MessageBoxes().ExpectExactly(IDOK,
         "Ellenőrizze az ajánlati szintű adatoknál a termék/szolgáltatói felelősségbiztosításhoz tartozó kártérítési "
