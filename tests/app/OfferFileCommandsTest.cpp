@@ -297,10 +297,13 @@ TEST_F(OfferFiles, TheKvxBoxFollowsTheLoadedOffer) {
         EXPECT_EQ(g_KvxMode, 1);
         EXPECT_EQ(box->GetCheck(), BST_CHECKED);
         EXPECT_FALSE(activityButton.IsWindowEnabled()) << "the shopping centre's activity stays";
+        CWnd& kvxNote = *TabsOf(window).GetPage(0)->GetDlgItem(1213);
+        EXPECT_TRUE(kvxNote.GetStyle() & WS_VISIBLE) << "the offer page's KVX note";
         Load(window, ordinary);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_EQ(box->GetCheck(), BST_UNCHECKED);
         EXPECT_TRUE(TabsOf(window).GetPage(1)->GetDlgItem(1262)->IsWindowEnabled());
+        EXPECT_FALSE(kvxNote.GetStyle() & WS_VISIBLE);
     });
 }
 
