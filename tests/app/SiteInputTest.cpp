@@ -1,0 +1,334 @@
+// The site sheet's input handlers, worked as a person works a site page of the main window: typed
+// amounts, the rows that a choice enables or clears, the limit checks with their messages, the
+// postal code with the settlement picker, the information button and the keys.
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "app/controls/CQVNCurrencyEdit.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CEdit.h"
+#include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/testing/TestServices.h"
+#include "site/CDlgTelephely.h"
+#include "tests/document/RecordFileSupport.h"
+
+namespace {
+
+using namespace shell_test;
+
+constexpr int kInsert = 1103;
+
+std::string TextOf(const CWnd& page, int id) {
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text.Utf8();
+}
+
+bool IsEnabled(const CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool IsReadOnly(const CWnd& page, int id) { return (page.GetDlgItem(id)->GetStyle() & ES_READONLY) != 0; }
+bool IsTicked(const CWnd& page, int id) { return static_cast<CButton*>(page.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
+int SelectionOf(const CWnd& page, int id) { return static_cast<CComboBox*>(page.GetDlgItem(id))->GetCurSel(); }
+double ValueOf(CWnd& page, int id) { return static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(id))->GetValue(); }
+
+class SiteInput : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_ProductInfoShown = 1;
+    }
+    void TearDown() override {
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+        ShellTest::TearDown();
+    }
+
+    // The main window with `sites` sites; `prepare` fills the records before the pages show them.
+    // The script gets the page of site `site`, its tab selected as a person would.
+    static void OnSitePage(int sites, int site, const std::function<void()>& prepare,
+                           const std::function<void(CDialog&, CDlgTelephely&)>& script) {
+        RunMainWindow([&](CDialog& window) {
+            CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+            for (int i = 1; i < sites; ++i) ui::Click(window, kInsert);
+            if (prepare) prepare();
+            for (int i = 0; i < sites; ++i) {
+                auto& page = static_cast<CDlgTelephely&>(*tabs.GetPage(i + 1));
+                page.CopyFromDocument(true);
+                page.UpdateData(FALSE);
+            }
+            ui::ClickTab(tabs, site + 1);
+            script(window, static_cast<CDlgTelephely&>(*tabs.GetPage(site + 1)));
+            if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+        }, nullptr);
+    }
+    static void OnSitePage(const std::function<void(CDialog&, CDlgTelephely&)>& script) {
+        OnSitePage(1, 0, nullptr, script);
+    }
+};
+
+}  // namespace
+
+// ---- Amounts ----
+
+// Every amount typed key by key reaches its own field of the working copy whole (the re-show after
+// each key leaves the edit and its caret alone), and an amount the program empties stores 0.
+TEST_F(SiteInput, TypedAmountsReachTheirFieldsAndAnEmptiedEditStoresZero) {
+    struct Field {
+        int id;
+        const char* name;
+        int& (*of)(SiteSheetFields&);
+    };
+    const Field fields[] = {
+        {1145, "own building", [](SiteSheetFields& f) -> int& { return f.BuildingOwn; }},
+        {1147, "own machinery", [](SiteSheetFields& f) -> int& { return f.MachineryOwn; }},
+        {1148, "own stock", [](SiteSheetFields& f) -> int& { return f.StockOwn; }},
+        {1146, "cash", [](SiteSheetFields& f) -> int& { return f.CashSum; }},
+        {1160, "incidental costs", [](SiteSheetFields& f) -> int& { return f.AdditionalCosts; }},
+        {1149, "foreign building", [](SiteSheetFields& f) -> int& { return f.BuildingForeign; }},
+        {1151, "foreign machinery", [](SiteSheetFields& f) -> int& { return f.MachineryForeign; }},
+        {1152, "foreign stock", [](SiteSheetFields& f) -> int& { return f.StockForeign; }},
+        {1175, "computer row 1", [](SiteSheetFields& f) -> int& { return f.ComputerSum[0]; }},
+        {1177, "computer row 3", [](SiteSheetFields& f) -> int& { return f.ComputerSum[2]; }},
+    };
+    OnSitePage([&](CDialog&, CDlgTelephely& page) {
+        for (const Field& each : fields) {
+            SCOPED_TRACE(each.name);
+            ui::Type(page, each.id, "1234567");
+            EXPECT_EQ(each.of(page.m_Fields), 1234567);
+            EXPECT_EQ(ValueOf(page, each.id), 1234567.0);
+            page.SetDlgItemText(each.id, "");
+            EXPECT_EQ(each.of(page.m_Fields), 0);
+        }
+    });
+}
+
+// ---- Rows enabled by a choice ----
+
+// Row 2 of the equipment: the off-tariff category opens the own rate at "0" and takes what is
+// typed there; a tariff category locks it at 0 and ignores changes; "---" empties the row.
+TEST_F(SiteInput, EquipmentCategoryEnablesTheRowAndTheOwnRateOnlyOffTariff) {
+    g_ApprovalFlagsA |= 1 << 24;  // "99 Egyéb" offered
+    OnSitePage([](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        const int row[] = {1164, 1154, 1157, 1161};  // sum, pieces, name, year
+        ui::ChooseItem(page, 1482, 16);
+        for (const int id : row) EXPECT_TRUE(IsEnabled(page, id)) << id;
+        EXPECT_FALSE(IsReadOnly(page, 1494));
+        EXPECT_EQ(TextOf(page, 1494), "0");
+        ui::Type(page, 1494, "35");
+        EXPECT_EQ(f.EquipmentCategory[1], 16);
+        EXPECT_EQ(f.EquipmentOwnRate[1], 35);
+
+        ui::ChooseItem(page, 1482, 3);
+        EXPECT_TRUE(IsReadOnly(page, 1494));
+        EXPECT_EQ(f.EquipmentCategory[1], 3);
+        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
+        page.SetDlgItemText(1494, "12");  // a tariff row's rate is not the user's
+        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
+
+        ui::Type(page, 1164, "800");
+        ui::Type(page, 1154, "2");
+        ui::Type(page, 1157, "Hűtőkamra");
+        ui::Type(page, 1161, "2019");
+        EXPECT_EQ(f.EquipmentSum[1], 800);
+        EXPECT_EQ(f.EquipmentName[1].Utf8(), "Hűtőkamra");
+
+        ui::ChooseItem(page, 1482, 0);
+        EXPECT_EQ(f.EquipmentCategory[1], 0);
+        EXPECT_EQ(f.EquipmentSum[1], 0);
+        EXPECT_EQ(f.EquipmentPiecesText[1], "");
+        EXPECT_EQ(f.EquipmentName[1], "");
+        EXPECT_EQ(f.EquipmentYear[1], "");
+        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
+        for (const int id : row) {
+            EXPECT_FALSE(IsEnabled(page, id)) << id;
+            EXPECT_EQ(TextOf(page, id), "") << id;
+        }
+        EXPECT_TRUE(IsReadOnly(page, 1494));
+        // The other rows keep what they had.
+        EXPECT_EQ(f.EquipmentCategory[0], 0);
+        EXPECT_FALSE(IsEnabled(page, 1163));
+    });
+    g_ApprovalFlagsA = 0;
+}
+
+// A glass kind opens the row's area and unit price; "---" sets both to 0 and closes them.
+TEST_F(SiteInput, GlassKindOpensAndClearsItsRow) {
+    OnSitePage([](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        ui::ChooseItem(page, 1068, 1);  // row 2
+        EXPECT_TRUE(IsEnabled(page, 1187));
+        EXPECT_TRUE(IsEnabled(page, 1195));
+        ui::Type(page, 1187, "12");
+        ui::Type(page, 1195, "30");
+        EXPECT_EQ(f.GlassKind[1], 1);
+        EXPECT_EQ(f.GlassArea[1], 12);
+        EXPECT_EQ(f.GlassUnitPrice[1], 30);
+
+        ui::ChooseItem(page, 1068, 0);
+        EXPECT_EQ(f.GlassKind[1], 0);
+        EXPECT_EQ(f.GlassArea[1], 0);
+        EXPECT_EQ(f.GlassUnitPrice[1], 0);
+        EXPECT_FALSE(IsEnabled(page, 1187));
+        EXPECT_FALSE(IsEnabled(page, 1195));
+        EXPECT_EQ(TextOf(page, 1187), "");
+        EXPECT_EQ(TextOf(page, 1195), "");
+    });
+}
+
+// A laptop row may carry the transport cover; "nem laptop" takes it away, tick and flag.
+TEST_F(SiteInput, OnlyALaptopRowKeepsItsTransportCover) {
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.ComputerKind = {2, 2, 0};
+        site.ComputerTransport = {1, 1, 0};
+    }, [](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        page.ApplyApprovals();  // the laptop rows from the record, as after a load
+        ASSERT_TRUE(IsTicked(page, 1591));
+        ASSERT_TRUE(IsEnabled(page, 1591));
+
+        ui::ChooseItem(page, 1594, 1);  // "nem laptop"
+        EXPECT_FALSE(IsTicked(page, 1591));
+        EXPECT_FALSE(IsEnabled(page, 1591));
+        EXPECT_EQ(f.ComputerKind[0], 1);
+        EXPECT_EQ(f.ComputerTransport[0], 0);
+        EXPECT_EQ(f.ComputerTransport[1], 1);  // row 2 untouched
+
+        ui::ChooseItem(page, 1596, 2);  // row 3 becomes a laptop: the box opens, unticked
+        EXPECT_TRUE(IsEnabled(page, 1593));
+        ui::Click(page, 1593);
+        EXPECT_EQ(f.ComputerKind[2], 2);
+        EXPECT_EQ(f.ComputerTransport[2], 1);
+        ui::Click(page, 1593);
+        EXPECT_EQ(f.ComputerTransport[2], 0);
+    });
+}
+
+// ---- Limits checked on choosing ----
+
+// The first-loss share judges its new choice against the covered machinery and stock (cash never
+// counts): 40 % of 5 000 is kept, 25 % of it refused with the framework's warning and the 40 %
+// back in the list.
+TEST_F(SiteInput, BurglaryShareBelowTwoMillionIsRefused) {
+    struct Case {
+        const char* what;
+        int machinery, stock, cash;
+        bool refused;  // 25 %
+    };
+    const Case cases[] = {
+        {"5 000: 1 250", 2000, 3000, 0, true},
+        {"8 000: 2 000", 2000, 6000, 0, false},
+        {"cash does not count", 0, 5000, 100000, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        OnSitePage(1, 0, [&each] {
+            CTelephely& site = g_Offer.Sites[0];
+            site.MachineryOwn = each.machinery;
+            site.StockOwn = each.stock;
+            site.CashSum = each.cash;
+        }, [&each](CDialog&, CDlgTelephely& page) {
+            ui::ChooseItem(page, 1070, 1);  // 40 %
+            EXPECT_EQ(page.m_Fields.FirstRiskShare, 1);
+            if (each.refused) doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
+            ui::ChooseItem(page, 1070, 2);  // 25 %
+            if (each.refused) {
+                ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+                EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+            }
+            doubles::MessageBoxes().Finish();
+            EXPECT_EQ(page.m_Fields.FirstRiskShare, each.refused ? 1 : 2);
+            EXPECT_EQ(SelectionOf(page, 1070), each.refused ? 1 : 2);
+        });
+    }
+}
+
+// The winery limit may be at most a fifth of the stock value: with no stock value every limit is
+// taken; 5 000 eFt on 10 000 is refused and the list goes back to "---".
+TEST_F(SiteInput, WineryLimitAboveAFifthOfTheStockIsRefused) {
+    struct Case {
+        const char* what;
+        int amount;
+        std::vector<int> choices;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"no stock value", 0, {1, 2, 3, 4, 5, 6, 7}, false},
+        {"5 000 on 10 000", 10000, {3}, true},
+        {"2 000 on 10 000", 10000, {2}, false},
+    };
+    g_UserMode = UserMode::HeadOffice;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        OnSitePage(1, 0, [&each] {
+            CTelephely& site = g_Offer.Sites[0];
+            site.ActivityIndex = ActivityRowOf("1593");
+            site.Winery.Amount = each.amount;
+        }, [&each](CDialog&, CDlgTelephely& page) {
+            for (const int choice : each.choices) {
+                if (each.refused)
+                    doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit maximum a készletérték 20%-a lehet.");
+                ui::ChooseItem(page, 1209, choice);
+                doubles::MessageBoxes().Finish();
+                EXPECT_EQ(page.m_Fields.WineryLimit, each.refused ? 0 : choice);
+                EXPECT_EQ(SelectionOf(page, 1209), each.refused ? 0 : choice);
+            }
+        });
+    }
+}
+
+// Above 20 000 eFt a limit waits for head office: an agent sees no rate and no premium for it.
+TEST_F(SiteInput, AnAgentSeesNoRateForAHighWineryLimit) {
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.ActivityIndex = ActivityRowOf("1593");
+        site.Winery.Amount = 1000000;
+    }, [](CDialog&, CDlgTelephely& page) {
+        ui::ChooseItem(page, 1209, 5);
+        EXPECT_EQ(page.m_Fields.WineryLimit, 5);
+        EXPECT_EQ(TextOf(page, 1569), "0.00");
+        EXPECT_EQ(TextOf(page, 1568), "0");
+    });
+}
+
+// ---- Information, keys ----
+
+TEST_F(SiteInput, TheInformationButtonTellsWhatComputerCoverIncludes) {
+    OnSitePage([](CDialog&, CDlgTelephely& page) {
+        doubles::MessageBoxes().ExpectExactly(IDOK,
+            "Biztosítható: számítógépek, laptopok, számítástechnikai berendezések\n"
+            "Kivéve: Tablet, navigációs berendezések, okos telefonok, mobiltelefonok");
+        ui::Click(page, 1939);
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1166));
+    });
+}
+
+// Enter and Esc neither close the main window nor press a button on a site page. The clause text
+// is the one field that gets Enter: a multi-line edit takes it as a new line.
+TEST_F(SiteInput, EnterAndEscDoNothingButEnterGoesToTheClauseText) {
+    OnSitePage([](CDialog& window, CDlgTelephely& page) {
+        ui::Type(page, 168, "Raktár");
+        for (const int id : {168, 1145, 1198}) {
+            for (const WORD key : {VK_RETURN, VK_ESCAPE}) {
+                ui::Focus(page, id);
+                ui::PressKey(key);
+                EXPECT_FALSE(window.HasEnded()) << id << " " << key;
+                EXPECT_TRUE(page.IsWindowVisible());
+            }
+        }
+        EXPECT_EQ(TextOf(page, 168), "Raktár");
+
+        const auto keyDown = [&page](int id, WORD key) {
+            MSG msg{page.GetDlgItem(id)->m_hWnd, WM_KEYDOWN, key, 0, 0, POINT{0, 0}};
+            return page.PreTranslateMessage(&msg) != FALSE;
+        };
+        EXPECT_FALSE(keyDown(1198, VK_RETURN));  // on to the edit
+        EXPECT_TRUE(keyDown(1198, VK_ESCAPE));
+        EXPECT_TRUE(keyDown(168, VK_RETURN));
+        EXPECT_TRUE(keyDown(1145, VK_ESCAPE));
+    });
+}
