@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "LargestOffer.h"
+#include "app/pages/COfferPage.h"
 #include "app/shell/CTavTabCtrl.h"
 #include "app/shell/CTavrinDlg.h"
 #include "app/shell/PageTransfer.h"

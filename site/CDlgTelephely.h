@@ -142,7 +142,7 @@ public:
 
 private:
     // The handlers' entries, chained below the page's own message map.
-    static const MessageMap* InputMessageMap();
+    const MessageMap* InputMessageMap() const;
     void EquipmentCategoryChanged(size_t row);
     void LaptopChanged(size_t row);
     void TransportCoverClicked(size_t row);

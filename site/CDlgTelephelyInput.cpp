@@ -270,7 +270,7 @@ BOOL CDlgTelephely::OnCommand(WPARAM wParam, LPARAM lParam) { return COfferPage:
 
 // ---- Message map ----
 
-const MessageMap* CDlgTelephely::InputMessageMap() {
+const MessageMap* CDlgTelephely::InputMessageMap() const {
     using T = CDlgTelephely;
     static const MessageMap map(COfferPage::GetMessageMap(), {
         // Amounts: sums insured, equipment and computer sums, glass areas and prices, winery.

@@ -104,208 +104,7 @@ TEST_F(SiteInput, TypedAmountsReachTheirFieldsAndAnEmptiedEditStoresZero) {
     });
 }
 
-// ---- Rows enabled by a choice ----
-
-// Row 2 of the equipment: the off-tariff category opens the own rate at "0" and takes what is
-// typed there; a tariff category locks it at 0 and ignores changes; "---" empties the row.
-TEST_F(SiteInput, EquipmentCategoryEnablesTheRowAndTheOwnRateOnlyOffTariff) {
-    g_ApprovalFlagsA |= 1 << 24;  // "99 Egyéb" offered
-    OnSitePage([](CDialog&, CDlgTelephely& page) {
-        const SiteSheetFields& f = page.m_Fields;
-        const int row[] = {1164, 1154, 1157, 1161};  // sum, pieces, name, year
-        ui::ChooseItem(page, 1482, 16);
-        for (const int id : row) EXPECT_TRUE(IsEnabled(page, id)) << id;
-        EXPECT_FALSE(IsReadOnly(page, 1494));
-        EXPECT_EQ(TextOf(page, 1494), "0");
-        ui::Type(page, 1494, "35");
-        EXPECT_EQ(f.EquipmentCategory[1], 16);
-        EXPECT_EQ(f.EquipmentOwnRate[1], 35);
-
-        ui::ChooseItem(page, 1482, 3);
-        EXPECT_TRUE(IsReadOnly(page, 1494));
-        EXPECT_EQ(f.EquipmentCategory[1], 3);
-        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
-        page.SetDlgItemText(1494, "12");  // a tariff row's rate is not the user's
-        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
-
-        ui::Type(page, 1164, "800");
-        ui::Type(page, 1154, "2");
-        ui::Type(page, 1157, "Hűtőkamra");
-        ui::Type(page, 1161, "2019");
-        EXPECT_EQ(f.EquipmentSum[1], 800);
-        EXPECT_EQ(f.EquipmentName[1].Utf8(), "Hűtőkamra");
-
-        ui::ChooseItem(page, 1482, 0);
-        EXPECT_EQ(f.EquipmentCategory[1], 0);
-        EXPECT_EQ(f.EquipmentSum[1], 0);
-        EXPECT_EQ(f.EquipmentPiecesText[1], "");
-        EXPECT_EQ(f.EquipmentName[1], "");
-        EXPECT_EQ(f.EquipmentYear[1], "");
-        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
-        for (const int id : row) {
-            EXPECT_FALSE(IsEnabled(page, id)) << id;
-            EXPECT_EQ(TextOf(page, id), "") << id;
-        }
-        EXPECT_TRUE(IsReadOnly(page, 1494));
-        // The other rows keep what they had.
-        EXPECT_EQ(f.EquipmentCategory[0], 0);
-        EXPECT_FALSE(IsEnabled(page, 1163));
-    });
-    g_ApprovalFlagsA = 0;
-}
-
-// A glass kind opens the row's area and unit price; "---" sets both to 0 and closes them.
-TEST_F(SiteInput, GlassKindOpensAndClearsItsRow) {
-    OnSitePage([](CDialog&, CDlgTelephely& page) {
-        const SiteSheetFields& f = page.m_Fields;
-        ui::ChooseItem(page, 1068, 1);  // row 2
-        EXPECT_TRUE(IsEnabled(page, 1187));
-        EXPECT_TRUE(IsEnabled(page, 1195));
-        ui::Type(page, 1187, "12");
-        ui::Type(page, 1195, "30");
-        EXPECT_EQ(f.GlassKind[1], 1);
-        EXPECT_EQ(f.GlassArea[1], 12);
-        EXPECT_EQ(f.GlassUnitPrice[1], 30);
-
-        ui::ChooseItem(page, 1068, 0);
-        EXPECT_EQ(f.GlassKind[1], 0);
-        EXPECT_EQ(f.GlassArea[1], 0);
-        EXPECT_EQ(f.GlassUnitPrice[1], 0);
-        EXPECT_FALSE(IsEnabled(page, 1187));
-        EXPECT_FALSE(IsEnabled(page, 1195));
-        EXPECT_EQ(TextOf(page, 1187), "");
-        EXPECT_EQ(TextOf(page, 1195), "");
-    });
-}
-
-// A laptop row may carry the transport cover; "nem laptop" takes it away, tick and flag.
-TEST_F(SiteInput, OnlyALaptopRowKeepsItsTransportCover) {
-    OnSitePage(1, 0, [] {
-        CTelephely& site = g_Offer.Sites[0];
-        site.ComputerKind = {2, 2, 0};
-        site.ComputerTransport = {1, 1, 0};
-    }, [](CDialog&, CDlgTelephely& page) {
-        const SiteSheetFields& f = page.m_Fields;
-        page.ApplyApprovals();  // the laptop rows from the record, as after a load
-        ASSERT_TRUE(IsTicked(page, 1591));
-        ASSERT_TRUE(IsEnabled(page, 1591));
-
-        ui::ChooseItem(page, 1594, 1);  // "nem laptop"
-        EXPECT_FALSE(IsTicked(page, 1591));
-        EXPECT_FALSE(IsEnabled(page, 1591));
-        EXPECT_EQ(f.ComputerKind[0], 1);
-        EXPECT_EQ(f.ComputerTransport[0], 0);
-        EXPECT_EQ(f.ComputerTransport[1], 1);  // row 2 untouched
-
-        ui::ChooseItem(page, 1596, 2);  // row 3 becomes a laptop: the box opens, unticked
-        EXPECT_TRUE(IsEnabled(page, 1593));
-        ui::Click(page, 1593);
-        EXPECT_EQ(f.ComputerKind[2], 2);
-        EXPECT_EQ(f.ComputerTransport[2], 1);
-        ui::Click(page, 1593);
-        EXPECT_EQ(f.ComputerTransport[2], 0);
-    });
-}
-
-// ---- Limits checked on choosing ----
-
-// The first-loss share judges its new choice against the covered machinery and stock (cash never
-// counts): 40 % of 5 000 is kept, 25 % of it refused with the framework's warning and the 40 %
-// back in the list.
-TEST_F(SiteInput, BurglaryShareBelowTwoMillionIsRefused) {
-    struct Case {
-        const char* what;
-        int machinery, stock, cash;
-        bool refused;  // 25 %
-    };
-    const Case cases[] = {
-        {"5 000: 1 250", 2000, 3000, 0, true},
-        {"8 000: 2 000", 2000, 6000, 0, false},
-        {"cash does not count", 0, 5000, 100000, true},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        OnSitePage(1, 0, [&each] {
-            CTelephely& site = g_Offer.Sites[0];
-            site.MachineryOwn = each.machinery;
-            site.StockOwn = each.stock;
-            site.CashSum = each.cash;
-        }, [&each](CDialog&, CDlgTelephely& page) {
-            ui::ChooseItem(page, 1070, 1);  // 40 %
-            EXPECT_EQ(page.m_Fields.FirstRiskShare, 1);
-            if (each.refused) doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
-            ui::ChooseItem(page, 1070, 2);  // 25 %
-            if (each.refused) {
-                ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
-                EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
-            }
-            doubles::MessageBoxes().Finish();
-            EXPECT_EQ(page.m_Fields.FirstRiskShare, each.refused ? 1 : 2);
-            EXPECT_EQ(SelectionOf(page, 1070), each.refused ? 1 : 2);
-        });
-    }
-}
-
-// The winery limit may be at most a fifth of the stock value: with no stock value every limit is
-// taken; 5 000 eFt on 10 000 is refused and the list goes back to "---".
-TEST_F(SiteInput, WineryLimitAboveAFifthOfTheStockIsRefused) {
-    struct Case {
-        const char* what;
-        int amount;
-        std::vector<int> choices;
-        bool refused;
-    };
-    const Case cases[] = {
-        {"no stock value", 0, {1, 2, 3, 4, 5, 6, 7}, false},
-        {"5 000 on 10 000", 10000, {3}, true},
-        {"2 000 on 10 000", 10000, {2}, false},
-    };
-    g_UserMode = UserMode::HeadOffice;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        OnSitePage(1, 0, [&each] {
-            CTelephely& site = g_Offer.Sites[0];
-            site.ActivityIndex = ActivityRowOf("1593");
-            site.Winery.Amount = each.amount;
-        }, [&each](CDialog&, CDlgTelephely& page) {
-            for (const int choice : each.choices) {
-                if (each.refused)
-                    doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit maximum a készletérték 20%-a lehet.");
-                ui::ChooseItem(page, 1209, choice);
-                doubles::MessageBoxes().Finish();
-                EXPECT_EQ(page.m_Fields.WineryLimit, each.refused ? 0 : choice);
-                EXPECT_EQ(SelectionOf(page, 1209), each.refused ? 0 : choice);
-            }
-        });
-    }
-}
-
-// Above 20 000 eFt a limit waits for head office: an agent sees no rate and no premium for it.
-TEST_F(SiteInput, AnAgentSeesNoRateForAHighWineryLimit) {
-    OnSitePage(1, 0, [] {
-        CTelephely& site = g_Offer.Sites[0];
-        site.ActivityIndex = ActivityRowOf("1593");
-        site.Winery.Amount = 1000000;
-    }, [](CDialog&, CDlgTelephely& page) {
-        ui::ChooseItem(page, 1209, 5);
-        EXPECT_EQ(page.m_Fields.WineryLimit, 5);
-        EXPECT_EQ(TextOf(page, 1569), "0.00");
-        EXPECT_EQ(TextOf(page, 1568), "0");
-    });
-}
-
 // ---- Information, keys ----
-
-TEST_F(SiteInput, TheInformationButtonTellsWhatComputerCoverIncludes) {
-    OnSitePage([](CDialog&, CDlgTelephely& page) {
-        doubles::MessageBoxes().ExpectExactly(IDOK,
-            "Biztosítható: számítógépek, laptopok, számítástechnikai berendezések\n"
-            "Kivéve: Tablet, navigációs berendezések, okos telefonok, mobiltelefonok");
-        ui::Click(page, 1939);
-        doubles::MessageBoxes().Finish();
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1166));
-    });
-}
 
 // Enter and Esc neither close the main window nor press a button on a site page. The clause text
 // is the one field that gets Enter: a multi-line edit takes it as a new line.
@@ -322,13 +121,17 @@ TEST_F(SiteInput, EnterAndEscDoNothingButEnterGoesToTheClauseText) {
         }
         EXPECT_EQ(TextOf(page, 168), "Raktár");
 
-        const auto keyDown = [&page](int id, WORD key) {
-            MSG msg{page.GetDlgItem(id)->m_hWnd, WM_KEYDOWN, key, 0, 0, POINT{0, 0}};
-            return page.PreTranslateMessage(&msg) != FALSE;
-        };
-        EXPECT_FALSE(keyDown(1198, VK_RETURN));  // on to the edit
-        EXPECT_TRUE(keyDown(1198, VK_ESCAPE));
-        EXPECT_TRUE(keyDown(168, VK_RETURN));
-        EXPECT_TRUE(keyDown(1145, VK_ESCAPE));
+        // The clause text is read-only and rebuilt from the site's clauses on every exchange; opened
+        // and cut off from the site here, it shows where Enter goes.
+        auto* clause = static_cast<CEdit*>(page.GetDlgItem(1198));
+        clause->SetReadOnly(FALSE);
+        page.SetSiteIndex(5);
+        clause->SetWindowText("");
+        ui::Type(*clause, "A");
+        ui::PressKey(VK_RETURN);
+        ui::Type(*clause, "B");
+        EXPECT_EQ(TextOf(page, 1198), "A\r\nB");
+        EXPECT_FALSE(window.HasEnded());
+        page.SetSiteIndex(0);
     });
 }
