@@ -218,11 +218,6 @@ private:
     void GlassKindChanged(size_t row);
     int* AmountField(int id);
     void OnRowTextChanged(UINT id);
-
-public:
-    // Refresh helpers still to come.
-    unsigned ShowDataRecoveryPremium();
-    void ShowWineryMultiplier();
 };
 
 // 1 while the site's cash may carry the burglary multiplier: head office, approval 19 in the offer,

@@ -334,9 +334,3 @@ const MessageMap* CDlgTelephely::InputMessageMap() const {
     });
     return &map;
 }
-
-// ---- Refresh helpers still to come ----
-
-unsigned CDlgTelephely::ShowDataRecoveryPremium() { return 0; }
-
-void CDlgTelephely::ShowWineryMultiplier() {}
