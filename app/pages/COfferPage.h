@@ -18,4 +18,14 @@ public:
     virtual void ApplyApprovals() {}
     // Enables, disables and relabels controls from the data.
     virtual void UpdateControlStates() {}
+
+protected:
+    // The change handler that most edits, lists and boxes of the pages are bound to: the page
+    // re-reads its controls into its working copy.
+    void OnFieldChanged() { UpdateData(TRUE); }
+    // Its date-picker form, for a picker that closed its calendar or took a typed date.
+    void OnDateNotify(NMHDR*, LRESULT* result) {
+        *result = 0;
+        UpdateData(TRUE);
+    }
 };
