@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +8,8 @@
 #include "output/AppendProductInfo.h"
 #include "output/CPdfDocument.h"
 #include "output/PdfFile.h"
+#include "output/WritePdfDocument.h"
+#include "platform/core/CFile.h"
 
 namespace {
 
@@ -81,6 +84,38 @@ TEST_F(AppendProductInfoTest, LeavesAnOfferItCannotReadAsItWas) {
     std::ifstream kept(folder / "hibás.pdf");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "%PDF-1.3 not really");
     EXPECT_EQ(Files(), (std::vector<std::string>{"hibás.pdf"}));
+}
+
+// A merged offer that cannot be written leaves the offer's own PDF as it was, and the message says
+// why in the words of the other PDF messages.
+TEST_F(AppendProductInfoTest, AWriteThatFailsKeepsTheOfferAndSaysWhy) {
+    CString offer = PathOf("Próba ajánlat.pdf");
+    const std::vector<BYTE> offerBytes = OfferPdf(3);
+    ASSERT_EQ(WritePdfFile(offer, offerBytes), 0);
+    const struct {
+        CFileFault::Operation operation;
+        int osError;
+        int after;  // operations of that kind that succeed first: the offer is read before the write
+        int cause;
+        const char* reason;
+    } cases[] = {
+        {CFileFault::write, ENOSPC, 0, CFileException::diskFull, "Nincs elég hely a lemezen."},
+        {CFileFault::open, EACCES, 1, CFileException::accessDenied,
+         "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
+    };
+    for (const auto& c : cases) {
+        int cause = CFileException::none;
+        {
+            CFileFault fault(c.operation, c.osError, c.after);
+            EXPECT_EQ(AppendProductInfo(offer, &cause), kAppendSaveFailed) << c.reason;
+        }
+        EXPECT_EQ(cause, c.cause) << c.reason;
+        EXPECT_EQ(ProductInfoFailureMessage(kAppendSaveFailed, cause),
+                  CString("Az ajánlati PDF termékismertetővel való kiegészítése során hiba történt. (kód:4)\n\n") + c.reason);
+        std::ifstream kept(folder / "Próba ajánlat.pdf", std::ios::binary);
+        EXPECT_EQ(std::vector<BYTE>(std::istreambuf_iterator<char>(kept), {}), offerBytes) << c.reason;
+        EXPECT_EQ(Files(), (std::vector<std::string>{"Próba ajánlat.pdf"})) << c.reason;
+    }
 }
 
 }  // namespace

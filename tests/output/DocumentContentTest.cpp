@@ -118,4 +118,53 @@ TEST_F(DocumentContent, DirectDebitMandate) {
                          {{1, {"Halász Gábor", "Alföldi Takarékbank", "1. oldal, összesen: 1"}, {}}});
 }
 
+// The missing-data list of the offer as the print check builds it: each site's heading with its own
+// address and only its own items; a site that lacks nothing has no heading.
+TEST_F(DocumentContent, MissingDataListOfThreeSites) {
+    auto complete = [](CTelephely& site) {
+        site.ActivityDescription = "Bolti kiskereskedelem";
+        site.Building.ConstructionYear = 1990;
+        site.Building.FloorCount = 2;
+        site.Building.StructureChoice = 1;
+        site.Building.FloorArea = 400;
+    };
+    complete(g_Offer.Sites[1]);
+    complete(g_Offer.Sites[2]);
+    g_Offer.Sites[2].Building.FloorArea = 0;  // site 3 lacks its floor area only
+    CString report;
+    g_Offer.BuildMissingDataText(report, 1);
+    g_Offer.MissingDataText = report;
+    const std::string path = TestOutputPath("három telephely hiánylista.pdf");
+    ASSERT_EQ(BuildMissingDataPdf(CString(path)), 0);
+    const std::vector<std::string> pages = pagetext::PagesOf(path);
+    ASSERT_EQ(pages.size(), 2u);  // the signing reminder's second line runs onto page 2
+    const std::string& page = pages[0];
+    for (const char* site : {"Belvárosi", "Halászcsárda", "Textilraktár"}) EXPECT_EQ(pages[1].find(site), std::string::npos);
+
+    const std::vector<std::string> lines = {
+        "Kötelezően kitöltendő adatok:",
+        "1.", "RÉSZLETEZŐ (Belvárosi üzlet 6720 Szeged Kárász utca 5.)",
+        "Hiányzik a tevékenység pontos megnevezése.",
+        "Hiányzik az épület építési éve, vagy nem megfelelő az adat.",
+        "Hiányzik az épület szintjeinek száma.",
+        "Nem került megadásra az épületszerkezet.",
+        "Nem került megadásra az épület területe.",
+        "3.", "RÉSZLETEZŐ (Textilraktár 7621 Pécs Király utca 40.)",
+        "Nem került megadásra az épület területe.",
+        "Ajánlott, nem kötelező adatok:",
+    };
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = page.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line;
+        at = found + line.size();
+    }
+    EXPECT_EQ(page.find("Halászcsárda"), std::string::npos);  // site 2 lacks nothing
+    const size_t site3 = page.find("Textilraktár");
+    const size_t recommended = page.find("Ajánlott, nem kötelező adatok:");
+    const std::string site3Items = page.substr(site3, recommended - site3);
+    for (const char* other : {"pontos megnevezése", "építési éve", "szintjeinek", "épületszerkezet"})
+        EXPECT_EQ(site3Items.find(other), std::string::npos) << other;
+}
+
 }  // namespace

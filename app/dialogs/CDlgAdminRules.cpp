@@ -1,0 +1,103 @@
+#include "app/dialogs/CDlgAdminRules.h"
+
+#include "document/CTavrin.h"
+#include "document/TextHelpers.h"
+
+namespace {
+
+// The approval bits that the KVX mode sets for its extra choices.
+constexpr int kKvxApprovalBits = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28);
+constexpr int kVandalismClauseBit = 14;
+constexpr unsigned kVandalismMinimumPremium = 100000;
+
+// Rules weighed together: a change of one recolours the rows of the whole group, in this order.
+const std::vector<std::vector<int>> kRecolourGroups{
+    {14, 37, 52}, {35, 49}, {36, 50}, {27, 48}, {12, 17}, {15, 23}, {16, 24},
+    {46, 47},     {7, 28},  {8, 29},  {9, 30},
+};
+
+CString RuleText(int id) { return CEngedelyezes::GetRuleText(CEngedelyezes::FindRuleRow(id)); }
+
+}  // namespace
+
+// clang-format off
+const std::vector<ApprovalFlagBit> g_SheetApprovalBits{
+    {1, 3}, {1, 4}, {1, 26}, {1, 27}, {1, 11}, {1, 12}, {1, 24}, {1, 13}, {1, 14}, {1, 25}, {1, 15}, {1, 16}, {1, 17},
+    {1, 18}, {1, 22}, {1, 30}, {1, 31}, {1, 29}, {1, 28}, {2, 1}, {2, 2}, {2, 4},
+    {2, 8}, {1, 9}, {1, 8}, {1, 10}, {1, 19}, {1, 20}, {1, 21}, {2, 5}, {2, 3}, {2, 6}, {2, 7}, {2, 9}, {2, 0},
+};
+// clang-format on
+
+ApprovalAuthority ApprovalSheetListOf(int id) {
+    const int row = CEngedelyezes::FindRuleRow(id);
+    if (row < 0 || CEngedelyezes::GetRuleStateAt(row) != kRuleActive) return ApprovalAuthority::None;
+    return CEngedelyezes::GetRuleAuthority(id);
+}
+
+bool MayGrantApproval(int id, UserMode level) {
+    const int row = CEngedelyezes::FindRuleRow(id);
+    return row >= 0 && (CEngedelyezes::GetRuleAuthorityMaskAt(row) & static_cast<int>(level)) != 0;
+}
+
+DWORD_PTR ApprovalRowData(int id, int row, int warned) {
+    return static_cast<DWORD_PTR>((row & 0xFF) << 16 | (warned ? 1 : 0) << 8 | (id & 0xFF));
+}
+
+int ApprovalWarning(CEngedelyezes& approvals, int id) {
+    const int row = CEngedelyezes::FindRuleRow(id);
+    return CEngedelyezes::GetRuleBlockingAt(row) && approvals.EvaluateRule(id) && !approvals.GetApprovalGranted(id) ? 1 : 0;
+}
+
+std::vector<int> ApprovalRowsToRecolour(int id) {
+    if (id == 22 || id == 53) return {22, 53, 14};
+    for (const std::vector<int>& group : kRecolourGroups)
+        for (int member : group)
+            if (member == id) return group;
+    return {id};
+}
+
+void StoreApprovalBits(CTavrin& offer, const std::function<int(int id)>& tick, int printable) {
+    for (const ApprovalFlagBit& flag : g_SheetApprovalBits) {
+        int& set = flag.set == 2 ? offer.ApprovalFlagsB : offer.ApprovalFlagsA;
+        int on = 0;
+        if (flag.set == 2 && flag.bit == 0) {
+            on = printable;
+        } else {
+            const int id = offer.Approvals.ApprovalIdFromFlagBit(flag.set, flag.bit);
+            on = id > 0 ? tick(id) : 0;
+        }
+        const int mask = static_cast<int>(1u << flag.bit);
+        set = on ? set | mask : set & ~mask;
+    }
+    if (offer.KvxMode) offer.ApprovalFlagsA |= kKvxApprovalBits;
+}
+
+CString ConflictingApprovalsText(int first, int second) {
+    CString text;
+    if (first == 53 && second == 53) {
+        text.Format("A kiemelt szakreferensi \n   - \"%s\"\nengedély\n\nnem párosítható az alábbi engedélyekkel:\n"
+                    "   - \"%s\"\n   - \"%s\"\n   - \"%s\"",
+                    RuleText(53).GetString(), RuleText(14).GetString(), RuleText(37).GetString(), RuleText(52).GetString());
+        return text;
+    }
+    text.Format("Egyszerre nem választható ki a %s\n   - \"%s\"\n\nés a %s\n   - \"%s\"\n\nengedély!",
+                CEngedelyezes::GetRuleAuthorityName(first).GetString(), StripBracketedText(RuleText(first)).GetString(),
+                CEngedelyezes::GetRuleAuthorityName(second).GetString(), StripBracketedText(RuleText(second)).GetString());
+    return text;
+}
+
+std::optional<ApprovalCloseRefusal> CheckApprovalsBeforeClose(const CEngedelyezes& approvals, unsigned annualPremium) {
+    int first = 0;
+    int second = 0;
+    if (approvals.FindConflictingApprovals(&first, &second)) return ApprovalCloseRefusal{true, ConflictingApprovalsText(first, second)};
+    const bool vandalism = approvals.GetApprovalGranted(46) || approvals.GetApprovalGranted(47);
+    if (vandalism && annualPremium < kVandalismMinimumPremium)
+        return ApprovalCloseRefusal{false, "A vandlizmus záradék engedélyezéséhez minimum 100 eFt bruttó éves díj szükséges."};
+    return std::nullopt;
+}
+
+void DropUnapprovedVandalismClause(CTavrin& offer) {
+    if (offer.Approvals.GetApprovalGranted(46) || offer.Approvals.GetApprovalGranted(47)) return;
+    offer.Header.VandalismLimit.Empty();
+    offer.Header.ClauseFlags &= ~(1 << kVandalismClauseBit);
+}

@@ -1,0 +1,411 @@
+// The approval sheet: its three lists, who may tick which row, the ticks stored into the offer's
+// entries and older bit sets, partners recoloured, the rule-54 hint, the diagnostics box, and the
+// checks that keep it open however it is closed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "SampleOffers.h"
+#include "app/dialogs/CDlgAdmin.h"
+#include "app/dialogs/CDlgAdminRules.h"
+#include "document/ActivityTable.h"
+#include "document/CTavrin.h"
+#include "document/ShellGlobals.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+constexpr int kSpecialistList = 1227;
+constexpr int kSeniorList = 1211;
+constexpr int kHeadOfficeList = 1212;
+constexpr int kCloseButton = 8;
+
+CDlgAdmin& Sheet(CDialog& d) { return static_cast<CDlgAdmin&>(d); }
+
+int ListIdOf(int rule) {
+    switch (CEngedelyezes::GetRuleAuthority(rule)) {
+    case ApprovalAuthority::Specialist: return kSpecialistList;
+    case ApprovalAuthority::SeniorSpecialist: return kSeniorList;
+    default: return kHeadOfficeList;
+    }
+}
+
+// The rows' rule ids of a list, top to bottom.
+std::vector<int> RulesOf(CCheckListCtrl& list) {
+    std::vector<int> ids;
+    for (int row = 0; row < list.GetItemCount(); ++row) ids.push_back(RuleIdOfRowData(list.GetItemData(row)));
+    return ids;
+}
+
+bool Ticked(CDialog& d, int rule) {
+    const int row = Sheet(d).FindApprovalRow(rule);
+    return row >= 0 && Sheet(d).ListOf(CEngedelyezes::GetRuleAuthority(rule)).GetCheck(row);
+}
+
+// A person clicks the check box of the rule's row.
+void ClickRule(CDialog& d, int rule) { ui::ClickRowCheckBox(d, ListIdOf(rule), Sheet(d).FindApprovalRow(rule)); }
+
+DWORD_PTR DataOf(CDialog& d, int rule) {
+    return Sheet(d).ListOf(CEngedelyezes::GetRuleAuthority(rule)).GetItemData(Sheet(d).FindApprovalRow(rule));
+}
+
+// The ids of the used entries, in entry order, and whether every one of them is granted.
+std::vector<int> EntryIds() {
+    std::vector<int> ids;
+    for (const ApprovalEntry& entry : g_OfferApprovals.GetEntries())
+        if (entry.RuleId != 0) ids.push_back(entry.RuleId);
+    return ids;
+}
+
+void SetActivity(CTelephely& site, const char* code) {
+    for (int row = 0; row < ActivityTableRowCount(0); ++row)
+        if (GetActivityCode(row) == code) site.ActivityIndex = row;
+    for (int kind = 0; kind < 3; ++kind) {
+        site.HazardClass[kind] = GetActivityHazardClass(kind, site.ActivityIndex, 1);
+        site.ClassRate[kind] = CTavrin::GetClassRate(kind, site.HazardClass[kind]);
+    }
+}
+
+// Product liability for an activity that the head office (22) or the senior specialist (53)
+// accepts: each of the two applies until the other is granted.
+void HeadOfficeProductActivity() {
+    SetActivity(g_Offer.Sites[0], "2462");
+    g_Offer.Header.Turnover = 50'000;
+    g_Offer.Header.NoProductLiability = 0;
+}
+
+class ApprovalSheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CommandLine::Set("corvalinde", "");
+        SetUpOneSiteOffer();
+        // A tariff category: the sample's off-tariff equipment would need an approval.
+        g_Offer.Sites[0].EquipmentCategory[0] = 1;
+        g_OfferApprovals.ClearApprovals();
+        g_Offer.ApprovalFlagsA = 0;
+        g_Offer.ApprovalFlagsB = 0;
+        g_UserMode = UserMode::HeadOffice;
+    }
+    void TearDown() override {
+        g_UserMode = UserMode::Agent;
+        g_CheckListNotify = 0;
+        CommandLine::Set("corvalinde", "");
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+        g_Offer.ResetAll();
+    }
+
+    // The sheet as the main window runs it: the printable tick in, the script, the tick back.
+    static INT_PTR RunSheet(const std::function<void(CDialog&)>& script) {
+        CDlgAdmin sheet;
+        sheet.m_Printable = g_Offer.ApprovalFlagsB & 1;
+        doubles::Dialogs().Expect(CDlgAdmin::IDD, script);
+        const INT_PTR result = sheet.DoModal();
+        doubles::Dialogs().Finish();
+        g_Offer.ApprovalFlagsB = (g_Offer.ApprovalFlagsB & ~1) | (sheet.m_Printable ? 1 : 0);
+        return result;
+    }
+};
+
+}  // namespace
+
+// Each active rule stands in the list of the lowest level that grants it, in the order of the
+// rule table; a row's item data holds its id, its warning mark and its row; granted entries are
+// ticked; filling the lists stores nothing.
+TEST_F(ApprovalSheet, TheListsHoldTheActiveRulesByWhoGrantsThem) {
+    g_Offer.Header.Turnover = 1'000'001;  // rule 10 applies and stops printing
+    g_OfferApprovals.AddGrantedApproval(39);
+    g_OfferApprovals.GrantApproval(3);
+    g_OfferApprovals.GetEntries()[1].Granted = 0;  // 3 listed, not granted
+    RunSheet([](CDialog& d) {
+        EXPECT_EQ(g_CheckListNotify, 1);
+        EXPECT_EQ(RulesOf(Sheet(d).ListOf(ApprovalAuthority::Specialist)),
+                  (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 48, 49, 50}));
+        EXPECT_EQ(RulesOf(Sheet(d).ListOf(ApprovalAuthority::SeniorSpecialist)), (std::vector<int>{12, 13, 15, 16, 46, 53}));
+        std::vector<int> headOffice;
+        for (int id = 17; id <= 45; ++id)
+            if (id != 44) headOffice.push_back(id);
+        for (int id : {47, 51, 54}) headOffice.push_back(id);
+        EXPECT_EQ(RulesOf(Sheet(d).ListOf(ApprovalAuthority::HeadOffice)), headOffice);
+
+        EXPECT_EQ(DataOf(d, 10), (9u << 16) | 0x100u | 10u) << "blocking, applies, not granted";
+        EXPECT_EQ(DataOf(d, 3), (2u << 16) | 3u) << "not blocking";
+        EXPECT_EQ(DataOf(d, 54), (30u << 16) | 54u);
+        EXPECT_TRUE(Ticked(d, 39));
+        EXPECT_FALSE(Ticked(d, 3));
+        EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_527_approval_sheet.png"));
+        ui::Click(d, kCloseButton);
+    });
+    EXPECT_EQ(g_CheckListNotify, 0);
+    EXPECT_EQ(EntryIds(), (std::vector<int>{39})) << "closing stored the ticks";
+}
+
+// A user grants at or below the proven level only; a click on a row above it changes neither the
+// tick nor the entries.
+TEST_F(ApprovalSheet, EachLevelTicksOnlyTheRowsAtOrBelowIt) {
+    struct Case {
+        UserMode level;
+        bool specialist, senior, headOffice;  // may tick 5, 15, 39
+    };
+    const Case cases[] = {
+        {UserMode::Agent, false, false, false},
+        {UserMode::Specialist, true, false, false},
+        {UserMode::SeniorSpecialist, true, true, false},
+        {UserMode::HeadOffice, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        SetUp();
+        g_UserMode = c.level;
+        g_OfferApprovals.AddGrantedApproval(43);  // granted by head office before
+        RunSheet([&](CDialog& d) {
+            for (int rule : {5, 15, 39, 43}) ClickRule(d, rule);
+            EXPECT_EQ(Ticked(d, 5), c.specialist);
+            EXPECT_EQ(Ticked(d, 15), c.senior);
+            EXPECT_EQ(Ticked(d, 39), c.headOffice);
+            EXPECT_EQ(Ticked(d, 43), !c.headOffice) << "only head office clears it";
+            EXPECT_EQ(g_OfferApprovals.HasApproval(5) != 0, c.specialist);
+            EXPECT_EQ(g_OfferApprovals.HasApproval(15) != 0, c.senior);
+            EXPECT_EQ(g_OfferApprovals.HasApproval(39) != 0, c.headOffice);
+            EXPECT_EQ(g_OfferApprovals.GetApprovalGranted(43) != 0, !c.headOffice);
+            ui::Click(d, kCloseButton);
+        });
+    }
+}
+
+// The ticks go into the bit sets as the older files keep them; bits of no tick stay as they were.
+TEST_F(ApprovalSheet, StoringWritesTheThirtyFiveBits) {
+    const auto all = [](int) { return 1; };
+    const auto none = [](int) { return 0; };
+    struct Case {
+        const char* name;
+        std::function<int(int)> tick;
+        int printable, kvx;
+        unsigned a, b;  // before
+        unsigned expectedA, expectedB;
+    };
+    const Case cases[] = {
+        // A: bits 3, 4, 8 to 22 and 24 to 31 written; 0, 1, 2, 5, 6, 7 and 23 kept. B: bits 0 to 9.
+        {"every tick", all, 1, 0, 0x00000081u, 0, 0xFF7FFF99u, 0x000003FFu},
+        {"no tick", none, 0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu, 0x008000E7u, 0xFFFFFC00u},
+        {"no tick in KVX mode", none, 0, 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 0x1E8000E7u, 0xFFFFFC00u},
+        {"only 23", [](int id) { return int(id == 23); }, 0, 0, 0, 0, 1u << 3, 0},
+        {"only 41", [](int id) { return int(id == 41); }, 0, 0, 0, 0, 0, 1u << 8},
+        {"only 14", [](int id) { return int(id == 14); }, 0, 0, 0, 0, 0, 1u << 9},
+        {"only 43", [](int id) { return int(id == 43); }, 0, 0, 0, 0, 1u << 28, 0},
+        {"19 while 13 does not apply", [](int id) { return int(id == 19); }, 0, 0, 0, 0, 1u << 10, 0},
+        {"13 while it does not apply", [](int id) { return int(id == 13); }, 0, 0, 0, 0, 0, 0},
+        {"the printable tick alone", none, 1, 0, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Offer.ApprovalFlagsA = static_cast<int>(c.a);
+        g_Offer.ApprovalFlagsB = static_cast<int>(c.b);
+        g_Offer.KvxMode = c.kvx;
+        StoreApprovalBits(g_Offer, c.tick, c.printable);
+        EXPECT_EQ(static_cast<unsigned>(g_Offer.ApprovalFlagsA), c.expectedA);
+        EXPECT_EQ(static_cast<unsigned>(g_Offer.ApprovalFlagsB), c.expectedB);
+    }
+    EXPECT_EQ(g_SheetApprovalBits.size(), 35u);
+
+    // Stock of 50 000 eFt for a jeweller under burglary cover: rule 13 applies and bit 10 is its.
+    SetActivity(g_Offer.Sites[0], "5248");
+    g_Offer.Sites[0].StockOwn = 50'000;
+    g_Offer.Sites[0].NoBurglaryCover = 0;
+    g_Offer.ApprovalFlagsA = 0;
+    g_Offer.KvxMode = 0;
+    StoreApprovalBits(g_Offer, [](int id) { return int(id == 19); }, 0);
+    EXPECT_EQ(g_Offer.ApprovalFlagsA, 0);
+    StoreApprovalBits(g_Offer, [](int id) { return int(id == 13); }, 0);
+    EXPECT_EQ(g_Offer.ApprovalFlagsA, 1 << 10);
+}
+
+// The entries become the ticked rows, granted, the specialist's list first, then the senior
+// specialist's and the head office's, each from the top, whatever order they were ticked in;
+// a rule the refresh listed but nobody ticked leaves the entries.
+TEST_F(ApprovalSheet, TheEntriesAreTheTickedRowsInListOrder) {
+    g_Offer.Header.Turnover = 1'000'001;  // lists 10
+    g_Offer.KvxMode = 1;
+    g_Offer.ApprovalFlagsA = 0x1E000000;
+    RunSheet([](CDialog& d) {
+        for (int rule : {39, 5, 46, 1, 7, 7}) ClickRule(d, rule);
+        EXPECT_EQ(EntryIds(), (std::vector<int>{1, 5, 46, 39}));
+        for (const ApprovalEntry& entry : g_OfferApprovals.GetEntries())
+            if (entry.RuleId != 0) EXPECT_EQ(entry.Granted, 1);
+        ClickRule(d, 5);
+        EXPECT_EQ(g_Offer.ApprovalFlagsA & 0x1E000000, 0x1E000000) << "the KVX mode's bits stay";
+        ui::Click(d, kCloseButton);
+    });
+    EXPECT_EQ(EntryIds(), (std::vector<int>{1, 46, 39}));
+    EXPECT_EQ(g_Offer.ApprovalFlagsB & (1 << 5), 1 << 5) << "rule 1";
+    EXPECT_EQ(g_Offer.ApprovalFlagsB & (1 << 1), 1 << 1) << "rule 39";
+}
+
+TEST_F(ApprovalSheet, PartnersAreRecolouredWithTheChangedRow) {
+    struct Case {
+        int id;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {{14, {14, 37, 52}}, {52, {14, 37, 52}}, {49, {35, 49}},     {36, {36, 50}}, {48, {27, 48}},
+                          {12, {12, 17}},     {23, {15, 23}},     {16, {16, 24}},     {47, {46, 47}}, {7, {7, 28}},
+                          {29, {8, 29}},      {9, {9, 30}},       {22, {22, 53, 14}}, {53, {22, 53, 14}}, {5, {5}}};
+    for (const Case& c : cases) EXPECT_EQ(ApprovalRowsToRecolour(c.id), c.rows) << c.id;
+
+    // Granting 22 takes 53's condition away: its row loses the warning mark with 22's.
+    HeadOfficeProductActivity();
+    RunSheet([](CDialog& d) {
+        EXPECT_EQ(WarningOfRowData(DataOf(d, 22)), 1);
+        EXPECT_EQ(WarningOfRowData(DataOf(d, 53)), 1);
+        ClickRule(d, 22);
+        EXPECT_EQ(WarningOfRowData(DataOf(d, 22)), 0);
+        EXPECT_EQ(WarningOfRowData(DataOf(d, 53)), 0);
+        ClickRule(d, 22);
+        EXPECT_EQ(WarningOfRowData(DataOf(d, 22)), 1);
+        EXPECT_EQ(WarningOfRowData(DataOf(d, 53)), 1);
+        ui::Click(d, kCloseButton);
+    });
+}
+
+// Clearing rule 54's row reminds head office that one kind of interruption cover goes on a
+// contract; ticking it, another row, or a click the level may not make says nothing.
+TEST_F(ApprovalSheet, ClearingRule54RemindsOfOneInterruptionKind) {
+    g_OfferApprovals.AddGrantedApproval(54);
+    RunSheet([](CDialog& d) {
+        ClickRule(d, 39);
+        doubles::MessageBoxes().Expect(IDOK, "Egy szerződésen csak egy típusú üzemszünet köthető(naperőmű üzemszünet vagy klasszikus üzemszünet)");
+        ClickRule(d, 54);
+        EXPECT_FALSE(Ticked(d, 54));
+        doubles::MessageBoxes().Finish();
+        ClickRule(d, 54);
+        EXPECT_TRUE(Ticked(d, 54));
+        ui::Click(d, kCloseButton);
+    });
+    g_UserMode = UserMode::SeniorSpecialist;
+    g_OfferApprovals.ClearApprovals();
+    RunSheet([](CDialog& d) {
+        ClickRule(d, 54);
+        EXPECT_FALSE(Ticked(d, 54));
+        ui::Click(d, kCloseButton);
+    });
+}
+
+// With "/adm" a double click shows the row's item data and the rule's policy group.
+TEST_F(ApprovalSheet, AdministratorsSeeARowsDataOnDoubleClick) {
+    HeadOfficeProductActivity();
+    RunSheet([](CDialog& d) {
+        ui::DoubleClickRow(d, kSeniorList, 4);  // nothing without the switch
+        CommandLine::Set("corvalinde", "/adm");
+        doubles::MessageBoxes().Expect(IDOK, "blokk:2 sor:5 engID:53 szinezés:1 kvszam:5326");
+        ui::DoubleClickRow(d, kSeniorList, 5);
+        doubles::MessageBoxes().Expect(IDOK, "blokk:1 sor:0 engID:1 szinezés:0 kvszam:5325");
+        ui::DoubleClickRow(d, kSpecialistList, 0);
+        doubles::MessageBoxes().Expect(IDOK, "blokk:3 sor:22 engID:39 szinezés:0 kvszam:5329");
+        ui::DoubleClickRow(d, kHeadOfficeList, 22);
+        ui::Click(d, kCloseButton);
+    });
+}
+
+TEST_F(ApprovalSheet, ConflictTextsNameBothApprovals) {
+    EXPECT_EQ(ConflictingApprovalsText(10, 34),
+              "Egyszerre nem választható ki a szakreferensi\n"
+              "   - \"nettó forgalom 1 milliárd Ft feletti, de legfeljebb 3 milliárd Ft (felelősségbiztosítás)\"\n\n"
+              "és a ZIZ\n   - \"nettó forgalom 3 milliárd Ft feletti (felelősségbiztosítás)\"\n\nengedély!");
+    EXPECT_EQ(ConflictingApprovalsText(22, 53),
+              "Egyszerre nem választható ki a ZIZ\n   - \"tevékenység ZIZ-engedélyes (termék/szolgáltatói felelősség)\"\n\n"
+              "és a kiemelt szakreferensi\n   - \"termék/szolgáltatói felelősség ZIZ engedélyes tevékenység esetén, de a "
+              "limite max 10 MFt/kár és 30 MFt/év\"\n\nengedély!")
+        << "the bracketed hint of 22 is left out";
+    EXPECT_EQ(ConflictingApprovalsText(53, 53),
+              "A kiemelt szakreferensi \n   - \"termék/szolgáltatói felelősség ZIZ engedélyes tevékenység esetén, de a "
+              "limite max 10 MFt/kár és 30 MFt/év\"\nengedély\n\nnem párosítható az alábbi engedélyekkel:\n"
+              "   - \"termék/szolgáltatói felelősség limite meghaladja a biztosításközvetítői jogosultságot, de max 25 "
+              "MFt/kár és 50 MFt/év\"\n"
+              "   - \"termék/szolgáltatói felelősség limit meghaladja a kiemelt szakreferensi jogosultságot\"\n"
+              "   - \"termék/szolgáltatói felelősség limite meghaladja a szakreferensi jogosultságot, de max 25 MFt/kár "
+              "és 50 MFt/év\"");
+}
+
+// A conflicting pair comes first; a vandalism approval needs 100 000 Ft of gross annual premium.
+TEST_F(ApprovalSheet, ClosingChecksPairsThenTheVandalismPremium) {
+    struct Case {
+        const char* name;
+        std::vector<int> granted;
+        unsigned premium;
+        bool refused, warningBox;
+    };
+    const Case cases[] = {
+        {"46 at 99 999 Ft", {46}, 99'999, true, false},
+        {"46 at 100 000 Ft", {46}, 100'000, false, false},
+        {"47 at 99 999 Ft", {47}, 99'999, true, false},
+        {"neither", {5}, 0, false, false},
+        {"a pair before the premium", {46, 47}, 0, true, true},
+        {"53 with 14", {14, 53}, 500'000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEngedelyezes approvals;
+        for (int id : c.granted) approvals.AddGrantedApproval(id);
+        const auto refusal = CheckApprovalsBeforeClose(approvals, c.premium);
+        ASSERT_EQ(refusal.has_value(), c.refused);
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->warningBox, c.warningBox);
+        if (!c.warningBox)
+            EXPECT_EQ(refusal->text, "A vandlizmus záradék engedélyezéséhez minimum 100 eFt bruttó éves díj szükséges.");
+    }
+}
+
+// "Bezár", Esc and the close box all refuse to close over a conflicting pair or an unbacked
+// vandalism approval, and all close once the ticks allow it.
+TEST_F(ApprovalSheet, EveryWayOfClosingRunsTheChecks) {
+    struct Way {
+        const char* name;
+        std::function<void(CDialog&)> close;
+        INT_PTR result;
+    };
+    const Way ways[] = {
+        {"Bezár", [](CDialog& d) { ui::Click(d, kCloseButton); }, IDOK},
+        {"Esc", [](CDialog& d) { ui::Focus(d, kSpecialistList); ui::PressKey(VK_ESCAPE); }, IDCANCEL},
+        {"close box", [](CDialog& d) { d.SendMessage(WM_SYSCOMMAND, SC_CLOSE); }, IDCANCEL},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        SetUp();
+        ASSERT_LT(g_Offer.GetTotalAnnualPremium(), 100'000u);
+        g_Offer.Header.VandalismLimit = "500";
+        g_Offer.Header.ClauseFlags = (1 << 14) | 1;
+        const INT_PTR result = RunSheet([&](CDialog& d) {
+            ClickRule(d, 10);
+            ClickRule(d, 34);
+            doubles::Dialogs().Expect(540, [](CDialog& box) {
+                EXPECT_EQ(box.GetDlgItem(1275)->GetWindowText(), ConflictingApprovalsText(10, 34));
+                ui::Click(box, IDOK);
+            });
+            way.close(d);
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_EQ(g_CheckListNotify, 1);
+
+            ClickRule(d, 34);
+            ClickRule(d, 46);
+            doubles::MessageBoxes().Expect(IDOK, "A vandlizmus záradék engedélyezéséhez minimum 100 eFt bruttó éves díj szükséges.");
+            way.close(d);
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_EQ(g_Offer.Header.VandalismLimit, "500");
+
+            ClickRule(d, 46);
+            way.close(d);
+            EXPECT_TRUE(d.HasEnded());
+        });
+        EXPECT_EQ(result, way.result);
+        EXPECT_EQ(g_CheckListNotify, 0);
+        EXPECT_EQ(EntryIds(), std::vector<int>{10});
+        EXPECT_EQ(g_Offer.Header.VandalismLimit, "") << "neither 46 nor 47: the clause goes";
+        EXPECT_EQ(g_Offer.Header.ClauseFlags, 1);
+    }
+}
