@@ -153,11 +153,25 @@ TEST_F(GeneralDataPage, ARewordOpensThePreviousPolicyNumber) {
     });
 }
 
+namespace {
+
+// The first site's sheet gets an address and hands it to the offer as its tab is left (the
+// settlement as the sheet's postal-code lookup would fill it); then the general data are shown.
+void GiveSite1Address(CTavTabCtrl& tabs, const char* code, const char* town, const char* street) {
+    ui::ClickTab(tabs, 1);
+    CWnd& site = *tabs.GetPage(1);
+    site.SetDlgItemText(1064, code);
+    site.SetDlgItemText(1066, town);
+    site.SetDlgItemText(1065, "");
+    ui::Type(site, 1065, street);
+    ui::ClickTab(tabs, kGeneralDataTab);
+}
+
+}  // namespace
+
 TEST_F(GeneralDataPage, ThePartysAddressFollowsTheFirstSiteWhileTheBoxIsTicked) {
-    g_Offer.Sites[0].Address.PostalCode = 7914;
-    g_Offer.Sites[0].Address.Town = "Bánfa";
-    g_Offer.Sites[0].Address.Street = "Fő utca 1.";
     Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
+        GiveSite1Address(tabs, "7914", "Bánfa", "Fő utca 1.");
         EXPECT_TRUE(IsTicked(page, 1122));
         EXPECT_FALSE(IsEnabled(page, 1111));
         EXPECT_FALSE(IsEnabled(page, 1065));
@@ -165,12 +179,7 @@ TEST_F(GeneralDataPage, ThePartysAddressFollowsTheFirstSiteWhileTheBoxIsTicked) 
         EXPECT_EQ(TextOf(page, 1112), "Bánfa");
         EXPECT_EQ(TextOf(page, 1065), "Fő utca 1.");
 
-        // The first site's sheet changes its address and hands it to the offer as its tab is left.
-        ui::ClickTab(tabs, 1);
-        g_Offer.Sites[0].Address.PostalCode = 1052;
-        g_Offer.Sites[0].Address.Town = "Budapest";
-        g_Offer.Sites[0].Address.Street = "Váci utca 2.";
-        ui::ClickTab(tabs, kGeneralDataTab);
+        GiveSite1Address(tabs, "1052", "Budapest", "Váci utca 2.");
         EXPECT_EQ(TextOf(page, 1111), "1052");
         EXPECT_EQ(TextOf(page, 1112), "Budapest");
         EXPECT_EQ(TextOf(page, 1065), "Váci utca 2.");
