@@ -60,10 +60,13 @@ protected:
         }, nullptr);
     }
 
-    // Loading: the offer into the page, then its states from the data.
+    // As a load leaves them: the offer copied into every page, then each page's states from its
+    // data.
     static void Load(CTavTabCtrl& tabs) {
-        CopyDocumentToPage(tabs, kGeneralDataTab, true);
-        UpdatePageControlStates(tabs, kGeneralDataTab);
+        for (int index = 0; index < tabs.GetPageCount(); ++index) {
+            CopyDocumentToPage(tabs, index, true);
+            UpdatePageControlStates(tabs, index);
+        }
     }
 };
 
