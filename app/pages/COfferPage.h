@@ -19,9 +19,8 @@ public:
     // Enables, disables and relabels controls from the data.
     virtual void UpdateControlStates() {}
 
-protected:
-    // The change handler that most edits, lists and boxes of the pages are bound to: the page
-    // re-reads its controls into its working copy.
+    // The one change handler of the pages' plain fields: the page reads its controls back into
+    // its working copy and recomputes what depends on them.
     void OnFieldChanged() { UpdateData(TRUE); }
     // Its date-picker form, for a picker that closed its calendar or took a typed date.
     void OnDateNotify(NMHDR*, LRESULT* result) {
