@@ -50,6 +50,7 @@ private:
     void OnFilePrint();
     void OnBnClickedPrint();
     void OnBnClickedSumsSummary();
+    void OnBnClickedApprovals();
     void NarrowButtonsForKvx();
 
     CButton m_KvxBox;
