@@ -5,36 +5,17 @@
 // instant: the searches well under 50 ms, a keystroke well under a frame (16 ms).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <iterator>
 
 #include "app/dialogs/CDlgKSH.h"
+#include "bench/DialogBench.h"
 #include "document/CTavrin.h"
 #include "platform/core/Service.h"
-#include "platform/gui/CDialog.h"
-#include "platform/gui/ModalLoop.h"
-#include "platform/gui/qt/GuiSetup.h"
 #include "site/dialogs/ActivityPickerTexts.h"
 #include "site/dialogs/CDlgNaperomu.h"
 #include "site/dialogs/CTEAORDlg.h"
 
 namespace {
-
-// Qt headless, as the program sets it up, once for the whole run.
-void SetUpGui() {
-    static int argc = 1;
-    static char name[] = "bench_ModuleDialogs";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static GuiSetup gui(argc, argv);
-}
-
-// A modal loop that closes every dialog as soon as it is shown.
-class CloseAtOnce : public ModalLoopService {
-public:
-    void Run(CDialog& dialog) override { dialog.EndDialog(IDCANCEL); }
-    void Ended(CDialog&) override {}
-};
 
 void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 

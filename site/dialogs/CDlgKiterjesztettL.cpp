@@ -31,7 +31,7 @@ constexpr ListColumn kColumns[] = {
 
 CString Number(LONGLONG value) {
     CString text;
-    text.Format("%lld", value);
+    text.Format("%lld", static_cast<long long>(value));
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST(SettlementPicker, OpensUnderTheFieldWithTheSettlementsInDirectoryOrder) {
         }
         EXPECT_EQ(names, (std::vector<CString>{"Rózsafa", "Bánfa", "Katádfa"}));
         EXPECT_EQ(list->GetCurSel(), 0);
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_109_settlements.png"));
         ui::Click(dialog, IDOK);
     });
     EXPECT_EQ(picked.result, IDOK);

@@ -1,7 +1,13 @@
 // The further buildings of a site, worked through the list (118) and the building dialog (119).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <vector>
+
 #include "document/CTavrin.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CGridCtrl.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
@@ -21,20 +27,53 @@ EquipmentRow RowOf(int building, const char* name) {
     return row;
 }
 
+CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
+
+CCheckListCtrl& ListOf(CDialog& dialog) { return static_cast<CDlgKiterjesztettL&>(dialog).m_list; }
+
+CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
+
+// Empties the edit and types the text, as a person selecting the field's text and typing over it.
+void Retype(CDialog& dialog, int id, const char* text) {
+    dialog.GetDlgItem(id)->SetWindowText("");
+    ui::Type(dialog, id, text);
+}
+
+// Opens the list on site 0 with the site's buildings; the script works it.
+INT_PTR RunList(CDlgKiterjesztettL& list, const std::function<void(CDialog&)>& script) {
+    doubles::Dialogs().Expect(118, script);
+    list.m_siteIndex = 0;
+    list.m_buildingCount = Site().BuildingCount;
+    const INT_PTR result = list.DoModal();
+    doubles::Dialogs().Finish();
+    doubles::MessageBoxes().Finish();
+    return result;
+}
+
+INT_PTR RunList(const std::function<void(CDialog&)>& script) {
+    CDlgKiterjesztettL list;
+    return RunList(list, script);
+}
+
+void SetBuildings(int count) {
+    Site().Buildings.resize(static_cast<size_t>(count));
+    Site().BuildingCount = count;
+    for (int i = 0; i < count; ++i) {
+        CKiterjesztett& b = Site().Buildings[static_cast<size_t>(i)];
+        b.Reset();
+        b.Number = i + 1;
+        b.Address.Name.Format("Épület %d", i + 1);
+        b.Building.FloorArea = 100 * (i + 1);
+        b.BuildingOwn = 1000 * (i + 1);
+    }
+}
+
 class FurtherBuildings : public ::testing::Test {
 protected:
     void SetUp() override {
         g_Offer.ResetAll();
         g_Offer.SiteCount = 1;
-        Site().BuildingCount = 3;
-        Site().Buildings.resize(3);
-        for (int i = 0; i < 3; ++i) {
-            CKiterjesztett& b = Site().Buildings[static_cast<size_t>(i)];
-            b.Number = i + 1;
-            b.Address.Name.Format("Épület %d", i + 1);
-            b.Building.FloorArea = 100 * (i + 1);
-            b.BuildingOwn = 1000 * (i + 1);
-        }
+        SetBuildings(3);
         Site().EquipmentTable.Rows[0] = RowOf(0, "telephely");
         Site().EquipmentTable.Rows[1] = RowOf(2, "második");
         Site().EquipmentTable.Rows[2] = RowOf(3, "harmadik");
@@ -42,6 +81,118 @@ protected:
     }
     void TearDown() override { g_Offer.ResetAll(); }
 };
+
+// The eleven texts of a row of the list.
+std::vector<CString> ListRow(CDialog& list, int row) {
+    std::vector<CString> texts;
+    for (int column = 0; column < 11; ++column) texts.push_back(ListOf(list).GetItemText(row, column));
+    return texts;
+}
+
+struct TableRow {
+    CString name;
+    int building;
+    int sum;
+    bool operator==(const TableRow&) const = default;
+};
+
+// The rows of a table that hold anything, in table order.
+std::vector<TableRow> UsedRows(const CEquipmentTable& table) {
+    std::vector<TableRow> rows;
+    for (const EquipmentRow& row : table.Rows)
+        if (row.HasData()) rows.push_back({row.Name, row.BuildingNumber, row.SumInsured});
+    return rows;
+}
+
+EquipmentRow SiteRow(const char* name, int category, int sum) {
+    EquipmentRow row;
+    row.Name = name;
+    row.Category = category;
+    row.Pieces = 1;
+    row.SumInsured = sum;
+    return row;
+}
+
+// The site's equipment multiplier is 0.7 unless the user sets another, so a row's premium is its
+// sum times its category's rate per mille times 0.7.
+
+// Building 1: a warehouse with 7011 (one settlement), sums and an equipment row.
+void EnterWarehouse(CDialog& building) {
+    EXPECT_EQ(TextOf(building, 1245), "1");
+    ui::Type(building, 168, "Raktár");
+    Retype(building, 1064, "7011");
+    ui::Type(building, 1065, "Gyár utca 2.");
+    EXPECT_EQ(TextOf(building, 1066), "Alap");
+    Retype(building, 1242, "400");
+    Retype(building, 1243, "2");
+    Retype(building, 1244, "1990");
+    ui::ChooseItem(building, 1052, 1);
+    ui::ChooseItem(building, 1051, 2);
+    ui::Type(building, 1232, "20000");
+    ui::Type(building, 1233, "5000");
+    ui::Type(building, 1239, "1000");
+    EXPECT_EQ(TextOf(building, 1458), "20.000");
+    EXPECT_EQ(TextOf(building, 1459), "5.000");
+    EXPECT_EQ(TextOf(building, 1460), "1.000");
+    EXPECT_EQ(TextOf(building, 1464), "25.000");
+    EXPECT_EQ(TextOf(building, 1457), "1.000");
+    EXPECT_EQ(TextOf(building, 1463), "26.000");
+
+    doubles::Dialogs().Expect(143, [](CDialog& editor) {
+        CGridCtrl& grid = GridOf(editor);
+        EXPECT_EQ(grid.GetItemText(1, 3), "") << "the site's own rows are not the building's";
+        ui::ChooseGridCellItem(grid, 1, 1, 1);
+        ui::EditGridCell(grid, 1, 2, "1");
+        ui::EditGridCell(grid, 1, 3, "Kompresszor");
+        ui::EditGridCell(grid, 1, 5, "500");
+        EXPECT_EQ(grid.GetItemText(1, 8), "4900") << "500 eFt at 14 per mille times 0.7";
+        ui::Click(editor, IDOK);
+    });
+    ui::Click(building, 1241);
+    EXPECT_EQ(TextOf(building, 1468), "500");
+    EXPECT_EQ(TextOf(building, 1469), "4.900");
+    ui::Click(building, IDOK);
+}
+
+// Building 2: an office with 7914 (three settlements, picked), a sum, an equipment and a
+// computer row.
+void EnterOffice(CDialog& building) {
+    EXPECT_EQ(TextOf(building, 1245), "2");
+    ui::Type(building, 168, "Iroda");
+    doubles::Dialogs().Expect(109, [](CDialog& picker) {
+        ui::ClickRow(picker, 1106, 1);
+        ui::Click(picker, IDOK);
+    });
+    Retype(building, 1064, "7914");
+    ui::Focus(building, 1065);
+    EXPECT_EQ(TextOf(building, 1066), "Bánfa");
+    Retype(building, 1242, "150");
+    ui::Type(building, 1232, "8000");
+
+    doubles::Dialogs().Expect(143, [](CDialog& editor) {
+        CGridCtrl& grid = GridOf(editor);
+        EXPECT_EQ(grid.GetItemText(1, 3), "") << "building 1's rows are not building 2's";
+        ui::ChooseGridCellItem(grid, 1, 1, 3);
+        ui::EditGridCell(grid, 1, 3, "Szerverklíma");
+        ui::EditGridCell(grid, 1, 5, "100");
+        EXPECT_EQ(grid.GetItemText(1, 8), "2450") << "100 eFt at 35 per mille times 0.7";
+        ui::Click(editor, IDOK);
+    });
+    ui::Click(building, 1241);
+    EXPECT_EQ(TextOf(building, 1468), "100");
+    EXPECT_EQ(TextOf(building, 1469), "2.450");
+    doubles::Dialogs().Expect(143, [](CDialog& editor) {
+        CGridCtrl& grid = GridOf(editor);
+        EXPECT_EQ(grid.GetItemText(1, 2), "");
+        ui::EditGridCell(grid, 1, 1, "3");
+        ui::EditGridCell(grid, 1, 2, "Laptopok");
+        ui::EditGridCell(grid, 1, 4, "600");
+        ui::Click(editor, IDOK);
+    });
+    ui::Click(building, 1240);
+    EXPECT_EQ(TextOf(building, 1470), "600");
+    ui::Click(building, IDOK);
+}
 
 }  // namespace
 
@@ -97,4 +248,310 @@ TEST_F(FurtherBuildings, DeleteAddAndOk) {
     EXPECT_EQ(rows[1].BuildingNumber, 2);
     EXPECT_EQ(rows[2].Name, "");
     EXPECT_EQ(Site().ComputerTable.Rows[0].BuildingNumber, 2);
+}
+
+// An empty list shows no area and proposes number 1; a cancelled new building adds nothing.
+TEST_F(FurtherBuildings, AnEmptyListProposesNumberOne) {
+    SetBuildings(0);
+    RunList([](CDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, 1255), "Terület összesen: 0 nm");
+        doubles::Dialogs().Expect(119, [](CDialog& building) {
+            EXPECT_EQ(TextOf(building, 1245), "1");
+            ui::Click(building, IDCANCEL);
+        });
+        ui::Click(dialog, 1045);
+        EXPECT_EQ(ListOf(dialog).GetItemCount(), 0);
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Site().BuildingCount, 0);
+    EXPECT_TRUE(Site().Buildings.empty());
+}
+
+// With 150 buildings listed the new one is number 151, which the building dialog's OK refuses
+// with the range message and stays open; the list keeps 150.
+TEST_F(FurtherBuildings, The151stBuildingIsRefused) {
+    SetBuildings(150);
+    RunList([](CDialog& dialog) {
+        EXPECT_EQ(ListOf(dialog).GetItemCount(), 150);
+        EXPECT_EQ(ListOf(dialog).GetItemText(149, 0), "150");
+        doubles::Dialogs().Expect(119, [](CDialog& building) {
+            EXPECT_EQ(TextOf(building, 1245), "151");
+            doubles::MessageBoxes().ExpectExactly(IDOK, "Enter an integer between 0 and 150.");
+            ui::Click(building, IDOK);
+            EXPECT_FALSE(building.HasEnded());
+            ui::Click(building, IDCANCEL);
+        });
+        ui::Click(dialog, 1045);
+        EXPECT_EQ(ListOf(dialog).GetItemCount(), 150);
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Site().BuildingCount, 150);
+}
+
+// The postal code of a listed building (7914, three settlements, shown as "Bánfa"), typed over
+// step by step: the picker opens for a code of several settlements only after the code was
+// retyped; one settlement is filled at once; 0 or nothing resets the code to "0" and empties the
+// settlement; an unknown code keeps the settlement; Esc in the picker keeps it too.
+TEST_F(FurtherBuildings, PostalCodeLooksUpTheSettlement) {
+    enum { kNoPicker = -2, kEscape = -1 };
+    struct Step {
+        const char* typed;  // nullptr: only enters and leaves the field
+        int picked;         // the picker's row chosen, kEscape, or kNoPicker when none may open
+        const char* message;
+        const char* code;
+        const char* town;
+    } steps[] = {
+        {nullptr, kNoPicker, nullptr, "7914", "Bánfa"},
+        {"7914", 2, nullptr, "7914", "Katádfa"},
+        {nullptr, kNoPicker, nullptr, "7914", "Katádfa"},
+        {"7011", kNoPicker, nullptr, "7011", "Alap"},
+        {"0", kNoPicker, nullptr, "0", ""},
+        {"7011", kNoPicker, nullptr, "7011", "Alap"},
+        {"", kNoPicker, nullptr, "0", ""},
+        {"7011", kNoPicker, nullptr, "7011", "Alap"},
+        {"9998", kNoPicker, "A megadott irányítószámhoz nem tartozik település.", "9998", "Alap"},
+        {"7914", kEscape, nullptr, "7914", "Alap"},
+        {"7914", 0, nullptr, "7914", "Rózsafa"},
+    };
+    Site().Buildings[1].Address.PostalCode = 7914;
+    Site().Buildings[1].Address.Town = "Bánfa";
+    RunList([&steps](CDialog& dialog) {
+        doubles::Dialogs().Expect(119, [&steps](CDialog& building) {
+            for (const Step& step : steps) {
+                SCOPED_TRACE(step.typed ? step.typed : "(left as it was)");
+                if (step.typed) Retype(building, 1064, step.typed);
+                else ui::Focus(building, 1064);
+                if (step.message) doubles::MessageBoxes().ExpectExactly(IDOK, step.message);
+                if (step.picked != kNoPicker)
+                    doubles::Dialogs().Expect(109, [&step](CDialog& picker) {
+                        if (step.picked == kEscape) {
+                            ui::PressKey(VK_ESCAPE);
+                            return;
+                        }
+                        ui::ClickRow(picker, 1106, step.picked);
+                        ui::Click(picker, IDOK);
+                    });
+                ui::Focus(building, 1065);
+                doubles::Dialogs().Finish();
+                doubles::MessageBoxes().Finish();
+                EXPECT_EQ(TextOf(building, 1064), step.code);
+                EXPECT_EQ(TextOf(building, 1066), step.town);
+            }
+            ui::Click(building, IDOK);
+        });
+        ui::DoubleClickRow(dialog, 1210, 1);
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Site().Buildings[1].Address.PostalCode, 7914);
+    EXPECT_EQ(Site().Buildings[1].Address.Town, "Rózsafa");
+}
+
+// The list's OK copies the first building's address, floor area and occupied choice into the
+// site only where the site's own value is 0; the address goes whole.
+TEST_F(FurtherBuildings, OkCopiesTheFirstBuildingOnlyWhereTheSitesValueIs0) {
+    struct Case {
+        int sitePostalCode;
+        const char* siteStreet;
+        int siteArea;
+        int siteOccupied;
+        int postalCode;
+        const char* town;
+        const char* street;
+        int area;
+        int occupied;
+    } cases[] = {
+        {0, "", 0, 0, 7011, "Alap", "Fő utca 1.", 100, 1},
+        {0, "Régi utca 9.", 0, 0, 7011, "Alap", "Fő utca 1.", 100, 1},
+        {1011, "Vár utca 5.", 40, 2, 1011, "", "Vár utca 5.", 40, 2},
+        {1011, "Vár utca 5.", 0, 0, 1011, "", "Vár utca 5.", 100, 1},
+        {0, "", 40, 2, 7011, "Alap", "Fő utca 1.", 40, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sitePostalCode);
+        SetUp();
+        CKiterjesztett& first = Site().Buildings[0];
+        first.Address.PostalCode = 7011;
+        first.Address.Town = "Alap";
+        first.Address.Street = "Fő utca 1.";
+        first.Building.PermanentlyOccupied = 1;
+        Site().Address.PostalCode = c.sitePostalCode;
+        Site().Address.Street = c.siteStreet;
+        Site().Building.FloorArea = c.siteArea;
+        Site().Building.PermanentlyOccupied = c.siteOccupied;
+        EXPECT_EQ(RunList([](CDialog& dialog) { ui::Click(dialog, IDOK); }), IDOK);
+        EXPECT_EQ(Site().Address.PostalCode, c.postalCode);
+        EXPECT_EQ(Site().Address.Town, c.town);
+        EXPECT_EQ(Site().Address.Street, c.street);
+        EXPECT_EQ(Site().Building.FloorArea, c.area);
+        EXPECT_EQ(Site().Building.PermanentlyOccupied, c.occupied);
+    }
+}
+
+// A new building whose equipment and computer rows were entered through the table editor, then
+// cancelled: both tables are as they were when it opened, so the next new building (same number)
+// starts with no rows. The table buttons' labels show the building's sums and premium.
+TEST_F(FurtherBuildings, CancelledNewBuildingLeavesBothTablesAsBefore) {
+    Site().EquipmentInTable = 1;
+    Site().ComputersInTable = 1;
+    const CTblEber equipment = Site().EquipmentTable;
+    const CTblSzgep computers = Site().ComputerTable;
+    RunList([&](CDialog& dialog) {
+        doubles::Dialogs().Expect(119, [&](CDialog& building) {
+            EXPECT_EQ(TextOf(building, 1468), "0");
+            doubles::Dialogs().Expect(143, [](CDialog& editor) {
+                EXPECT_EQ(GridOf(editor).GetItemText(1, 3), "") << "building 4 has no rows yet";
+                ui::ChooseGridCellItem(GridOf(editor), 1, 1, 3);
+                ui::EditGridCell(GridOf(editor), 1, 5, "200");
+                ui::EditGridCell(GridOf(editor), 1, 3, "Hűtőpult");
+                ui::Click(editor, IDOK);
+            });
+            ui::Click(building, 1241);
+            EXPECT_EQ(TextOf(building, 1468), "200");
+            EXPECT_EQ(TextOf(building, 1469), "4.900") << "200 eFt at 35 per mille times the multiplier 0.7";
+            doubles::Dialogs().Expect(143, [](CDialog& editor) {
+                ui::EditGridCell(GridOf(editor), 1, 2, "Pénztárgép");
+                ui::EditGridCell(GridOf(editor), 1, 4, "300");
+                ui::Click(editor, IDOK);
+            });
+            ui::Click(building, 1240);
+            EXPECT_EQ(TextOf(building, 1470), "300");
+            EXPECT_EQ(Site().EquipmentTable.Rows[3].Name, "Hűtőpult") << "the editor writes at once";
+            EXPECT_EQ(Site().ComputerTable.Rows[1].BuildingNumber, 4);
+            ui::Click(building, IDCANCEL);
+        });
+        ui::Click(dialog, 1045);
+        EXPECT_TRUE(Site().EquipmentTable.Rows == equipment.Rows);
+        EXPECT_TRUE(Site().ComputerTable.Rows == computers.Rows);
+        EXPECT_EQ(ListOf(dialog).GetItemCount(), 3);
+
+        doubles::Dialogs().Expect(119, [](CDialog& building) {
+            EXPECT_EQ(TextOf(building, 1245), "4");
+            EXPECT_EQ(TextOf(building, 1468), "0");
+            EXPECT_EQ(TextOf(building, 1470), "0");
+            ui::Click(building, IDCANCEL);
+        });
+        ui::Click(dialog, 1045);
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(Site().EquipmentTable.Rows == equipment.Rows);
+    EXPECT_EQ(Site().BuildingCount, 3);
+}
+
+// Cancel of the list (Enter, its default button, does it) after a building was added with rows
+// and another deleted: the site's buildings and both tables are as they were.
+TEST_F(FurtherBuildings, CancelOfTheListLeavesBuildingsAndTablesAsBefore) {
+    const CTblEber equipment = Site().EquipmentTable;
+    const CTblSzgep computers = Site().ComputerTable;
+    EXPECT_EQ(RunList([](CDialog& dialog) {
+                  doubles::Dialogs().Expect(119, [](CDialog& building) {
+                      doubles::Dialogs().Expect(143, [](CDialog& editor) {
+                          ui::EditGridCell(GridOf(editor), 1, 4, "90");
+                          ui::Click(editor, IDOK);
+                      });
+                      ui::Click(building, 1240);
+                      ui::Click(building, IDOK);
+                  });
+                  ui::Click(dialog, 1045);
+                  ui::ClickRow(dialog, 1210, 0);
+                  ui::Click(dialog, 1102);
+                  EXPECT_EQ(Site().EquipmentTable.Rows[1].BuildingNumber, 1) << "renumbered at once";
+                  ui::Focus(dialog, 1210);
+                  ui::PressKey(VK_RETURN);
+              }),
+              IDCANCEL);
+    EXPECT_TRUE(Site().EquipmentTable.Rows == equipment.Rows);
+    EXPECT_TRUE(Site().ComputerTable.Rows == computers.Rows);
+    ASSERT_EQ(Site().BuildingCount, 3);
+    EXPECT_EQ(Site().Buildings[0].Address.Name, "Épület 1");
+}
+
+// When the new records cannot be made, OK says so, keeps the site's old records and stays open.
+TEST_F(FurtherBuildings, RecordsThatCannotBeMadeKeepTheOldOnes) {
+    class OutOfMemoryList : public CDlgKiterjesztettL {
+    protected:
+        std::vector<CKiterjesztett> MakeBuildingRecords() const override { throw std::bad_alloc(); }
+    };
+    OutOfMemoryList list;
+    RunList(list, [](CDialog& dialog) {
+        ui::ClickRow(dialog, 1210, 0);
+        ui::Click(dialog, 1102);
+        doubles::MessageBoxes().ExpectExactly(IDOK, "Hibás memória hivatkozás!");
+        ui::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        ui::Click(dialog, IDCANCEL);
+    });
+    ASSERT_EQ(Site().BuildingCount, 3);
+    ASSERT_EQ(Site().Buildings.size(), 3u);
+    EXPECT_EQ(Site().Buildings[0].Address.Name, "Épület 1");
+    EXPECT_EQ(Site().EquipmentTable.Rows[1].BuildingNumber, 2);
+}
+
+// A site entered as several buildings, worked through as a person works it: the list, the building
+// dialog for each new building with its address, characteristics and sums, and the table editor for
+// each building's equipment and computer rows; one building edited, one deleted, OK. Afterwards the
+// site's building records and its two tables hold exactly what was entered.
+TEST(FurtherBuildingsScenario, TwoBuildingsAddedOneEditedOneDeleted) {
+    g_Offer.ResetAll();
+    g_Offer.SiteCount = 1;
+    Site().EquipmentInTable = 1;
+    Site().ComputersInTable = 1;
+    Site().EquipmentTable.Rows[0] = SiteRow("Telephelyi hűtő", 2, 50);
+    Site().ComputerTable.Rows[0] = SiteRow("Pénztárgép", 0, 80);
+
+    doubles::Dialogs().Expect(118, [](CDialog& list) {
+        doubles::Dialogs().Expect(119, EnterWarehouse);
+        ui::Click(list, 1045);
+        doubles::Dialogs().Expect(119, EnterOffice);
+        ui::Click(list, 1045);
+        EXPECT_EQ(ListRow(list, 0), (std::vector<CString>{"1", "Raktár", "65", "20000", "0", "5000", "0", "0",
+                                                          "1000", "0", "0"}));
+        EXPECT_EQ(ListRow(list, 1), (std::vector<CString>{"2", "Iroda", "53", "8000", "0", "0", "0", "0", "0",
+                                                          "0", "0"}));
+        EXPECT_EQ(TextOf(list, 1255), "Terület összesen: 550 nm");
+
+        doubles::Dialogs().Expect(119, [](CDialog& building) {
+            EXPECT_EQ(TextOf(building, 1245), "2");
+            EXPECT_EQ(TextOf(building, 168), "Iroda");
+            EXPECT_EQ(TextOf(building, 1066), "Bánfa");
+            EXPECT_EQ(TextOf(building, 1468), "100");
+            EXPECT_EQ(TextOf(building, 1470), "600");
+            Retype(building, 168, "Iroda és archívum");
+            Retype(building, 1233, "400");
+            ui::Click(building, IDOK);
+        });
+        ui::DoubleClickRow(list, 1210, 1);
+        EXPECT_EQ(ListRow(list, 1), (std::vector<CString>{"2", "Iroda és archívum", "56", "8000", "0", "400", "0",
+                                                          "0", "0", "0", "0"}));
+
+        ui::ClickRow(list, 1210, 0);
+        ui::Click(list, 1102);
+        EXPECT_EQ(ListRow(list, 0), (std::vector<CString>{"1", "Iroda és archívum", "56", "8000", "0", "400", "0",
+                                                          "0", "0", "0", "0"}));
+        EXPECT_EQ(TextOf(list, 1255), "Terület összesen: 150 nm");
+        ui::Click(list, IDOK);
+    });
+    CDlgKiterjesztettL list;
+    list.m_siteIndex = 0;
+    list.m_buildingCount = Site().BuildingCount;
+    EXPECT_EQ(list.DoModal(), IDOK);
+    doubles::Dialogs().Finish();
+
+    ASSERT_EQ(Site().BuildingCount, 1);
+    ASSERT_EQ(Site().Buildings.size(), 1u);
+    const CKiterjesztett& office = Site().Buildings[0];
+    EXPECT_EQ(office.Number, 1);
+    EXPECT_EQ(office.Address.Name, "Iroda és archívum");
+    EXPECT_EQ(office.Address.PostalCode, 7914);
+    EXPECT_EQ(office.Address.Town, "Bánfa");
+    EXPECT_EQ(office.Building.FloorArea, 150);
+    EXPECT_EQ(office.BuildingOwn, 8000);
+    EXPECT_EQ(office.MachineryOwn, 400);
+    EXPECT_EQ(Site().Address.PostalCode, 7914) << "the site had no address of its own";
+    EXPECT_EQ(Site().Address.Town, "Bánfa");
+    EXPECT_EQ(Site().Building.FloorArea, 150);
+
+    EXPECT_EQ(UsedRows(Site().EquipmentTable),
+              (std::vector<TableRow>{{"Telephelyi hűtő", 0, 50}, {"Szerverklíma", 1, 100}}));
+    EXPECT_EQ(UsedRows(Site().ComputerTable), (std::vector<TableRow>{{"Pénztárgép", 0, 80}, {"Laptopok", 1, 600}}));
+    g_Offer.ResetAll();
 }

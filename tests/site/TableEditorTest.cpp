@@ -327,6 +327,9 @@ TEST_F(TableEditor, GridLayoutAndScreenshotsOfTheThreeKinds) {
             dialog.ScreenToClient(&ok);
             EXPECT_EQ(gridRect.right, client.right - 80);
             EXPECT_GE(ok.left, gridRect.right) << "OK stands beside the grid";
+            if (kind == 0) {
+                EXPECT_EQ(grid.GetItemText(1, 1), "99 Egyéb") << "approval 27 offers the off-tariff category";
+            }
             EXPECT_LE(ok.right, client.right);
             EXPECT_TRUE(ui::SaveScreenshot(dialog, CString(CORVA_TEST_OUTPUT_DIR "/") + names[kind]));
             dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 500));
