@@ -1,21 +1,107 @@
 // The site sheet ("Részletező_n"): one page per site of the offer, a modeless child page of the
 // main window's tab control. It edits the site record of its own index, which the tab control gives
-// it and renumbers when sites are inserted or deleted; its fields come with the site sheet's own
-// work.
+// it and renumbers when sites are inserted or deleted: the page's exchange, its helpers and every
+// read of the offer use that index, whichever tab is selected, and a page whose index is not a site
+// in use does nothing.
 #pragma once
 
+#include <array>
+
+#include "app/controls/CMyComboBox.h"
+#include "app/controls/CQVNCurrencyEdit.h"
+#include "app/controls/ScrollForm.h"
 #include "app/pages/COfferPage.h"
+#include "platform/gui/CComboBox.h"
+#include "site/SiteSheetFields.h"
 
 class CDlgTelephely : public COfferPage {
 public:
     static constexpr UINT IDD = 521;
 
-    explicit CDlgTelephely(int siteIndex) : COfferPage(IDD), m_SiteIndex(siteIndex) {}
+    explicit CDlgTelephely(int siteIndex);
 
     // The 0-based index of the site record this page edits.
     int GetSiteIndex() const { return m_SiteIndex; }
     void SetSiteIndex(int siteIndex) { m_SiteIndex = siteIndex; }
+    // Whether the page's index names a site of the offer in use.
+    bool IsSiteInUse() const;
+
+    // =========================================================================================
+    // Fields and data exchange (site/CDlgTelephely.cpp)
+    // =========================================================================================
+
+    // Working copy <-> controls, then every row of the site recomputed and shown.
+    void DoDataExchange(CDataExchange* dx) override;
+    void CopyToDocument(bool full) override;
+    void CopyFromDocument(bool full) override;
+
+    // The page's working copy of its site.
+    SiteSheetFields m_Fields;
+
+    // =========================================================================================
+    // Refresh helpers (site/CDlgTelephelyHelpers.cpp)
+    // =========================================================================================
+
+    // Enables or disables the glass rows, only where the state changes.
+    void EnableGlassRows(bool enable);
+    // Shows box 1210 while the site may apply its internal multiplier to cash, hides it otherwise.
+    void UpdateCashMultiplierCheck();
+    // Empties the working copy's clause text; for a site index of 0 or more, rebuilds the site's
+    // clause text in the record and copies it in.
+    void RefreshSiteClauseText(int siteIndex);
+
+    // =========================================================================================
+    // Premiums of the cover rows and initialisation
+    // =========================================================================================
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+    // =========================================================================================
+    // Controls bound by the exchange
+    // =========================================================================================
+
+    // Every amount edit of the page: the eight sums insured, the equipment rows' sums and own
+    // rates, the computer rows' sums, the glass rows' areas and unit prices, the winery amount.
+    static constexpr std::array<int, 28> kAmountIds = {
+        1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152,   // sums insured
+        1163, 1164, 1165, 1181,                           // equipment sums
+        1493, 1494, 1495, 1559,                           // equipment own rates
+        1175, 1176, 1177,                                 // computer sums
+        1186, 1187, 1188, 1189,                           // glass areas
+        1190, 1195, 1196, 1197,                           // glass unit prices
+        1191,                                             // winery amount
+    };
+    // The page's choice lists but the winery limit, which is a plain list.
+    static constexpr std::array<int, 18> kListIds = {
+        1558, 1073, 1534, 1535, 1536, 1072, 1071, 1070, 1481, 1482, 1483, 1524, 1503,
+        1199, 1068, 1069, 1200, 1209,
+    };
+    CQVNCurrencyEdit& Amount(int id);
+    CComboBox* List(int id);
 
 private:
+    // ---- Data exchange ----
+    void ExchangeChoices(CDataExchange* dx);
+    void ExchangeTexts(CDataExchange* dx);
+    void ShowAmounts(CDataExchange* dx);
+    void ShowOwnRates(CDataExchange* dx);
+    void SetComputerSumLimits();
+
+    // ---- Scrolling ----
+    void OnSize(UINT type, int cx, int cy);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+
     int m_SiteIndex;
+    std::array<CQVNCurrencyEdit, kAmountIds.size()> m_Amounts;
+    std::array<CMyComboBox, kListIds.size() - 1> m_Lists;
+    CComboBox m_WineryLimitList;
+
+protected:
+    ScrollForm m_ScrollForm;
 };
+
+// 1 while the site's cash may carry the burglary multiplier: head office, approval 19 in the offer,
+// the site's recorded cash not 0 and its recorded activity 6512.
+int IsCashInternalMultiplierAllowed(int siteIndex);

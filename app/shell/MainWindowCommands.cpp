@@ -28,7 +28,12 @@ void CTavrinDlg::OnCancel() {
 void CTavrinDlg::OnBnClickedHelp() { ShowHelpViewer(this); }
 
 void CTavrinDlg::OnBnClickedKvx() {
-    if (ToggleKvxMode(g_Offer) == KvxChange::Refused) {
+    // The first site's record is brought up to date with its page, the mode changes the record,
+    // and the page takes the changed activity back.
+    CopyPageToDocument(m_TabCtrl, 1, false);
+    const KvxChange change = ToggleKvxMode(g_Offer);
+    if (COfferPage* site = m_TabCtrl.GetPage(1)) site->CopyFromDocument(false);
+    if (change == KvxChange::Refused) {
         AfxMessageBox(kKvxOneSiteOnly, MB_OK);
         m_KvxBox.SetCheck(BST_UNCHECKED);
     }

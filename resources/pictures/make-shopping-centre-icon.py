@@ -4,8 +4,9 @@
 A shopping bag with two handles and a white "i" on it, 32 x 32 pixels with an alpha channel,
 smoothed by drawing every pixel at 4 x 4 sample points. Run it and commit the icon when it changes.
 """
-import struct
 from pathlib import Path
+
+from iconfile import write_icon
 
 SIZE, SAMPLES = 32, 4
 BAG = (0, 84, 227)          # the dialogs' caption blue
@@ -55,26 +56,4 @@ def colour_at(x, y):
     return None
 
 
-def pixel(px, py):
-    rgb, hits = [0, 0, 0], 0
-    for sy in range(SAMPLES):
-        for sx in range(SAMPLES):
-            c = colour_at(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
-            if c:
-                hits += 1
-                rgb = [a + b for a, b in zip(rgb, c)]
-    if not hits:
-        return (0, 0, 0, 0)
-    r, g, b = (v // hits for v in rgb)
-    return (b, g, r, hits * 255 // (SAMPLES * SAMPLES))
-
-
-xor = bytearray()
-for y in reversed(range(SIZE)):  # a DIB stores the bottom row first
-    for x in range(SIZE):
-        xor += bytes(pixel(x, y))
-and_mask = bytes(SIZE * SIZE // 8)  # the alpha channel decides; the mask lets everything through
-header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 32, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
-image = header + bytes(xor) + and_mask
-icon = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 22) + image
-Path(__file__).with_name("shopping-centre.ico").write_bytes(icon)
+write_icon(Path(__file__).with_name("shopping-centre.ico"), colour_at, SIZE, SAMPLES)

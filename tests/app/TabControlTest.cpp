@@ -19,9 +19,9 @@ constexpr int kDelete = 1102;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 
-int SiteIndexOf(CTavTabCtrl& tabs, int index) {
-    return static_cast<CDlgTelephely&>(*tabs.GetPage(index)).GetSiteIndex();
-}
+CDlgTelephely& SitePageAt(CTavTabCtrl& tabs, int index) { return static_cast<CDlgTelephely&>(*tabs.GetPage(index)); }
+
+int SiteIndexOf(CTavTabCtrl& tabs, int index) { return SitePageAt(tabs, index).GetSiteIndex(); }
 
 std::string TabTexts(CTavTabCtrl& tabs) {
     std::string texts;
@@ -131,7 +131,8 @@ TEST_F(TabControl, NoSiteIsInsertedUnderKvx) {
 TEST_F(TabControl, DeletingASiteMovesTheLaterSitesDown) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
         InsertSites(window, 2);
-        for (int site = 0; site < 3; ++site) g_Offer.Sites[site].BuildingOwn = 100 * (site + 1);
+        // What the pages hold reaches the records with the transfers around the deletion.
+        for (int site = 0; site < 3; ++site) SitePageAt(tabs, site + 1).m_Fields.BuildingOwn = 100 * (site + 1);
         CDialog* thirdPage = tabs.GetPage(3);
         ui::ClickTab(tabs, 2);
 
@@ -204,9 +205,10 @@ TEST_F(TabControl, SiteTabsAreRemovedForALoadWithoutTouchingTheDocument) {
 // Choosing the offer tab brings its SME clause flags up to date with the sites.
 TEST_F(TabControl, ATabChangeShowsThePageAndActivatesIt) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
-        g_Offer.Sites[0].ActivityIndex = RowOfActivityCode("5231");  // a pharmacy with additional costs
-        g_Offer.Sites[0].AdditionalCosts = 200;
-        ASSERT_GE(g_Offer.Sites[0].ActivityIndex, 0);
+        // A pharmacy with additional costs, on the site's page: leaving the page copies it.
+        SitePageAt(tabs, 1).m_Fields.ActivityIndex = RowOfActivityCode("5231");
+        SitePageAt(tabs, 1).m_Fields.AdditionalCosts = 200;
+        ASSERT_GE(SitePageAt(tabs, 1).m_Fields.ActivityIndex, 0);
         ui::ClickTab(tabs, 3);
         ExpectOnlyShown(tabs, 3);
         EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0);

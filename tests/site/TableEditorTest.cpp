@@ -2,6 +2,7 @@
 // clicked; what the site's tables hold afterwards.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -288,6 +289,34 @@ TEST_F(TableEditor, BaseDataStoresEveryRow) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(sums[i], (i + 5) * 100) << i;
     EXPECT_EQ(Site().BaseDataTable.Rows[48].Name, "");
     EXPECT_EQ(Site().BaseDataTable.Rows[49].Name, "ötvenedik");
+}
+
+// What a person can type into each column of the three kinds: digits only in the numeric cells,
+// any text in the text cells, nothing in the computed cells.
+TEST_F(TableEditor, EachColumnTakesWhatItsKindAllows) {
+    struct Case {
+        int kind;
+        const char* columns;  // per column from 1: n digits only, t any text, r read-only, c drop-down
+    } cases[] = {
+        {0, "cntnnrrr"},
+        {1, "ntnn"},
+        {2, "tnttnnnnnnnn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        RunEditor(0, c.kind, 0, [&c](CDialog& dialog, CGridCtrl& grid) {
+            ASSERT_EQ(grid.GetColumnCount(), static_cast<int>(std::strlen(c.columns)) + 1);
+            for (int column = 1; column < grid.GetColumnCount(); ++column) {
+                const char kind = c.columns[column - 1];
+                if (kind == 'c') continue;
+                const CString before = grid.GetItemText(3, column);
+                ui::EditGridCell(grid, 3, column, "7a");
+                const CString expected = kind == 'n' ? "7" : kind == 't' ? "7a" : before;
+                EXPECT_EQ(grid.GetItemText(3, column), expected) << "column " << column;
+            }
+            ui::Click(dialog, IDCANCEL);
+        });
+    }
 }
 
 // Memory running out while the grid is set up: the standard message, and OK stores nothing.

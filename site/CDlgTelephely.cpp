@@ -1,0 +1,203 @@
+#include "site/CDlgTelephely.h"
+
+#include <algorithm>
+
+#include "app/controls/NumericExchange.h"
+#include "document/CTavrin.h"
+#include "platform/gui/DataExchange.h"
+#include "site/SiteSheetIds.h"
+
+namespace {
+
+using namespace site_sheet;
+
+// The pieces, names and years of the rows: their controls and their length limits (0: none).
+struct RowText {
+    int id;
+    int maxChars;
+};
+constexpr RowText kEquipmentPieces[] = {{1153, 4}, {1154, 4}, {1155, 4}, {1178, 4}};
+constexpr RowText kComputerPieces[] = {{1166, 4}, {1167, 4}, {1168, 0}};
+constexpr RowText kEquipmentNames[] = {{1156, 40}, {1157, 40}, {1158, 40}, {1179, 40}};
+constexpr RowText kComputerNames[] = {{1169, 45}, {1170, 45}, {1171, 45}};
+constexpr RowText kComputerYears[] = {{1172, 4}, {1173, 4}, {1174, 4}};
+constexpr RowText kEquipmentYears[] = {{1159, 4}, {1161, 4}, {1162, 4}, {1180, 4}};
+
+// Limits of the computer rows' sums: with the approval bit, and without it.
+constexpr int kComputerSumBit = 13;
+constexpr double kApprovedComputerSumMaximum = 1'000'000;
+constexpr double kComputerSumMinimum = 50;
+constexpr double kComputerSumMaximum = 20'000;
+
+void ExchangeRowText(CDataExchange* dx, RowText row, CString& text) {
+    DDX_Text(dx, row.id, text);
+    if (row.maxChars > 0) DDV_MaxChars(dx, text, row.maxChars);
+}
+
+template <size_t N>
+void ExchangeRowTexts(CDataExchange* dx, const RowText (&rows)[N], std::array<CString, N>& texts) {
+    for (size_t i = 0; i < N; ++i) ExchangeRowText(dx, rows[i], texts[i]);
+}
+
+// A choice list's index. Reading a list without a selection keeps the field: no -1 reaches the
+// working copy.
+void ExchangeChoice(CDataExchange* dx, int id, int& choice) {
+    int index = choice;
+    DDX_CBIndex(dx, id, index);
+    if (index >= 0) choice = index;
+}
+
+}  // namespace
+
+CDlgTelephely::CDlgTelephely(int siteIndex) : COfferPage(IDD), m_SiteIndex(siteIndex) {}
+
+bool CDlgTelephely::IsSiteInUse() const { return m_SiteIndex >= 0 && m_SiteIndex < g_Offer.SitesInUse(); }
+
+CQVNCurrencyEdit& CDlgTelephely::Amount(int id) {
+    const auto at = std::ranges::find(kAmountIds, id);
+    return m_Amounts[static_cast<size_t>(at - kAmountIds.begin())];
+}
+
+CComboBox* CDlgTelephely::List(int id) { return static_cast<CComboBox*>(GetDlgItem(id)); }
+
+// ---- Transfers with the site record ----
+
+void CDlgTelephely::CopyToDocument(bool full) {
+    if (!IsSiteInUse()) return;
+    m_Fields.CopyToSite(g_Offer.Sites[static_cast<size_t>(m_SiteIndex)], full);
+}
+
+void CDlgTelephely::CopyFromDocument(bool full) {
+    if (!IsSiteInUse()) return;
+    m_Fields.CopyFromSite(g_Offer.Sites[static_cast<size_t>(m_SiteIndex)], full);
+}
+
+// ---- Data exchange ----
+
+void CDlgTelephely::DoDataExchange(CDataExchange* dx) {
+    // 1. Without a site of its own the page shows nothing.
+    if (!IsSiteInUse()) return;
+    // 2. Controls.
+    COfferPage::DoDataExchange(dx);
+    for (size_t i = 0; i < kAmountIds.size(); ++i) DDX_Control(dx, kAmountIds[i], m_Amounts[i]);
+    for (size_t i = 0; i + 1 < kListIds.size(); ++i) DDX_Control(dx, kListIds[i], m_Lists[i]);
+    DDX_Control(dx, kListIds.back(), m_WineryLimitList);
+    // 3. Choices, ticks and texts; a text over its limit ends the exchange here.
+    ExchangeChoices(dx);
+    ExchangeTexts(dx);
+    if (!dx->m_bSaveAndValidate) {
+        // 4. The amounts are read by their own change handlers, never here.
+        ShowAmounts(dx);
+    }
+    // 5.
+    UpdateCashMultiplierCheck();
+    // 6. The own rate of an off-tariff row is the user's; the others show the tariff's.
+    if (!dx->m_bSaveAndValidate) ShowOwnRates(dx);
+    // 7. Sums insured, basic and extended cover, burglary.
+    // 8.
+    SetComputerSumLimits();
+    // 9. Equipment, computers, data recovery, solar, winery, itemised glass and the site summary;
+    //    the glass rows follow the offer's glass cover.
+    EnableGlassRows(g_Offer.Header.GlassCoverKind == 0);
+    // 10.
+    RefreshSiteClauseText(m_SiteIndex);
+    SetDlgItemText(kClauseTextId, m_Fields.ClauseText);
+    // 11. The contract total, on the page of the selected tab only.
+    // 12.
+    g_Offer.IsPrintApproved(this);
+}
+
+void CDlgTelephely::ExchangeChoices(CDataExchange* dx) {
+    SiteSheetFields& f = m_Fields;
+    ExchangeChoice(dx, 1534, f.BuildingProvision);
+    ExchangeChoice(dx, 1535, f.MachineryProvision);
+    DDX_Check(dx, 1201, f.BasicCover);
+    DDX_Check(dx, 1202, f.ExtendedCover);
+    ExchangeChoice(dx, 1536, f.PropertyDeductible);
+    DDX_Check(dx, 1203, f.FlammableStructure);
+    DDX_Check(dx, 1204, f.ExtensivePipeNetwork);
+    ExchangeChoice(dx, 1072, f.BurglaryLocation);
+    ExchangeChoice(dx, 1071, f.BurglaryDeductible);
+    ExchangeChoice(dx, 1070, f.FirstRiskShare);
+    for (size_t i = 0; i < 4; ++i) ExchangeChoice(dx, kEquipmentCategoryIds[i], f.EquipmentCategory[i]);
+    ExchangeChoice(dx, 1503, f.EquipmentDeductible);
+    for (size_t i = 0; i < 4; ++i) ExchangeChoice(dx, kGlassKindIds[i], f.GlassKind[i]);
+    ExchangeChoice(dx, 1558, f.BuildingValuation);
+    ExchangeChoice(dx, 1073, f.MachineryValuation);
+}
+
+void CDlgTelephely::ExchangeTexts(CDataExchange* dx) {
+    SiteSheetFields& f = m_Fields;
+    DDX_Text(dx, kClauseTextId, f.ClauseText);
+    ExchangeIntEditText(dx, 1064, f.PostalCode);
+    DDX_Text(dx, 1143, f.ActivityDescription);
+    DDX_Text(dx, 168, f.Name);
+    DDX_Text(dx, 1065, f.Street);
+    DDV_MaxChars(dx, f.Street, 60);
+    DDX_Text(dx, 1066, f.Town);
+    DDX_Check(dx, 1205, f.NoBurglaryCover);
+    DDX_Check(dx, 1206, f.BurglaryMachinery);
+    DDX_Check(dx, 1207, f.BurglaryStock);
+    DDX_Check(dx, 1208, f.BurglaryCash);
+    ExchangeRowTexts(dx, kEquipmentPieces, f.EquipmentPiecesText);
+    ExchangeRowTexts(dx, kComputerPieces, f.ComputerPiecesText);
+    ExchangeRowTexts(dx, kEquipmentNames, f.EquipmentName);
+    ExchangeRowTexts(dx, kComputerNames, f.ComputerName);
+    ExchangeRowTexts(dx, kComputerYears, f.ComputerYear);
+    for (size_t i = 0; i < 3; ++i) ExchangeRowText(dx, kComputerYears[i], f.ComputerYear[i]);
+    ExchangeRowText(dx, kEquipmentYears[3], f.EquipmentYear[3]);
+    for (size_t i = 0; i < 3; ++i) ExchangeRowText(dx, kEquipmentYears[i], f.EquipmentYear[i]);
+    ExchangeChoice(dx, 1209, f.WineryLimit);
+    DDX_Check(dx, 1210, f.CashUsesMultiplier);
+}
+
+void CDlgTelephely::ShowAmounts(CDataExchange* dx) {
+    const SiteSheetFields& f = m_Fields;
+    auto show = [dx](int id, int value) { ExchangeNumericEditValue(dx, id, static_cast<unsigned>(value)); };
+    for (size_t i = 0; i < 4; ++i) show(kGlassPriceIds[i], f.GlassUnitPrice[i]);
+    for (size_t i = 0; i < 4; ++i) show(kGlassAreaIds[i], f.GlassArea[i]);
+    for (size_t i = 0; i < 3; ++i) show(kComputerSumIds[i], f.ComputerSum[i]);
+    for (size_t i = 0; i < 4; ++i) show(kEquipmentSumIds[i], f.EquipmentSum[i]);
+    const int sums[] = {f.BuildingOwn, f.MachineryOwn, f.StockOwn, f.CashSum, f.AdditionalCosts,
+                        f.BuildingForeign, f.MachineryForeign, f.StockForeign};
+    for (size_t i = 0; i < 8; ++i) show(kPropertySumIds[i], sums[i]);
+}
+
+void CDlgTelephely::ShowOwnRates(CDataExchange* dx) {
+    for (size_t i = 0; i < 4; ++i)
+        if (m_Fields.EquipmentCategory[i] == kOwnRateCategory)
+            ExchangeNumericEditValue(dx, kOwnRateIds[i], static_cast<unsigned>(m_Fields.EquipmentOwnRate[i]));
+}
+
+void CDlgTelephely::SetComputerSumLimits() {
+    const bool approved = (g_ApprovalFlagsA >> kComputerSumBit) & 1;
+    for (const int id : kComputerSumIds) {
+        CQVNCurrencyEdit& edit = Amount(id);
+        double minimum = 0;
+        double maximum = 0;
+        edit.GetRange(&minimum, &maximum);
+        if (approved && maximum < kApprovedComputerSumMaximum) edit.SetRange(0, kApprovedComputerSumMaximum);
+        else if (!approved && maximum > kComputerSumMaximum) edit.SetRange(kComputerSumMinimum, kComputerSumMaximum);
+    }
+}
+
+// ---- Scrolling ----
+
+void CDlgTelephely::OnSize(UINT type, int cx, int cy) { ResizeScrollForm(*this, m_ScrollForm, type, cx, cy); }
+
+void CDlgTelephely::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
+    ScrollFormByBar(*this, m_ScrollForm, code, position, bar);
+}
+
+BOOL CDlgTelephely::OnMouseWheel(UINT flags, short delta, CPoint point) {
+    return ScrollFormByWheel(*this, m_ScrollForm, flags, delta, point);
+}
+
+const MessageMap* CDlgTelephely::GetMessageMap() const {
+    static const MessageMap map(COfferPage::GetMessageMap(), {
+        ON_WM_SIZE(&CDlgTelephely::OnSize),
+        ON_WM_VSCROLL(&CDlgTelephely::OnVScroll),
+        ON_WM_MOUSEWHEEL(&CDlgTelephely::OnMouseWheel),
+    });
+    return &map;
+}

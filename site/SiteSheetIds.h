@@ -1,0 +1,35 @@
+// The site sheet's controls that several of its files name: the rows of the equipment, computer
+// and glass tables, column by column.
+#pragma once
+
+namespace site_sheet {
+
+inline constexpr int kEquipmentCategoryIds[] = {1481, 1482, 1483, 1524};
+inline constexpr int kEquipmentPiecesIds[] = {1153, 1154, 1155, 1178};
+inline constexpr int kEquipmentNameIds[] = {1156, 1157, 1158, 1179};
+inline constexpr int kEquipmentYearIds[] = {1159, 1161, 1162, 1180};
+inline constexpr int kEquipmentSumIds[] = {1163, 1164, 1165, 1181};
+inline constexpr int kOwnRateIds[] = {1493, 1494, 1495, 1559};
+
+inline constexpr int kComputerPiecesIds[] = {1166, 1167, 1168};
+inline constexpr int kComputerNameIds[] = {1169, 1170, 1171};
+inline constexpr int kComputerYearIds[] = {1172, 1173, 1174};
+inline constexpr int kComputerSumIds[] = {1175, 1176, 1177};
+inline constexpr int kLaptopListIds[] = {1594, 1595, 1596};
+inline constexpr int kTransportBoxIds[] = {1591, 1592, 1593};
+
+inline constexpr int kGlassKindIds[] = {1199, 1068, 1069, 1200};
+inline constexpr int kGlassAreaIds[] = {1186, 1187, 1188, 1189};
+inline constexpr int kGlassPriceIds[] = {1190, 1195, 1196, 1197};
+
+// The eight sums insured: buildings, machinery and stock own, cash, additional costs, buildings,
+// machinery and stock foreign (the order of the building list's sum columns 1 to 8).
+inline constexpr int kPropertySumIds[] = {1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152};
+
+inline constexpr int kClauseTextId = 1198;
+inline constexpr int kCashMultiplierBoxId = 1210;
+
+// The off-tariff equipment category, whose rate the user types.
+inline constexpr int kOwnRateCategory = 16;
+
+}  // namespace site_sheet
