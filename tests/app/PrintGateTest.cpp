@@ -4,32 +4,17 @@
 
 #include <functional>
 
+#include "PrintableOffer.h"
 #include "SampleOffers.h"
 #include "app/shell/PrintGate.h"
 #include "document/FlagSet.h"
 #include "engine/CEngedelyezes.h"
 #include "platform/core/CommandLine.h"
+#include "tests/document/RecordFileSupport.h"
 
 namespace {
 
 const COleDateTime kToday(2026, 12, 14, 0, 0, 0);
-
-// The one-site sample with its equipment in a tariff category, a payment rule chosen and the
-// building's characteristics given.
-void SetUpPrintableOffer() {
-    SetUpOneSiteOffer();
-    CTelephely& site = g_Offer.Sites[0];
-    site.EquipmentCategory[0] = 1;
-    site.EquipmentOwnRate[0] = 0;
-    site.ActivityDescription = "élelmiszer-kiskereskedelem";
-    site.Building.FloorArea = 240;
-    site.Building.PermanentlyOccupied = 1;
-    g_Offer.Header.PaymentRule = 1;
-    // 532 90012 3: the Luhn sum of 5329001 2 doubling from the right is 4+1+0+0+9+2+6+5 = 27, so 3.
-    g_Offer.OfferNumber = "90012";
-    g_Offer.OfferCheckDigit = "3";
-    g_SavedOffer.CopyFrom(g_Offer);
-}
 
 std::optional<PrintStop> Gate(UserMode level = UserMode::Agent) {
     return FindPrintStop(PrintGateInput{g_Offer, g_SavedOffer, level, kToday});
@@ -56,6 +41,29 @@ void GrantListedApproval(int id) {
     g_Offer.Approvals.AddGrantedApproval(id);
     g_Offer.ApprovalFlagsB |= 1;
     g_SavedOffer.CopyFrom(g_Offer);
+}
+
+// Every approval the changed offer needs, granted and saved with the printable tick, and an offer
+// number of the prefix that the granted approvals' policy group asks for: a check behind the
+// blocking approvals is reached only so.
+void GrantNeededApprovals() {
+    CEngedelyezes& approvals = g_Offer.Approvals;
+    approvals.RefreshRequiredApprovals();
+    for (ApprovalEntry& entry : approvals.GetEntries())
+        if (entry.RuleId != 0) entry.Granted = 1;
+    g_Offer.ApprovalFlagsB |= 1;
+    if (approvals.CountApprovalsInGroup(1) == 0 && approvals.CountApprovalsInGroup(2) != 0) {
+        g_Offer.OfferNumber = "60012";
+        g_Offer.OfferCheckDigit = "9";
+    }
+    g_SavedOffer.CopyFrom(g_Offer);
+}
+
+// A site of the given activity with no property sums: its electrical equipment alone keeps it a
+// property site.
+void EquipmentOnlySite(CTelephely& site, const char* activity) {
+    site.ActivityIndex = ActivityRowOf(activity);
+    site.BuildingOwn = site.MachineryOwn = site.StockOwn = 0;
 }
 
 const char* const kNotPrintable = "\nAjánlat/Kalkuláció nem nyomtatható.";
@@ -181,6 +189,70 @@ TEST_F(PrintGate, EachRowStopsWithItsOwnMessageBeforeAnyLaterCheck) {
          [] { g_Offer.CoverStartKnown = 1; g_Offer.CoverStartDate = kToday; },
          "A kockázatviselés kezdete nem megfelelő: a biztosítási védelem legkorábban a nyomtatást követő nap 0. órájával "
          "léphet életbe!"},
+        {13, "a winery priced below its minimum premium", [&] { AddWinery(site); site.Winery.AutoMinimum = 0; },
+         "A(z) 1. sorszámú részletezőn a borászat díja nem éri el a díjminimum értékét.\nAjánlat/kalkulcáció nem nyomtatható."},
+        // 5 000 eFt of limit against a fifth of 2 000 eFt of wine.
+        {16, "a winery limit above a fifth of the wine", [&] { AddWinery(site); },
+         "A(z) 1. sorszámú részletezőn a borászat kártérítési limite meghaladja a készletérték 20%-át.\n"
+         "Ajánlat/kalkulcáció nem nyomtatható."},
+        // 1 000 eFt is 1 000 000 Ft, above the offer's annual premium; approval 46 stays listed.
+        {38, "a vandalism limit above the annual premium",
+         [&] { SetBit(&h.ClauseFlags, 14, true); h.VandalismLimit = "1000"; g_Offer.Approvals.AddGrantedApproval(46); GrantNeededApprovals(); },
+         CString("A vandalizmus záradék limite meghaladja a kiemelt szakreferensi jogosultságot.") + kNotPrintable},
+        // 4 294 968 000 Ft: in 32 bits the product wraps round to 704 Ft and the check would pass.
+        {38, "a vandalism limit whose forints need 64 bits",
+         [&] { SetBit(&h.ClauseFlags, 14, true); h.VandalismLimit = "4294968"; g_Offer.Approvals.AddGrantedApproval(46); GrantNeededApprovals(); },
+         CString("A vandalizmus záradék limite meghaladja a kiemelt szakreferensi jogosultságot.") + kNotPrintable},
+        {41, "cash the only asset", [&] { EquipmentOnlySite(site, "5212"); site.CashSum = 1'000; },
+         "Csak készpénz vagyontárgy esetén az Ajánlat/Kalkuláció nem nyomtatható."},
+        {52, "employees without general liability", [&] { h.Turnover = 0; h.EmployeeCount = 5; },
+         CString("Munkáltatói felelősségbiztosítás nem köthető általános felelősségbiztosítás nélkül.") + kNotPrintable},
+        // Approval 53 granted instead of 22: the activity rules let the offer through, row 53 does not.
+        {53, "product liability for an office (0000)",
+         [&] { site.ActivityIndex = ActivityRowOf("0000"); h.Turnover = 15'000; h.NoProductLiability = 0; h.ProductLiabilityLimitChoice = 0;
+               g_Offer.Approvals.AddGrantedApproval(53); GrantNeededApprovals(); },
+         CString("Termék/szolgáltatói felelősségbiztosítás tevékenységi kód 0000 esetén nem köthető.") + kNotPrintable},
+        // The waiver silences the liability-class rule 20, not this search of every cover.
+        {61, "pupils' liability of a liability-listed activity under the waiver",
+         [&] { site.ActivityIndex = ActivityRowOf("2462"); g_Offer.ActivityApprovalWaiver = 1; h.Turnover = 0; h.PupilCount = 30;
+               GrantNeededApprovals(); },
+         CString("Felelősségbiztosítás nem köthető ZIZ engedély nélkül\na következő tevékenységi kódok esetén:2462.") + kNotPrintable},
+        {62, "an insurance agency with general liability and no property premium",
+         [&] { EquipmentOnlySite(site, "6512"); h.Turnover = 15'000; h.NoProductLiability = 1; GrantNeededApprovals(); },
+         CString("A 6512 tevékenységi kód esetén általános felelősségbiztosítás nem köthető ZIZ engedély nélkül!") + kNotPrintable},
+        {63, "an insurance agency with product liability and no property premium",
+         [&] { EquipmentOnlySite(site, "6512"); h.Turnover = 15'000; h.NoProductLiability = 0; h.ProductLiabilityLimitChoice = 0;
+               g_Offer.Approvals.AddGrantedApproval(53); GrantNeededApprovals(); },
+         CString("A 6512 tevékenységi kód esetén termék felelősségbiztosítás nem köthető ZIZ engedély nélkül!") + kNotPrintable},
+        {67, "funeral services above 10 million Ft of turnover at the lowest limit pair",
+         [&] { site.ActivityIndex = ActivityRowOf("9303"); h.Turnover = 15'000; h.NoProductLiability = 0; h.ProductLiabilityLimitChoice = 0;
+               GrantNeededApprovals(); },
+         CString("10 millió Ft-nál magasabb árbevétel esetén a kártérítési limit nem lehet kisebb az 5/15-ös limitpárnál.") + kNotPrintable},
+        {76, "computers of 50 eFt", [&] { site.ComputerSum[0] = 50; },
+         "A 1. sorszámú részletezőn a számítógépek biztosítási összege nem éri el a szükséges 50.001 Ft-ot"},
+        {77, "a solar plant of 6 000 eFt", [&] { AddSolarPlant(site); },
+         "A 1. sorszámú részletezőn a naperőmű biztosítási összege nem éri el a szükséges 10.000.000 Ft minimumot.\n"
+         "Az ajánlat nem nyomtatható.", UserMode::HeadOffice},
+        {78, "a solar plant of 10 000 eFt priced below 50 000 Ft",
+         [&] { AddSolarPlant(site); site.Solar.SumInsured = 10'000; site.Solar.AutoMinimum = 0; },
+         "A 1. sorszámú részletezőn a naperőmű biztosítás díja nem éri el a minimális 50.000 Ft díjminimumot.\n"
+         "Az ajánlat nem nyomtatható.", UserMode::HeadOffice},
+        // An activity approval bit of a file, no entries and no tick; "/adm" lets row 1 by.
+        {80, "an old activity approval bit without the printable tick",
+         [] { CommandLine::Set("corvalinde", "/adm"); g_Offer.ApprovalFlagsA = 1 << 8; },
+         "ZIZ/szakreferensi engedmények kerültek megadásra, de a nyomtatás nem került engedélyezésre!"},
+        {81, "a quantity discount above 5 % under 100 000 Ft", [&] { h.QuantityDiscountChoice = 2; GrantNeededApprovals(); },
+         "5%-nál magasabb mennyiségi engedmény csak akkor adható, ha \"Telephelyek éves díja összesen\" bruttó díj "
+         "meghaladja a 100.000 Ft-ot."},
+        {84, "a priority-trade discount for a trade not on the list", [&] { h.PriorityTradeDiscountChoice = 1; GrantNeededApprovals(); },
+         "Nem mindegyik részletezőn teljesül a kiemelt szakmák engedmény alkalmazhatósága!"},
+        // Activity 3511 keeps a site without property sums printable; liability is all it pays.
+        {85, "liability the only premium",
+         [&] { EquipmentOnlySite(site, "3511"); site.EquipmentSum[0] = 0; h.Turnover = 15'000; h.NoProductLiability = 1; },
+         "Felelősségbiztosítás önmagában nem köthető!"},
+        {85, "liability the only premium, at head office",
+         [&] { EquipmentOnlySite(site, "3511"); site.EquipmentSum[0] = 0; h.Turnover = 15'000; h.NoProductLiability = 1; },
+         "Felelősségbiztosítás önmagában nem köthető!", UserMode::HeadOffice},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +260,11 @@ TEST_F(PrintGate, EachRowStopsWithItsOwnMessageBeforeAnyLaterCheck) {
         SetUpPrintableOffer();
         c.change();
         const std::optional<PrintStop> stop = Gate(c.level);
-        ASSERT_TRUE(stop.has_value());
-        EXPECT_EQ(stop->row, c.row);
+        if (!stop) {
+            ADD_FAILURE() << "the offer passes every check";
+            continue;
+        }
+        EXPECT_EQ(stop->row, c.row) << stop->message.GetString();
         EXPECT_EQ(stop->message, c.message);
     }
 }
@@ -232,6 +307,103 @@ TEST_F(PrintGate, EdgesOfTheRows) {
     }
 }
 
+// The offer's total annual premium made exactly `total` forints by a winery priced with a premium
+// factor of its own (no automatic minimum): 5 000 eFt of wine at the 1 000 eFt limit, 4 per mille,
+// is 20 000 Ft at factor 1.
+void SetTotalAnnualPremium(unsigned total) {
+    CTelephely& site = g_Offer.Sites[0];
+    AddWinery(site);
+    site.StockOwn = 5'000;
+    site.Winery.AutoMinimum = 0;
+    site.Winery.LimitIndex = 1;
+    site.Winery.Amount = 5'000;
+    site.Winery.PremiumFactor = 0;
+    const unsigned others = g_Offer.GetTotalAnnualPremium();
+    site.Winery.PremiumFactor = static_cast<double>(total - others) / 20'000;
+}
+
+// A KVX offer chooses its first-loss glass limit by its annual premium; above 400 thousand Ft of
+// limit only the printable tick lets it through.
+TEST_F(PrintGate, KvxGlassLimitsAgainstTheAnnualPremium) {
+    struct Case {
+        int limitChoice;
+        unsigned premium;
+        bool tick;
+        int row;
+    };
+    const Case cases[] = {
+        {3, 399'999, true, 3}, {3, 400'000, true, 0},   // 200 thousand Ft
+        {4, 599'999, true, 3}, {4, 600'000, true, 0},   // 300 thousand Ft
+        {6, 400'000, false, 3}, {6, 400'000, true, 0},  // 500 thousand Ft
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limitChoice << ", " << c.premium << " Ft, tick " << c.tick);
+        SetUpPrintableOffer();
+        CommandLine::Set("corvalinde", "/kvx");
+        g_Offer.Header.GlassCoverKind = 1;
+        g_Offer.Header.GlassLimitChoice = c.limitChoice;
+        SetTotalAnnualPremium(c.premium);
+        GrantNeededApprovals();
+        if (!c.tick) {
+            // An approval still listed without the tick would stop at row 10 instead.
+            g_Offer.ApprovalFlagsB &= ~1;
+            g_SavedOffer.CopyFrom(g_Offer);
+        }
+        ASSERT_EQ(g_Offer.GetTotalAnnualPremium(), c.premium);
+        const std::optional<PrintStop> stop = Gate();
+        EXPECT_EQ(stop ? stop->row : 0, c.row) << (stop ? stop->message.GetString() : "");
+    }
+}
+
+// Granted approvals of policy group 1 ask for a number of 5329, of group 2 alone for 5326; a number
+// that passes its own check gets its reference either way.
+TEST_F(PrintGate, OfferNumberPrefixesAndTheReference) {
+    struct Case {
+        const char* part1;
+        const char* part2;
+        int approval;  // granted, of group 1 (5) or 2 (53)
+        int row;
+        const char* reference;
+    };
+    // 532600129 doubled from the right: 9+2+2+0+0+6+4+3+1 = 27, so the reference ends in 3.
+    const Case cases[] = {
+        {"90012", "3", 5, 0, "5329001233"},
+        {"60012", "9", 5, 30, "5326001293"},
+        {"60012", "9", 53, 0, "5326001293"},
+        {"90012", "3", 53, 31, "5329001233"},
+        {"90012", "4", 5, 28, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.part1 << c.part2 << " with approval " << c.approval);
+        SetUpPrintableOffer();
+        g_Offer.OfferNumber = c.part1;
+        g_Offer.OfferCheckDigit = c.part2;
+        g_Offer.OfferReference = "";
+        GrantListedApproval(c.approval);
+        const std::optional<PrintStop> stop = Gate();
+        EXPECT_EQ(stop ? stop->row : 0, c.row) << (stop ? stop->message.GetString() : "");
+        EXPECT_EQ(g_Offer.OfferReference, c.reference);
+    }
+}
+
+// Liability alone may be printed only with "/adm", at every level.
+TEST_F(PrintGate, LiabilityAloneNeedsTheAdministratorSwitch) {
+    for (const char* commandLine : {"", "/adm"}) {
+        for (UserMode level : {UserMode::Agent, UserMode::Specialist, UserMode::SeniorSpecialist, UserMode::HeadOffice}) {
+            SCOPED_TRACE(testing::Message() << "\"" << commandLine << "\", level " << static_cast<int>(level));
+            SetUpPrintableOffer();
+            CommandLine::Set("corvalinde", commandLine);
+            EquipmentOnlySite(g_Offer.Sites[0], "3511");
+            g_Offer.Sites[0].EquipmentSum[0] = 0;
+            g_Offer.Header.Turnover = 15'000;
+            g_Offer.Header.NoProductLiability = 1;
+            ASSERT_EQ(g_Offer.GetLiabilityPremiumTotal(), g_Offer.GetTotalAnnualPremium());
+            const std::optional<PrintStop> stop = Gate(level);
+            EXPECT_EQ(stop ? stop->row : 0, *commandLine ? 0 : 85) << (stop ? stop->message.GetString() : "");
+        }
+    }
+}
+
 // 532900123 doubled from the right: 6+2+2+0+0+9+4+3+1 = 27, so the reference ends in 3.
 TEST_F(PrintGate, APassingOfferNumberWritesItsReference) {
     g_Offer.OfferReference = "";
@@ -260,6 +432,32 @@ TEST(PrintGateWarnings, UnderinsuranceAndAssetsWithoutSums) {
     g_Offer.Sites[2].StockOwn = 1;
     for (CTelephely& site : g_Offer.Sites) site.CashSum = 1;
     EXPECT_EQ(BuildAssetsWithoutSumWarning(g_Offer), "");
+}
+
+// Site 1 of several buildings names its second building, site 2 is insured well, site 3 names
+// itself: under 100 000 Ft of building sum per square metre a building may be underinsured.
+TEST(PrintGateWarnings, UnderinsuranceNamesBuildingsAndSites) {
+    SetUpOneSiteOffer();
+    SetUpPropertySite(1, 30'000);
+    SetUpPropertySite(2, 10'000);
+    g_Offer.SiteCount = 3;
+    CTelephely& several = g_Offer.Sites[0];
+    several.SeveralBuildings = 1;
+    several.BuildingCount = 2;
+    several.Buildings.resize(2);
+    several.Buildings[0].BuildingOwn = 20'000;   // 20 000 000 Ft on 100 m²
+    several.Buildings[0].Building.FloorArea = 100;
+    several.Buildings[1].BuildingOwn = 1'000;    // 1 000 000 Ft on 100 m²
+    several.Buildings[1].Building.FloorArea = 100;
+    several.Building.FloorArea = 1;              // the site's own figures do not count here
+    g_Offer.Sites[1].Building.FloorArea = 200;   // 150 000 Ft/m²
+    g_Offer.Sites[2].Building.FloorArea = 200;   // 50 000 Ft/m²
+    EXPECT_EQ(BuildUnderinsuranceWarning(g_Offer),
+              "Lehetséges, hogy a 1/2., 3. sorszámú részletezőn (vagy a részletezőhöz tartozó \"Több épület\" táblázatban) "
+              "az épület alul van biztosítva!\nKérjük, hívja fel erre a szerződő figyelmét (záradék)!");
+    g_Offer.Sites[2].Building.FloorArea = 100;   // 100 000 Ft/m² exactly
+    several.Buildings[1].BuildingOwn = 10'000;
+    EXPECT_EQ(BuildUnderinsuranceWarning(g_Offer), "");
 }
 
 TEST(PrintGateWarnings, FoldingKeepsEveryBreakToRestore) {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 
+#include "FormTestSupport.h"
+#include "PrintableOffer.h"
 #include "SampleOffers.h"
 #include "ShellFixture.h"
 #include "app/controls/CZQScriptEdit.h"
 #include "app/dialogs/CDlgSzumma.h"
 #include "app/shell/CPrintLabel.h"
+#include "app/shell/PageTransfer.h"
 #include "app/shell/PrintGate.h"
 #include "document/MoneyText.h"
 #include "document/ShellGlobals.h"
@@ -33,6 +38,7 @@ protected:
     void TearDown() override {
         doubles::Dialogs().Finish();
         doubles::MessageBoxes().Finish();
+        doubles::FileDialogs().Finish();
     }
     CPrintLabel host;
 };
@@ -103,6 +109,55 @@ TEST_F(SumsSummary, TheMissingDataListGivesItsBreaksBackWhenTheUserGoesOn) {
     EXPECT_EQ(g_Offer.MissingDataText, list) << "all twelve breaks back, the header gone";
 }
 
+// Twelve lines as the report writes them, each behind its line break and with a word of its own,
+// so that no line is part of another.
+CString TwelveLines() {
+    const char* const words[] = {"alma", "barack", "citrom", "dinnye", "eper", "füge",
+                                 "gesztenye", "hárs", "ibolya", "jácint", "kökény", "levendula"};
+    CString list;
+    for (const char* word : words) list.AppendFormat("\nhiányzik: %s", word);
+    return list;
+}
+
+// Printing the list gives it back with every folded break: the stored list, the offer's list and
+// the PDF file each hold the twelve lines, every one exactly once, while the dialog still shows
+// them folded.
+TEST_F(SumsSummary, TheMissingDataListPrintsWithEveryBreakBack) {
+    const CString list = TwelveLines();
+    const std::filesystem::path pdf = std::filesystem::path(CORVA_TEST_OUTPUT_DIR) / "SumsSummary_missing_data.pdf";
+    std::filesystem::remove(pdf);
+    doubles::FileDialogs().ExpectPath(CString(pdf.string().c_str()));
+    CDlgSzumma dialog(&host, CDlgSzumma::MissingData);
+    dialog.SetMissingData(FoldMissingDataText("Alfa Bt.", "532900123", list));
+    doubles::Dialogs().Expect(142, [&](CDialog& d) {
+        ui::Click(d, 1157);
+        EXPECT_EQ(g_Offer.MissingDataText, list);
+        EXPECT_NE(Text(d, 530).Find("hiányzik: alma hiányzik: barack"), -1) << "still folded on the screen";
+        ui::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_StoredList, list);
+    ASSERT_EQ(doubles::FileDialogs().Requests().size(), 1u);
+    EXPECT_EQ(doubles::FileDialogs().Requests()[0].fileName.Right(15), " hianylista.pdf");
+    EXPECT_EQ(doubles::FileDialogs().Requests()[0].filter, "Hiánylista PDF (*.pdf)|*.pdf|");
+    EXPECT_EQ(host.PrintMode, PrintMode::MissingDataList);
+
+    std::istringstream text(PdfText(pdf.string()));
+    std::map<std::string, int> seen;
+    for (std::string line; std::getline(text, line);) {
+        const auto first = line.find_first_not_of(" \f");
+        if (first != std::string::npos) ++seen[line.substr(first, line.find_last_not_of(' ') - first + 1)];
+    }
+    std::istringstream lines(list.Utf8());
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;   // the list starts with its line break
+        EXPECT_EQ(seen[line], 1) << line;
+        ++count;
+    }
+    EXPECT_EQ(count, 12);
+}
+
 // The one-site sample's off-tariff equipment needs an approval nobody granted.
 TEST_F(SumsSummary, ThePrintButtonStopsAtTheFirstFailingCheck) {
     doubles::Dialogs().Expect(142, [](CDialog& d) { ui::Click(d, IDOK); });
@@ -160,6 +215,26 @@ TEST_F(Colouring, CommentsStringsAndNumbers) {
     });
 }
 
+// Cutting the closing quote of the first line leaves its string open to the line's end; pasting
+// it into the open string of the second line closes that one. Both lines are coloured again.
+TEST_F(Colouring, PasteAfterCutColoursBothPlaces) {
+    Run("\"ab\" cd\n\"ef gh", [](CZQScriptEdit& edit) {
+        edit.SetReadOnly(FALSE);
+        ASSERT_EQ(ColourAt(edit, 4, 7), kBlack);
+        ASSERT_EQ(ColourAt(edit, 8, 14), kMagenta);
+        edit.SetSel(3, 4);
+        edit.SendMessage(WM_CUT);
+        edit.SetSel(10, 10);   // behind "ef" of the second line, one character earlier now
+        edit.SendMessage(WM_PASTE);
+        CString text;
+        edit.GetTextRange(0, edit.GetTextLength(), text);
+        ASSERT_EQ(text, "\"ab cd\r\"ef\" gh");
+        EXPECT_EQ(ColourAt(edit, 0, 6), kMagenta) << "the place of the cut: an open string to the line's end";
+        EXPECT_EQ(ColourAt(edit, 7, 11), kMagenta) << "the pasted quote closes the string";
+        EXPECT_EQ(ColourAt(edit, 11, 14), kBlack) << "and the rest of its line is plain again";
+    });
+}
+
 TEST(ScriptScan, WordsOfTheListsAndTheCommentKeyword) {
     CZQScriptEdit edit;
     edit.SetCaseSensitive(0);
@@ -181,23 +256,83 @@ TEST(ScriptScan, WordsOfTheListsAndTheCommentKeyword) {
 }
 
 
-// The main window's "BÖ" and "&Nyomtatás..." buttons open the dialog in its two modes.
-class MainWindowSummary : public shell_test::ShellTest {};
+// The main window's "BÖ" and "&Nyomtatás..." buttons over the offer its pages hold: the offer is
+// shown in the pages as a loaded one is, and each button takes it back from them first.
+class MainWindowPrinting : public shell_test::ShellTest {
+protected:
+    static void ShowInPages(CDialog& window) {
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        for (int index = 0; index < tabs.GetPageCount(); ++index) CopyDocumentToPage(tabs, index, true);
+    }
+    void TearDown() override {
+        doubles::Dialogs().Finish();
+        doubles::MessageBoxes().Finish();
+        ShellTest::TearDown();
+    }
+};
 
-TEST_F(MainWindowSummary, TheSummaryAndThePrintButtonsOpenTheirDialogs) {
+TEST_F(MainWindowPrinting, TheSummaryShowsTheOfferThePagesHold) {
     RunMainWindow([](CDialog& window) {
         SetUpOneSiteOffer();
+        ShowInPages(window);
+        g_Offer.MissingDataText = "a previous list";
+        // Only a full transfer brings the site clause flags up to date: no site is a pharmacy.
+        g_Offer.SmeClauseFlags.Flags[12] = 1;
         doubles::Dialogs().Expect(142, [](CDialog& summary) {
+            EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0) << "the pages were copied in full";
             EXPECT_EQ(summary.GetWindowText(), "Biztosítási összegek összegzése");
             EXPECT_EQ(Text(summary, 530).Find("Szerződő neve: Minta Kereskedelmi Kft."), 0);
+            EXPECT_NE(Text(summary, 530).Find("Épületek, építmények:\t     30.000"), -1);
+            EXPECT_EQ(g_Offer.MissingDataText, "") << "opening the summary empties the missing-data text";
             ui::Click(summary, IDCANCEL);
         });
         ui::Click(window, 1101);
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// A person presses "&Nyomtatás...", goes on from the missing-data list, reads the reminder of the
+// uninsured cash and reaches the print dialog.
+TEST_F(MainWindowPrinting, ThePrintButtonReachesThePrintDialog) {
+    RunMainWindow([](CDialog& window) {
+        SetUpPrintableOffer();
+        ShowInPages(window);
+        g_Offer.SmeClauseFlags.Flags[12] = 1;
         doubles::Dialogs().Expect(142, [](CDialog& missing) {
+            EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0) << "the pages were copied in full";
             EXPECT_EQ(missing.GetWindowText(), "Hiányzó adatok");
-            ui::Click(missing, IDCANCEL);
+            EXPECT_NE(Text(missing, 530).Find("Szerződő neve: Minta Kereskedelmi Kft."), -1);
+            EXPECT_NE(Text(missing, 530).Find("Ajánlatszám: 532900123"), -1) << Text(missing, 530).GetString();
+            ui::Click(missing, IDOK);
         });
+        doubles::MessageBoxes().ExpectExactly(IDOK, "Az alábbi vagyontárgyakra nem adott meg biztosítási összeget:\n"
+                                                    "\nkészpénz a(z) 1. részletezőn;");
+        doubles::Dialogs().Expect(522, [](CDialog& print) { ui::Click(print, IDCANCEL); });
+        const std::size_t before = doubles::Dialogs().Shown().size();
         ui::Click(window, 1000);
+        EXPECT_EQ(std::vector<UINT>(doubles::Dialogs().Shown().begin() + before, doubles::Dialogs().Shown().end()),
+                  (std::vector<UINT>{142, 522}));
+        EXPECT_EQ(g_Offer.OfferReference, "5329001233");
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// The same offer without its intermediary stops at that check's message: no print dialog.
+TEST_F(MainWindowPrinting, ThePrintButtonStopsAtTheFirstFailingCheck) {
+    RunMainWindow([](CDialog& window) {
+        SetUpPrintableOffer();
+        g_Offer.BrokerName = "";
+        ShowInPages(window);
+        doubles::Dialogs().Expect(142, [](CDialog& missing) { ui::Click(missing, IDOK); });
+        doubles::MessageBoxes().ExpectExactly(
+            IDOK, "A nyomtatáshoz a szerződő és a biztosításközvetítő nevének megadása kötelező (lásd Fedlap)!");
+        const std::size_t before = doubles::Dialogs().Shown().size();
+        ui::Click(window, 1000);
+        EXPECT_EQ(std::vector<UINT>(doubles::Dialogs().Shown().begin() + before, doubles::Dialogs().Shown().end()),
+                  std::vector<UINT>{142}) << "no print dialog";
+        ASSERT_FALSE(doubles::MessageBoxes().Shown().empty());
+        EXPECT_EQ(doubles::MessageBoxes().Shown().back().type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION))
+            << "OK, no icon of its own: the framework's default";
         window.EndDialog(IDCANCEL);
     });
 }
