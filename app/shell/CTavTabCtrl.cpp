@@ -85,6 +85,12 @@ void CTavTabCtrl::AddSitePage(int index) {
 int CTavTabCtrl::InsertSite() {
     HighlightItem(m_Current, FALSE);
     if (CDialog* current = GetPage(m_Current)) current->ShowWindow(SW_HIDE);
+    const int index = AppendSitePage();
+    SelectPage(index);
+    return index;
+}
+
+int CTavTabCtrl::AppendSitePage() {
     const int index = ++m_SiteCount;
     ++m_PageCount;
     // The cover sheet and the general data move up one slot.
@@ -93,7 +99,6 @@ int CTavTabCtrl::InsertSite() {
         m_Kinds[static_cast<size_t>(slot)] = m_Kinds[static_cast<size_t>(slot - 1)];
     }
     AddSitePage(index);
-    SelectPage(index);
     return index;
 }
 

@@ -33,6 +33,9 @@ public:
     // Makes a new site page with its tab at the index; the slot must be free.
     void AddSitePage(int index);
 
+    // A new site page after the last one, hidden: the cover sheet and the general data move up one
+    // slot. Its index. The caller checks the limit.
+    int AppendSitePage();
     // A new site after the last one, selected and shown; its index. The caller checks the limit.
     int InsertSite();
     // Removes the site page at the index with its tab; later pages move down one slot and site

@@ -61,7 +61,7 @@ void CTavrinDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTavrinDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetWindowText("Corvalinde 2009 [" + g_OfferFileName + "]");
+    ShowOfferTitle();
     // Every level may open the approvals; what they allow depends on the level.
     CWnd* approvals = GetDlgItem(kApprovalsButton);
     approvals->EnableWindow(TRUE);
@@ -157,6 +157,8 @@ const MessageMap* CTavrinDlg::GetMessageMap() const {
         ON_BN_CLICKED(kPrintButton, &CTavrinDlg::OnBnClickedPrint),
         ON_BN_CLICKED(kSumsSummaryButton, &CTavrinDlg::OnBnClickedSumsSummary),
         ON_BN_CLICKED(kApprovalsButton, &CTavrinDlg::OnBnClickedApprovals),
+        ON_BN_CLICKED(kLoadButton, &CTavrinDlg::OnBnClickedLoad),
+        ON_BN_CLICKED(kSaveButton, &CTavrinDlg::OnSaveButton),
     });
     return &map;
 }

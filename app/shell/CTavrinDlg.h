@@ -31,6 +31,11 @@ public:
     // an offer of fewer sites).
     void RemoveSiteTab(int index);
 
+    // "&Visszatöltés...": asks about unsaved changes, then reads an offer file into every page.
+    void OnBnClickedLoad();
+    // "&Mentés...": writes the offer to a file the user chooses; TRUE when it was written.
+    BOOL OnBnClickedSave();
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -52,6 +57,12 @@ private:
     void OnBnClickedSumsSummary();
     void OnBnClickedApprovals();
     void NarrowButtonsForKvx();
+    void OnSaveButton() { OnBnClickedSave(); }
+    bool OfferMayBeLeft();
+    void RebuildSitePages();
+    void ShowKvxState();
+    void RefreshPagesFromOffer();
+    void ShowOfferTitle();
 
     CButton m_KvxBox;
     int m_Kvx = 0;

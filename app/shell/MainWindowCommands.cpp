@@ -14,15 +14,7 @@ constexpr const char* kKvxOneSiteOnly = "Az \"KVX\" üzemmód csak egy telephely
 }  // namespace
 
 void CTavrinDlg::OnCancel() {
-    CopyAllPagesToDocument(m_TabCtrl);
-    if (g_Offer.DiffersFrom(g_SavedOffer)) {
-        CString question;
-        question.Format("Kívánja menteni %s változásait?", g_OfferFileName.GetString());
-        const int answer = AfxMessageBox(question, MB_YESNOCANCEL);
-        if (answer == IDCANCEL) return;
-        if (answer == IDYES) m_Saved = FALSE;
-    }
-    EndDialog(IDCANCEL);
+    if (OfferMayBeLeft()) EndDialog(IDCANCEL);
 }
 
 void CTavrinDlg::OnBnClickedHelp() { ShowHelpViewer(this); }

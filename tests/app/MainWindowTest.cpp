@@ -213,7 +213,7 @@ TEST_F(MainWindow, ExitAsksOnlyAboutChanges) {
         {"unchanged after a load", false, 0, true},
         {"changed, Cancel stays", true, IDCANCEL, false},
         {"changed, No closes", true, IDNO, true},
-        {"changed, Yes", true, IDYES, true},
+        {"changed, Yes saves and closes", true, IDYES, true},
     };
     for (const ExitCase& exit : cases) {
         SCOPED_TRACE(exit.name);
@@ -223,6 +223,8 @@ TEST_F(MainWindow, ExitAsksOnlyAboutChanges) {
         g_SavedOffer.CopyFrom(g_Offer);  // as a load leaves it
         if (exit.changed) g_Offer.Header.EmployeeCount = 13;
         if (exit.answer) doubles::MessageBoxes().Expect(exit.answer, "Kívánja menteni Corvalinde1.tvd változásait?");
+        const fs::path saved = folder / "kilepes.tvd";
+        if (exit.answer == IDYES) doubles::FileDialogs().ExpectPath(saved.string().c_str());
         RunMainWindow(
             [&exit](CDialog& window) {
                 ui::Focus(window, 1101);
@@ -235,6 +237,7 @@ TEST_F(MainWindow, ExitAsksOnlyAboutChanges) {
             ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
             EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
         }
+        EXPECT_EQ(fs::exists(saved), exit.answer == IDYES);
         doubles::MessageBoxes().Finish();
     }
 }
