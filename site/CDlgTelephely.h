@@ -11,8 +11,11 @@
 #include "app/controls/CQVNCurrencyEdit.h"
 #include "app/controls/ScrollForm.h"
 #include "app/pages/COfferPage.h"
+#include "platform/gui/CButtonST.h"
 #include "platform/gui/CComboBox.h"
 #include "site/SiteSheetFields.h"
+
+class CTelephely;
 
 class CDlgTelephely : public COfferPage {
 public:
@@ -39,16 +42,73 @@ public:
     SiteSheetFields m_Fields;
 
     // =========================================================================================
-    // Refresh helpers (site/CDlgTelephelyHelpers.cpp)
+    // Refresh helpers (site/CDlgTelephelyHelpers.cpp). A run-time control that is missing is left
+    // alone; s is a site index, taken only while it names a site in use.
     // =========================================================================================
 
+    // After a load and an approval change: the lists, then the rows and modes from the record.
+    void ApplyApprovals() override;
+    // The activity, the rows enabled by their choices, and the building list's sums.
+    void UpdateControlStates() override;
+
+    // Choice lists that depend on approvals.
+    void AddOffTariffCategory();
+    void ExtendBasicDeductibleList();
+    void ExtendBurglaryDeductibleList();
+
+    // Multiplier buttons 600 to 606.
+    void ShowModuleMultipliers(int s);
+    void ShowWineryMultiplier();
+    void ShowSolarMultiplier();
+
+    // Rows held in tables and the table modes.
+    void LockRowsHeldInTables(int s);
+    void LoadSeveralBuildingsState(int s);
+    void LoadEquipmentTableMode(int s);
+    void LoadComputerTableMode(int s);
+    void LoadLaptopRows(int s);
+    void ClearEquipmentRows(bool enableLists);
+    void ClearComputerRows(bool enable);
+    void ShowBuildingListSums(bool on, int s);
+
+    // Enabling by the chosen values.
+    void EnableRowsBySelection();
     // Enables or disables the glass rows, only where the state changes.
     void EnableGlassRows(bool enable);
+
+    // Activity.
+    void ShowActivityClasses();
+    // Whether an activity change from oldCode to newCode goes on (1) or is cancelled (0); the codes
+    // as numbers, -1 for none.
+    int ConfirmActivityCodeChange(int oldCode, int newCode);
+    // Electricity production (activity 3511) takes the property covers off the site; the site index
+    // or -1 with the flag of the activity just chosen. Returns 0.
+    int ApplyElectricityProductionRule(int s, int flag);
+
+    // Winery.
+    void LoadWineryControls(int s);
+    void SetWineryEnabled(bool on);
+    void EnableWineryControls(int s);
+
+    // Premium labels of the modules; each returns the premium it shows.
+    int IsComputerPremiumZero();
+    unsigned ShowDataRecoveryPremium();
+    unsigned ShowSolarPremium();
+    unsigned ShowWineryPremium();
+
+    // Burglary: the risk location by the settlement of the postal code.
+    void SetRiskLocationFromTown(int postalCode);
     // Shows box 1210 while the site may apply its internal multiplier to cash, hides it otherwise.
     void UpdateCashMultiplierCheck();
+
     // Empties the working copy's clause text; for a site index of 0 or more, rebuilds the site's
     // clause text in the record and copies it in.
     void RefreshSiteClauseText(int siteIndex);
+
+    // The information button's icon, colours and balloon tool tip.
+    static void SetupInfoButton(CButtonST& button, LPCTSTR text);
+    // The page's check boxes on the page colour, box 1210 in red.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // =========================================================================================
     // Premiums of the cover rows and initialisation
@@ -81,6 +141,15 @@ protected:
     CComboBox* List(int id);
 
 private:
+    // ---- Refresh helpers ----
+    CTelephely* OwnSite() const;
+    CTelephely* SiteOf(int s) const;
+    void ExtendDeductibleList(int listId, int bit, int count, CString (*text)(int), int& choice);
+    void SetButtonText(int id, const CString& text);
+    void SetPropertyCoverControlsEnabled(bool enable);
+    void ClearEquipmentRow(size_t row);
+    void ClearGlassRow(size_t row);
+
     // ---- Data exchange ----
     void ExchangeChoices(CDataExchange* dx);
     void ExchangeTexts(CDataExchange* dx);

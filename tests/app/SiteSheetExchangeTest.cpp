@@ -3,47 +3,26 @@
 // working copy's transfers with the site record.
 #include <string>
 
-#include "ShellFixture.h"
+#include "SiteSheetFixture.h"
 #include "app/controls/CQVNCurrencyEdit.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CEdit.h"
-#include "site/CDlgTelephely.h"
 
 namespace {
 
-using namespace shell_test;
+using namespace site_sheet_test;
 
-constexpr int kInsert = 1103;
 constexpr int kNameId = 168;
 constexpr int kPostalCodeId = 1064;
 constexpr int kStreetId = 1065;
 constexpr int kBuildingOwnId = 1145;
 constexpr int kPropertyDeductibleId = 1536;
 
-CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
-CDlgTelephely& SitePage(CTavTabCtrl& tabs, int site) { return static_cast<CDlgTelephely&>(*tabs.GetPage(site + 1)); }
-
-std::string TextOf(CWnd& page, int id) {
-    CString text;
-    page.GetDlgItemText(id, text);
-    return text.Utf8();
-}
-
-class SiteSheetExchange : public ShellTest {
+class SiteSheetExchange : public SiteSheetTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        g_ProductInfoShown = 1;
-    }
-    static void Run(const std::function<void(CDialog&, CTavTabCtrl&)>& script) {
-        RunMainWindow([&script](CDialog& window) {
-            script(window, TabsOf(window));
-            if (!window.HasEnded()) window.EndDialog(IDCANCEL);
-        }, nullptr);
-    }
     // Sites 0 .. count - 1, each with its own name and building sum, copied into their pages.
     static void FillSites(CDialog& window, CTavTabCtrl& tabs, int count) {
-        for (int i = 1; i < count; ++i) ui::Click(window, kInsert);
+        for (int i = 1; i < count; ++i) ui::Click(window, kInsertSite);
         for (int site = 0; site < count; ++site) {
             CTelephely& record = g_Offer.Sites[static_cast<size_t>(site)];
             record.Address.Name.Format("Telephely %d", site + 1);
@@ -52,10 +31,6 @@ protected:
             page.CopyFromDocument(true);
             page.UpdateData(FALSE);
         }
-    }
-    static void Select(CTavTabCtrl& tabs, int index) {
-        tabs.SetCurSel(index);
-        g_CurrentTab = index;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/testing/Screenshot.h"
@@ -226,5 +227,25 @@ TEST_F(TabControl, EnterAndEscapeOnTheTabsDoNothing) {
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(window.HasEnded());
         ExpectOnlyShown(tabs, 2);
+    });
+}
+
+// Leaving a site page copies its address, sums and choices into its record; the texts of its equipment rows wait for
+// the next full transfer (save, print, exit and the other commands of the main window).
+TEST_F(TabControl, LeavingASitePageCopiesItsFieldsAndAFullTransferItsRowTexts) {
+    Run([](CDialog&, CTavTabCtrl& tabs) {
+        CDlgTelephely& site = SitePageAt(tabs, 1);
+        ui::Type(site, 1065, "Fő utca 1.");  // the street
+        // The first equipment row, opened as choosing its category does.
+        site.GetDlgItem(1153)->EnableWindow(TRUE);
+        ui::Type(site, 1153, "12");
+        ui::ClickTab(tabs, 0);
+        EXPECT_EQ(g_Offer.Sites[0].Address.Street, CString("Fő utca 1."));
+        EXPECT_EQ(g_Offer.Sites[0].EquipmentPiecesText[0], CString(""));
+
+        ui::ClickTab(tabs, 1);
+        CopyAllPagesToDocument(tabs);
+        EXPECT_EQ(g_Offer.Sites[0].EquipmentPiecesText[0], CString("12"));
+        EXPECT_EQ(g_Offer.Sites[0].Address.Street, CString("Fő utca 1."));
     });
 }
