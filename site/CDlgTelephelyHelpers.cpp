@@ -1,6 +1,8 @@
 #include "site/CDlgTelephely.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/pages/COfferPage.h"
 #include "app/shell/CTavTabCtrl.h"
@@ -333,7 +335,7 @@ void CDlgTelephely::ShowBuildingListSums(bool on, int s) {
                    &m_Fields.StockForeign};
     for (size_t i = 0; i < std::size(kPropertySumIds); ++i) {
         const LONGLONG total = site->SumOverBuildings(static_cast<int>(i) + 1);
-        *sums[i] = static_cast<int>(total);
+        *sums[i] = static_cast<int>(std::min<LONGLONG>(total, INT32_MAX));
         CString text;
         text.Format("%lld", static_cast<long long>(total));
         SetDlgItemText(kPropertySumIds[i], text);

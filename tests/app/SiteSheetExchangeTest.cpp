@@ -131,7 +131,10 @@ TEST_F(SiteSheetExchange, AmountsAreShownOnlyWhereTheyDifferAndNeverRead) {
         edit.SetValue(500);
         ASSERT_TRUE(page.UpdateData(TRUE));
         EXPECT_EQ(page.m_Fields.BuildingOwn, 77);
-        EXPECT_FALSE(edit.IsNegativeAllowed());
+        // No amount of the page takes a sign.
+        for (const int id : {1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152, 1163, 1164, 1165, 1181, 1493, 1494,
+                             1495, 1559, 1175, 1176, 1177, 1186, 1187, 1188, 1189, 1190, 1195, 1196, 1197, 1191})
+            EXPECT_FALSE(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(id))->IsNegativeAllowed()) << id;
     });
 }
 

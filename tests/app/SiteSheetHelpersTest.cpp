@@ -244,3 +244,29 @@ TEST_F(SiteSheetHelpers, InfoButtonTakesItsIcon) {
         EXPECT_EQ(button.SetIcon(1940), CButtonST::BTNST_OK);
     });
 }
+
+// With several buildings the sums insured are the building list's totals and cannot be typed in;
+// without, they can again.
+TEST_F(SiteSheetHelpers, BuildingListSumsTakeTheSumsInsured) {
+    Run([](CDialog&, CTavTabCtrl& tabs) {
+        CDlgTelephely& page = SitePage(tabs, 0);
+        CTelephely& site = g_Offer.Sites[0];
+        site.Buildings.resize(2);
+        site.BuildingCount = 2;
+        for (int i = 0; i < 2; ++i) {
+            CKiterjesztett& building = site.Buildings[static_cast<size_t>(i)];
+            building.Number = i + 1;
+            building.BuildingOwn = 1000 * (i + 1);
+            building.StockForeign = 7;
+        }
+        page.ShowBuildingListSums(true, 0);
+        auto& own = *static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(1145));
+        EXPECT_EQ(own.GetValue(), 3000.0);
+        EXPECT_EQ(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(1152))->GetValue(), 14.0);
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
+        EXPECT_EQ(page.m_Fields.StockForeign, 14);
+        EXPECT_TRUE(own.GetStyle() & ES_READONLY);
+        page.ShowBuildingListSums(false, 0);
+        EXPECT_FALSE(own.GetStyle() & ES_READONLY);
+    });
+}
