@@ -152,6 +152,10 @@ void CDlgKalkulacio::CopyFromDocument(bool /*full*/) {
     m_SalutationName = g_Offer.SalutationName;
 }
 
+void CDlgKalkulacio::UpdateControlStates() {
+    static_cast<CEdit*>(GetDlgItem(kAddresseeName))->SetReadOnly(m_AddresseeKindList.GetCurSel() != OtherAddressee);
+}
+
 // The addressee follows the name its kind names; someone else is typed by the user.
 void CDlgKalkulacio::OnCbnSelchangeAddresseeKind() {
     auto* addressee = static_cast<CEdit*>(GetDlgItem(kAddresseeName));

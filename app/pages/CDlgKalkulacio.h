@@ -29,6 +29,8 @@ public:
 
     void CopyToDocument(bool full) override;
     void CopyFromDocument(bool full) override;
+    // The addressee can be typed only for someone else; its text stays as the offer holds it.
+    void UpdateControlStates() override;
 
     // The working copy. Texts kept in the offer:
     CString m_PartyName;       // 1067, at most 70 characters

@@ -10,6 +10,7 @@
 #include "app/shell/PageTransfer.h"
 #include "document/FileHelpers.h"
 #include "document/OfferFile.h"
+#include "engine/CEngedelyezes.h"
 #include "platform/core/CFile.h"
 #include "platform/core/FileDialog.h"
 #include "platform/gui/CButton.h"
@@ -62,6 +63,7 @@ protected:
         doubles::FileDialogs().Finish();
         doubles::MessageBoxes().Finish();
         g_FileOrigin = FileOrigin::OwnFile;
+        g_PrintApproved = 0;
         ShellTest::TearDown();
     }
 
@@ -290,12 +292,15 @@ TEST_F(OfferFiles, TheKvxBoxFollowsTheLoadedOffer) {
     const fs::path ordinary = WriteOffer("rendes.tvd", "Rendes Bt");
     Run([&](CDialog& window) {
         auto* box = static_cast<CButton*>(window.GetDlgItem(kKvxBox));
+        CWnd& activityButton = *TabsOf(window).GetPage(1)->GetDlgItem(1262);
         Load(window, PathOf("kvx.tvd"));
         EXPECT_EQ(g_KvxMode, 1);
         EXPECT_EQ(box->GetCheck(), BST_CHECKED);
+        EXPECT_FALSE(activityButton.IsWindowEnabled()) << "the shopping centre's activity stays";
         Load(window, ordinary);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_EQ(box->GetCheck(), BST_UNCHECKED);
+        EXPECT_TRUE(TabsOf(window).GetPage(1)->GetDlgItem(1262)->IsWindowEnabled());
     });
 }
 
@@ -423,4 +428,74 @@ TEST_F(OfferFiles, LoadingAsksAboutAChangedOfferFirst) {
     g_Offer.ResetAll();
     LoadOfferFile(CPathOf("valtozott.tvd"));
     EXPECT_EQ(g_Offer.PartyName, "Változott");
+}
+
+// A person's session: the party's name typed and saved, changed, another offer loaded after the
+// question (the change saved), and the program left without a question.
+TEST_F(OfferFiles, APersonsSession) {
+    const fs::path other = WriteOffer("masik.tvd", "Másik Zrt", 2);
+    const CString first = CPathOf("Gamma Kft.tvd");
+    doubles::FileDialogs().ExpectPath(first);
+    doubles::MessageBoxes().ExpectExactly(IDYES, "Kívánja menteni Gamma Kft.tvd változásait?");
+    doubles::FileDialogs().ExpectPath(first);
+    doubles::FileDialogs().ExpectPath(other.string().c_str());
+    Run([&](CDialog& window) {
+        CDlgKalkulacio& cover = OpenCoverSheet(window);
+        ui::Type(cover, kPartyName, "Gamma Kft");
+        ui::Click(window, kSaveButton);
+        EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [Gamma Kft.tvd]");
+        ui::Type(cover, 1100, "Delta Alkusz");
+        ui::Click(window, kLoadButton);
+        EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [masik.tvd]");
+        EXPECT_EQ(ShownPartyName(window), "Másik Zrt");
+        EXPECT_EQ(TabsOf(window).GetSiteCount(), 2);
+        ui::Click(window, IDCANCEL);
+        EXPECT_TRUE(window.HasEnded());
+    });
+    const auto& requests = doubles::FileDialogs().Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].fileName, first) << "the second save proposes the file saved before";
+    g_Offer.ResetAll();
+    LoadOfferFile(first);
+    EXPECT_EQ(g_Offer.PartyName, "Gamma Kft");
+    EXPECT_EQ(g_Offer.BrokerName, "Delta Alkusz");
+}
+
+// Printing counts as approved after a load when some approval is granted and the printing tick is
+// set; every load starts from not approved.
+TEST_F(OfferFiles, ALoadDecidesWhetherPrintingIsApproved) {
+    int headOfficeRule = 0;
+    for (int row = 0; row < CEngedelyezes::GetRuleCount() && !headOfficeRule; ++row) {
+        const int id = CEngedelyezes::GetRuleIdAt(row);
+        if (CEngedelyezes::GetRuleAuthority(id) == ApprovalAuthority::HeadOffice) headOfficeRule = id;
+    }
+    ASSERT_NE(headOfficeRule, 0);
+    g_Offer.ResetAll();
+    g_Offer.Approvals.GrantApproval(headOfficeRule);
+    g_Offer.ApprovalFlagsB |= 1;
+    SaveOfferFile(CPathOf("jovahagyott.tvd"));
+    const fs::path plain = WriteOffer("sima.tvd", "Sima Bt");
+    Run([&](CDialog& window) {
+        Load(window, PathOf("jovahagyott.tvd"));
+        EXPECT_EQ(g_PrintApproved, 1);
+        Load(window, plain);
+        EXPECT_EQ(g_PrintApproved, 0);
+    });
+}
+
+// The addressee of a loaded offer can be typed exactly when the offer names someone else.
+TEST_F(OfferFiles, TheLoadedAddresseeKindDecidesWhetherTheAddresseeCanBeTyped) {
+    g_Offer.ResetAll();
+    g_Offer.AddresseeKind = CDlgKalkulacio::OtherAddressee;
+    g_Offer.AddresseeName = "Kovács Éva";
+    SaveOfferFile(CPathOf("mas.tvd"));
+    const fs::path party = WriteOffer("szerzodo.tvd", "Alfa Bt");
+    Run([&](CDialog& window) {
+        CWnd& addressee = *CoverSheetOf(window).GetDlgItem(1181);
+        Load(window, PathOf("mas.tvd"));
+        EXPECT_EQ(addressee.GetWindowText(), "Kovács Éva");
+        EXPECT_FALSE(addressee.GetStyle() & ES_READONLY);
+        Load(window, party);
+        EXPECT_TRUE(addressee.GetStyle() & ES_READONLY);
+    });
 }
