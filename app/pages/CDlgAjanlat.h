@@ -1,12 +1,212 @@
-// The offer page ("Ajánlat"): everything of the offer that belongs to no single site, with the offer's premium summary at its foot. A modeless child page of the main window's tab control; its fields come with the page's
-// own work.
+// The offer page ("Ajánlat"): everything of the offer that belongs to no single site (the
+// offer-level covers, the discounts, the term and payment, the clause box) with the offer's
+// premium summary at its foot. A modeless child page of the main window's tab control.
+//
+// The page keeps a working copy of its values in the fields below. Its data exchange moves them
+// to and from the controls and, in either direction, recomputes every rate, factor and premium
+// label of the page and the summary; the amount edits are never read by it (their change
+// handlers store the value). The class is spread over several files by what they hold:
+// CDlgAjanlat.cpp (the page and its transfer to and from the offer), OfferPageExchange.cpp
+// (the data exchange), OfferPageSummary.cpp (the premium summary), OfferPageInit.cpp
+// (initialisation), OfferPageLists.cpp (the choice lists and control states) and
+// OfferPageHandlers.cpp (the edits' and lists' changes).
 #pragma once
 
+#include <array>
+#include <map>
+#include <memory>
+
+#include "app/controls/CMyComboBox.h"
+#include "app/controls/CQVNCurrencyEdit.h"
+#include "app/controls/ScrollForm.h"
 #include "app/pages/COfferPage.h"
+#include "app/pages/OfferPageSummaryTexts.h"
+#include "platform/canvas/GdiObjects.h"
+#include "platform/core/COleDateTime.h"
+#include "platform/gui/CButtonST.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CDateTimeCtrl.h"
+#include "platform/gui/CLabel.h"
+#include "platform/gui/CStatic.h"
+#include "platform/gui/CXPGroupBox.h"
+
+class CAjanlat;
+class CTavrin;
 
 class CDlgAjanlat : public COfferPage {
 public:
     static constexpr UINT IDD = 517;
 
-    CDlgAjanlat() : COfferPage(IDD) {}
+    CDlgAjanlat();
+    ~CDlgAjanlat() override;
+
+    // ---- Page transfer ----
+    void CopyToDocument(bool full) override;
+    void CopyFromDocument(bool full) override;
+    void ApplyApprovals() override;
+    void UpdateControlStates() override;
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // ---- Choice lists and control states (OfferPageLists.cpp) ----
+    void FillGlassLimitList();
+    void InitLiabilityLimitLists();
+    int FillLiabilityLimitLists();
+    void ApplyUserModeToLiabilityLists();
+    void FillPriorityTradeDiscountList();
+    void FillLoyaltyDiscountList();
+    void FillRiskDiscountList();
+    void ShowModuleMultipliers();
+    void ApplySolarBusinessInterruption();
+    void UpdateTermControls();
+    void ShowPaymentSurchargeLabel();
+    void UpdateGlassLimitState();
+    void UpdateQuantityDiscount();
+    static CString GetQuantityDiscountNote(int level);
+    void UpdateKeyProfessionDiscount();
+    void UpdateTurnoverLabels();
+    void UpdateStartDateKnown();
+    void UpdateBusinessPolicyDiscount();
+    void UpdateDirectDebitDiscountState();
+    void UpdateRiskDiscountState();
+    void UpdateSpecialistDiscountState();
+    void UpdatePaymentControls();
+    // Run by the load before the offer is copied into the page.
+    void UpdateProductLiability();
+    void ApplyFixedTermDiscountRules();
+
+    // ---- The page's working copy ----
+    // Glass
+    int m_GlassScope = 0;       // 0 itemised per site, 1 one first-loss limit for all sites
+    int m_GlassLimit = 0;
+    // Courier robbery, business interruption and its solar-plant form (amounts in eFt)
+    int m_CourierSum = 0;
+    int m_InterruptionBase = 0;
+    int m_InterruptionPeriod = 3;  // "3 hónap"
+    int m_SolarBase = 0;
+    int m_SolarPeriod = 0;
+    int m_SolarCoverKind = 0;
+    // Goods in transit
+    int m_TransitLoading = 1;
+    int m_TransitTheft = 1;
+    std::array<CString, 3> m_VehicleNames;
+    std::array<CString, 3> m_VehiclePlates;
+    std::array<int, 3> m_VehicleValues{};
+    // Liability
+    int m_Turnover = 0;
+    int m_NoTurnover = 0;
+    int m_LiabilityDeductible = 0;
+    int m_GeneralLimit = 1;
+    int m_Employees = 0;
+    int m_EmployerLimit = 1;
+    int m_ProductLimit = 1;
+    int m_NoProductLiability = 1;
+    int m_Pupils = 0;
+    // Discounts
+    int m_TermDiscount = 0;
+    int m_StartUpDiscount = 0;
+    int m_LoyaltyDiscount = 0;
+    CString m_LoyaltyPolicyNumber;
+    int m_QuantityDiscount = 0;
+    int m_PriorityTradeDiscount = 0;
+    int m_SpecialistDiscount = 0;
+    int m_RiskDiscount = 0;
+    int m_DirectDebitDiscount = 0;
+    int m_BusinessPolicyDiscount = 0;
+    int m_AgentDiscount = 0;
+    // Term and payment
+    int m_TermKind = 0;  // 0 indefinite, 1 fixed term
+    int m_CoverStartKnown = 0;
+    COleDateTime m_CoverStart;
+    COleDateTime m_InsuranceStart;
+    COleDateTime m_InsuranceEnd;
+    int m_PaymentFrequency = 1;  // "Negyedéves"
+    int m_PaymentMethod = 1;     // "Csekk"
+    int m_PaymentRule = 0;
+    int m_ShortTermIndex = 0;    // not shown: the row of the short-term reduction for a fixed term
+
+    // What the last exchange worked out and the summary shows.
+    unsigned m_InterruptionLimit = 0;
+    unsigned m_SolarInterruptionAmount = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    // The page's fields in the header and the offer-level fields; the names, plates and the known
+    // start of cover only with full.
+    void CopyFieldsTo(CAjanlat& header, bool full) const;
+    void CopyFieldsTo(CTavrin& offer, bool full) const;
+
+    // Initialisation (OfferPageInit.cpp).
+    void SetColours();
+    void SetUpInfoButtons();
+    void SetMultiplierCaption(int id, double multiplier);
+    void CreateDeductibleCaptions();
+
+    // Steps of the exchange (OfferPageExchange.cpp).
+    void BindControls(CDataExchange* dx);
+    void ExchangeListIndex(CDataExchange* dx, int id, int& index);
+    void ExchangeFields(CDataExchange* dx);
+    void ShowAmounts(CDataExchange* dx);
+    void UpdateCourierRange();
+    void UpdateTransitRanges();
+    void LockProductLiability();
+    void UpdatePriorityTradeList();
+    void UpdateShortTermIndex();
+    void ShowPremiums(const OfferPagePremiums& premiums);
+    void ApplyKvxClauseBits(unsigned productPremium);
+
+    // The summary (OfferPageSummary.cpp): the premiums with the page's values in the offer.
+    OfferPagePremiums PriceWithPageValues();
+    void ShowSummary(const OfferPagePremiums& premiums);
+    void ShowMainWindowPremium(const OfferPagePremiums& premiums);
+
+    // A label is written only when its text or colour changes: the exchange runs on every keystroke.
+    void ShowText(int id, const CString& text);
+    void ShowAmount(int id, unsigned amount);
+    void ShowFixed(int id, double value, int decimals);
+    void ShowColoured(int id, const CString& text, bool red);
+    void SetLabelColour(CLabel& label, COLORREF colour);
+    CLabel* LabelFor(int id);
+
+    void SelectListItem(int id, int index);
+    void EnableControl(int id, bool enable);
+    void ShowControl(int id, bool show);
+    bool IsControlEnabled(int id) const;
+    void TrimList(CComboBox& list, int keep);
+    void ExtendOrTrimList(CComboBox& list, bool extend, int count, CString (*text)(int));
+
+    // Handlers (OfferPageHandlers.cpp and CDlgAjanlat.cpp).
+    int* AmountField(int id);
+    void OnFieldChanged();
+    void OnAmountChanged(UINT id);
+    void OnEnChangeTurnover();
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnSize(UINT type, int width, int height);
+    void OnDestroy();
+
+    bool m_Initialised = false;
+    ScrollForm m_Scroll;
+    CBrush m_Background;
+
+    // Controls bound on the first exchange.
+    std::array<CQVNCurrencyEdit, 9> m_AmountEdits;  // in the order of offer_page::kAmountEdits
+    std::array<CMyComboBox, 16> m_Lists;            // offer_page::kLists
+    std::array<CComboBox, 3> m_PlainLists;          // offer_page::kPlainLists
+    std::array<CDateTimeCtrl, 3> m_Pickers;
+    std::array<CButtonST, 3> m_InfoButtons;
+    std::array<CButton, 8> m_MultiplierButtons;     // by slot
+    CButton m_NoTurnoverBox;
+    CButton m_StartKnownBox;
+    CButton m_ClausesButton;
+    CStatic m_KvxBaseNote;
+    std::map<int, CXPGroupBox> m_Groups;
+    std::map<int, CLabel> m_Labels;
+    // The deductible captions beside the transit rates, made at initialisation.
+    std::array<std::unique_ptr<CStatic>, 3> m_DeductibleCaptions;
 };

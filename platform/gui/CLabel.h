@@ -11,6 +11,8 @@ class CLabel : public CStatic {
 public:
     CLabel& SetBkColor(COLORREF colour);
     CLabel& SetTextColor(COLORREF colour);
+    // The colour set for the text; black while none was set.
+    COLORREF GetTextColor() const { return m_text.value_or(RGB(0, 0, 0)); }
     CLabel& SetText(LPCTSTR text);
     CLabel& SetFontBold(BOOL bold);
     CLabel& SetFontItalic(BOOL italic);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws info.ico: the icon of the site sheet's computer-cover information button.
+"""Draws info.ico: the information mark of the site sheet's computer-cover button and of the offer
+page's small buttons.
 
 A blue disc with a white "i", 32 x 32 pixels with an alpha channel, smoothed by drawing every
 pixel at 4 x 4 sample points. Run it and commit the icon when it changes.

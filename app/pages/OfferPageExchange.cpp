@@ -1,0 +1,324 @@
+// The offer page's data exchange: the fields to and from their controls, then, in either direction,
+// every rate, factor and premium label of the page and the premium summary worked out anew.
+#include <cstdint>
+
+#include "app/controls/NumericExchange.h"
+#include "app/pages/CDlgAjanlat.h"
+#include "app/pages/OfferPageIds.h"
+#include "document/CTavrin.h"
+#include "document/DateHelpers.h"
+#include "document/FlagSet.h"
+#include "document/MoneyText.h"
+#include "document/Rounding.h"
+#include "engine/SiteSums.h"
+#include "platform/core/DialogTemplate.h"
+
+using namespace offer_page;
+
+namespace {
+
+constexpr int kCourierRobberyBit = 15;   // A: a courier-robbery sum above 2 MFt is approved
+constexpr int kTransitBit = 17;          // A: a transit sum above 5 MFt a vehicle is approved
+constexpr int kPriorityTradeBitA = 23;
+constexpr int kPriorityTradeRuleBit = 28;
+constexpr int kProductWithoutTurnoverBit = 2;  // B
+constexpr int kLessorClauseBit = 1;
+constexpr double kApprovedMaximum = 1'000'000;
+constexpr double kCourierMaximum = 2'000;
+constexpr double kTransitMaximum = 5'000;
+
+// The labels that are plain statics of the page, without a member object.
+constexpr std::array<int, 6> kUnboundStatics{1024, 1029, 1033, 1063, 1121, kKvxBaseNote};
+
+bool IsGroupBox(const DialogControl& control) {
+    return control.className == WindowClass::Button && (control.style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+bool IsUnboundStatic(int id) {
+    for (int unbound : kUnboundStatics)
+        if (unbound == id) return true;
+    return false;
+}
+
+// A stored maximum that the approval's state contradicts is replaced; an agreeing one stays.
+void AdjustRange(CQVNEdit::NumericBehavior& edit, bool approved, double ordinaryMaximum) {
+    double minimum = 0;
+    double maximum = 0;
+    edit.GetRange(&minimum, &maximum);
+    if (approved && maximum < kApprovedMaximum) edit.SetRange(0, kApprovedMaximum);
+    else if (!approved && maximum > ordinaryMaximum) edit.SetRange(0, ordinaryMaximum);
+}
+
+// The discount components with their page fields and value labels, in the order the labels are
+// written; the agent's discount has no label.
+struct DiscountComponent {
+    unsigned Component;
+    int CDlgAjanlat::* Field;
+    int Label;
+};
+constexpr std::array<DiscountComponent, 10> kDiscountComponents{{
+    {0, &CDlgAjanlat::m_TermDiscount, 1490},
+    {1, &CDlgAjanlat::m_StartUpDiscount, 1491},
+    {2, &CDlgAjanlat::m_QuantityDiscount, 1493},
+    {5, &CDlgAjanlat::m_PriorityTradeDiscount, 1497},
+    {3, &CDlgAjanlat::m_LoyaltyDiscount, 1492},
+    {7, &CDlgAjanlat::m_SpecialistDiscount, 1501},
+    {8, &CDlgAjanlat::m_RiskDiscount, 1503},
+    {9, &CDlgAjanlat::m_DirectDebitDiscount, 1505},
+    {4, &CDlgAjanlat::m_AgentDiscount, 0},
+    {6, &CDlgAjanlat::m_BusinessPolicyDiscount, 1498},
+}};
+
+}  // namespace
+
+void CDlgAjanlat::DoDataExchange(CDataExchange* dx) {
+    COfferPage::DoDataExchange(dx);
+    BindControls(dx);
+    if (!m_Initialised) return;
+    ExchangeFields(dx);
+    ShowAmounts(dx);
+
+    // What the exchange decides on the page's own fields comes first; the premiums follow them.
+    UpdateCourierRange();
+    UpdateTransitRanges();
+    LockProductLiability();
+    UpdatePriorityTradeList();
+    UpdateShortTermIndex();
+
+    const OfferPagePremiums premiums = PriceWithPageValues();
+    ShowPremiums(premiums);
+    ShowSummary(premiums);
+    ApplyKvxClauseBits(premiums.ProductIfTaken);
+    ShowMainWindowPremium(premiums);
+}
+
+void CDlgAjanlat::BindControls(CDataExchange* dx) {
+    for (size_t i = 0; i < kAmountEdits.size(); ++i) DDX_Control(dx, kAmountEdits[i], m_AmountEdits[i]);
+    for (size_t i = 0; i < kLists.size(); ++i) DDX_Control(dx, kLists[i], m_Lists[i]);
+    for (size_t i = 0; i < kPlainLists.size(); ++i) DDX_Control(dx, kPlainLists[i], m_PlainLists[i]);
+    for (size_t i = 0; i < kPickers.size(); ++i) DDX_Control(dx, kPickers[i], m_Pickers[i]);
+    DDX_Control(dx, kDiscountInfo, m_InfoButtons[0]);
+    DDX_Control(dx, kPriorityTradeInfo, m_InfoButtons[1]);
+    DDX_Control(dx, kInterruptionBaseInfo, m_InfoButtons[2]);
+    for (size_t i = 0; i < kMultiplierButtons.size(); ++i) DDX_Control(dx, kMultiplierButtons[i], m_MultiplierButtons[i]);
+    DDX_Control(dx, kNoTurnover, m_NoTurnoverBox);
+    DDX_Control(dx, kStartKnown, m_StartKnownBox);
+    DDX_Control(dx, kClausesButton, m_ClausesButton);
+    DDX_Control(dx, kKvxBaseNote, m_KvxBaseNote);
+    if (!m_Labels.empty()) return;
+    // Every captioned frame and every caption or value label of the template, by its id.
+    const DialogTemplate* page = FindDialogTemplate(IDD);
+    for (const DialogControl& control : page->controls) {
+        if (control.id < 0) continue;
+        if (IsGroupBox(control)) DDX_Control(dx, control.id, m_Groups[control.id]);
+        else if (control.className == WindowClass::Static && !IsUnboundStatic(control.id))
+            DDX_Control(dx, control.id, m_Labels[control.id]);
+    }
+}
+
+// A list that shows no selection (a stored index beyond a list that a load built shorter) leaves
+// its field as it is.
+void CDlgAjanlat::ExchangeListIndex(CDataExchange* dx, int id, int& index) {
+    int shown = index;
+    DDX_CBIndex(dx, id, shown);
+    if (dx->m_bSaveAndValidate && shown >= 0) index = shown;
+}
+
+void CDlgAjanlat::ExchangeFields(CDataExchange* dx) {
+    DDX_Radio(dx, kGlassItemised, m_GlassScope);
+    ExchangeListIndex(dx, kGlassLimitList, m_GlassLimit);
+    ExchangeListIndex(dx, kInterruptionPeriod, m_InterruptionPeriod);
+    DDX_Check(dx, kTransitLoading, m_TransitLoading);
+    DDX_Check(dx, kTransitTheft, m_TransitTheft);
+    ExchangeListIndex(dx, kLiabilityDeductible, m_LiabilityDeductible);
+    ExchangeListIndex(dx, kGeneralLimit, m_GeneralLimit);
+    DDX_Check(dx, kTermDiscount, m_TermDiscount);
+    DDX_Check(dx, kStartUpDiscount, m_StartUpDiscount);
+    ExchangeListIndex(dx, kLoyaltyList, m_LoyaltyDiscount);
+    ExchangeListIndex(dx, kAgentList, m_AgentDiscount);
+    DDX_Radio(dx, kTermIndefinite, m_TermKind);
+    DDX_DateTimeCtrl(dx, kInsuranceStart, m_InsuranceStart);
+    ExchangeListIndex(dx, kMethodList, m_PaymentMethod);
+    ExchangeListIndex(dx, kFrequencyList, m_PaymentFrequency);
+    ExchangeListIndex(dx, kEmployerLimit, m_EmployerLimit);
+    ExchangeListIndex(dx, kProductLimit, m_ProductLimit);
+    DDX_Check(dx, kNoProductLiability, m_NoProductLiability);
+    DDX_Text(dx, kLoyaltyPolicyNumber, m_LoyaltyPolicyNumber);
+    for (size_t i = 0; i < kVehiclePlates.size(); ++i) DDX_Text(dx, kVehiclePlates[i], m_VehiclePlates[i]);
+    for (size_t i = 0; i < kVehicleNames.size(); ++i) DDX_Text(dx, kVehicleNames[i], m_VehicleNames[i]);
+    DDX_Check(dx, kNoTurnover, m_NoTurnover);
+    DDX_Check(dx, kStartKnown, m_CoverStartKnown);
+    DDX_DateTimeCtrl(dx, kCoverStart, m_CoverStart);
+    ExchangeListIndex(dx, kBusinessPolicyList, m_BusinessPolicyDiscount);
+    ExchangeListIndex(dx, kPriorityTradeList, m_PriorityTradeDiscount);
+    ExchangeListIndex(dx, kQuantityList, m_QuantityDiscount);
+    DDX_DateTimeCtrl(dx, kInsuranceEnd, m_InsuranceEnd);
+    ExchangeListIndex(dx, kSpecialistList, m_SpecialistDiscount);
+    ExchangeListIndex(dx, kRiskList, m_RiskDiscount);
+    ExchangeListIndex(dx, kDirectDebitList, m_DirectDebitDiscount);
+    ExchangeListIndex(dx, kPaymentRuleList, m_PaymentRule);
+    ExchangeListIndex(dx, kSolarCoverKind, m_SolarCoverKind);
+    ExchangeListIndex(dx, kSolarPeriod, m_SolarPeriod);
+}
+
+void CDlgAjanlat::ShowAmounts(CDataExchange* dx) {
+    const auto show = [dx](int id, int value) { ExchangeNumericEditValue(dx, id, static_cast<unsigned>(value)); };
+    show(kPupils, m_Pupils);
+    show(kEmployees, m_Employees);
+    show(kTurnover, m_Turnover);
+    for (int i = 2; i >= 0; --i) show(kVehicleValues[static_cast<size_t>(i)], m_VehicleValues[static_cast<size_t>(i)]);
+    show(kInterruptionBase, m_InterruptionBase);
+    show(kCourierSum, m_CourierSum);
+    show(kSolarBase, m_SolarBase);
+}
+
+void CDlgAjanlat::UpdateCourierRange() {
+    AdjustRange(m_AmountEdits[0], IsBitSet(g_ApprovalFlagsA, kCourierRobberyBit), kCourierMaximum);
+}
+
+void CDlgAjanlat::UpdateTransitRanges() {
+    for (size_t i = 2; i <= 4; ++i) AdjustRange(m_AmountEdits[i], IsBitSet(g_ApprovalFlagsA, kTransitBit), kTransitMaximum);
+}
+
+// Product/service liability: with every activity "0000" it is offered only with the lessor's
+// clause; an approval of it without turnover unlocks it again.
+void CDlgAjanlat::LockProductLiability() {
+    if (!g_Offer.HasActivityCode("9303") && !IsControlEnabled(kProductLimit)) EnableControl(kProductLimit, true);
+    if (CWnd* note = GetDlgItem(kOfficeNote)) {
+        int activity = 0;
+        const bool show = g_Offer.IsProductLiabilityBlockedFor0000(&activity) != 0;
+        if ((note->IsWindowVisible() != FALSE) != show) note->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    }
+    auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
+    const auto setBox = [this, box](bool locked) {
+        box->SetCheck(locked ? BST_CHECKED : BST_UNCHECKED);
+        box->EnableWindow(locked ? FALSE : TRUE);
+        m_NoProductLiability = locked ? 1 : 0;
+        EnableControl(kProductLimit, !locked);
+    };
+    if (m_NoTurnover == 0) {
+        const bool onlyOffices = g_Offer.AllActivitiesAre0000() != 0 && !IsBitSet(g_Offer.Header.ClauseFlags, kLessorClauseBit);
+        if (onlyOffices && box->IsWindowEnabled()) setBox(true);
+        else if (!onlyOffices && !box->IsWindowEnabled()) setBox(false);
+    }
+    if (IsBitSet(g_ApprovalFlagsB, kProductWithoutTurnoverBit) && !box->IsWindowEnabled()) setBox(false);
+}
+
+void CDlgAjanlat::UpdatePriorityTradeList() {
+    const bool enabled = IsControlEnabled(kPriorityTradeList);
+    if (g_Offer.AnySiteIsPriorityTrade(m_TermKind, m_CoverStartKnown, m_CoverStart, m_InsuranceStart)) {
+        if (!enabled) {
+            EnableControl(kPriorityTradeList, true);
+            SelectListItem(kPriorityTradeList, 0);
+            m_PriorityTradeDiscount = 0;
+        }
+    } else if (IsBitSet(g_ApprovalFlagsA, kPriorityTradeBitA) || IsBitSet(g_ApprovalFlagsA, kPriorityTradeRuleBit)) {
+        if (!enabled) EnableControl(kPriorityTradeList, true);
+    } else if (enabled) {
+        SelectListItem(kPriorityTradeList, 0);
+        EnableControl(kPriorityTradeList, false);
+        m_PriorityTradeDiscount = 0;
+    }
+}
+
+void CDlgAjanlat::UpdateShortTermIndex() {
+    if (m_TermKind == 0) return;
+    const bool ordered = m_InsuranceStart.GetStatus() == COleDateTime::valid &&
+                         m_InsuranceEnd.GetStatus() == COleDateTime::valid &&
+                         CompareDateTimes(m_InsuranceStart, m_InsuranceEnd) < 0;
+    m_ShortTermIndex = ordered ? CalcShortTermIndex(m_InsuranceStart, m_InsuranceEnd) : 0;
+}
+
+// The rates, factors and premiums of the offer-level covers and the discount components.
+void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
+    const CAjanlat& h = g_Offer.Header;  // the multipliers are the offer's own
+    ShowAmount(1016, m_GlassScope == 1 ? g_Offer.GetGlassPremium(1, m_GlassLimit) : 0u);
+
+    ShowFixed(1024, g_Offer.GetCourierRobberyRate() / h.CourierRobberyMultiplier, 2);
+    ShowAmount(1020, p.Courier);
+
+    const int fireClass = g_Offer.GetMaxFireClass();
+    const double interruptionRate = g_Offer.GetInterruptionRate(fireClass);
+    ShowAmount(1027, p.InterruptionLimit);
+    ShowText(1063, IntToString(fireClass));
+    ShowFixed(1029, interruptionRate / h.InterruptionMultiplier, 2);
+    ShowFixed(1033, Round2Decimals(interruptionRate * CTavrin::GetInterruptionRatioFactor(m_InterruptionPeriod)), 2);
+    ShowAmount(1031, p.Interruption);
+
+    ShowAmount(1121, p.SolarInterruptionAmount);
+    ShowAmount(1117, p.SolarInterruption);
+
+    const std::array<double, 3> rates{g_Offer.GetTransitRate(0), m_TransitLoading ? g_Offer.GetTransitRate(1) : 0.0,
+                                      m_TransitTheft ? g_Offer.GetTransitRate(2) : 0.0};
+    for (size_t i = 0; i < rates.size(); ++i) ShowFixed(kTransitRates[i], rates[i] / h.TransitMultiplier, 2);
+    ShowFixed(1044, rates[0] + rates[1] + rates[2], 2);
+    ShowAmount(1053, p.TransitSum);
+    ShowAmount(1055, p.Transit);
+
+    // General liability
+    const double degression = CTavrin::GetTurnoverDegression(static_cast<unsigned>(m_Turnover), m_NoTurnover);
+    const double deductible = CTavrin::GetLiabilityDeductibleFactor(m_LiabilityDeductible);
+    const double generalLimit = CTavrin::GetLiabilityLimitFactor(m_GeneralLimit);
+    const int liabilityClass = g_Offer.GetMaxLiabilityClass();
+    const double generalRate = g_Offer.GetGeneralLiabilityRate(liabilityClass, m_NoTurnover);
+    const double modifierI = degression * deductible * generalLimit;
+    ShowFixed(1527, degression, 2);
+    ShowFixed(1528, deductible, 2);
+    ShowFixed(1530, generalLimit, 2);
+    ShowText(1531, IntToString(liabilityClass));
+    ShowFixed(1532, generalRate / h.GeneralLiabilityMultiplier, 2);
+    ShowFixed(1533, modifierI, 4);
+    ShowFixed(1534, Round2Decimals(modifierI * generalRate), 2);
+    ShowAmount(1535, p.General);
+
+    // Employer's liability
+    const double employerLimit = CTavrin::GetLiabilityLimitFactor(m_EmployerLimit);
+    const double employerRate = g_Offer.GetEmployerLiabilityRate(liabilityClass);
+    const double headcount = CTavrin::GetHeadcountFactor(m_Employees);
+    const double modifierII = employerLimit * deductible * headcount;
+    ShowFixed(1548, employerLimit, 2);
+    ShowText(1536, IntToString(RoundToInt(employerRate / h.EmployerLiabilityMultiplier)));
+    ShowFixed(1537, headcount, 4);
+    ShowFixed(1538, modifierII, 4);
+    ShowText(1539, IntToString(RoundToInt(modifierII * employerRate)));
+    ShowAmount(1540, p.Employer);
+
+    // Product/service liability
+    const double productLimit = CTavrin::GetLiabilityLimitFactor(m_ProductLimit);
+    const double productRate = g_Offer.GetProductLiabilityRate(liabilityClass, m_NoTurnover);
+    const double modifierI3 = productLimit * deductible * degression;
+    ShowFixed(1550, productLimit, 2);
+    ShowFixed(1541, productRate / h.ProductLiabilityMultiplier, 2);
+    ShowFixed(1542, modifierI3, 4);
+    ShowFixed(1544, Round2Decimals(modifierI3 * productRate), 2);
+    ShowAmount(1545, p.Product);
+
+    // Pupils' liability and the liability total
+    ShowText(1543, IntToString(RoundHalfUp(g_Offer.GetPupilRate(m_Pupils, liabilityClass) / h.PupilLiabilityMultiplier)));
+    ShowAmount(1546, p.Pupils);
+    ShowColoured(kLiabilityTotal, FormatAmountCached(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability);
+
+    for (const DiscountComponent& d : kDiscountComponents)
+        if (d.Label != 0) ShowFixed(d.Label, CTavrin::GetDiscountComponent(d.Component, this->*d.Field), 2);
+    ShowFixed(kDiscountTotal, p.DiscountPercent, 2);
+}
+
+// KVX offers carry three clauses of their own: underinsurance (7), chemical products with a
+// product/service premium (8) and lightning when the first site has the extended cover (13).
+void CDlgAjanlat::ApplyKvxClauseBits(unsigned productPremium) {
+    const bool kvx = g_Offer.IsKvxOffer(0) != 0;
+    const std::array<std::pair<int, bool>, 3> required{{{7, kvx},
+                                                        {8, kvx && productPremium != 0},
+                                                        {13, kvx && g_Offer.Sites[0].ExtendedCover != 0}}};
+    CAjanlat& header = g_Offer.Header;
+    for (const auto& [bit, on] : required) {
+        if ((IsBitSet(header.ClauseFlags, bit) != 0) == on) continue;
+        SetBit(&header.ClauseFlags, bit, on);
+        header.BuildSpecialAgreementText();
+        ShowText(kClauseBox, header.SpecialAgreementText);
+    }
+}
+
+void CDlgAjanlat::ShowAmount(int id, unsigned amount) { ShowText(id, FormatAmountCached(amount)); }
+
+void CDlgAjanlat::ShowFixed(int id, double value, int decimals) { ShowText(id, FormatFixed(value, decimals)); }

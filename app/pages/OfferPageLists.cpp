@@ -1,0 +1,301 @@
+// The offer page's choice lists that depend on the approvals, and the enabling, showing and
+// relabelling of its controls from the offer's data. The main window runs them after a load, after
+// the approvals change and when the KVX mode is switched.
+#include "app/pages/CDlgAjanlat.h"
+#include "app/pages/OfferPageIds.h"
+#include "document/CTavrin.h"
+#include "document/FlagSet.h"
+#include "platform/core/CommandLine.h"
+
+using namespace offer_page;
+
+namespace {
+
+constexpr int kShortList = 3;  // the glass, priority-trade, loyalty and risk lists without approvals
+constexpr int kSolarInterruptionRule = 54;
+constexpr int kBusinessPolicyRule = 39;
+constexpr int kPrintingTickBit = 0;    // B
+constexpr int kLoyaltyFifteenBit = 4;  // B: approval rule 40
+constexpr int kRiskAboveTenBit = 6;    // B: approval rule 3
+constexpr int kPriorityTradeBit = 28;  // A: approval rule 43
+constexpr int kQuantityBlockedBit = 6; // A
+constexpr int kQuantityRuleBit = 29;   // A: approval rule 42
+constexpr unsigned kQuantityDiscountFloor = 100'000;
+constexpr int kLoyaltyChoices = 4;
+
+bool Granted(int rule) { return g_OfferApprovals.GetApprovalGranted(rule) != 0; }
+bool Listed(int rule) { return g_OfferApprovals.HasApproval(rule) != 0; }
+
+// The list sizes of the three liability limits by the first approval that applies.
+struct LimitLevel {
+    int Rule;  // 0: none granted
+    int Level;
+    int Kind;
+};
+constexpr std::array<std::array<LimitLevel, 4>, 3> kLimitLevels{{
+    {{{49, 2, 0}, {35, 1, 0}, {0, 0, 0}, {0, 0, 0}}},
+    {{{50, 2, 1}, {36, 1, 1}, {0, 0, 1}, {0, 0, 1}}},
+    {{{14, 2, 2}, {37, 1, 2}, {53, 4, 4}, {0, 0, 2}}},
+}};
+
+int LimitChoiceCount(size_t list) {
+    for (const LimitLevel& level : kLimitLevels[list])
+        if (level.Rule == 0 || Granted(level.Rule)) return CTavrin::GetLiabilityLimitChoiceCount(level.Level, level.Kind);
+    return 0;
+}
+
+// Solar-plant interruption controls and the classic ones: only one of the two covers at a time.
+constexpr std::array<int, 10> kSolarInterruptionControls{1116, 1117, 1118, 1119, 1120, 1121, 1122, 1125, 1126, 1127};
+constexpr std::array<int, 14> kInterruptionControls{1015, 1023, 1025, 1026, 1028, 1029, 1030,
+                                                    1031, 1032, 1033, 1034, 1063, 1074, 1254};
+
+}  // namespace
+
+// ---- Approval-dependent lists ----
+
+void CDlgAjanlat::FillGlassLimitList() {
+    CComboBox& list = m_Lists[0];
+    if (Listed(9) || Listed(30)) {
+        const int count = Listed(9) ? 9 : g_Offer.GetGlassLimitChoiceCount();
+        list.ResetContent();
+        for (int i = 0; i < count; ++i) list.AddString(CTavrin::GetGlassLimitText(i));
+        m_GlassLimit = g_Offer.Header.GlassLimitChoice;
+        list.SetCurSel(m_GlassLimit);
+    } else if (list.GetCount() >= kShortList) {
+        TrimList(list, kShortList);
+        list.SetCurSel(0);
+        m_GlassLimit = 0;
+    }
+}
+
+void CDlgAjanlat::InitLiabilityLimitLists() {
+    constexpr std::array<int, 3> kCounts{7, 3, 3};
+    const std::array<int, 3> ids{kGeneralLimit, kEmployerLimit, kProductLimit};
+    const std::array<int*, 3> fields{&m_GeneralLimit, &m_EmployerLimit, &m_ProductLimit};
+    const std::array<int*, 3> stored{&g_Offer.Header.GeneralLiabilityLimitChoice, &g_Offer.Header.EmployerLiabilityLimitChoice,
+                                     &g_Offer.Header.ProductLiabilityLimitChoice};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        auto& list = *static_cast<CComboBox*>(GetDlgItem(ids[i]));
+        list.ResetContent();
+        for (int item = 0; item < kCounts[i]; ++item) list.AddString(CTavrin::GetLiabilityLimitText(item));
+        list.SetCurSel(1);
+        *fields[i] = 1;
+        *stored[i] = 1;
+    }
+}
+
+int CDlgAjanlat::FillLiabilityLimitLists() {
+    const std::array<int, 3> ids{kGeneralLimit, kEmployerLimit, kProductLimit};
+    const std::array<int*, 3> fields{&m_GeneralLimit, &m_EmployerLimit, &m_ProductLimit};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        auto& list = *static_cast<CComboBox*>(GetDlgItem(ids[i]));
+        const int count = LimitChoiceCount(i);
+        if (list.GetCount() != count) {
+            list.ResetContent();
+            for (int item = 0; item < count; ++item) list.AddString(CTavrin::GetLiabilityLimitText(item));
+        }
+        if (*fields[i] >= list.GetCount()) *fields[i] = 0;
+        list.SetCurSel(*fields[i]);
+    }
+    return 0;
+}
+
+void CDlgAjanlat::ApplyUserModeToLiabilityLists() {
+    FillLiabilityLimitLists();
+    if (!IsBitSet(g_ApprovalFlagsB, kPrintingTickBit) || !g_Offer.HasLiabilityLimitApproval()) return;
+    const auto anyGranted = [](std::initializer_list<int> rules) {
+        for (int rule : rules)
+            if (Granted(rule)) return true;
+        return false;
+    };
+    bool enable = false;
+    if (CommandLine::HasSwitch("/szf") || CommandLine::HasSwitch("/kszf")) enable = !anyGranted({35, 36, 37});
+    else if (CommandLine::HasSwitch("/adm")) enable = true;
+    else enable = !anyGranted({49, 50, 14, 35, 36, 37});
+    for (int id : {kGeneralLimit, kEmployerLimit, kProductLimit}) EnableControl(id, enable);
+}
+
+void CDlgAjanlat::TrimList(CComboBox& list, int keep) {
+    for (int item = list.GetCount() - 1; item >= keep; --item) list.DeleteString(static_cast<UINT>(item));
+}
+
+// The items from index 3 on come with the approval's bit and go without it; the selection stays.
+void CDlgAjanlat::ExtendOrTrimList(CComboBox& list, bool extend, int count, CString (*text)(int)) {
+    if (!extend) {
+        TrimList(list, kShortList);
+        return;
+    }
+    for (int item = list.GetCount(); item < count; ++item) list.AddString(text(item));
+}
+
+void CDlgAjanlat::FillPriorityTradeDiscountList() {
+    ExtendOrTrimList(*static_cast<CComboBox*>(GetDlgItem(kPriorityTradeList)), IsBitSet(g_ApprovalFlagsA, kPriorityTradeBit),
+                     CTavrin::GetPriorityTradeChoiceCount(), &CTavrin::GetPriorityTradeDiscountText);
+}
+
+void CDlgAjanlat::FillLoyaltyDiscountList() {
+    ExtendOrTrimList(*static_cast<CComboBox*>(GetDlgItem(kLoyaltyList)), IsBitSet(g_ApprovalFlagsB, kLoyaltyFifteenBit),
+                     kLoyaltyChoices, &CTavrin::GetLoyaltyDiscountText);
+}
+
+void CDlgAjanlat::FillRiskDiscountList() {
+    ExtendOrTrimList(*static_cast<CComboBox*>(GetDlgItem(kRiskList)), IsBitSet(g_ApprovalFlagsB, kRiskAboveTenBit),
+                     CTavrin::GetRiskDiscountChoiceCount(), &CTavrin::GetRiskDiscountText);
+}
+
+void CDlgAjanlat::ShowModuleMultipliers() {
+    const CAjanlat& h = g_Offer.Header;
+    const std::array<double, 8> slots{h.GlassMultiplier,           h.CourierRobberyMultiplier,  h.InterruptionMultiplier,
+                                      h.TransitMultiplier,         h.GeneralLiabilityMultiplier, h.EmployerLiabilityMultiplier,
+                                      h.ProductLiabilityMultiplier, h.PupilLiabilityMultiplier};
+    for (size_t slot : {4u, 5u, 6u, 7u, 3u, 2u, 1u, 0u}) SetMultiplierCaption(kMultiplierButtons[slot], slots[slot]);
+}
+
+// An offer carries either the classic interruption cover or its solar-plant form, never both.
+void CDlgAjanlat::ApplySolarBusinessInterruption() {
+    const bool solar = Granted(kSolarInterruptionRule);
+    for (int id : kSolarInterruptionControls) EnableControl(id, solar);
+    for (int id : kInterruptionControls) EnableControl(id, !solar);
+    CAjanlat& h = g_Offer.Header;
+    if (solar) {
+        h.InterruptionPeriodChoice = m_InterruptionPeriod = 3;
+        SelectListItem(kInterruptionPeriod, 3);
+        h.InterruptionBasis = m_InterruptionBase = 0;
+        m_AmountEdits[1].SetWindowText("");
+    } else {
+        h.SolarInterruption.Amount = m_SolarBase = 0;
+        h.SolarInterruption.PeriodIndex = m_SolarPeriod = 0;
+        h.SolarInterruption.CoverKind = m_SolarCoverKind = 0;
+        SelectListItem(kSolarPeriod, 0);
+        SelectListItem(kSolarCoverKind, 0);
+        m_AmountEdits[8].SetWindowText("");
+    }
+}
+
+// ---- Control states ----
+
+void CDlgAjanlat::UpdateTermControls() {
+    const bool fixed = m_TermKind == 1;
+    for (int id : {kInsuranceStart, kInsuranceEnd, kInsuranceStartCaption, kInsuranceEndCaption}) EnableControl(id, fixed);
+    for (int id : {kFrequencyList, kPaymentRuleList, kStartKnown}) EnableControl(id, m_TermKind == 0);
+    if (fixed) {
+        ShowControl(kInstalmentCaption, false);
+        ShowControl(kInstalmentValue, false);
+        ShowText(kContractCaption, "Szerződés egy összegben fizetendő díja");
+        CString caption;
+        caption.Format("Határozott idejű biztosítás tartam engedménye (%d %%)",
+                       static_cast<int>(CTavrin::GetShortTermReduction(m_ShortTermIndex) * 100));
+        ShowText(kSurchargeCaption, caption);
+        EnableControl(kTermDiscount, false);
+        EnableControl(kTermDiscountCaption, false);
+    } else {
+        ShowControl(kInstalmentCaption, true);
+        ShowControl(kInstalmentValue, true);
+        ShowText(kContractCaption, "Szerződés éves díja összesen");
+        EnableControl(kTermDiscount, true);
+        EnableControl(kTermDiscountCaption, true);
+        ShowPaymentSurchargeLabel();
+    }
+    UpdateData(TRUE);
+}
+
+void CDlgAjanlat::ShowPaymentSurchargeLabel() {
+    CString caption;
+    caption.Format("Díjfizetési ütem miatti módosítás (%.0f %%)", CTavrin::GetSurchargeRate(m_PaymentFrequency) * 100);
+    ShowText(kSurchargeCaption, caption);
+}
+
+void CDlgAjanlat::UpdateGlassLimitState() {
+    EnableControl(kGlassLimitList, m_GlassScope != 0);
+    EnableControl(kGlassLimitCaption, m_GlassScope != 0);
+    UpdateData(TRUE);
+}
+
+void CDlgAjanlat::UpdateQuantityDiscount() {
+    const bool large = g_Offer.GetTotalAnnualPremium() >= kQuantityDiscountFloor && !IsBitSet(g_ApprovalFlagsA, kQuantityBlockedBit);
+    if (!large && !IsBitSet(g_ApprovalFlagsA, kQuantityRuleBit)) return;
+    EnableControl(kQuantityList, true);
+    m_QuantityDiscount = g_Offer.Header.QuantityDiscountChoice;
+    SelectListItem(kQuantityList, m_QuantityDiscount);
+    ShowText(kQuantityNote, GetQuantityDiscountNote(m_QuantityDiscount));
+    UpdateData(TRUE);
+}
+
+CString CDlgAjanlat::GetQuantityDiscountNote(int level) {
+    switch (level) {
+    case 3: return "(ha a bruttó díj min. 100.000 Ft)";
+    case 4: return "(ha a bruttó díj min. 500.000 Ft)";
+    case 5: return "(ha a bruttó díj min. 1.000.000 Ft)";
+    default: return CString();
+    }
+}
+
+void CDlgAjanlat::UpdateKeyProfessionDiscount() {
+    if (!g_Offer.AnySiteIsPriorityTradeAtStart()) return;
+    EnableControl(kPriorityTradeList, true);
+    m_PriorityTradeDiscount = g_Offer.Header.PriorityTradeDiscountChoice;
+    SelectListItem(kPriorityTradeList, m_PriorityTradeDiscount);
+    UpdateData(TRUE);
+}
+
+// An offer whose turnover cannot be determined is priced by the area it uses, at flat rates,
+// without product/service liability.
+void CDlgAjanlat::UpdateTurnoverLabels() {
+    if (g_Offer.NoTurnover == 0) return;
+    ShowText(kTurnoverCaption, "Igénybe vett terület (m2)");
+    m_NoTurnoverBox.SetCheck(BST_CHECKED);
+    m_NoTurnover = 1;
+    EnableControl(kProductLimit, false);
+    auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
+    box->SetCheck(BST_CHECKED);
+    box->EnableWindow(FALSE);
+    m_NoProductLiability = 1;
+    ShowText(kGeneralRateCaption, "Ft/m2");
+    ShowText(kProductRateCaption, "Ft/m2");
+    UpdateData(TRUE);
+}
+
+void CDlgAjanlat::UpdateStartDateKnown() {
+    if (g_Offer.CoverStartKnown == 0) return;
+    EnableControl(kCoverStart, true);
+    UpdateData(TRUE);
+}
+
+void CDlgAjanlat::UpdateBusinessPolicyDiscount() {
+    if (!Granted(kBusinessPolicyRule) && m_BusinessPolicyDiscount == 0) return;
+    EnableControl(kBusinessPolicyList, true);
+    for (int id : {kBusinessPolicyList, kBusinessPolicyCaption, kBusinessPolicyValue}) ShowControl(id, true);
+}
+
+void CDlgAjanlat::UpdateDirectDebitDiscountState() { EnableControl(kDirectDebitList, g_Offer.Header.PaymentMethod == 0); }
+
+void CDlgAjanlat::UpdateRiskDiscountState() { EnableControl(kRiskList, g_Offer.Header.TermKind == 0); }
+
+void CDlgAjanlat::UpdateSpecialistDiscountState() { EnableControl(kSpecialistList, g_Offer.Header.TermKind == 0); }
+
+// Monthly payment is collected by direct debit only.
+void CDlgAjanlat::UpdatePaymentControls() {
+    CAjanlat& h = g_Offer.Header;
+    if (h.PaymentFrequency == 0) {
+        SelectListItem(kMethodList, 0);
+        EnableControl(kMethodList, false);
+        h.PaymentMethod = m_PaymentMethod = 0;
+    }
+    EnableControl(kDirectDebitButton, h.PaymentMethod == 0);
+}
+
+// ---- Before a load copies the offer into the page ----
+
+void CDlgAjanlat::UpdateProductLiability() {
+    if (m_NoTurnover != 0 || g_Offer.AllActivitiesAre0000()) return;
+    if (g_Offer.Header.NoProductLiability != 0) EnableControl(kNoProductLiability, true);
+    EnableControl(kProductLimit, true);
+}
+
+void CDlgAjanlat::ApplyFixedTermDiscountRules() {
+    if (m_TermKind == 1) {
+        for (int id : {kSpecialistList, kRiskList, kDirectDebitList}) EnableControl(id, false);
+    } else if (m_PaymentMethod != 0) {
+        EnableControl(kDirectDebitList, false);
+    }
+}

@@ -1,0 +1,119 @@
+// The offer page's premium summary and the main window's premium label: the engine prices the
+// offer with the page's values in its place, and the page shows what it answers.
+#include <cstdint>
+#include <utility>
+
+#include "app/pages/CDlgAjanlat.h"
+#include "app/pages/OfferPageIds.h"
+#include "document/CTavrin.h"
+#include "engine/SiteSums.h"
+
+using namespace offer_page;
+
+namespace {
+
+constexpr int kMainWindowPremium = 1116;
+
+// The page's values in the offer for as long as the scope lives; the offer's own are put back
+// when it ends, whatever happened meanwhile.
+class PageValuesScope {
+public:
+    explicit PageValuesScope(CTavrin& offer)
+        : m_offer(offer), m_header(offer.Header), m_noTurnover(offer.NoTurnover),
+          m_businessPolicy(offer.BusinessPolicyDiscount) {}
+    ~PageValuesScope() {
+        m_offer.Header = std::move(m_header);
+        m_offer.NoTurnover = m_noTurnover;
+        m_offer.BusinessPolicyDiscount = m_businessPolicy;
+    }
+    PageValuesScope(const PageValuesScope&) = delete;
+    PageValuesScope& operator=(const PageValuesScope&) = delete;
+
+private:
+    CTavrin& m_offer;
+    CAjanlat m_header;
+    int m_noTurnover;
+    int m_businessPolicy;
+};
+
+unsigned Add(unsigned a, unsigned b) { return SaturatedPremium(std::uint64_t{a} + b); }
+
+}  // namespace
+
+OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
+    CTavrin& offer = g_Offer;
+    const PageValuesScope scope(offer);
+    CopyFieldsTo(offer, false);
+    offer.BusinessPolicyDiscount = m_BusinessPolicyDiscount;
+
+    OfferPagePremiums p;
+    p.Property = offer.SumSitePropertyPremiums();
+    p.Burglary = offer.SumSiteBurglaryPremiums();
+    p.Equipment = offer.GetEquipmentPremium();
+    p.HasComputerPremium = offer.GetComputerPremium() != 0;
+    p.DataBackup = offer.SumSiteDataBackupPremiums();
+    p.Glass = offer.GetGlassPremium(m_GlassScope, m_GlassLimit);
+    p.Winery = offer.SumSiteWineryPremiums();
+    p.Solar = offer.SumSiteSolarPremiums();
+    p.Courier = offer.CalcCourierRobberyPremium(static_cast<unsigned>(m_CourierSum));
+    p.Interruption = offer.GetInterruptionPremium();
+    p.SolarInterruption = offer.GetSolarInterruptionPremium();
+    p.Transit = offer.GetTransitPremium();
+    p.General = offer.GetLiabilityPremium(0);
+    p.Employer = offer.GetLiabilityPremium(1);
+    p.Product = offer.GetLiabilityPremium(2);
+    p.ProductIfTaken = GetProductPremiumIfTaken(offer);
+    p.Pupils = offer.GetPupilLiabilityPremium(m_Pupils);
+    p.Liability = Add(Add(p.Pupils, p.Product), Add(p.Employer, p.General));
+    p.PropertyWithMinimum = CTavrin::ApplyBasicMinimum(p.Property);
+    p.EquipmentWithMinimum = CTavrin::ApplyElectricalMinimum(p.Equipment);
+    p.LiabilityWithMinimum = CTavrin::ApplyLiabilityMinimum(p.Liability, m_GeneralLimit);
+    p.ComputerMinimumApplied = offer.IsComputerMinimumPremiumApplied() != 0;
+
+    p.PropertySum = offer.SumSitePropertySums();
+    p.BurglaryFirstRisk = offer.SumSiteBurglaryFirstRisk();
+    p.EquipmentSum = offer.SumSiteEquipmentSums();
+    p.GlassLimit = offer.GetGlassLimit(m_GlassScope, m_GlassLimit);
+    p.SolarSum = offer.GetTotalSolarSum();
+    p.CourierSum = static_cast<unsigned>(m_CourierSum);
+    std::uint64_t transitSum = 0;
+    for (int value : m_VehicleValues) transitSum += static_cast<unsigned>(value);
+    p.TransitSum = SaturatedPremium(transitSum);
+    p.InterruptionLimit = CTavrin::GetInterruptionLimit(static_cast<unsigned>(m_InterruptionBase), m_InterruptionPeriod);
+    p.SolarInterruptionAmount =
+        p.SolarInterruption != 0 ? CNaperomuUzemszunet::CalcPeriodAmount(static_cast<unsigned>(m_SolarBase), m_SolarPeriod)
+                                 : 0u;
+
+    p.ComputerCoverState = offer.GetOfferComputerCoverState();
+    p.BasicCoverOnly = offer.IsBasicCoverOnly() != 0;
+    p.WineryShown = GetCountedWineryPremium(offer) != 0 || offer.HasWineryApprovalTick() != 0;
+    if (p.WineryShown) p.WineryClass = offer.GetWineryClassText();
+    p.DiscountPercent = offer.GetTariffDiscountPercent();
+    p.Totals = GetOfferSummaryFigures(offer);
+
+    // The clause text names the covers the page's values give.
+    offer.Header.BuildOfferClauseText();
+    m_InterruptionLimit = p.InterruptionLimit;
+    m_SolarInterruptionAmount = p.SolarInterruptionAmount;
+    return p;
+}
+
+void CDlgAjanlat::ShowSummary(const OfferPagePremiums& premiums) {
+    const OfferSummaryChoices choices{m_GlassScope,    m_InterruptionPeriod, m_SolarPeriod, m_TransitLoading,
+                                      m_TransitTheft,  m_GeneralLimit,       m_EmployerLimit, m_ProductLimit,
+                                      m_TermKind,      m_ShortTermIndex};
+    for (const SummaryLabel& label : BuildSummaryValues(premiums, choices)) ShowColoured(label.Id, label.Text, label.Red);
+    ShowText(kClauseBox, g_Offer.OfferClauseText);
+    for (const SummaryLabel& label : BuildSummaryCaptions(premiums, choices)) ShowText(label.Id, label.Text);
+}
+
+// The label belongs to the window that holds the tab control the page sits in.
+void CDlgAjanlat::ShowMainWindowPremium(const OfferPagePremiums& premiums) {
+    CWnd* window = this;
+    while (CWnd* parent = window->GetParent()) window = parent;
+    auto* label = window != this ? dynamic_cast<CLabel*>(window->GetDlgItem(kMainWindowPremium)) : nullptr;
+    if (!label) return;
+    const SummaryLabel text = BuildMainWindowPremium(premiums);
+    if (label->GetWindowText() != text.Text) label->SetWindowText(text.Text);
+    SetLabelColour(*label, text.Red ? kRaisedColour : RGB(0, 0, 0));
+}

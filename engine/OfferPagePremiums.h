@@ -1,0 +1,33 @@
+// The figures of the offer page's premium summary, from the engine's premium of the offer: the
+// total before the discount, the discount, the discounted premium, the instalment surcharge or the
+// fixed term's reduction, the contract premium with its minimums and the instalment. The page puts
+// its values into the offer's header before it asks, so that the summary shows what the printed
+// offer will show.
+//
+// One difference from the printed offer: while a winery limit awaits its approval (printing is
+// stopped then), the winery premium counts 0 in every figure.
+#pragma once
+
+#include "document/CTavrin.h"
+
+struct OfferSummaryFigures {
+    unsigned Winery = 0;         // the winery premium the total holds
+    unsigned Total = 0;          // the annual premium before the discount
+    unsigned Discount = 0;
+    unsigned Discounted = 0;     // total less discount, not below 0
+    unsigned Surcharge = 0;      // for paying in instalments; 0 for a fixed term
+    unsigned TermReduction = 0;  // a fixed term: what the term's reduction takes off the discounted premium
+    unsigned Contract = 0;       // the annual premium to pay, or the fixed term's premium, with the minimums
+    unsigned Instalment = 0;
+    bool ContractRaised = false; // a minimum premium raised the contract premium
+};
+
+// The winery premium that the page's total holds: all of it, unless a high limit awaits an
+// approval that is not yet ticked.
+unsigned GetCountedWineryPremium(CTavrin& offer);
+
+OfferSummaryFigures GetOfferSummaryFigures(CTavrin& offer);
+
+// The product/service liability premium as it would be if the cover were taken (the funeral
+// activity's floor included): the clause text and the KVX clauses follow it.
+unsigned GetProductPremiumIfTaken(CTavrin& offer);
