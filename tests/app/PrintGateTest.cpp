@@ -66,6 +66,21 @@ void EquipmentOnlySite(CTelephely& site, const char* activity) {
     site.BuildingOwn = site.MachineryOwn = site.StockOwn = 0;
 }
 
+// The offer's total annual premium made exactly `total` forints by a winery priced with a premium
+// factor of its own (no automatic minimum): 5 000 eFt of wine at the 1 000 eFt limit, 4 per mille,
+// is 20 000 Ft at factor 1.
+void SetTotalAnnualPremium(unsigned total) {
+    CTelephely& site = g_Offer.Sites[0];
+    AddWinery(site);
+    site.StockOwn = 5'000;
+    site.Winery.AutoMinimum = 0;
+    site.Winery.LimitIndex = 1;
+    site.Winery.Amount = 5'000;
+    site.Winery.PremiumFactor = 0;
+    const unsigned others = g_Offer.GetTotalAnnualPremium();
+    site.Winery.PremiumFactor = static_cast<double>(total - others) / 20'000;
+}
+
 const char* const kNotPrintable = "\nAjánlat/Kalkuláció nem nyomtatható.";
 
 struct RowCase {
@@ -244,6 +259,11 @@ TEST_F(PrintGate, EachRowStopsWithItsOwnMessageBeforeAnyLaterCheck) {
         {81, "a quantity discount above 5 % under 100 000 Ft", [&] { h.QuantityDiscountChoice = 2; GrantNeededApprovals(); },
          "5%-nál magasabb mennyiségi engedmény csak akkor adható, ha \"Telephelyek éves díja összesen\" bruttó díj "
          "meghaladja a 100.000 Ft-ot."},
+        {82, "a quantity discount of 20 % under 500 000 Ft",
+         [&] { h.QuantityDiscountChoice = 4; SetTotalAnnualPremium(250'000); GrantNeededApprovals(); },
+         "A mennyiségi engedmény mértéke a \"Telephelyek éves díja összesen\" bruttó díjtól függ,\n\n 100.000 Ft-tól 15%,\n"
+         " 500.000 Ft-tól 20%,\n 1.000.000 Ft-tól 25% kedvezmény adható!\n\nA jelenlegi díj: 250000 Ft, a választott "
+         "mennyiségi engedmény: 20 %."},
         {84, "a priority-trade discount for a trade not on the list", [&] { h.PriorityTradeDiscountChoice = 1; GrantNeededApprovals(); },
          "Nem mindegyik részletezőn teljesül a kiemelt szakmák engedmény alkalmazhatósága!"},
         // Activity 3511 keeps a site without property sums printable; liability is all it pays.
@@ -305,21 +325,6 @@ TEST_F(PrintGate, EdgesOfTheRows) {
         const std::optional<PrintStop> stop = Gate(e.level);
         EXPECT_EQ(stop ? stop->row : 0, e.row) << (stop ? stop->message.GetString() : "");
     }
-}
-
-// The offer's total annual premium made exactly `total` forints by a winery priced with a premium
-// factor of its own (no automatic minimum): 5 000 eFt of wine at the 1 000 eFt limit, 4 per mille,
-// is 20 000 Ft at factor 1.
-void SetTotalAnnualPremium(unsigned total) {
-    CTelephely& site = g_Offer.Sites[0];
-    AddWinery(site);
-    site.StockOwn = 5'000;
-    site.Winery.AutoMinimum = 0;
-    site.Winery.LimitIndex = 1;
-    site.Winery.Amount = 5'000;
-    site.Winery.PremiumFactor = 0;
-    const unsigned others = g_Offer.GetTotalAnnualPremium();
-    site.Winery.PremiumFactor = static_cast<double>(total - others) / 20'000;
 }
 
 // A KVX offer chooses its first-loss glass limit by its annual premium; above 400 thousand Ft of

@@ -65,6 +65,27 @@ TEST_F(SumsSummary, TheSummaryAddsTheSitesSums) {
     EXPECT_NE(text.Find("\nÖsszesen:\t     36.500\t          0\t           \t     36.500"), -1) << text.GetString();
 }
 
+// With 10 000 eFt of interruption basis at half of it, 5 000 eFt of interruption limit: the PML
+// runs from that limit alone at 0 % to the largest site, 38 000 eFt, plus the limit at 100 %.
+TEST_F(SumsSummary, PmlValueFromTheInterruptionLimitToTheLargestExposure) {
+    g_Offer.Header.InterruptionBasis = 10'000;
+    g_Offer.Header.InterruptionPeriodChoice = 2;
+    const CString text = BuildSumsSummaryText(g_Offer);
+    EXPECT_NE(text.Find("\nÜzemszünet kártérítési limit:\t      5.000"), -1) << text.GetString();
+    EXPECT_NE(text.Find("\n\nAjánlat összesen:\t     43.000"), -1);
+    EXPECT_NE(text.Find("\n\nPML(100%):\t     43.000"), -1);
+    const std::pair<int, const char*> cases[] = {{0, "5.000"}, {40, "20.200"}, {100, "43.000"}};
+    for (const auto& [percent, shown] : cases) {
+        g_Offer.PmlPercent = percent;
+        doubles::Dialogs().Expect(142, [shown](CDialog& dialog) {
+            EXPECT_EQ(Text(dialog, 1248), shown);
+            ui::Click(dialog, IDCANCEL);
+        });
+        ShowSumsSummary(host);
+        EXPECT_EQ(g_Offer.PmlPercent, percent);
+    }
+}
+
 TEST_F(SumsSummary, APmlPercentOutsideItsRangeLeavesTheOffersPercent) {
     g_Offer.PmlPercent = 40;
     doubles::Dialogs().Expect(142, [](CDialog& dialog) {
