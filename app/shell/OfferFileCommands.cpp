@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/pages/CDlgAjanlat.h"
 #include "app/pages/COfferPage.h"
 #include "app/shell/CTavrinDlg.h"
 #include "app/shell/PageTransfer.h"
@@ -170,6 +171,11 @@ void CTavrinDlg::OnBnClickedLoad() {
     }
     RebuildSitePages();
     ShowKvxState();
+    if (m_TabCtrl.GetKind(0) == TabPageKind::OfferPage) {
+        auto& offerPage = static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0));
+        offerPage.UpdateProductLiability();
+        offerPage.ApplyFixedTermDiscountRules();
+    }
     RefreshPagesFromOffer();
 
     g_OfferFilePath = path;

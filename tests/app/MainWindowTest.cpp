@@ -11,6 +11,7 @@
 #include "ShellFixture.h"
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/CViewPrintPreview.h"
+#include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "platform/core/FileDialog.h"
 #include "platform/core/ModulePath.h"
@@ -227,6 +228,9 @@ TEST_F(MainWindow, ExitAsksOnlyAboutChanges) {
         if (exit.answer == IDYES) doubles::FileDialogs().ExpectPath(saved.string().c_str());
         RunMainWindow(
             [&exit](CDialog& window) {
+                // The pages show the offer, as a load leaves them.
+                CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+                for (int page = 0; page < tabs.GetPageCount(); ++page) CopyDocumentToPage(tabs, page, true);
                 ui::Focus(window, 1101);
                 ui::PressKey(VK_ESCAPE);
                 EXPECT_EQ(window.HasEnded(), exit.closes);

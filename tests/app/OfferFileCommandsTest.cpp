@@ -297,10 +297,13 @@ TEST_F(OfferFiles, TheKvxBoxFollowsTheLoadedOffer) {
         EXPECT_EQ(g_KvxMode, 1);
         EXPECT_EQ(box->GetCheck(), BST_CHECKED);
         EXPECT_FALSE(activityButton.IsWindowEnabled()) << "the shopping centre's activity stays";
+        CWnd& kvxNote = *TabsOf(window).GetPage(0)->GetDlgItem(1213);
+        EXPECT_TRUE(kvxNote.GetStyle() & WS_VISIBLE) << "the offer page's KVX note";
         Load(window, ordinary);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_EQ(box->GetCheck(), BST_UNCHECKED);
         EXPECT_TRUE(TabsOf(window).GetPage(1)->GetDlgItem(1262)->IsWindowEnabled());
+        EXPECT_FALSE(kvxNote.GetStyle() & WS_VISIBLE);
     });
 }
 
@@ -332,6 +335,28 @@ TEST_F(OfferFiles, SavingProposesThePartysNameAndRecordsTheSave) {
     EXPECT_EQ(g_Offer.PartyName, "Alfa Bt");
     EXPECT_EQ(g_Offer.SavedByFlags, 1) << "a senior specialist saves as an agent does";
     EXPECT_EQ(g_Offer.SaveStamp, "1.37.1-(20180222)");
+}
+
+// The party's name goes into the proposed file name fit for one; the program's folder keeps its
+// name even when it is "Corvalinde1".
+TEST_F(OfferFiles, TheProposedNameIsSafeAndLeavesTheFolderAlone) {
+    const fs::path programFolder = folder / "Corvalinde1";
+    fs::create_directories(programFolder);
+    CommandLine::Set((programFolder / "corvalinde").string().c_str(), "");
+    const struct {
+        const char* party;
+        const char* proposed;
+    } cases[] = {{"A/B: C.", "A_B_ C.tvd"}, {"Corvalinde1 Kft", "Corvalinde1 Kft.tvd"}, {"..", "Corvalinde1.tvd"}};
+    Run([&](CDialog& window) {
+        CDlgKalkulacio& cover = OpenCoverSheet(window);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.party);
+            cover.SetDlgItemText(kPartyName, c.party);
+            doubles::FileDialogs().ExpectCancel();
+            ui::Click(window, kSaveButton);
+            EXPECT_EQ(doubles::FileDialogs().Requests().back().fileName, (programFolder / c.proposed).string().c_str());
+        }
+    });
 }
 
 TEST_F(OfferFiles, WithoutAProductLiabilityLimitNothingIsWritten) {
