@@ -105,7 +105,8 @@ def site_data(f):
     f.caption(1441, "Utca:", L, y)
     f.edit(1065, 125, y, 300)
     y += ROW
-    f.button(1262, "Tev.kód: ????", L, y - 1, 90)
+    f.caption(1443, "Tevékenység:", L, y)
+    f.button(1262, "Tev.kód: ????", 60, y - 1, 62)
     f.edit(1144, 125, y, 300, "ES_READONLY | ES_AUTOHSCROLL")
     y += ROW + 2
     f.caption(1442, "Tevékenység pontos megnevezése:", L, y)

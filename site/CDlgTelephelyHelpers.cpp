@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/pages/COfferPage.h"
+#include "app/pages/CDlgAjanlat.h"
 #include "app/shell/CTavTabCtrl.h"
 #include "document/ActivityTable.h"
 #include "document/CAppData.h"
@@ -451,7 +451,7 @@ int CDlgTelephely::ConfirmActivityCodeChange(int oldCode, int newCode) {
     header.TransitMultiplier = kDefaultTransit;
     // The offer page shows its own multipliers again.
     if (auto* tabs = dynamic_cast<CTavTabCtrl*>(GetParent()))
-        if (COfferPage* offer = tabs->GetPage(0)) offer->ApplyApprovals();
+        if (auto* offer = dynamic_cast<CDlgAjanlat*>(tabs->GetPage(0))) offer->ShowModuleMultipliers();
     return 1;
 }
 
