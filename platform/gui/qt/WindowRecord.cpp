@@ -5,11 +5,19 @@
 #include <QVariant>
 #include <QWheelEvent>
 
+#include <unordered_map>
+
 #include "platform/gui/qt/ControlColours.h"
 #include "platform/gui/qt/WindowGeometry.h"
 
 namespace {
-const char* const kRecordProperty = "corvaWindowRecord";
+// The record of each widget that has one. Looked up for every control of a dialog whenever a control
+// is asked for by its id, so it is a hash table rather than a property of the widget. Never
+// destroyed: widgets may outlive the program's static objects.
+std::unordered_map<const QObject*, HWND__*>& Records() {
+    static auto* records = new std::unordered_map<const QObject*, HWND__*>;
+    return *records;
+}
 
 const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -36,12 +44,12 @@ LPARAM PointParam(QPoint p) {
 
 HWND__::HWND__(QWidget* w, WindowKind k, UINT controlId, DWORD s, DWORD ex)
     : QObject(w), widget(w), kind(k), id(controlId), style(s), exStyle(ex) {
-    widget->setProperty(kRecordProperty, QVariant::fromValue(static_cast<void*>(this)));
+    Records()[widget] = this;
     widget->installEventFilter(this);
 }
 
 HWND__::~HWND__() {
-    widget->setProperty(kRecordProperty, QVariant());
+    if (auto found = Records().find(widget); found != Records().end() && found->second == this) Records().erase(found);
     if (wnd && wnd->m_hWnd == this) wnd->m_hWnd = nullptr;
     if (wrapper) {
         wrapper->m_hWnd = nullptr;
@@ -54,8 +62,8 @@ HWND__::~HWND__() {
 
 HWND__* HWND__::Of(const QObject* object) {
     if (!object) return nullptr;
-    const QVariant v = object->property(kRecordProperty);
-    return v.isValid() ? static_cast<HWND__*>(v.value<void*>()) : nullptr;
+    const auto found = Records().find(object);
+    return found != Records().end() ? found->second : nullptr;
 }
 
 HWND__* HWND__::Owning(const QObject* object) {
