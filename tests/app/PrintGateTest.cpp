@@ -465,6 +465,25 @@ TEST(PrintGateWarnings, UnderinsuranceNamesBuildingsAndSites) {
     EXPECT_EQ(BuildUnderinsuranceWarning(g_Offer), "");
 }
 
+// A break folds only between two plain characters, and the text's last character never folds.
+// The list starts with its break, which stays beside the header's own.
+TEST(PrintGateWarnings, WhichBreaksFold) {
+    const CString header = "\nSzerződő neve: A\n\nAjánlatszám: 532900123\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"\na\nb", "\na b"},
+        {"\na\nő", "\na\nő"},
+        {"\né\nb", "\né\nb"},
+        {"\na.\n(b", "\na. (b"},
+        {"\na\n", "\na\n"},
+    };
+    for (const auto& [list, shown] : cases) {
+        SCOPED_TRACE(list);
+        const FoldedText folded = FoldMissingDataText("A", "532900123", list);
+        EXPECT_EQ(folded.text, header + shown);
+        EXPECT_EQ(RestoreLineBreaks(folded, folded.text), header + list);
+    }
+}
+
 TEST(PrintGateWarnings, FoldingKeepsEveryBreakToRestore) {
     CString list;
     for (int line = 1; line <= 12; ++line) list.AppendFormat("%d. hiányzik\n", line);
