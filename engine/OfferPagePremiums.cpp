@@ -1,12 +1,9 @@
 #include "engine/OfferPagePremiums.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "document/Rounding.h"
-#include "engine/SiteSums.h"
+#include "engine/PagePremiums.h"
 
 namespace {
 
@@ -40,18 +37,13 @@ OfferSummaryFigures PriceSummary(CTavrin& offer) {
     figures.Discount = offer.CalcDiscountAmount(figures.Total);
     figures.Discounted = figures.Total > figures.Discount ? figures.Total - figures.Discount : 0u;
     figures.Surcharge = offer.CalcSurchargeForAmount(figures.Total);
-    const std::int64_t payable = std::int64_t{figures.Discounted} + figures.Surcharge;
-    const unsigned beforeMinimum =
-        offer.CalcFixedTermPremium(offer.Header.TermKind, offer.Header.ShortTermChoice, SaturatedPremium(payable), 0);
-    if (IsFixedTerm(offer)) {
+    if (IsFixedTerm(offer))
         figures.TermReduction =
             figures.Discounted - offer.CalcFixedTermPremium(1, offer.Header.ShortTermChoice, figures.Discounted, 0);
-        figures.Contract = offer.GetFixedTermPremium();
-    } else {
-        figures.Contract = offer.GetDiscountedAnnualPremium();
-    }
+    const ContractPremium contract = GetContractPremium(offer);
+    figures.Contract = contract.Premium;
+    figures.ContractRaised = contract.RaisedByMinimum();
     figures.Instalment = offer.GetInstalmentAmount();
-    figures.ContractRaised = figures.Contract > beforeMinimum;
     return figures;
 }
 

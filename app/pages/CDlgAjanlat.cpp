@@ -27,6 +27,8 @@ const MessageMap* CDlgAjanlat::GetMessageMap() const {
         ON_CONTROL_RANGE(EN_CHANGE, kEmployees, kPupils, &T::OnAmountChanged),
         ON_CONTROL_RANGE(EN_CHANGE, kSolarBase, kSolarBase, &T::OnAmountChanged),
         ON_EN_CHANGE(kTurnover, &T::OnEnChangeTurnover),
+        ON_BN_CLICKED(kGlassItemised, &T::OnBnClickedGlassScope),
+        ON_BN_CLICKED(kGlassFirstLoss, &T::OnBnClickedGlassScope),
         ON_CBN_SELCHANGE(kGlassLimitList, &T::OnFieldChanged),
         ON_CBN_SELCHANGE(kLiabilityDeductible, &T::OnFieldChanged),
         ON_CBN_SELCHANGE(kPriorityTradeList, &T::OnFieldChanged),
@@ -204,7 +206,7 @@ void CDlgAjanlat::SetLabelColour(CLabel& label, COLORREF colour) {
 
 void CDlgAjanlat::ShowColoured(int id, const CString& text, bool red) {
     ShowText(id, text);
-    if (CLabel* label = LabelFor(id)) SetLabelColour(*label, red ? kRaisedColour : RGB(0, 0, 0));
+    if (CLabel* label = LabelFor(id)) SetLabelColour(*label, red ? kRaisedPremiumColour : RGB(0, 0, 0));
 }
 
 void CDlgAjanlat::SelectListItem(int id, int index) {

@@ -182,6 +182,7 @@ private:
     // Handlers (OfferPageHandlers.cpp and CDlgAjanlat.cpp).
     int* AmountField(int id);
     void OnFieldChanged();
+    void OnBnClickedGlassScope();
     void OnAmountChanged(UINT id);
     void OnEnChangeTurnover();
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);

@@ -10,6 +10,14 @@ using namespace offer_page;
 
 void CDlgAjanlat::OnFieldChanged() { UpdateData(TRUE); }
 
+// The first-loss limit is chosen only for the glass of all sites.
+void CDlgAjanlat::OnBnClickedGlassScope() {
+    const bool itemised = static_cast<CButton*>(GetDlgItem(kGlassItemised))->GetCheck() == BST_CHECKED;
+    EnableControl(kGlassLimitList, !itemised);
+    EnableControl(kGlassLimitCaption, !itemised);
+    UpdateData(TRUE);
+}
+
 int* CDlgAjanlat::AmountField(int id) {
     const std::array<int*, 9> fields{&m_CourierSum,       &m_InterruptionBase, &m_VehicleValues[0],
                                      &m_VehicleValues[1], &m_VehicleValues[2], &m_Turnover,

@@ -7,6 +7,7 @@ namespace offer_page {
 
 // Glass
 inline constexpr int kGlassItemised = 1005;  // first of the scope's radio pair (1005, 1004)
+inline constexpr int kGlassFirstLoss = 1004;
 inline constexpr int kGlassLimitList = 1006;
 inline constexpr int kGlassLimitCaption = 1022;
 // Courier robbery, interruption, solar-plant interruption

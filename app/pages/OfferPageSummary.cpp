@@ -6,6 +6,7 @@
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/OfferPageIds.h"
 #include "document/CTavrin.h"
+#include "engine/PagePremiums.h"
 #include "engine/SiteSums.h"
 
 using namespace offer_page;
@@ -14,24 +15,21 @@ namespace {
 
 constexpr int kMainWindowPremium = 1116;
 
-// The page's values in the offer for as long as the scope lives; the offer's own are put back
-// when it ends, whatever happened meanwhile.
-class PageValuesScope {
+// The offer-level values the page holds, in the offer for as long as the scope lives.
+class OfferLevelValuesInPlace {
 public:
-    explicit PageValuesScope(CTavrin& offer)
-        : m_offer(offer), m_header(offer.Header), m_noTurnover(offer.NoTurnover),
-          m_businessPolicy(offer.BusinessPolicyDiscount) {}
-    ~PageValuesScope() {
-        m_offer.Header = std::move(m_header);
+    OfferLevelValuesInPlace(CTavrin& offer, int noTurnover, int businessPolicy)
+        : m_offer(offer), m_noTurnover(std::exchange(offer.NoTurnover, noTurnover)),
+          m_businessPolicy(std::exchange(offer.BusinessPolicyDiscount, businessPolicy)) {}
+    ~OfferLevelValuesInPlace() {
         m_offer.NoTurnover = m_noTurnover;
         m_offer.BusinessPolicyDiscount = m_businessPolicy;
     }
-    PageValuesScope(const PageValuesScope&) = delete;
-    PageValuesScope& operator=(const PageValuesScope&) = delete;
+    OfferLevelValuesInPlace(const OfferLevelValuesInPlace&) = delete;
+    OfferLevelValuesInPlace& operator=(const OfferLevelValuesInPlace&) = delete;
 
 private:
     CTavrin& m_offer;
-    CAjanlat m_header;
     int m_noTurnover;
     int m_businessPolicy;
 };
@@ -42,9 +40,9 @@ unsigned Add(unsigned a, unsigned b) { return SaturatedPremium(std::uint64_t{a} 
 
 OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
     CTavrin& offer = g_Offer;
-    const PageValuesScope scope(offer);
-    CopyFieldsTo(offer, false);
-    offer.BusinessPolicyDiscount = m_BusinessPolicyDiscount;
+    PageValuesInPlace edit(offer);
+    CopyFieldsTo(edit.Header(), false);
+    const OfferLevelValuesInPlace offerLevel(offer, m_NoTurnover, m_BusinessPolicyDiscount);
 
     OfferPagePremiums p;
     p.Property = offer.SumSitePropertyPremiums();
@@ -115,5 +113,5 @@ void CDlgAjanlat::ShowMainWindowPremium(const OfferPagePremiums& premiums) {
     if (!label) return;
     const SummaryLabel text = BuildMainWindowPremium(premiums);
     if (label->GetWindowText() != text.Text) label->SetWindowText(text.Text);
-    SetLabelColour(*label, text.Red ? kRaisedColour : RGB(0, 0, 0));
+    SetLabelColour(*label, text.Red ? kRaisedPremiumColour : RGB(0, 0, 0));
 }

@@ -8,7 +8,6 @@
 #include "document/CNaperomuUzemszunet.h"
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
-#include "document/ShellGlobals.h"
 #include "engine/SiteSums.h"
 
 namespace {
@@ -90,9 +89,7 @@ CString LiabilityCaption(const OfferPagePremiums& p) {
 
 }  // namespace
 
-bool IsSummaryMasked(const OfferPagePremiums& premiums) {
-    return g_UserMode != UserMode::HeadOffice && premiums.Solar != 0;
-}
+bool IsSummaryMasked(const OfferPagePremiums& premiums) { return IsSolarPremiumMasked(premiums.Solar); }
 
 std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& p, const OfferSummaryChoices& c) {
     const bool masked = IsSummaryMasked(p);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/OfferPagePremiums.h"
+#include "engine/PagePremiums.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CString.h"
 
@@ -74,8 +75,6 @@ struct SummaryLabel {
     CString Text;
     bool Red = false;
 };
-
-inline constexpr COLORREF kRaisedColour = RGB(255, 0, 0);
 
 // Amounts that contain a solar-plant premium are hidden from every user but head office.
 bool IsSummaryMasked(const OfferPagePremiums& premiums);

@@ -5,8 +5,10 @@
 
 #include "ShellFixture.h"
 #include "app/pages/CDlgAjanlat.h"
+#include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "document/FlagSet.h"
+#include "document/MoneyText.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CLabel.h"
 #include "platform/gui/testing/Screenshot.h"
@@ -205,5 +207,423 @@ TEST_F(OfferPage, TheSummaryAppliesTheMinimumPremiumsAsTheEngineDoes) {
             EXPECT_EQ(TextOf(window, 1116), std::string("Díj:") + c.contract);
             EXPECT_EQ(ColourOf(window, 1116), c.contractColour);
         }
+    });
+}
+
+namespace {
+
+// A site with premiums in every site cover it can have without tables: basic cover, equipment and
+// the hazard classes the offer-level covers are priced by.
+void SetClassedSite(CTelephely& site, int property) {
+    SetPropertyPremium(site, property);
+    site.HazardClass = {3, 3, 2};
+}
+
+// The offer-level covers of the header, all of them.
+void SetEveryOfferCover(CAjanlat& h) {
+    h.GlassCoverKind = 1;
+    h.GlassLimitChoice = 2;
+    h.CourierRobberySum = 1'500;
+    h.InterruptionBasis = 20'000;
+    h.InterruptionPeriodChoice = 1;
+    h.TransitValue1 = 1'000;
+    h.TransitValue2 = 2'500;
+    h.TransitValue3 = 4'000;
+    h.Turnover = 80'000;
+    h.EmployeeCount = 12;
+    h.PupilCount = 30;
+    h.NoProductLiability = 0;
+    h.GeneralLiabilityLimitChoice = 2;
+}
+
+std::string AmountText(unsigned amount) { return FormatAmountCached(amount).Utf8(); }
+
+}  // namespace
+
+// Head office sees every amount; after a full transfer the summary's figures are the engine's,
+// which the printed offer shows.
+TEST_F(OfferPage, TheSummaryAgreesWithTheEngineToTheForint) {
+    struct Case {
+        const char* name;
+        std::function<void()> offer;
+    };
+    const Case cases[] = {
+        {"one site", [] { SetClassedSite(g_Offer.Sites[0], 123'457); }},
+        {"three sites, every cover, monthly",
+         [] {
+             g_Offer.SiteCount = 3;
+             for (int i = 0; i < 3; ++i) SetClassedSite(g_Offer.Sites[static_cast<size_t>(i)], 40'001 + 7'777 * i);
+             SetElectricalPremium(g_Offer.Sites[1], 4'321);
+             SetEveryOfferCover(g_Offer.Header);
+             g_Offer.Header.PaymentFrequency = 0;
+             g_Offer.Header.PaymentMethod = 0;
+             g_Offer.Header.LoyaltyDiscountChoice = 2;
+         }},
+        {"a funeral-services site",
+         [] {
+             SetClassedSite(g_Offer.Sites[0], 8'000);
+             g_Offer.Sites[0].ActivityIndex = RowOfActivity("9303");
+             g_Offer.Header.Turnover = 12'000;
+             g_Offer.Header.NoProductLiability = 0;
+         }},
+        {"fixed term",
+         [] {
+             SetClassedSite(g_Offer.Sites[0], 61'111);
+             SetEveryOfferCover(g_Offer.Header);
+             g_Offer.Header.TermKind = 1;
+             g_Offer.Header.FixedTermStart = COleDateTime(2026, 1, 1, 0, 0, 0);
+             g_Offer.Header.FixedTermEnd = COleDateTime(2026, 7, 15, 0, 0, 0);
+         }},
+        {"equipment and pupils only",
+         [] {
+             SetElectricalPremium(g_Offer.Sites[0], 2'500);
+             g_Offer.Sites[0].HazardClass = {0, 0, 1};
+             g_Offer.Header.PupilCount = 20;
+         }},
+        {"discounts above 100 %",
+         [] {
+             SetClassedSite(g_Offer.Sites[0], 90'000);
+             CAjanlat& h = g_Offer.Header;
+             h.TermDiscount = 1;
+             h.StartUpDiscount = 1;
+             h.QuantityDiscountChoice = 5;
+             h.LoyaltyDiscountChoice = 3;
+             h.AgentDiscountChoice = 4;
+             h.PriorityTradeDiscountChoice = 1;
+             h.RiskDiscountChoice = 4;
+             h.DirectDebitDiscountChoice = 1;
+             g_Offer.BusinessPolicyDiscount = 30;
+         }},
+    };
+    g_UserMode = UserMode::HeadOffice;
+    CommandLine::Set("corvalinde", "/adm");
+    Run([&cases](CDialog& window, CDlgAjanlat& page) {
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            g_Offer.ResetAll();
+            c.offer();
+            Reload(page);
+            CopyPageToDocument(tabs, 0, true);
+            page.UpdateData(FALSE);
+            const bool fixed = g_Offer.Header.TermKind != 0;
+            const unsigned total = g_Offer.GetTotalAnnualPremium();
+            const unsigned discount = g_Offer.GetDiscountAmount();
+            ASSERT_NE(total, 0u);
+            EXPECT_EQ(TextOf(page, 1327), AmountText(total));
+            EXPECT_EQ(TextOf(page, 1328), AmountText(discount));
+            EXPECT_EQ(TextOf(page, 1329), AmountText(total > discount ? total - discount : 0));
+            if (fixed) {
+                const unsigned discounted = total - discount;
+                EXPECT_EQ(TextOf(page, 1330),
+                          AmountText(discounted - g_Offer.CalcFixedTermPremium(1, g_Offer.Header.ShortTermChoice, discounted, 0)));
+                EXPECT_EQ(TextOf(page, 1331), AmountText(g_Offer.GetFixedTermPremium()));
+            } else {
+                EXPECT_EQ(TextOf(page, 1330), AmountText(g_Offer.GetInstalmentSurcharge()));
+                EXPECT_EQ(TextOf(page, 1331), AmountText(g_Offer.GetDiscountedAnnualPremium()));
+            }
+            EXPECT_EQ(TextOf(page, 1332), AmountText(g_Offer.GetInstalmentAmount()));
+            EXPECT_EQ(TextOf(window, 1116), "Díj:" + TextOf(page, 1331));
+        }
+    });
+}
+
+namespace {
+
+double RangeMaximum(CWnd& page, int id) {
+    double minimum = 0;
+    double maximum = 0;
+    dynamic_cast<CQVNEdit::NumericBehavior&>(*page.GetDlgItem(id)).GetRange(&minimum, &maximum);
+    return maximum;
+}
+
+}  // namespace
+
+TEST_F(OfferPage, TheExchangeShowsTheRatesAndLocksOfTheOfferLevelCovers) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        CAjanlat& h = g_Offer.Header;
+        // Itemised glass shows no first-loss premium, whatever limit is chosen.
+        h.GlassLimitChoice = 2;
+        Reload(page);
+        EXPECT_EQ(TextOf(page, 1016), "0");
+
+        // Transit without extensions: the basic rate alone, 22 × 0.70 in the total.
+        h.TransitLoading = h.TransitTheft = 0;
+        Reload(page);
+        EXPECT_EQ(TextOf(page, 1041), "22.00");
+        EXPECT_EQ(TextOf(page, 1042), "0.00");
+        EXPECT_EQ(TextOf(page, 1043), "0.00");
+        EXPECT_EQ(TextOf(page, 1044), "15.40");
+
+        // A courier-robbery sum above 2 000 eFt is priced as typed; the approval of rule 31 widens
+        // the stored range and its withdrawal narrows it again. 7.5 ‰ of 3 000 eFt.
+        h.CourierRobberySum = 3'000;
+        Reload(page);
+        EXPECT_EQ(TextOf(page, 1020), "22.500");
+        EXPECT_EQ(RangeMaximum(page, 1069), 2'000);
+        SetBit(&g_ApprovalFlagsA, 15, true);
+        page.UpdateData(FALSE);
+        EXPECT_EQ(RangeMaximum(page, 1069), 1'000'000);
+        SetBit(&g_ApprovalFlagsA, 15, false);
+        page.UpdateData(FALSE);
+        EXPECT_EQ(RangeMaximum(page, 1069), 2'000);
+
+        // Funeral services: the product/service premium is at least 10 000 with any turnover.
+        g_Offer.Sites[0].ActivityIndex = RowOfActivity("9303");
+        h.NoProductLiability = 0;
+        h.Turnover = 1;
+        Reload(page);
+        EXPECT_EQ(TextOf(page, 1545), "10.000");
+        h.Turnover = 0;
+        Reload(page);
+        EXPECT_EQ(TextOf(page, 1545), "0");
+
+        // A fixed term whose end is not after its start has the first short-term row.
+        h.TermKind = 1;
+        h.ShortTermChoice = 5;
+        h.FixedTermStart = h.FixedTermEnd = COleDateTime(2026, 3, 1, 0, 0, 0);
+        Reload(page);
+        EXPECT_EQ(page.m_ShortTermIndex, 0);
+        EXPECT_EQ(TextOf(page, 1323), "Határozott idejű biztosítás tartam engedménye (70 %)");
+
+        // The employer's rate per head is shown in whole forints, its factors with four decimals.
+        g_Offer.Sites[0].HazardClass = {0, 0, 2};
+        h.EmployeeCount = 7;
+        Reload(page);
+        EXPECT_EQ(TextOf(page, 1539).find('.'), std::string::npos);
+        EXPECT_EQ(TextOf(page, 1537).size() - TextOf(page, 1537).find('.'), 5u);
+        EXPECT_EQ(TextOf(page, 1538).size() - TextOf(page, 1538).find('.'), 5u);
+    });
+}
+
+// Every site an office, no lessor's clause: product/service liability is locked out until the
+// lessor's clause is chosen; approval rule 38 unlocks it on every exchange.
+TEST_F(OfferPage, OfficesAloneLockTheProductLiability) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        CAjanlat& h = g_Offer.Header;
+        g_Offer.Sites[0].ActivityIndex = RowOfActivity("0000");
+        page.m_NoProductLiability = 0;
+        page.UpdateData(FALSE);
+        EXPECT_TRUE(IsChecked(page, 1099));
+        EXPECT_FALSE(IsEnabled(page, 1099));
+        EXPECT_FALSE(IsEnabled(page, 1093));
+        EXPECT_EQ(page.m_NoProductLiability, 1);
+        SetBit(&h.ClauseFlags, 1, true);
+        page.UpdateData(FALSE);
+        EXPECT_FALSE(IsChecked(page, 1099));
+        EXPECT_TRUE(IsEnabled(page, 1099));
+        EXPECT_TRUE(IsEnabled(page, 1093));
+        EXPECT_EQ(page.m_NoProductLiability, 0);
+        SetBit(&h.ClauseFlags, 1, false);
+        page.UpdateData(FALSE);
+        EXPECT_TRUE(IsChecked(page, 1099));
+        SetBit(&g_ApprovalFlagsB, 2, true);
+        page.UpdateData(FALSE);
+        EXPECT_FALSE(IsChecked(page, 1099));
+        EXPECT_TRUE(IsEnabled(page, 1099));
+        EXPECT_EQ(page.m_NoProductLiability, 0);
+    });
+}
+
+TEST_F(OfferPage, TheApprovalsDecideTheLists) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        // Rule 35 gives all 15 general limits; rule 49 is looked at first and gives 13.
+        g_OfferApprovals.GrantApproval(35);
+        page.ApplyApprovals();
+        EXPECT_EQ(ListOf(page, 1057).GetCount(), 15);
+        g_OfferApprovals.GrantApproval(49);
+        page.ApplyApprovals();
+        EXPECT_EQ(ListOf(page, 1057).GetCount(), 13);
+
+        // Without a limit approval a general limit beyond the 7 items falls back to the first.
+        g_OfferApprovals.ClearApprovals();
+        page.m_GeneralLimit = 10;
+        page.FillLiabilityLimitLists();
+        EXPECT_EQ(ListOf(page, 1057).GetCount(), 7);
+        EXPECT_EQ(page.m_GeneralLimit, 0);
+        EXPECT_EQ(ListOf(page, 1057).GetCurSel(), 0);
+
+        // Without rule 9 or 30 listed the glass list keeps its three items and the page item 0;
+        // the offer's own index is left.
+        g_Offer.Header.GlassLimitChoice = 5;
+        page.m_GlassLimit = 5;
+        page.FillGlassLimitList();
+        EXPECT_EQ(ListOf(page, 1006).GetCount(), 3);
+        EXPECT_EQ(ListOf(page, 1006).GetCurSel(), 0);
+        EXPECT_EQ(page.m_GlassLimit, 0);
+        EXPECT_EQ(g_Offer.Header.GlassLimitChoice, 5);
+
+        // With the printing tick and rule 35 granted the limit lists lock by the command line.
+        SetBit(&g_ApprovalFlagsB, 0, true);
+        g_OfferApprovals.GrantApproval(35);
+        struct Lock {
+            const char* switches;
+            bool enabled;
+        };
+        for (const Lock& lock : {Lock{"/kszf", false}, Lock{"/adm", true}, Lock{"", false}}) {
+            SCOPED_TRACE(lock.switches);
+            CommandLine::Set("corvalinde", lock.switches);
+            page.ApplyUserModeToLiabilityLists();
+            for (int id : {1057, 1092, 1093}) EXPECT_EQ(IsEnabled(page, id), lock.enabled) << id;
+        }
+
+        // Rule 54 turns the interruption into its solar-plant form and back.
+        page.m_InterruptionBase = 500;
+        page.m_InterruptionPeriod = 0;
+        g_OfferApprovals.GrantApproval(54);
+        page.ApplySolarBusinessInterruption();
+        EXPECT_FALSE(IsEnabled(page, 1015));
+        EXPECT_FALSE(IsEnabled(page, 1074));
+        EXPECT_TRUE(IsEnabled(page, 1122));
+        EXPECT_EQ(ListOf(page, 1015).GetCurSel(), 3);
+        EXPECT_EQ(page.m_InterruptionBase, 0);
+        EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3);
+        page.m_SolarBase = 700;
+        page.m_SolarCoverKind = 2;
+        g_OfferApprovals.RemoveApproval(54);
+        page.ApplySolarBusinessInterruption();
+        EXPECT_TRUE(IsEnabled(page, 1015));
+        EXPECT_FALSE(IsEnabled(page, 1122));
+        EXPECT_EQ(TextOf(page, 1122), "");
+        EXPECT_EQ(ListOf(page, 1125).GetCurSel(), 0);
+        EXPECT_EQ(ListOf(page, 1126).GetCurSel(), 0);
+        EXPECT_EQ(page.m_SolarBase, 0);
+        EXPECT_EQ(page.m_SolarCoverKind, 0);
+
+        // Monthly payment in a loaded offer forces direct debit and locks the method.
+        g_Offer.Header.PaymentFrequency = 0;
+        g_Offer.Header.PaymentMethod = 2;
+        page.UpdatePaymentControls();
+        EXPECT_EQ(ListOf(page, 1091).GetCurSel(), 0);
+        EXPECT_FALSE(IsEnabled(page, 1091));
+        EXPECT_EQ(page.m_PaymentMethod, 0);
+        EXPECT_EQ(g_Offer.Header.PaymentMethod, 0);
+        EXPECT_TRUE(IsEnabled(page, 1134));
+    });
+}
+
+TEST(OfferPageNotes, QuantityDiscountNoteByLevel) {
+    EXPECT_EQ(CDlgAjanlat::GetQuantityDiscountNote(2).Utf8(), "");
+    EXPECT_EQ(CDlgAjanlat::GetQuantityDiscountNote(3).Utf8(), "(ha a bruttó díj min. 100.000 Ft)");
+    EXPECT_EQ(CDlgAjanlat::GetQuantityDiscountNote(4).Utf8(), "(ha a bruttó díj min. 500.000 Ft)");
+    EXPECT_EQ(CDlgAjanlat::GetQuantityDiscountNote(5).Utf8(), "(ha a bruttó díj min. 1.000.000 Ft)");
+}
+
+// A user at work: the offer tab clicked, first-loss glass for all sites with the 150 000 Ft limit,
+// a courier-robbery sum and a turnover typed. Quarterly payment adds 6 %.
+TEST_F(OfferPage, AUserPricesFirstLossGlassAndCourierRobbery) {
+    Run([](CDialog& window, CDlgAjanlat& page) {
+        ui::Click(page, 1004);
+        EXPECT_TRUE(IsEnabled(page, 1006));
+        ui::ChooseItem(page, 1006, 2);
+        EXPECT_EQ(TextOf(page, 1016), "30.000");
+        EXPECT_EQ(TextOf(page, 1313), "Üvegbiztosítás (első kockázatra)");
+        EXPECT_EQ(TextOf(page, 1309), "150");
+        // 30 000 + 6 % = 31 800
+        EXPECT_EQ(TextOf(window, 1116), "Díj:31.800");
+
+        ui::Type(page, 1069, "1000");
+        EXPECT_EQ(TextOf(page, 1020), "7.500");
+        EXPECT_EQ(TextOf(page, 1471), "1.000");
+        ui::Type(page, 1086, "50000");
+        EXPECT_EQ(TextOf(page, 1527), FormatFixed(CTavrin::GetTurnoverDegression(50'000, 0), 2).Utf8());
+        // 37 500, surcharge 2 250
+        EXPECT_EQ(TextOf(page, 1327), "37.500");
+        EXPECT_EQ(TextOf(page, 1330), "2.250");
+        EXPECT_EQ(TextOf(page, 1331), "39.750");
+        EXPECT_EQ(TextOf(page, 1332), "9.938");
+        EXPECT_EQ(TextOf(window, 1116), "Díj:39.750");
+        EXPECT_EQ(ColourOf(window, 1116), kBlack);
+        EXPECT_EQ(page.m_Turnover, 50'000);
+    });
+}
+
+namespace {
+
+std::string LabelText(const std::vector<SummaryLabel>& labels, int id) {
+    for (const SummaryLabel& label : labels)
+        if (label.Id == id) return label.Text.Utf8();
+    return "(none)";
+}
+
+}  // namespace
+
+TEST(OfferSummaryTexts, CaptionsNameTheCoversThatCarryAPremium) {
+    OfferPagePremiums p;
+    OfferSummaryChoices c;
+    p.Pupils = p.Liability = 1'000;
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1304), "Felelősségbiztosítás (tanulói)");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1474), "2");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1333), "2");
+    // General and product cover: the general cover's limits (index 1: 5 and 15 million).
+    p = {};
+    p.General = 3'000;
+    p.Product = 2'000;
+    p.Liability = 5'000;
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1304), "Felelősségbiztosítás (általános, termék/szolg.)");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1474), "5");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1333), "15");
+    p = {};
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1304), "Felelősségbiztosítás");
+
+    p.Transit = 700;
+    c.TransitLoading = 0;
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1307), "Szállítmánybiztosítás (alapfedezet és rablás, lopás)");
+    c.TransitTheft = 0;
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1307), "Szállítmánybiztosítás (alapfedezet)");
+
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1321), "Engedmények összesen: 0 %");
+    p.DiscountPercent = 15;
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1321), "Engedmények összesen: 15.00 %");
+
+    // Data backup beside computers: the caption says so and the row adds it, black.
+    p.Equipment = p.EquipmentWithMinimum = 4'000;
+    p.HasComputerPremium = true;
+    p.DataBackup = 9'570;
+    p.ComputerCoverState = 1;
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1312), "Számítógépek biztosítása+Adatmentés");
+    const std::vector<SummaryLabel> values = BuildSummaryValues(p, c);
+    EXPECT_EQ(LabelText(values, 1479), "13.570");
+    for (const SummaryLabel& label : values)
+        if (label.Id == 1479) EXPECT_FALSE(label.Red);
+}
+
+TEST(OfferSummaryTexts, SolarPremiumsAreMaskedForEveryoneButHeadOffice) {
+    OfferPagePremiums p;
+    OfferSummaryChoices c;
+    p.Solar = 60'000;
+    p.SolarSum = 20'000;
+    p.Totals = {0, 80'000, 8'000, 72'000, 4'320, 0, 76'320, 19'080, false};
+    const std::vector<int> masked{1340, 1327, 1329, 1330, 1331, 1332};
+    for (UserMode mode : {UserMode::Agent, UserMode::Specialist, UserMode::SeniorSpecialist, UserMode::HeadOffice}) {
+        g_UserMode = mode;
+        const bool hidden = mode != UserMode::HeadOffice;
+        SCOPED_TRACE(static_cast<int>(mode));
+        const std::vector<SummaryLabel> values = BuildSummaryValues(p, c);
+        for (int id : masked) EXPECT_EQ(LabelText(values, id) == "****", hidden) << id;
+        EXPECT_EQ(LabelText(values, 1328), "8.000");
+        EXPECT_EQ(LabelText(values, 1341), "20.000");
+        EXPECT_EQ(BuildMainWindowPremium(p).Text.Utf8(), hidden ? "Díj:****" : "Díj:76.320");
+    }
+    g_UserMode = UserMode::Agent;
+}
+
+// A stored index beyond a list that a load built shorter shows no selection; reading the page
+// keeps the index instead of storing -1. No amount of the page takes a sign.
+TEST_F(OfferPage, ReadingKeepsAnIndexBeyondItsListAndAmountsTakeNoSign) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        page.m_GeneralLimit = 10;
+        page.UpdateData(FALSE);
+        EXPECT_EQ(ListOf(page, 1057).GetCurSel(), -1);
+        page.UpdateData(TRUE);
+        EXPECT_EQ(page.m_GeneralLimit, 10);
+
+        for (int id : {1069, 1074, 1080, 1081, 1082, 1086, 1097, 1098}) {
+            SCOPED_TRACE(id);
+            ui::Type(page, id, "-12");
+            EXPECT_EQ(TextOf(page, id), "12");
+        }
+        EXPECT_EQ(page.m_Turnover, 12);
+        EXPECT_EQ(page.m_VehicleValues[2], 12);
     });
 }
