@@ -169,6 +169,55 @@ private:
 
 protected:
     ScrollForm m_ScrollForm;
+
+    // =========================================================================================
+    // Input handlers (site/CDlgTelephelyInput.cpp)
+    // =========================================================================================
+
+public:
+    // The category handling of equipment rows 1 to 4 again, in that order, after an approval
+    // change.
+    void RefreshEquipmentCategoryRows();
+
+    // Enter and Esc do nothing on the page, but Enter in the clause text starts a new line.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Typed amounts: the edit's value, truncated, into the working copy, then the page re-shown.
+    void OnAmountChanged(UINT id);
+    // The own rate of an equipment row, taken only while the row is off-tariff.
+    void OnOwnRateChanged(UINT id);
+
+    void OnCbnSelchangeEquipmentCategory1();
+    void OnCbnSelchangeEquipmentCategory2();
+    void OnCbnSelchangeEquipmentCategory3();
+    void OnCbnSelchangeEquipmentCategory4();
+    void OnCbnSelchangeLaptop1();
+    void OnCbnSelchangeLaptop2();
+    void OnCbnSelchangeLaptop3();
+    void OnBnClickedTransportCover1();
+    void OnBnClickedTransportCover2();
+    void OnBnClickedTransportCover3();
+    void OnCbnSelchangeGlassType1();
+    void OnCbnSelchangeGlassType2();
+    void OnCbnSelchangeGlassType3();
+    void OnCbnSelchangeGlassType4();
+    void OnCbnSelchangeBurglaryShare();
+    void OnCbnSelchangeWineryLimit();
+    void OnBnClickedCashInternalMultiplier();
+    void OnBnClickedComputerCoverInfo();
+    void OnEnChangePostalCode();
+    void OnKillFocusPostalCode();
+
+private:
+    // The handlers' entries, chained below the page's own message map.
+    const MessageMap* InputMessageMap() const;
+    void EquipmentCategoryChanged(size_t row);
+    void LaptopChanged(size_t row);
+    void TransportCoverClicked(size_t row);
+    void GlassKindChanged(size_t row);
+    int* AmountField(int id);
+    void OnRowTextChanged(UINT id);
 };
 
 // 1 while the site's cash may carry the burglary multiplier: head office, approval 19 in the offer,

@@ -18,4 +18,8 @@ public:
     virtual void ApplyApprovals() {}
     // Enables, disables and relabels controls from the data.
     virtual void UpdateControlStates() {}
+
+    // The one change handler of the pages' plain fields: the page reads its controls back into
+    // its working copy and recomputes what depends on them.
+    void OnFieldChanged() { UpdateData(TRUE); }
 };

@@ -154,6 +154,8 @@ TEST_F(OfferPage, Screenshots) {
         EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/offer_page_517_top.png")));
         ui::DragVerticalThumb(page, 600);
         EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/offer_page_517_middle.png")));
+        ui::DragVerticalThumb(page, 1350);
+        EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/offer_page_517_discounts.png")));
         ui::UseVerticalScrollBar(page, SB_BOTTOM);
         ui::DragVerticalThumb(page, 100000);
         EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/offer_page_517_bottom.png")));

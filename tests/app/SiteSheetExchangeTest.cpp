@@ -127,8 +127,8 @@ TEST_F(SiteSheetExchange, AmountsAreShownOnlyWhereTheyDifferAndNeverRead) {
         page.UpdateData(FALSE);
         EXPECT_EQ(TextOf(page, kBuildingOwnId), "");  // 0 shows as an empty field
 
+        edit.SetValue(500);  // the edit's own change handler stores it
         page.m_Fields.BuildingOwn = 77;
-        edit.SetValue(500);
         ASSERT_TRUE(page.UpdateData(TRUE));
         EXPECT_EQ(page.m_Fields.BuildingOwn, 77);
         // No amount of the page takes a sign.
