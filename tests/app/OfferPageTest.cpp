@@ -629,3 +629,29 @@ TEST_F(OfferPage, ReadingKeepsAnIndexBeyondItsListAndAmountsTakeNoSign) {
         EXPECT_EQ(page.m_VehicleValues[2], 12);
     });
 }
+
+// A KVX offer carries its own clauses: underinsurance (7) always, chemical products (8) with a
+// product premium, and the extended cover's clause (13) while the first site has that cover; the
+// exchange brings each bit to its value, and an ordinary offer carries none of them.
+TEST_F(OfferPage, KvxOffersCarryTheirOwnClauses) {
+    StartFromFolder("/kvx");
+    Run([](CDialog&, CDlgAjanlat& page) {
+        CAjanlat& h = g_Offer.Header;
+        g_Offer.KvxMode = 1;
+        g_Offer.Sites[0].ExtendedCover = 1;
+        page.UpdateData(FALSE);
+        EXPECT_TRUE(IsBitSet(h.ClauseFlags, 7));
+        EXPECT_TRUE(IsBitSet(h.ClauseFlags, 13));
+
+        g_Offer.Sites[0].ExtendedCover = 0;
+        page.UpdateData(FALSE);
+        EXPECT_TRUE(IsBitSet(h.ClauseFlags, 7));
+        EXPECT_FALSE(IsBitSet(h.ClauseFlags, 13));
+
+        g_Offer.KvxMode = 0;
+        page.UpdateData(FALSE);
+        EXPECT_FALSE(IsBitSet(h.ClauseFlags, 7));
+        EXPECT_FALSE(IsBitSet(h.ClauseFlags, 8));
+        EXPECT_FALSE(IsBitSet(h.ClauseFlags, 13));
+    });
+}
