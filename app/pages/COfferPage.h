@@ -22,4 +22,9 @@ public:
     // The one change handler of the pages' plain fields: the page reads its controls back into
     // its working copy and recomputes what depends on them.
     void OnFieldChanged() { UpdateData(TRUE); }
+    // Its date-picker form, for a picker that closed its calendar or took a typed date.
+    void OnDateNotify(NMHDR*, LRESULT* result) {
+        *result = 0;
+        UpdateData(TRUE);
+    }
 };

@@ -1,0 +1,347 @@
+// The general-data page in the main window, driven by clicks and typing: its yes/no pairs, the
+// history and claim rows, the contract kind, the party's address following the first site, the
+// amounts, and its fields reaching the offer only with a full transfer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/pages/CDlgCimek.h"
+#include "app/shell/PageTransfer.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CDateTimeCtrl.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/testing/TestServices.h"
+#include "ShellFixture.h"
+
+namespace {
+
+using shell_test::ShellTest;
+
+constexpr int kGeneralDataTab = 3;
+constexpr int kHistoryControls[] = {1090, 1092, 1091, 1093, 1113, 1164, 1114, 1115};
+constexpr int kClaimControls[] = {1165, 1166, 1169, 1094, 1095, 1137, 1096, 1097, 1138};
+
+CString TextOf(CWnd& owner, int id) {
+    CString text;
+    owner.GetDlgItemText(id, text);
+    return text;
+}
+
+// An amount as its edit shows it, without the grouping symbols of the locale.
+std::string Digits(const CString& text) {
+    std::string digits;
+    for (const char ch : std::string(text.GetString()))
+        if (ch >= '0' && ch <= '9') digits += ch;
+    return digits;
+}
+
+bool IsTicked(CWnd& owner, int id) { return static_cast<CButton*>(owner.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
+
+bool IsEnabled(CWnd& owner, int id) { return owner.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+COleDateTime Date(int year, int month, int day) { return COleDateTime(year, month, day, 0, 0, 0); }
+
+class GeneralDataPage : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_ProductInfoShown = 1;
+    }
+
+    // The main window with the general-data tab selected.
+    static void Run(const std::function<void(CDlgCimek&, CTavTabCtrl&)>& script) {
+        RunMainWindow([&script](CDialog& window) {
+            CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+            ui::ClickTab(tabs, kGeneralDataTab);
+            script(static_cast<CDlgCimek&>(*tabs.GetPage(kGeneralDataTab)), tabs);
+            doubles::MessageBoxes().Finish();
+            if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+        }, nullptr);
+    }
+
+    // As a load leaves them: the offer copied into every page, then each page's states from its
+    // data.
+    static void Load(CTavTabCtrl& tabs) {
+        for (int index = 0; index < tabs.GetPageCount(); ++index) {
+            CopyDocumentToPage(tabs, index, true);
+            UpdatePageControlStates(tabs, index);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(GeneralDataPage, EachYesNoPairKeepsAtMostOneBoxTicked) {
+    struct YesNo {
+        int yes;
+        int no;
+        int GeneralData::*yesField;
+        int GeneralData::*noField;
+    };
+    const YesNo pairs[] = {
+        {1128, 1129, &GeneralData::PartyVatEntitled, &GeneralData::PartyVatNotEntitled},
+        {1107, 1117, &GeneralData::InsuredVatEntitled, &GeneralData::InsuredVatNotEntitled},
+        {1139, 1140, &GeneralData::HasLoanBeneficiary, &GeneralData::NoLoanBeneficiary},
+        {1145, 1146, &GeneralData::AdvertisingConsentYes, &GeneralData::AdvertisingConsentNo},
+    };
+    Run([&pairs](CDlgCimek& page, CTavTabCtrl&) {
+        for (const YesNo& pair : pairs) {
+            SCOPED_TRACE(pair.yes);
+            ui::Click(page, pair.yes);
+            EXPECT_TRUE(IsTicked(page, pair.yes));
+            EXPECT_EQ(page.m_data.*pair.yesField, 1);
+            ui::Click(page, pair.no);  // "nem" takes the tick from "igen"
+            EXPECT_FALSE(IsTicked(page, pair.yes));
+            EXPECT_TRUE(IsTicked(page, pair.no));
+            EXPECT_EQ(page.m_data.*pair.yesField, 0);
+            EXPECT_EQ(page.m_data.*pair.noField, 1);
+            ui::Click(page, pair.no);  // a ticked box clicked again leaves both unticked
+            EXPECT_FALSE(IsTicked(page, pair.yes));
+            EXPECT_FALSE(IsTicked(page, pair.no));
+            EXPECT_EQ(page.m_data.*pair.noField, 0);
+        }
+    });
+}
+
+TEST_F(GeneralDataPage, HistoryAndClaimRowsFollowTheirBoxesAndKeepTheirTexts) {
+    Run([](CDlgCimek& page, CTavTabCtrl&) {
+        for (const int id : kHistoryControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
+
+        ui::Click(page, 1123);  // volt korábban biztosítása
+        for (const int id : kHistoryControls) EXPECT_TRUE(IsEnabled(page, id)) << id;
+        ui::Type(page, 1090, "Első Biztosító");
+        ui::ChooseItem(page, 1114, 2);
+        ui::Click(page, 1124);  // nem volt korábban biztosítása
+        EXPECT_FALSE(IsTicked(page, 1123));
+        for (const int id : kHistoryControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        EXPECT_EQ(TextOf(page, 1090), "Első Biztosító");
+        EXPECT_EQ(page.m_data.PreviousInsurer1, "Első Biztosító");
+        EXPECT_EQ(page.m_data.PreviousEndReason1, 2);
+        EXPECT_EQ(page.m_data.NoPreviousInsurance, 1);
+
+        ui::Click(page, 1105);  // volt korábbi káreset
+        for (const int id : kClaimControls) EXPECT_TRUE(IsEnabled(page, id)) << id;
+        ui::Type(page, 1094, "csőtörés");
+        ui::Type(page, 1096, "250");
+        ui::Click(page, 1106);  // nem volt korábbi káreset
+        EXPECT_FALSE(IsTicked(page, 1105));
+        for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        EXPECT_EQ(TextOf(page, 1094), "csőtörés");
+        EXPECT_EQ(TextOf(page, 1096), "250");
+        EXPECT_EQ(page.m_data.ClaimNature1, "csőtörés");
+        EXPECT_EQ(page.m_data.ClaimAmount1, 250);
+
+        // Unticking "volt" by a second click disables its rows too.
+        ui::Click(page, 1105);
+        ui::Click(page, 1105);
+        for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
+    });
+}
+
+TEST_F(GeneralDataPage, ARewordOpensThePreviousPolicyNumber) {
+    Run([](CDlgCimek& page, CTavTabCtrl&) {
+        EXPECT_FALSE(IsEnabled(page, 1120));
+        EXPECT_FALSE(IsEnabled(page, 1121));
+        ui::Click(page, 1119);  // Átdolgozás
+        EXPECT_TRUE(IsEnabled(page, 1120));
+        EXPECT_TRUE(IsEnabled(page, 1121));
+        EXPECT_EQ(page.m_data.ContractKind, 1);
+        ui::Type(page, 1120, "KT-123456");
+        ui::Click(page, 1118);  // Új szerződés
+        EXPECT_FALSE(IsEnabled(page, 1120));
+        EXPECT_EQ(page.m_data.ContractKind, 0);
+        EXPECT_EQ(page.m_data.RevisedPolicyNumber, "KT-123456");
+    });
+}
+
+namespace {
+
+// The first site's sheet gets an address and hands it to the offer as its tab is left (the
+// settlement as the sheet's postal-code lookup would fill it); then the general data are shown.
+void GiveSite1Address(CTavTabCtrl& tabs, const char* code, const char* town, const char* street) {
+    ui::ClickTab(tabs, 1);
+    CWnd& site = *tabs.GetPage(1);
+    site.SetDlgItemText(1064, code);
+    site.SetDlgItemText(1066, town);
+    site.SetDlgItemText(1065, "");
+    ui::Type(site, 1065, street);
+    ui::ClickTab(tabs, kGeneralDataTab);
+}
+
+}  // namespace
+
+TEST_F(GeneralDataPage, ThePartysAddressFollowsTheFirstSiteWhileTheBoxIsTicked) {
+    Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
+        GiveSite1Address(tabs, "7914", "Bánfa", "Fő utca 1.");
+        EXPECT_TRUE(IsTicked(page, 1122));
+        EXPECT_FALSE(IsEnabled(page, 1111));
+        EXPECT_FALSE(IsEnabled(page, 1065));
+        EXPECT_EQ(TextOf(page, 1111), "7914");
+        EXPECT_EQ(TextOf(page, 1112), "Bánfa");
+        EXPECT_EQ(TextOf(page, 1065), "Fő utca 1.");
+
+        GiveSite1Address(tabs, "1052", "Budapest", "Váci utca 2.");
+        EXPECT_EQ(TextOf(page, 1111), "1052");
+        EXPECT_EQ(TextOf(page, 1112), "Budapest");
+        EXPECT_EQ(TextOf(page, 1065), "Váci utca 2.");
+        EXPECT_EQ(page.m_data.PartyTown, "Budapest");
+
+        ui::Click(page, 1122);  // the party has an address of its own
+        EXPECT_TRUE(IsEnabled(page, 1111));
+        EXPECT_TRUE(IsEnabled(page, 1065));
+        ui::Focus(page, 1065);
+        ui::PressKey(VK_END);
+        ui::Type(page, 1065, ", 3. emelet");
+        CopyAllPagesToDocument(tabs);
+        EXPECT_EQ(g_Offer.PartyAddressIsSite1, 0);
+        EXPECT_EQ(g_Offer.PartyPostalCode, 1052);
+        EXPECT_EQ(g_Offer.PartyTown, "Budapest");
+        EXPECT_EQ(g_Offer.PartyStreet, "Váci utca 2., 3. emelet");
+        EXPECT_EQ(g_Offer.Sites[0].Address.Street, "Váci utca 2.");
+    });
+}
+
+TEST_F(GeneralDataPage, TheFieldsReachTheOfferOnlyWithAFullTransfer) {
+    Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
+        ui::Type(page, 1210, "AB123");
+        ui::Type(page, 1116, "12345");
+        ui::Type(page, 1125, "6");
+        ui::Type(page, 1144, "info@pelda.hu");
+        ui::Click(page, 1128);
+        ui::Click(page, 1139);
+        ui::Type(page, 1110, "15000");
+        ui::Type(page, 1072, "Levél Kft.");
+        ui::ClickTab(tabs, 0);  // leaving the tab copies nothing
+        EXPECT_EQ(g_Offer.BrokerCode, "");
+        EXPECT_EQ(g_Offer.PartyEmail, "");
+        EXPECT_EQ(g_Offer.PartyVatEntitled, 0);
+        EXPECT_EQ(g_Offer.LoanAmount, 0);
+
+        CopyAllPagesToDocument(tabs);  // save, print, exit ...
+        EXPECT_EQ(g_Offer.BrokerCode, "AB123");
+        EXPECT_EQ(g_Offer.OfferNumber, "12345");
+        EXPECT_EQ(g_Offer.OfferCheckDigit, "6");
+        EXPECT_EQ(g_Offer.PartyEmail, "info@pelda.hu");
+        EXPECT_EQ(g_Offer.PartyVatEntitled, 1);
+        EXPECT_EQ(g_Offer.HasLoanBeneficiary, 1);
+        EXPECT_EQ(g_Offer.LoanAmount, 15000);
+        EXPECT_EQ(g_Offer.MailingName, "Levél Kft.");
+        EXPECT_EQ(g_Offer.PartyAddressIsSite1, 1);
+    });
+}
+
+TEST_F(GeneralDataPage, ALoadedOfferIsShownWithTheRowsItsDataEnable) {
+    g_Offer.BrokerName = "Alkusz Bt.";
+    g_Offer.PartyName = "Szerződő Zrt.";
+    g_Offer.ContractKind = 1;
+    g_Offer.RevisedPolicyNumber = "99-1";
+    g_Offer.HadPreviousInsurance = 1;
+    g_Offer.PreviousEndReason2 = 4;
+    g_Offer.PreviousExpiry1 = Date(2024, 3, 31);
+    g_Offer.HadPreviousClaims = 0;
+    g_Offer.NoPreviousClaims = 1;
+    g_Offer.ClaimNature3 = "vihar";
+    g_Offer.ClaimAmount3 = 1200;
+    g_Offer.PartyAddressIsSite1 = 0;
+    g_Offer.PartyStreet = "Saját utca 5.";
+    g_Offer.InsuredPostalCode = 2000;
+    g_Offer.LegacyMandateText = "régi blokk";
+    Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
+        Load(tabs);
+        EXPECT_EQ(TextOf(page, 1100), "Alkusz Bt.");
+        EXPECT_EQ(TextOf(page, 1067), "Szerződő Zrt.");
+        EXPECT_TRUE(IsEnabled(page, 1120));
+        EXPECT_EQ(TextOf(page, 1120), "99-1");
+        for (const int id : kHistoryControls) EXPECT_TRUE(IsEnabled(page, id)) << id;
+        for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        EXPECT_TRUE(IsEnabled(page, 1111));
+        EXPECT_EQ(TextOf(page, 1065), "Saját utca 5.");
+        EXPECT_EQ(TextOf(page, 1137), "vihar");
+        EXPECT_EQ(Digits(TextOf(page, 1138)), "1200");
+        EXPECT_EQ(TextOf(page, 1076), "2000");
+        COleDateTime expiry;
+        static_cast<CDateTimeCtrl*>(page.GetDlgItem(1113))->GetTime(expiry);
+        EXPECT_EQ(expiry.GetYear(), 2024);
+        EXPECT_EQ(expiry.GetDay(), 31);
+        COleDateTime birth;  // the offer's dates start without a value
+        static_cast<CDateTimeCtrl*>(page.GetDlgItem(1168))->GetTime(birth);
+        EXPECT_EQ(birth.GetStatus(), COleDateTime::null);
+        // 1141 holds a text of older files: carried along, never shown.
+        EXPECT_FALSE(page.GetDlgItem(1141)->IsWindowVisible());
+        EXPECT_FALSE(IsEnabled(page, 1141));
+
+        // The names are the cover sheet's: what the page shows never goes back.
+        page.SetDlgItemText(1067, "Más Név");
+        CopyAllPagesToDocument(tabs);
+        EXPECT_EQ(g_Offer.PartyName, "Szerződő Zrt.");
+        EXPECT_EQ(g_Offer.LegacyMandateText, "régi blokk");
+        EXPECT_EQ(g_Offer.PreviousEndReason2, 4);
+        EXPECT_EQ(g_Offer.PreviousExpiry1.GetMonth(), 3);
+        EXPECT_EQ(g_Offer.ClaimAmount3, 1200);
+    });
+}
+
+// A text of a loaded offer may be longer than its edit now takes. The page re-reads every field
+// on each keystroke: the long text stays whole, and no message stops the typing elsewhere.
+TEST_F(GeneralDataPage, AnOverLongLoadedTextIsKeptWholeWhileTypingAround) {
+    const CString longEmail = "nagyon.hosszu.elektronikus.levelcim.valakinek@egy.nagyon.hosszu.domain.hu";
+    ASSERT_GT(longEmail.GetLength(), 50);
+    g_Offer.PartyEmail = longEmail;
+    Run([&longEmail](CDlgCimek& page, CTavTabCtrl& tabs) {
+        Load(tabs);
+        ui::Type(page, 1068, "+36 1 234 5678");
+        ui::Type(page, 1144, "x");  // the edit is over its limit: nothing more goes in
+        EXPECT_EQ(TextOf(page, 1144), longEmail);
+        EXPECT_EQ(page.m_data.PartyEmail, longEmail);
+        CopyAllPagesToDocument(tabs);
+        EXPECT_EQ(g_Offer.PartyEmail, longEmail);
+        EXPECT_EQ(g_Offer.PartyPhone, "+36 1 234 5678");
+        EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+    });
+}
+
+// An amount's change shows the page again; a postal code typed just before, which no keystroke
+// re-reads, must not be put back to its older value.
+TEST_F(GeneralDataPage, AnAmountTypedAfterAPostalCodeKeepsTheCode) {
+    Run([](CDlgCimek& page, CTavTabCtrl&) {
+        doubles::MessageBoxes().ExpectExactly(IDOK, "A megadott irányítószámhoz nem tartozik település.");
+        ui::Focus(page, 1069);
+        ui::PressKey(VK_DELETE);  // a new offer's code shows as "0"
+        ui::Type(page, 1069, "9999");
+        ui::Type(page, 1110, "2500");
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(TextOf(page, 1069), "9999");
+        EXPECT_EQ(page.m_data.MailingPostalCode, 9999);
+        EXPECT_EQ(page.m_data.LoanAmount, 2500);
+        EXPECT_EQ(Digits(TextOf(page, 1110)), "2500");
+    });
+}
+
+TEST_F(GeneralDataPage, EnterAndEscDoNothing) {
+    Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
+        ui::Type(page, 1077, "Kovács Anna");
+        ui::PressKey(VK_RETURN);
+        ui::PressKey(VK_ESCAPE);
+        EXPECT_TRUE(page.IsWindowVisible());
+        EXPECT_EQ(TextOf(page, 1077), "Kovács Anna");
+        EXPECT_EQ(tabs.GetCurrent(), kGeneralDataTab);
+    });
+}
+
+TEST_F(GeneralDataPage, ScreenshotsOfTheTopAndTheBottom) {
+    g_Offer.BrokerName = "Példa Alkusz Kft.";
+    g_Offer.PartyName = "Árvíztűrő Tükörfúrógép Zrt.";
+    Run([](CDlgCimek& page, CTavTabCtrl&) {
+        ui::Click(page, 1123);
+        ui::Click(page, 1105);
+        ui::Click(page, 1139);
+        EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/dialog_104_general_data_top.png"));
+        ui::DragVerticalThumb(page, page.m_scrollForm.Range() / 2);
+        EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/dialog_104_general_data_middle.png"));
+        ui::DragVerticalThumb(page, page.m_scrollForm.Range());
+        EXPECT_EQ(page.m_scrollForm.position, page.m_scrollForm.Range());
+        EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/dialog_104_general_data_bottom.png"));
+    });
+}

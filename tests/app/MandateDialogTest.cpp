@@ -1,0 +1,188 @@
+// The direct-debit mandate dialog, filled from a mandate as the offer page fills it, worked by
+// clicks and typing, and read back after OK.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/dialogs/CDlgDijfizeto.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CDateTimeCtrl.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+constexpr int kPartyBox = 1107;
+constexpr int kOtherBox = 1128;
+constexpr int kPayerControls[] = {168, 1065, 163, 165, 164, 1089, 1087, 1088};
+
+bool IsTicked(CWnd& dialog, int id) { return static_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
+
+void ExpectPayerFieldsEnabled(CWnd& dialog, bool enabled) {
+    for (const int id : kPayerControls) EXPECT_EQ(dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE, enabled) << id;
+}
+
+CString TextOf(CWnd& dialog, int id) {
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return text;
+}
+
+COleDateTime Date(int year, int month, int day) { return COleDateTime(year, month, day, 0, 0, 0); }
+
+// The offer page's way with the dialog: fill it from the mandate, run it, store only after OK.
+INT_PTR RunMandate(CInkasszo& mandate, const std::function<void(CDialog&)>& script) {
+    doubles::Dialogs().Expect(CDlgDijfizeto::IDD, script);
+    CDlgDijfizeto dialog;
+    dialog.LoadFrom(mandate);
+    const INT_PTR result = dialog.DoModal();
+    if (result == IDOK) dialog.StoreTo(mandate);
+    doubles::Dialogs().Finish();
+    doubles::MessageBoxes().Finish();
+    return result;
+}
+
+CInkasszo NewMandate() {
+    CInkasszo mandate;
+    mandate.Reset();
+    return mandate;
+}
+
+}  // namespace
+
+TEST(MandateDialog, ThePayerBoxesMoveThePayerFromTheParty_ToAnotherPerson_ToNobody) {
+    CInkasszo mandate = NewMandate();
+    mandate.PayerChoice = CDlgDijfizeto::kPartyPays;
+    mandate.HolderName = "Számla Tulajdonos";
+    mandate.Account1 = "11773016";
+    const INT_PTR result = RunMandate(mandate, [](CDialog& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), "Adatok a \"Csoportos beszedési megbízás\" nyomtatványhoz");
+        EXPECT_TRUE(IsTicked(dialog, kPartyBox));
+        EXPECT_FALSE(IsTicked(dialog, kOtherBox));
+        ExpectPayerFieldsEnabled(dialog, false);
+        EXPECT_EQ(TextOf(dialog, 168), "Számla Tulajdonos");
+
+        ui::Click(dialog, kOtherBox);
+        EXPECT_FALSE(IsTicked(dialog, kPartyBox));
+        EXPECT_EQ(static_cast<CDlgDijfizeto&>(dialog).m_payerChoice, CDlgDijfizeto::kOtherPays);
+        ExpectPayerFieldsEnabled(dialog, true);
+        EXPECT_EQ(TextOf(dialog, 168), "Számla Tulajdonos");
+        EXPECT_EQ(TextOf(dialog, 1089), "11773016");
+        ui::Type(dialog, 1087, "123456789");  // at most eight characters
+        EXPECT_EQ(TextOf(dialog, 1087), "12345678");
+
+        ui::Click(dialog, kOtherBox);  // the only ticked box unticked: nobody
+        EXPECT_EQ(static_cast<CDlgDijfizeto&>(dialog).m_payerChoice, CDlgDijfizeto::kNoPayer);
+        ExpectPayerFieldsEnabled(dialog, false);
+        EXPECT_EQ(TextOf(dialog, 1087), "12345678");
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(mandate.PayerChoice, 0);
+    EXPECT_EQ(mandate.Account2, "12345678");
+    EXPECT_EQ(mandate.HolderName, "Számla Tulajdonos");
+}
+
+TEST(MandateDialog, AStoredChoiceOfTwoShowsNeitherBoxAndIsStoredAsTheBoxesSay) {
+    struct Case {
+        const char* name;
+        int boxToClick;  // 0: none
+        int stored;
+    };
+    const Case cases[] = {
+        {"no box ticked", 0, CDlgDijfizeto::kNoPayer},
+        {"the party's box", kPartyBox, CDlgDijfizeto::kPartyPays},
+        {"the other person's box", kOtherBox, CDlgDijfizeto::kOtherPays},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CInkasszo mandate = NewMandate();
+        mandate.PayerChoice = 2;
+        RunMandate(mandate, [&c](CDialog& dialog) {
+            EXPECT_FALSE(IsTicked(dialog, kPartyBox));
+            EXPECT_FALSE(IsTicked(dialog, kOtherBox));
+            ExpectPayerFieldsEnabled(dialog, false);
+            if (c.boxToClick) ui::Click(dialog, c.boxToClick);
+            ui::Click(dialog, IDOK);
+        });
+        EXPECT_EQ(mandate.PayerChoice, c.stored);
+    }
+}
+
+TEST(MandateDialog, ANewOffersMandateTicksTheThreeCopiesAndShowsNoDates) {
+    CInkasszo mandate = NewMandate();
+    RunMandate(mandate, [](CDialog& dialog) {
+        EXPECT_TRUE(IsTicked(dialog, 1105));
+        for (const int id : {166, 225, 226}) {
+            COleDateTime shown;
+            static_cast<CDateTimeCtrl*>(dialog.GetDlgItem(id))->GetTime(shown);
+            EXPECT_EQ(shown.GetStatus(), COleDateTime::null) << id;
+        }
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(mandate.PrintThreeCopies, 1);
+    EXPECT_NE(mandate.PaymentStart.GetStatus(), COleDateTime::valid);
+    EXPECT_NE(mandate.SignedOn.GetStatus(), COleDateTime::valid);
+}
+
+TEST(MandateDialog, AnEndBeforeTheStartAndAnEmptyAccountAreAccepted) {
+    CInkasszo mandate = NewMandate();
+    mandate.PayerChoice = CDlgDijfizeto::kOtherPays;
+    mandate.PaymentStart = Date(2025, 6, 1);
+    mandate.PaymentEnd = Date(2025, 1, 1);
+    const INT_PTR result = RunMandate(mandate, [](CDialog& dialog) {
+        ui::Type(dialog, 229, "Pécs");
+        ui::Type(dialog, 231, "5000000000");
+        ui::Click(dialog, 1105);
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(mandate.PaymentEnd.GetMonth(), 1);
+    EXPECT_EQ(mandate.PaymentStart.GetMonth(), 6);
+    EXPECT_EQ(mandate.Account1, "");
+    EXPECT_EQ(mandate.SignedAt, "Pécs");
+    EXPECT_EQ(mandate.UpperLimit, "50000000");
+    EXPECT_EQ(mandate.PrintThreeCopies, 0);
+    EXPECT_EQ(mandate.PayerChoice, CDlgDijfizeto::kOtherPays);
+}
+
+TEST(MandateDialog, CancelAfterEditingLeavesTheMandateAsItWas) {
+    CInkasszo mandate = NewMandate();
+    mandate.PayerChoice = CDlgDijfizeto::kPartyPays;
+    mandate.BankName = "Első Bank";
+    CInkasszo before;
+    before.CopyFrom(mandate);
+    const INT_PTR result = RunMandate(mandate, [](CDialog& dialog) {
+        ui::Click(dialog, kOtherBox);
+        ui::Type(dialog, 164, " és Társa");
+        ui::Click(dialog, 1105);
+        ui::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(mandate.CountDifferences(before), 0);
+}
+
+TEST(MandateDialog, Screenshot) {
+    CInkasszo mandate = NewMandate();
+    mandate.PayerChoice = CDlgDijfizeto::kOtherPays;
+    mandate.HolderName = "Árvíztűrő Tükörfúrógép Kft.";
+    mandate.HolderPostalCode = 7914;
+    mandate.HolderTown = "Bánfa";
+    mandate.HolderStreet = "Kossuth Lajos utca 12.";
+    mandate.BankName = "Példa Bank Zrt.";
+    mandate.BankAddress = "1052 Budapest, Váci utca 1.";
+    mandate.Account1 = "11773016";
+    mandate.Account2 = "12345678";
+    mandate.Account3 = "00000000";
+    mandate.PaymentStart = Date(2025, 1, 1);
+    mandate.PaymentEnd = Date(2025, 12, 31);
+    mandate.SignedOn = Date(2024, 12, 14);
+    mandate.SignedAt = "Pécs";
+    mandate.UpperLimit = "500000";
+    RunMandate(mandate, [](CDialog& dialog) {
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_167_mandate.png"));
+        ui::Click(dialog, IDCANCEL);
+    });
+}
