@@ -156,6 +156,7 @@ const MessageMap* CTavrinDlg::GetMessageMap() const {
         ON_COMMAND(ID_FILE_PRINT, &CTavrinDlg::OnFilePrint),
         ON_BN_CLICKED(kPrintButton, &CTavrinDlg::OnBnClickedPrint),
         ON_BN_CLICKED(kSumsSummaryButton, &CTavrinDlg::OnBnClickedSumsSummary),
+        ON_BN_CLICKED(kApprovalsButton, &CTavrinDlg::OnBnClickedApprovals),
         ON_BN_CLICKED(kLoadButton, &CTavrinDlg::OnBnClickedLoad),
         ON_BN_CLICKED(kSaveButton, &CTavrinDlg::OnSaveButton),
     });

@@ -55,6 +55,7 @@ private:
     void OnFilePrint();
     void OnBnClickedPrint();
     void OnBnClickedSumsSummary();
+    void OnBnClickedApprovals();
     void NarrowButtonsForKvx();
     void OnSaveButton() { OnBnClickedSave(); }
     bool OfferMayBeLeft();

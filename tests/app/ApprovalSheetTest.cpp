@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "ApprovalSheetDriver.h"
 #include "SampleOffers.h"
 #include "app/dialogs/CDlgAdmin.h"
 #include "app/dialogs/CDlgAdminRules.h"
-#include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
@@ -22,20 +22,15 @@
 
 namespace {
 
+using approval_test::ClickRule;
+using approval_test::SetActivity;
+
 constexpr int kSpecialistList = 1227;
 constexpr int kSeniorList = 1211;
 constexpr int kHeadOfficeList = 1212;
 constexpr int kCloseButton = 8;
 
 CDlgAdmin& Sheet(CDialog& d) { return static_cast<CDlgAdmin&>(d); }
-
-int ListIdOf(int rule) {
-    switch (CEngedelyezes::GetRuleAuthority(rule)) {
-    case ApprovalAuthority::Specialist: return kSpecialistList;
-    case ApprovalAuthority::SeniorSpecialist: return kSeniorList;
-    default: return kHeadOfficeList;
-    }
-}
 
 // The rows' rule ids of a list, top to bottom.
 std::vector<int> RulesOf(CCheckListCtrl& list) {
@@ -49,9 +44,6 @@ bool Ticked(CDialog& d, int rule) {
     return row >= 0 && Sheet(d).ListOf(CEngedelyezes::GetRuleAuthority(rule)).GetCheck(row);
 }
 
-// A person clicks the check box of the rule's row.
-void ClickRule(CDialog& d, int rule) { ui::ClickRowCheckBox(d, ListIdOf(rule), Sheet(d).FindApprovalRow(rule)); }
-
 DWORD_PTR DataOf(CDialog& d, int rule) {
     return Sheet(d).ListOf(CEngedelyezes::GetRuleAuthority(rule)).GetItemData(Sheet(d).FindApprovalRow(rule));
 }
@@ -62,15 +54,6 @@ std::vector<int> EntryIds() {
     for (const ApprovalEntry& entry : g_OfferApprovals.GetEntries())
         if (entry.RuleId != 0) ids.push_back(entry.RuleId);
     return ids;
-}
-
-void SetActivity(CTelephely& site, const char* code) {
-    for (int row = 0; row < ActivityTableRowCount(0); ++row)
-        if (GetActivityCode(row) == code) site.ActivityIndex = row;
-    for (int kind = 0; kind < 3; ++kind) {
-        site.HazardClass[kind] = GetActivityHazardClass(kind, site.ActivityIndex, 1);
-        site.ClassRate[kind] = CTavrin::GetClassRate(kind, site.HazardClass[kind]);
-    }
 }
 
 // Product liability for an activity that the head office (22) or the senior specialist (53)
@@ -408,4 +391,22 @@ TEST_F(ApprovalSheet, EveryWayOfClosingRunsTheChecks) {
         EXPECT_EQ(g_Offer.Header.VandalismLimit, "") << "neither 46 nor 47: the clause goes";
         EXPECT_EQ(g_Offer.Header.ClauseFlags, 1);
     }
+}
+
+// 53 with 14: the senior specialist's pairing warning, all four texts readable in the box.
+TEST_F(ApprovalSheet, FiftyThreeWithFourteenShowsThePairingWarning) {
+    RunSheet([](CDialog& d) {
+        ClickRule(d, 53);
+        ClickRule(d, 14);
+        doubles::Dialogs().Expect(540, [](CDialog& box) {
+            EXPECT_EQ(box.GetDlgItem(1275)->GetWindowText(), ConflictingApprovalsText(53, 53));
+            EXPECT_TRUE(ui::SaveScreenshot(box, CORVA_TEST_OUTPUT_DIR "/dialog_540_pairing_warning.png"));
+            ui::Click(box, IDOK);
+        });
+        ui::Click(d, kCloseButton);
+        EXPECT_FALSE(d.HasEnded());
+        ClickRule(d, 14);
+        ui::Click(d, kCloseButton);
+    });
+    EXPECT_EQ(EntryIds(), std::vector<int>{53});
 }

@@ -1,0 +1,331 @@
+// The main window's "ZIZ" button: the sheet on the offer, the printable tick through it, and the
+// offer brought into line with the approvals only when they came back changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ApprovalSheetDriver.h"
+#include "FormTestSupport.h"
+#include "SampleOffers.h"
+#include "ShellFixture.h"
+#include "app/dialogs/CDlgAdmin.h"
+#include "app/pages/COfferPage.h"
+#include "app/shell/MainWindowApprovals.h"
+#include "document/ActivityTable.h"
+#include "document/CKKVZaradek.h"
+#include "platform/gui/CPrintPreview.h"
+#include "platform/gui/CWinApp.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
+#include "platform/gui/testing/Screenshot.h"
+#include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+using approval_test::ActivityRowOf;
+using approval_test::ClickRule;
+using shell_test::ShellTest;
+
+constexpr UINT kSheet = CDlgAdmin::IDD;
+constexpr int kApprovalsButton = 1171;
+constexpr int kCloseButton = 8;
+constexpr int kZeroPropertyDeductibleBit = 1 << 26;    // approval 5
+constexpr int kZeroBurglaryDeductibleBit = 1 << 27;    // approval 6
+constexpr int kOffTariffCategoryBit = 1 << 24;         // approval 27
+constexpr int kPriorityTradeFifteenBit = 1 << 28;      // approval 43
+constexpr int kLoyaltyFifteenBit = 1 << 4;             // approval 40, set B
+constexpr int kRiskTwentyBit = 1 << 6;                 // approval 3, set B
+
+class ApprovalAlignment : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpOneSiteOffer();
+        g_Offer.Sites[0].EquipmentCategory[0] = 1;
+        g_OfferApprovals.ClearApprovals();
+        g_Offer.ApprovalFlagsA = 0;
+        g_Offer.ApprovalFlagsB = 0;
+        g_Offer.KvxMode = 0;
+    }
+    void TearDown() override { g_Offer.ResetAll(); }
+};
+
+}  // namespace
+
+// The approvals before and after a visit to the sheet, and what the offer keeps of its choices.
+TEST_F(ApprovalAlignment, ChoicesThatOnlyAnApprovalAllowedGoWithIt) {
+    CTelephely& site = g_Offer.Sites[0];
+    CAjanlat& header = g_Offer.Header;
+    struct Case {
+        const char* name;
+        std::function<void()> before, after;
+        std::function<int()> value;
+        int expected;
+    };
+    const auto grant = [](int id, int bitsA, int bitsB) {
+        return [=] {
+            g_OfferApprovals.AddGrantedApproval(id);
+            g_Offer.ApprovalFlagsA |= bitsA;
+            g_Offer.ApprovalFlagsB |= bitsB;
+        };
+    };
+    const auto withdraw = [] {
+        g_OfferApprovals.ClearApprovals();
+        g_Offer.ApprovalFlagsA = g_Offer.KvxMode ? 0x1E000000 : 0;
+        g_Offer.ApprovalFlagsB = 0;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"removing 5: the eighth deductible goes", [&] { grant(5, kZeroPropertyDeductibleBit, 0)(); site.PropertyDeductible = 7; },
+         withdraw, [&] { return site.PropertyDeductible; }, 0},
+        {"removing 5: the list is cut back to its first item", [&] { grant(5, kZeroPropertyDeductibleBit, 0)(); site.PropertyDeductible = 3; },
+         withdraw, [&] { return site.PropertyDeductible; }, 0},
+        {"granting 5 keeps the choice", [&] { site.PropertyDeductible = 3; }, grant(5, kZeroPropertyDeductibleBit, 0),
+         [&] { return site.PropertyDeductible; }, 3},
+        {"removing 6", [&] { grant(6, kZeroBurglaryDeductibleBit, 0)(); site.BurglaryDeductible = 7; }, withdraw,
+         [&] { return site.BurglaryDeductible; }, 0},
+        {"removing 43 trims the priority trades", [&] { grant(43, kPriorityTradeFifteenBit, 0)(); header.PriorityTradeDiscountChoice = 3; },
+         withdraw, [&] { return header.PriorityTradeDiscountChoice; }, 0},
+        {"removing 43 in the KVX mode keeps the mode's choice",
+         [&] { g_Offer.KvxMode = 1; grant(43, 0x1E000000, 0)(); header.PriorityTradeDiscountChoice = 3; }, withdraw,
+         [&] { return header.PriorityTradeDiscountChoice; }, 3},
+        {"the quantity list is never cut back", [&] { grant(42, 1 << 29, 0)(); header.QuantityDiscountChoice = 4; }, withdraw,
+         [&] { return header.QuantityDiscountChoice; }, 4},
+        {"granting the loyalty 15 %", [&] { header.LoyaltyDiscountChoice = 2; }, grant(40, 0, kLoyaltyFifteenBit),
+         [&] { return header.LoyaltyDiscountChoice; }, 0},
+        {"removing the risk 20 %", [&] { grant(3, 0, kRiskTwentyBit)(); header.RiskDiscountChoice = 4; }, withdraw,
+         [&] { return header.RiskDiscountChoice; }, 0},
+        {"removing 9 trims the glass limits", [&] { grant(9, 0, 0)(); header.GlassLimitChoice = 5; }, withdraw,
+         [&] { return header.GlassLimitChoice; }, 0},
+        {"without 39 no business-policy discount", [&] { g_Offer.BusinessPolicyDiscount = 10; }, nothing,
+         [&] { return g_Offer.BusinessPolicyDiscount; }, 0},
+        {"39 granted keeps it", [&] { g_Offer.BusinessPolicyDiscount = 10; }, grant(39, 0, 1 << 1),
+         [&] { return g_Offer.BusinessPolicyDiscount; }, 10},
+        {"without 45 no territorial extension",
+         [&] { header.ClauseFlags = (1 << 15) | 1; header.ExtensionCover = "Európa"; header.ExtensionTerritory = "EU"; }, nothing,
+         [&] { return header.ClauseFlags + header.ExtensionCover.GetLength() + header.ExtensionTerritory.GetLength(); }, 1},
+        {"45 listed keeps it",
+         [&] { header.ClauseFlags = (1 << 15) | 1; header.ExtensionCover = "Európa"; }, [] { g_OfferApprovals.GrantApproval(45); },
+         [&] { return header.ClauseFlags; }, (1 << 15) | 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.before();
+        const ApprovalChoiceLengths lengths = ApprovalChoiceLengths::Current();
+        c.after();
+        AlignOfferWithApprovals(g_Offer, lengths);
+        EXPECT_EQ(c.value(), c.expected);
+    }
+}
+
+// Withdrawing the off-tariff category clears the rows that had it; the rows of tariff categories
+// keep everything. With several buildings the equipment table's rows lose the category too.
+TEST_F(ApprovalAlignment, OffTariffEquipmentRowsGoWithTheirApproval) {
+    CTelephely& site = g_Offer.Sites[0];
+    site.EquipmentCategory = {16, 3, 0, 0};
+    site.EquipmentSum = {800, 1'200, 0, 0};
+    site.EquipmentOwnRate = {25, 0, 0, 0};
+    site.EquipmentName = {"Présgép", "Hűtőpult", "", ""};
+    site.EquipmentYear = {"2019", "2021", "", ""};
+    site.EquipmentPiecesText = {"2", "1", "", ""};
+    site.SeveralBuildings = 1;
+    site.EquipmentTable.Rows[0].Category = 16;
+    site.EquipmentTable.Rows[0].SumInsured = 300;
+    site.EquipmentTable.Rows[1].Category = 5;
+    g_OfferApprovals.AddGrantedApproval(27);
+    g_Offer.ApprovalFlagsA = kOffTariffCategoryBit;
+    const ApprovalChoiceLengths lengths = ApprovalChoiceLengths::Current();
+    EXPECT_EQ(lengths.EquipmentCategories, 17);
+    g_OfferApprovals.ClearApprovals();
+    g_Offer.ApprovalFlagsA = 0;
+    AlignOfferWithApprovals(g_Offer, lengths);
+
+    EXPECT_EQ(site.EquipmentCategory, (std::array<int, 4>{0, 3, 0, 0}));
+    EXPECT_EQ(site.EquipmentSum, (std::array<int, 4>{0, 1'200, 0, 0}));
+    EXPECT_EQ(site.EquipmentOwnRate[0], 0);
+    EXPECT_EQ(site.EquipmentName[0], "");
+    EXPECT_EQ(site.EquipmentName[1], "Hűtőpult");
+    EXPECT_EQ(site.EquipmentYear[0], "");
+    EXPECT_EQ(site.EquipmentPiecesText[1], "1");
+    EXPECT_EQ(site.EquipmentTable.Rows[0].Category, 0);
+    EXPECT_EQ(site.EquipmentTable.Rows[0].SumInsured, 300);
+    EXPECT_EQ(site.EquipmentTable.Rows[1].Category, 5);
+}
+
+// Every site takes its activity's burglary and liability classes and their rates; two activities
+// without a class get one of their own (5050 burglary class 4, 7511 liability class 1).
+TEST_F(ApprovalAlignment, SitesTakeTheirActivitiesClasses) {
+    struct Case {
+        const char* code;
+        int burglary, liability;
+    };
+    for (const Case c : {Case{"5050", 4, -1}, Case{"7511", -1, 1}, Case{"5530", -1, -1}}) {
+        SCOPED_TRACE(c.code);
+        CTelephely& site = g_Offer.Sites[0];
+        site.ActivityIndex = ActivityRowOf(c.code);
+        site.HazardClass = {9, 9, 9};
+        site.ClassRate = {0, 0, 0};
+        const ApprovalChoiceLengths lengths = ApprovalChoiceLengths::Current();
+        AlignSiteWithApprovals(site, lengths, lengths);
+        const int burglary = c.burglary >= 0 ? c.burglary : GetActivityHazardClass(HazardBurglary, site.ActivityIndex, 1);
+        const int liability = c.liability >= 0 ? c.liability : GetActivityHazardClass(HazardLiability, site.ActivityIndex, 1);
+        if (c.burglary >= 0) EXPECT_EQ(GetActivityHazardClass(HazardBurglary, site.ActivityIndex, 1), 0);
+        EXPECT_EQ(site.HazardClass[HazardFire], 9) << "the fire class is not the approvals' business";
+        EXPECT_EQ(site.HazardClass[HazardBurglary], burglary);
+        EXPECT_EQ(site.HazardClass[HazardLiability], liability);
+        EXPECT_EQ(site.ClassRate[HazardBurglary], CTavrin::GetClassRate(HazardBurglary, burglary));
+        EXPECT_EQ(site.ClassRate[HazardLiability], CTavrin::GetClassRate(HazardLiability, liability));
+    }
+}
+
+namespace {
+
+class ApprovalButton : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_ProductInfoShown = 1;
+        g_UserMode = UserMode::HeadOffice;
+        // Business policy without approval 39: whatever brings the offer into line sets it to 0.
+        g_Offer.BusinessPolicyDiscount = 5;
+    }
+    void TearDown() override {
+        g_CheckListNotify = 0;
+        doubles::MessageBoxes().Finish();
+        ShellTest::TearDown();
+    }
+    // The main window with the sheet opened from its "ZIZ" button and worked by the script.
+    static void RunSheetFromMainWindow(const std::function<void(CDialog&)>& sheet) {
+        RunMainWindow(
+            [&](CDialog& window) {
+                doubles::Dialogs().Expect(kSheet, sheet);
+                ui::Click(window, kApprovalsButton);
+                window.EndDialog(IDCANCEL);
+            },
+            nullptr);
+    }
+};
+
+}  // namespace
+
+// Nothing changed, or a row ticked and cleared again: the offer and its pages are left alone.
+// A change brings them into line.
+TEST_F(ApprovalButton, OnlyAChangedStateBringsTheOfferIntoLine) {
+    RunSheetFromMainWindow([](CDialog& d) { ui::Click(d, kCloseButton); });
+    EXPECT_EQ(g_Offer.BusinessPolicyDiscount, 5);
+    RunSheetFromMainWindow([](CDialog& d) {
+        ClickRule(d, 5);
+        ClickRule(d, 5);
+        ui::Click(d, kCloseButton);
+    });
+    EXPECT_EQ(g_Offer.BusinessPolicyDiscount, 5);
+    EXPECT_EQ(g_OfferApprovals.CountApprovals(), 0);
+
+    g_Offer.SmeClauseFlags.Flags[10] = 1;  // no computer row with the option: it follows the sites
+    RunSheetFromMainWindow([](CDialog& d) {
+        ClickRule(d, 5);
+        ui::Click(d, kCloseButton);
+    });
+    EXPECT_EQ(g_Offer.BusinessPolicyDiscount, 0);
+    EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[10], 0);
+    EXPECT_EQ(g_OfferApprovals.GetApprovalGranted(5), 1);
+    EXPECT_EQ(g_Offer.ApprovalFlagsA & kZeroPropertyDeductibleBit, kZeroPropertyDeductibleBit);
+}
+
+// The printable tick goes into the sheet from the offer and comes back from the request.
+TEST_F(ApprovalButton, ThePrintableTickGoesThroughTheSheet) {
+    g_Offer.ApprovalFlagsB = 1;
+    RunSheetFromMainWindow([](CDialog& d) {
+        EXPECT_EQ(static_cast<CDlgAdmin&>(d).m_Printable, 1);
+        doubles::Dialogs().Expect(537, [](CDialog& request) {
+            ui::Click(request, 1249);
+            ui::Click(request, IDOK);
+        });
+        ui::Click(d, 1164);
+        EXPECT_EQ(static_cast<CDlgAdmin&>(d).m_Printable, 0);
+        ui::Click(d, kCloseButton);
+    });
+    EXPECT_EQ(g_Offer.ApprovalFlagsB & 1, 0);
+}
+
+namespace {
+
+std::string ShownText(const CPrintPreview& preview) {
+    std::string joined;
+    for (const CString& text : preview.GetShownPageTexts(0)) joined += std::string(text.GetString()) + " ";
+    return joined;
+}
+
+}  // namespace
+
+// Head office grants two approvals, writes the request with a remark, previews and prints the
+// approval form, is stopped by a conflicting pair, and closes.
+TEST_F(ApprovalButton, HeadOfficeGrantsRequestsPreviewsAndCloses) {
+    const std::string pdf = (folder / "approval_form.pdf").string();
+    RunMainWindow(
+        [&](CDialog& window) {
+            AfxGetApp()->m_pMainWnd = &window;
+            doubles::Dialogs().Expect(kSheet, [&](CDialog& d) {
+                ClickRule(d, 5);
+                ClickRule(d, 39);
+
+                doubles::Dialogs().Expect(537, [](CDialog& request) {
+                    ui::Type(request, 1160, "Régi ügyfél, kármentes évek.");
+                    doubles::Dialogs().Expect(528, [](CDialog& remarks) {
+                        ui::Click(remarks, 1164);
+                        ui::Click(remarks, 1163);
+                        ui::Type(remarks, 1101, "Csak a raktárra.");
+                        EXPECT_TRUE(ui::SaveScreenshot(remarks, CORVA_TEST_OUTPUT_DIR "/dialog_528_remarks.png"));
+                        ui::Click(remarks, IDOK);
+                    });
+                    ui::Click(request, 1162);
+                    EXPECT_EQ(request.GetDlgItem(1101)->GetWindowText(),
+                              "A biztosítás megköthető a mellékelt fájl szerinti tartalommal, a hiányzó adatok kitöltése után.\r\n"
+                              "Csak a raktárra.");
+                    EXPECT_TRUE(ui::SaveScreenshot(request, CORVA_TEST_OUTPUT_DIR "/dialog_537_approval_request_head_office.png"));
+                    ui::Click(request, IDOK);
+                });
+                ui::Click(d, 1164);
+
+                ui::Click(d, 1156);
+                auto* preview = dynamic_cast<CPrintPreview*>(AfxGetMainWnd());
+                ASSERT_NE(preview, nullptr);
+                const std::string shown = ShownText(*preview);
+                EXPECT_NE(shown.find("önrész nélküli alap- és kibővített fedezet"), std::string::npos) << shown;
+                EXPECT_NE(shown.find("üzletpolitikai engedmény"), std::string::npos) << shown;
+                ui::Click(*preview, AFX_ID_PREVIEW_CLOSE);
+                EXPECT_EQ(AfxGetMainWnd(), &window);
+
+                doubles::PrintDialogs().ExpectFile(pdf.c_str());
+                ui::Click(d, 1157);
+
+                ClickRule(d, 10);
+                ClickRule(d, 34);
+                doubles::Dialogs().Expect(540, [](CDialog& box) {
+                    EXPECT_TRUE(ui::SaveScreenshot(box, CORVA_TEST_OUTPUT_DIR "/dialog_540_conflicting_approvals.png"));
+                    ui::Click(box, IDOK);
+                });
+                ui::Click(d, kCloseButton);
+                ASSERT_FALSE(d.HasEnded());
+                ClickRule(d, 34);
+                ui::Click(d, kCloseButton);
+            });
+            ui::Click(window, kApprovalsButton);
+            window.EndDialog(IDCANCEL);
+        },
+        nullptr);
+    doubles::PrintDialogs().Finish();
+
+    EXPECT_EQ(g_Offer.ApprovalJustification, "Régi ügyfél, kármentes évek.");
+    EXPECT_EQ(g_Offer.RemarkFlags, 0b11);
+    EXPECT_EQ(g_Offer.RemarkText, "Csak a raktárra.");
+    std::vector<int> entries;
+    for (const ApprovalEntry& entry : g_OfferApprovals.GetEntries())
+        if (entry.RuleId) entries.push_back(entry.RuleId);
+    EXPECT_EQ(entries, (std::vector<int>{5, 10, 39}));
+    EXPECT_EQ(g_Offer.BusinessPolicyDiscount, 5) << "39 is granted";
+    const std::string printed = PdfText(pdf);
+    EXPECT_NE(printed.find("önrész nélküli alap- és kibővített fedezet"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("üzletpolitikai engedmény"), std::string::npos) << printed;
+}
