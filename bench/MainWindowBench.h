@@ -10,10 +10,14 @@
 #include <cstdlib>
 #include <functional>
 
+#include "LargestOffer.h"
+#include "app/shell/CTavTabCtrl.h"
 #include "app/shell/CTavrinDlg.h"
+#include "app/shell/PageTransfer.h"
 #include "platform/core/CommandLine.h"
 #include "platform/gui/ModalLoop.h"
 #include "platform/gui/qt/GuiSetup.h"
+#include "platform/gui/testing/UserInput.h"
 
 class RunInMainWindow : public ModalLoopService {
 public:
@@ -47,4 +51,14 @@ inline int RunBenchmarksInMainWindow(int argc, char** argv, std::function<void(C
     window.DoModal();
     benchmark::Shutdown();
     return 0;
+}
+
+// Fifteen site pages made as a person makes them ("Részletező beszúrás"), with the largest offer
+// copied into every page as a load does.
+inline void PutLargestOfferOnFifteenSitePages(CTavrinDlg& window) {
+    constexpr int kInsertSiteButton = 1103;
+    for (int site = 2; site <= CTavTabCtrl::kMaxSites; ++site) ui::Click(window, kInsertSiteButton);
+    FillLargestOffer();
+    CTavTabCtrl& tabs = window.Tabs();
+    for (int page = 0; page < tabs.GetPageCount(); ++page) CopyDocumentToPage(tabs, page, true);
 }

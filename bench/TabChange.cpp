@@ -4,7 +4,6 @@
 // Run from a release build: QT_QPA_PLATFORM=offscreen build/release/bench/bench_TabChange
 #include <benchmark/benchmark.h>
 
-#include "LargestOffer.h"
 #include "MainWindowBench.h"
 #include "app/pages/COfferPage.h"
 #include "app/shell/CTavTabCtrl.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kInsertSiteButton = 1103;
 CTavrinDlg* g_Window = nullptr;
 
 void TabChange(benchmark::State& state) {
@@ -40,9 +38,6 @@ BENCHMARK(FullTransfer)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return RunBenchmarksInMainWindow(argc, argv, [](CTavrinDlg& window) {
         g_Window = &window;
-        for (int site = 2; site <= CTavTabCtrl::kMaxSites; ++site) ui::Click(window, kInsertSiteButton);
-        FillLargestOffer();
-        CTavTabCtrl& tabs = window.Tabs();
-        for (int page = 0; page < tabs.GetPageCount(); ++page) CopyDocumentToPage(tabs, page, true);
+        PutLargestOfferOnFifteenSitePages(window);
     });
 }
