@@ -43,5 +43,8 @@ void CEquipmentTable::CompactRows() {
 
 bool CEquipmentTable::IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse) {
     if (row.SiteKey < 0 || row.SiteKey >= g_Offer.SitesInUse()) return false;
-    return g_Offer.Sites[static_cast<size_t>(row.SiteKey)].*tableInUse != 0;
+    // A site of several buildings keeps its buildings' rows in its tables while its own table
+    // switches are off, so its rows count as those of a table in use.
+    const CTelephely& site = g_Offer.Sites[static_cast<size_t>(row.SiteKey)];
+    return site.*tableInUse != 0 || site.SeveralBuildings != 0;
 }

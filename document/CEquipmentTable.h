@@ -43,7 +43,8 @@ public:
     void CompactRows();
 
 protected:
-    // A row counts when the site its key names is in use and keeps this kind of table.
+    // A row counts when the site its key names is in use and keeps this kind of table, or is a
+    // site of several buildings.
     static bool IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse);
     // The sum insured over the rows for which counts(row) holds.
     UINT SumInsuredWhere(auto counts) const {

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "AcceptanceSteps.h"
+#include "SiteHandlerFixture.h"
+#include "platform/gui/CGridCtrl.h"
+#include "site/dialogs/CDlgKiterjesztettL.h"
 #include "app/shell/PageTransfer.h"
 #include "engine/PagePremiums.h"
 #include "platform/core/VirtualKeys.h"
@@ -39,6 +42,17 @@ constexpr int kPartyName = 1067;
 constexpr int kSitePostalCode = 1064;
 constexpr int kSiteStreet = 1065;
 constexpr int kActivityDescription = 1143;
+constexpr UINT kActivityPicker = 160;
+constexpr UINT kBuildingList = 118;
+constexpr int kAddBuilding = 1045;
+constexpr UINT kBuildingDialog = 119;
+constexpr int kBuildingName = 168;
+constexpr int kBuildingOwnSum = 1232;
+constexpr int kMachineryOwnSum = 1233;
+constexpr int kBuildingEquipmentTable = 1241;
+constexpr int kBuildingEquipmentPremium = 1469;
+constexpr UINT kTableEditor = 143;
+constexpr int kGrid = 101;
 constexpr const int* kPropertySums = site_sheet::kPropertySumIds;
 
 // An amount grouped by thousands with ".", as the program shows forints.
@@ -174,17 +188,55 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
         COfferPage& cover = OpenPage(window, kCoverSheetTab);
         ui::Type(cover, kPartyName, "Bánfai Pékség Kft.");
 
-        // The site: its address and sums.
+        // The site: its address, its activity from the picker and its sums; then the site turns
+        // to several buildings, and a further building with its sums and an equipment table holds
+        // its property.
         COfferPage& site = OpenPage(window, kSiteTab);
         ui::Focus(site, kSitePostalCode);
         ui::PressKey(VK_DELETE);
         TypeWatchingPremium(window, site, kSitePostalCode, "6720");
         TypeWatchingPremium(window, site, kSiteStreet, "Kárász utca 5.");
-        TypeWatchingPremium(window, site, kActivityDescription, "pékség");
+        doubles::Dialogs().Expect(kActivityPicker, [](CDialog& picker) {
+            EXPECT_TRUE(ui::SaveScreenshot(picker, Screenshot("acceptance_activity_picker_160.png")));
+            site_handler_test::ChooseActivity("5530")(picker);
+        });
+        ui::Click(site, site_sheet::kActivityButtonId);
+        EXPECT_EQ(ShownPremium(window).Utf8(), ExpectedLabel(window)) << "after the activity";
+        TypeWatchingPremium(window, site, kActivityDescription, "étterem és cukrászda");
         TypeWatchingPremium(window, site, kPropertySums[0], "30000");
         TypeWatchingPremium(window, site, kPropertySums[1], "6000");
         TypeWatchingPremium(window, site, kPropertySums[2], "4000");
         TypeWatchingPremium(window, site, kPropertySums[3], "800");
+
+        doubles::MessageBoxes().Expect(IDYES, "\"több épület\" üzemmódban?");
+        ui::Click(site, site_sheet::kSeveralBuildingsBoxId);
+        EXPECT_EQ(ShownPremium(window).Utf8(), ExpectedLabel(window)) << "after several buildings";
+        doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
+            doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
+                ui::Type(building, kBuildingName, "Konyha");
+                ui::Type(building, kBuildingOwnSum, "20000");
+                ui::Type(building, kMachineryOwnSum, "5000");
+                doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+                    CGridCtrl& grid = *static_cast<CGridCtrl*>(editor.GetDlgItem(kGrid));
+                    ui::ChooseGridCellItem(grid, 1, 1, 1);
+                    ui::EditGridCell(grid, 1, 2, "1");
+                    ui::EditGridCell(grid, 1, 3, "Kemence");
+                    ui::EditGridCell(grid, 1, 5, "500");
+                    EXPECT_TRUE(ui::SaveScreenshot(editor, Screenshot("acceptance_equipment_table_143.png")));
+                    ui::Click(editor, IDOK);
+                });
+                ui::Click(building, kBuildingEquipmentTable);
+                // 500 eFt at 14 per mille times the site's equipment multiplier of 0.7.
+                EXPECT_EQ(building.GetDlgItem(kBuildingEquipmentPremium)->GetWindowText(), "4.900");
+                EXPECT_TRUE(ui::SaveScreenshot(building, Screenshot("acceptance_building_119.png")));
+                ui::Click(building, IDOK);
+            });
+            ui::Click(list, kAddBuilding);
+            EXPECT_TRUE(ui::SaveScreenshot(list, Screenshot("acceptance_building_list_118.png")));
+            ui::Click(list, IDOK);
+        });
+        ui::Click(site, site_sheet::kBuildingListButtonId);
+        EXPECT_EQ(ShownPremium(window).Utf8(), ExpectedLabel(window)) << "after the building list";
 
         // The liability covers on the offer page.
         COfferPage& offer = OpenPage(window, kOfferTab);
@@ -207,6 +259,20 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
     Run([&](CDialog& window) {
         LoadOffer(window, offerFile);
         after = ShowEveryPage(window);
+        EXPECT_EQ(ShownPremium(window).Utf8(), ExpectedLabel(window)) << "after the load";
+        // The further building with its equipment row, as the building list shows it.
+        COfferPage& site = OpenPage(window, kSiteTab);
+        doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
+            CCheckListCtrl& buildings = static_cast<CDlgKiterjesztettL&>(list).m_list;
+            ASSERT_EQ(buildings.GetItemCount(), 1);
+            EXPECT_EQ(buildings.GetItemText(0, 1), "Konyha");
+            ui::Click(list, IDCANCEL);
+        });
+        ui::Click(site, site_sheet::kBuildingListButtonId);
+        const EquipmentRow& row = g_Offer.Sites[0].EquipmentTable.Rows[0];
+        EXPECT_EQ(row.Name, "Kemence");
+        EXPECT_EQ(row.SumInsured, 500);
+        EXPECT_EQ(row.BuildingNumber, 1);
         ui::Click(window, IDCANCEL);
         EXPECT_TRUE(window.HasEnded()) << "just loaded: no question";
     });
@@ -219,8 +285,9 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
         {kGeneralDataTab, kPartyPostalCode, "7914"}, {kGeneralDataTab, kPartyTown, "Bánfa"},
         {kGeneralDataTab, kPartyPhone, "+36 73 555 010"}, {kGeneralDataTab, kContactName, "Kovács Anna"},
         {kCoverSheetTab, kPartyName, "Bánfai Pékség Kft."}, {kSiteTab, kSitePostalCode, "6720"},
-        {kSiteTab, kSiteStreet, "Kárász utca 5."}, {kSiteTab, kActivityDescription, "pékség"},
-        {kSiteTab, 1145, "30,000"}, {kSiteTab, 1147, "6,000"}, {kSiteTab, 1148, "4,000"}, {kSiteTab, 1146, "800"},
+        {kSiteTab, kSiteStreet, "Kárász utca 5."}, {kSiteTab, kActivityDescription, "étterem és cukrászda"},
+        {kSiteTab, site_sheet::kActivityButtonId, "Tev.kód: 5530"}, {kSiteTab, site_sheet::kActivityNameId, "Éttermi vendéglátás"},
+        {kSiteTab, kPropertySums[0], "20,000"}, {kSiteTab, kPropertySums[1], "5,000"},
         {kOfferTab, offer_page::kTurnover, "50,000"}, {kOfferTab, offer_page::kEmployees, "5"},
     };
     for (const auto& t : typed) EXPECT_EQ(after.controls[t.tab][t.id], t.text) << "tab " << t.tab << ", control " << t.id;

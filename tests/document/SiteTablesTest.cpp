@@ -72,6 +72,25 @@ TEST_F(SiteTables, RowsOfASiteNotInUseOrWithoutTheTableCountNothing) {
     EXPECT_EQ(equipment.GetPrintRowCount(), 0);
 }
 
+// A site of several buildings has its table switches off (the building list holds its equipment and
+// computers), yet its buildings' rows are priced and listed.
+TEST_F(SiteTables, ASiteOfSeveralBuildingsCountsItsBuildingsRows) {
+    CTelephely& site = g_Offer.Sites[0];
+    site.EquipmentInTable = site.ComputersInTable = 0;
+    site.SeveralBuildings = 1;
+    Equipment(0).Rows[0] = Row(1, 500, 0, 1);  // 14 per mille
+    Computers(0).Rows[0] = Row(0, 100, 0, 1);  // first band, 12 per mille
+    // 500 eFt at 14 × 0.7 = 9.8 per mille: 4 900 Ft; 100 eFt at 12 per mille: 1 200 Ft.
+    EXPECT_EQ(Equipment(0).GetPremiumForBuilding(1, 0, 0.7), 4'900u);
+    EXPECT_EQ(Equipment(0).GetTotalSumInsured(), 500u);
+    EXPECT_EQ(Computers(0).GetPremiumForBuilding(0, 0, 1.0), 1'200u);
+    Equipment(0).CollectPrintRows(CTblEber::kEquipmentListKind);
+    EXPECT_EQ(Equipment(0).GetPrintRowCount(), 1);
+
+    site.SeveralBuildings = 0;
+    EXPECT_EQ(Equipment(0).GetPremiumForBuilding(1, 0, 0.7), 0u) << "one building, table switch off";
+}
+
 TEST_F(SiteTables, PremiumAndSumPerBuilding) {
     CTblEber& table = Equipment(0);
     table.Rows[0] = Row(1, 10, 0, 1);   // 14 per mille
