@@ -267,6 +267,15 @@ private:
     void GlassKindChanged(size_t row);
     int* AmountField(int id);
     void OnRowTextChanged(UINT id);
+
+    // =========================================================================================
+    // The KVX mode (site/CDlgTelephelyKvx.cpp)
+    // =========================================================================================
+
+public:
+    void ApplyKvxMode(bool on) override;
+    // The activity button locked while the mode holds the site on the shopping-centre activity.
+    void LockActivityForKvx(bool locked);
 };
 
 // 1 while the site's cash may carry the burglary multiplier: head office, approval 19 in the offer,
