@@ -14,6 +14,7 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
+#include "document/CTavrin.h"
 #include "site/CDlgTelephely.h"
 #include "tests/document/RecordFileSupport.h"
 
@@ -429,6 +430,71 @@ TEST_F(SiteInput, PickerUnderTheSettlementFieldScreenshot) {
         Leave(page);
         doubles::Dialogs().Finish();
         EXPECT_EQ(TextOf(page, kSettlement), "Rózsafa");
+    });
+}
+
+// ---- A person's work on a site page ----
+
+// On the second of two site pages: a code of three settlements typed and left, one of them
+// chosen; sums typed; an equipment category and a glass kind chosen and their rows filled; the
+// machinery cover of burglary taken off and a share picked that the stock alone cannot carry,
+// refused; the cover ticked again and the share taken. Switching to the offer tab leaves all of it
+// in the second site's record, and the first site's record as it was.
+TEST_F(SiteInput, APersonsWorkOnASitePageReachesItsSiteRecord) {
+    OnSitePage(2, 1, nullptr, [](CDialog& window, CDlgTelephely& page) {
+        doubles::Dialogs().Expect(109, [](CDialog& picker) {
+            ui::ClickRow(picker, 1106, 1);
+            ui::Click(picker, IDOK);
+        });
+        page.SetDlgItemText(1064, "");
+        ui::Type(page, 1064, "7914");
+        postal::Leave(page);
+        doubles::Dialogs().Finish();
+        EXPECT_EQ(TextOf(page, 1066), "Bánfa");
+        ui::Type(page, 1065, "Malom utca 3.");
+
+        ui::Type(page, 1145, "20000");
+        ui::Type(page, 1147, "3000");
+        ui::Type(page, 1148, "2000");
+        ui::ChooseItem(page, 1481, 3);
+        ui::Type(page, 1163, "800");
+        ui::ChooseItem(page, 1199, 1);
+        ui::Type(page, 1186, "12");
+        ui::Type(page, 1190, "30");
+
+        ui::Click(page, 1206);  // machinery off: 40 % of the stock's 2 000 is 800
+        doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
+        ui::ChooseItem(page, 1070, 1);
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(SelectionOf(page, 1070), 0);
+        ui::Click(page, 1206);  // machinery on: 40 % of 5 000 is 2 000
+        ui::ChooseItem(page, 1070, 1);
+
+        ui::ClickTab(static_cast<CTavrinDlg&>(window).Tabs(), 0);
+        const CTelephely& site = g_Offer.Sites[1];
+        EXPECT_EQ(site.Address.PostalCode, 7914);
+        EXPECT_EQ(site.Address.Town, "Bánfa");
+        EXPECT_EQ(site.Address.Street, "Malom utca 3.");
+        EXPECT_EQ(site.BurglaryLocation, 1);
+        EXPECT_EQ(site.BuildingOwn, 20000);
+        EXPECT_EQ(site.MachineryOwn, 3000);
+        EXPECT_EQ(site.StockOwn, 2000);
+        EXPECT_EQ(site.EquipmentCategory[0], 3);
+        EXPECT_EQ(site.EquipmentSum[0], 800);
+        EXPECT_EQ(site.GlassKind[0], 1);
+        EXPECT_EQ(site.GlassArea[0], 12);
+        EXPECT_EQ(site.GlassUnitPrice[0], 30);
+        EXPECT_EQ(site.BurglaryMachinery, 1);
+        EXPECT_EQ(site.BurglaryStock, 1);
+        EXPECT_EQ(site.FirstRiskShare, 1);
+
+        const CTelephely& first = g_Offer.Sites[0];
+        EXPECT_EQ(first.Address.PostalCode, 0);
+        EXPECT_EQ(first.Address.Town, "");
+        EXPECT_EQ(first.BuildingOwn, 0);
+        EXPECT_EQ(first.EquipmentCategory[0], 0);
+        EXPECT_EQ(first.GlassKind[0], 0);
+        EXPECT_EQ(first.FirstRiskShare, 0);
     });
 }
 
