@@ -14,6 +14,7 @@
 #include "app/shell/CViewPrintPreview.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
+#include "document/MoneyText.h"
 #include "platform/core/FileDialog.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/VirtualKeys.h"
@@ -288,6 +289,9 @@ void ExpectKvxPages(CDialog& window, const KvxPages& expected) {
     EXPECT_EQ(last, expected.priorityTradeItems == 4 ? "15 %" : "5 %");
     EXPECT_EQ(ListOf(offer, 1006).GetCount(), 3) << "the glass limits follow the approvals only";
     EXPECT_EQ((offer.GetDlgItem(1213)->GetStyle() & WS_VISIBLE) != 0, expected.noteShown);
+    // The premium shown is the offer's after the mode's changes.
+    EXPECT_EQ(window.GetDlgItem(1116)->GetWindowText(),
+              "Díj:" + FormatAmount(g_Offer.GetDiscountedAnnualPremium(), false));
 }
 
 constexpr KvxPages kKvxOff{false, 7, 3, false};
@@ -365,6 +369,11 @@ TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
         ui::Click(window, 1212);
         ASSERT_EQ(g_KvxMode, 1);
         ui::ChooseItem(site, 1536, 7);
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        ui::ClickTab(tabs, 0);
+        ui::ChooseItem(*tabs.GetPage(0), 1102, 3);
+        ui::ClickTab(tabs, 1);
+        ASSERT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 3);
         g_Offer.SiteCount = 2;
         const int activity = g_Offer.Sites[0].ActivityIndex;
         doubles::MessageBoxes().Expect(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
@@ -375,6 +384,7 @@ TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
         EXPECT_EQ(g_Offer.Sites[0].ActivityIndex, activity);
         ExpectKvxPages(window, kKvxOff);
         EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 0);
+        EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
         ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
         EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_TYPEMASK, MB_OK);
         window.EndDialog(IDCANCEL);
