@@ -391,6 +391,41 @@ TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
     });
 }
 
+// While the mode is off, bits 26 to 28 are the approvals' own: a refused click takes nothing of
+// theirs, neither the bits nor the choices they allow.
+TEST_F(MainWindow, KvxRefusedWhileOffLeavesTheApprovalsChoices) {
+    CommandLine::Set("corvalinde", "/kvx");
+    const int approved = (1 << 26) | (1 << 27) | (1 << 28);
+    g_Offer.ApprovalFlagsA = approved;
+    RunMainWindow([&](CDialog& window) {
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        for (int page : {0, 1}) ApplyApprovalsToPage(tabs, page);  // as after the offer's load
+        ui::Click(window, 1103);
+        ASSERT_EQ(g_Offer.SiteCount, 2);
+        ui::ChooseItem(*tabs.GetPage(1), 1536, 7);
+        ui::ClickTab(tabs, 0);
+        ui::ChooseItem(*tabs.GetPage(0), 1102, 3);
+        ui::ClickTab(tabs, 1);
+        doubles::MessageBoxes().ExpectExactly(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
+        ui::Click(window, 1212);
+        EXPECT_EQ(g_KvxMode, 0);
+        EXPECT_EQ(static_cast<CButton*>(window.GetDlgItem(1212))->GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(g_ApprovalFlagsA, approved);
+        CWnd& site = *tabs.GetPage(1);
+        CWnd& offer = *tabs.GetPage(0);
+        EXPECT_TRUE(site.GetDlgItem(1262)->IsWindowEnabled());
+        EXPECT_FALSE(offer.GetDlgItem(1213)->IsWindowVisible());
+        EXPECT_EQ(ListOf(site, 1536).GetCount(), 8);
+        EXPECT_EQ(ListOf(site, 1536).GetCurSel(), 7);
+        EXPECT_EQ(ListOf(site, 1071).GetCount(), 8);
+        EXPECT_EQ(ListOf(offer, 1102).GetCount(), 4);
+        EXPECT_EQ(ListOf(offer, 1102).GetCurSel(), 3);
+        EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 7);
+        EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 3);
+        window.EndDialog(IDCANCEL);
+    });
+}
+
 // The print preview's Print button arrives as the print command: without a preview of the main
 // window's host it prints the approval request.
 TEST_F(MainWindow, ThePrintCommandPrintsTheApprovalRequestWithoutAPreview) {
