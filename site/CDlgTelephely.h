@@ -215,6 +215,17 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_RuntimeControls;
 
     // =========================================================================================
+    // Approvals withdrawn (site/CDlgTelephelyApprovals.cpp)
+    // =========================================================================================
+
+public:
+    // Whether the offer's approvals offer the off-tariff equipment category.
+    static bool IsOffTariffCategoryOffered();
+    // Once its approval has gone, the four category lists lose the off-tariff category and select
+    // their first item; whether they lost it. The caller shows the rows again.
+    bool RemoveOffTariffCategory();
+
+    // =========================================================================================
     // Input handlers (site/CDlgTelephelyInput.cpp)
     // =========================================================================================
 
