@@ -40,6 +40,7 @@ constexpr UINT kSettlementPicker = 109;
 constexpr int kSettlementList = 1106;
 constexpr int kPartyName = 1067;
 constexpr int kSitePostalCode = 1064;
+constexpr int kSiteTown = 1066;
 constexpr int kSiteStreet = 1065;
 constexpr int kActivityDescription = 1143;
 constexpr UINT kActivityPicker = 160;
@@ -246,6 +247,9 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
         ChooseWatchingPremium(window, offer, offer_page::kEmployerLimit, 1);
         ChooseWatchingPremium(window, offer, offer_page::kProductLimit, 1);
 
+        // 37 000 + 11 700 + 4 900 Ft for the site, 14 500 Ft of liability: 68 100 Ft a year, and
+        // 4 086 Ft for paying quarterly.
+        EXPECT_EQ(ShownPremium(window), "Díj:72.186");
         for (int tab = 0; tab < 4; ++tab) ScreenshotTopAndBottom(window, tab);
 
         before = ShowEveryPage(window);
@@ -284,7 +288,7 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
     } typed[] = {
         {kGeneralDataTab, kPartyPostalCode, "7914"}, {kGeneralDataTab, kPartyTown, "Bánfa"},
         {kGeneralDataTab, kPartyPhone, "+36 73 555 010"}, {kGeneralDataTab, kContactName, "Kovács Anna"},
-        {kCoverSheetTab, kPartyName, "Bánfai Pékség Kft."}, {kSiteTab, kSitePostalCode, "6720"},
+        {kCoverSheetTab, kPartyName, "Bánfai Pékség Kft."}, {kSiteTab, kSitePostalCode, "6720"}, {kSiteTab, kSiteTown, "Szeged"},
         {kSiteTab, kSiteStreet, "Kárász utca 5."}, {kSiteTab, kActivityDescription, "étterem és cukrászda"},
         {kSiteTab, site_sheet::kActivityButtonId, "Tev.kód: 5530"}, {kSiteTab, site_sheet::kActivityNameId, "Éttermi vendéglátás"},
         {kSiteTab, kPropertySums[0], "20,000"}, {kSiteTab, kPropertySums[1], "5,000"},
