@@ -43,3 +43,5 @@ CString CommandLineLevelName() {
         if (CommandLine::HasSwitch(LevelSwitch(mode))) return LevelName(mode);
     return kAgentName;
 }
+
+bool MayChangeMultipliers() { return CommandLine::HasSwitch("/adm") || CommandLine::HasSwitch("/ksz"); }
