@@ -40,7 +40,7 @@ void MirrorMandate(CTavrin& offer) {
 // ---- Internal multipliers ----
 
 int CDlgAjanlat::EditModuleMultiplier(int module) {
-    if (!MayChangeMultipliers()) return 0;
+    if (!CommandLineAllowsMultipliers()) return 0;
     CAjanlat& h = g_Offer.Header;
     CDlgExtra dialog(this);
     dialog.m_Caption = g_ModuleTable.at(static_cast<size_t>(module)).Name;

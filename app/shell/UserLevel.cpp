@@ -44,4 +44,7 @@ CString CommandLineLevelName() {
     return kAgentName;
 }
 
-bool MayChangeMultipliers() { return CommandLine::HasSwitch("/adm") || CommandLine::HasSwitch("/ksz"); }
+bool CommandLineAllowsMultipliers() {
+    return CommandLine::HasSwitch(LevelSwitch(UserMode::HeadOffice)) ||
+           CommandLine::HasSwitch(LevelSwitch(UserMode::SeniorSpecialist));
+}

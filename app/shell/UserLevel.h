@@ -16,7 +16,8 @@ CString LevelName(UserMode mode);
 // The name the about box shows, searching the command line in its own order: "/adm", "/szf",
 // "/ksz". Only proven switches are left on the command line by then.
 CString CommandLineLevelName();
-// Whether the user may change the internal multipliers of the modules (the multiplier buttons of
-// the offer page and the site sheet): "/adm" or "/ksz" ("/kszf" too) on the command line. Start-up
-// has taken every switch that was not proven off the command line by then.
-bool MayChangeMultipliers();
+
+// Whether the command line lets the user change the internal multipliers of the cover modules:
+// "/adm" or "/ksz" ("/kszf" holds "/ksz"), searched as it stands after start-up, so that only a
+// proven switch counts. The offer page's and the site sheet's multiplier buttons ask this.
+bool CommandLineAllowsMultipliers();

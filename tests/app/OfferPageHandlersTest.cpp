@@ -92,7 +92,7 @@ TEST(MultiplierAuthority, OnlyHeadOfficeAndSeniorSpecialistsChangeMultipliers) {
                  {"/szf /adm", true}, {"/ADM", false}};
     for (const Case& c : cases) {
         CommandLine::Set("corvalinde", c.commandLine);
-        EXPECT_EQ(MayChangeMultipliers(), c.may) << c.commandLine;
+        EXPECT_EQ(CommandLineAllowsMultipliers(), c.may) << c.commandLine;
     }
     CommandLine::Set("", "");
 }
