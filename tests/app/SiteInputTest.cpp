@@ -107,6 +107,29 @@ TEST_F(SiteInput, TypedAmountsReachTheirFieldsAndAnEmptiedEditStoresZero) {
     });
 }
 
+// A computer sum brings the data-recovery premium back as the computer row now prices it: 2 pieces
+// of the basic package 3 at 9 570 Ft are 19 140 Ft while the computers have a premium, 0 without.
+// The winery amount relabels the winery's multiplier button from the site's record.
+TEST_F(SiteInput, ComputerSumsAndTheWineryAmountRefreshTheirModuleLabels) {
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.ActivityIndex = ActivityRowOf("1593");
+        site.DataRecovery.RowCover[0] = 1;
+        site.DataRecovery.RowPieces[0] = 2;
+    }, [](CDialog&, CDlgTelephely& page) {
+        ui::Type(page, 1175, "500");
+        EXPECT_EQ(TextOf(page, 1552), "19.140");
+        page.SetDlgItemText(1175, "");
+        EXPECT_EQ(TextOf(page, 1552), "0");
+
+        g_Offer.Sites[0].Winery.PremiumFactor = 1.25;  // as the module dialog leaves it
+        page.ApplyApprovals();  // the winery's fields open for its activity, as after a load
+        ui::Type(page, 1191, "1000");
+        EXPECT_EQ(page.m_Fields.WineryAmount, 1000);
+        EXPECT_EQ(TextOf(page, 605), "1.25");
+    });
+}
+
 // ---- Rows enabled by a choice ----
 
 // Row 2 of the equipment: the off-tariff category opens the own rate at "0" and takes what is
