@@ -10,6 +10,8 @@
 #include "app/shell/UserLevel.h"
 #include "document/FlagSet.h"
 #include "engine/TariffTables.h"
+#include "platform/canvas/CDC.h"
+#include "platform/canvas/RecordingDevice.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
@@ -647,6 +649,27 @@ TEST_F(OfferPage, TheSmeClausesAreOpenedOnTheOffersFlags) {
     FinishScripts();
     EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[0], 1);
     EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[3], 1);
+}
+
+// ---- Colours ----
+
+// The page's check boxes and radio buttons stand on its light blue, all painted with the one brush
+// that the page keeps while it lives.
+TEST_F(OfferPage, CheckBoxesAndRadiosArePaintedWithThePagesOneBrush) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        const CBrush* first = nullptr;
+        for (int id : {1005, 1004, 1072, 1073, 1038, 1039, 1066, 1071, 1123, 1124, 1099}) {
+            RecordingDevice device(10, 10, 96, 96, false);
+            CDC dc(device);
+            const auto* brush = reinterpret_cast<const CBrush*>(page.SendMessage(
+                WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(page.GetDlgItem(id)->m_hWnd)));
+            ASSERT_NE(brush, nullptr) << id;
+            EXPECT_EQ(brush->Colour(), RGB(119, 203, 230)) << id;
+            EXPECT_EQ(dc.GetBkColor(), RGB(119, 203, 230)) << id;
+            if (!first) first = brush;
+            EXPECT_EQ(brush, first) << id;
+        }
+    });
 }
 
 // ---- Keys ----
