@@ -1,12 +1,55 @@
-// The print gate on the largest offer: every check in order and the two reminders, as the main
-// window's print button runs them.
+// The print gate on the largest offer. As the user meets it: a click on "Nyomtatás" in the main
+// window with the offer on fifteen site pages, until the print dialog shows (every page copied to
+// the offer, the missing-data list made and shown (the offer lacks some of the general data, and
+// the list is accepted), every check in order, the reminders with their message boxes, and the
+// print dialog made; it is cancelled). And the checks and reminders alone, without
+// the windows, as earlier figures were taken.
+// Run from a release build: QT_QPA_PLATFORM=offscreen build/release/bench/bench_PrintGate
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "MainWindowBench.h"
 #include "app/shell/PrintGate.h"
 #include "bench/LargestOffer.h"
+#include "document/ShellGlobals.h"
 #include "engine/CEngedelyezes.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Service.h"
 
 namespace {
+
+constexpr int kPrintButton = 1000;
+constexpr UINT kPrintDialog = 522;
+const COleDateTime kToday(2026, 12, 14, 0, 0, 0);
+
+CTavrinDlg* g_Window = nullptr;
+int g_PrintDialogs = 0;
+int g_OtherDialogs = 0;
+
+// The print dialog is cancelled; any other dialog (the declaration, a missing-data list) is
+// accepted and counted.
+void AnswerDialog(CDialog& dialog) {
+    if (dialog.GetTemplateId() == kPrintDialog) {
+        ++g_PrintDialogs;
+        dialog.EndDialog(IDCANCEL);
+        return;
+    }
+    ++g_OtherDialogs;
+    dialog.EndDialog(IDOK);
+}
+
+// Every message box is answered with its default button; the last text is kept for the report.
+class CountingMessageBoxes : public MessageBoxService {
+public:
+    int Show(const CString& text, UINT type) override {
+        ++shown;
+        last = text;
+        return DefaultButtonOf(type);
+    }
+    int shown = 0;
+    CString last;
+};
 
 // The largest offer made printable, so that all 88 checks run: each site's wine within its stock
 // and a fifth of it, solar plants of the smallest sum taken, the data every check asks for, and
@@ -46,11 +89,32 @@ void FillLargestPrintableOffer() {
     g_SavedOffer.CopyFrom(g_Offer);
 }
 
-}  // namespace
+void PrintButtonToPrintDialog(benchmark::State& state) {
+    CountingMessageBoxes boxes;
+    ScopedService<MessageBoxService> messages(boxes);
+    // The offer as the pages hold it is the saved one, as after loading it.
+    CopyAllPagesToDocument(g_Window->Tabs());
+    g_SavedOffer.CopyFrom(g_Offer);
+    g_PrintDialogs = g_OtherDialogs = 0;
+    ui::Click(*g_Window, kPrintButton);
+    if (g_PrintDialogs != 1) {
+        const std::string why = "the print button did not reach the print dialog (" + std::to_string(g_PrintDialogs) +
+                                " print, " + std::to_string(g_OtherDialogs) + " other dialogs; last message: " +
+                                boxes.last.Left(160).Utf8() + ")";
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    boxes.shown = g_PrintDialogs = g_OtherDialogs = 0;
+    for (auto _ : state) ui::Click(*g_Window, kPrintButton);
+    state.counters["missing_data_lists"] = benchmark::Counter(g_OtherDialogs, benchmark::Counter::kAvgIterations);
+    state.counters["message_boxes"] = benchmark::Counter(boxes.shown, benchmark::Counter::kAvgIterations);
+    state.counters["print_dialogs"] = benchmark::Counter(g_PrintDialogs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(PrintButtonToPrintDialog)->Unit(benchmark::kMillisecond);
 
-static void PrintGateOnTheLargestOffer(benchmark::State& state) {
+void PrintGateChecksOnly(benchmark::State& state) {
     FillLargestPrintableOffer();
-    const PrintGateInput input{g_Offer, g_SavedOffer, UserMode::HeadOffice, COleDateTime(2026, 12, 14, 0, 0, 0)};
+    const PrintGateInput input{g_Offer, g_SavedOffer, UserMode::HeadOffice, kToday};
     if (const std::optional<PrintStop> stop = FindPrintStop(input)) {
         const std::string why = "stops at row " + std::to_string(stop->row) + ": " + stop->message.Utf8();
         state.SkipWithError(why.c_str());
@@ -63,4 +127,18 @@ static void PrintGateOnTheLargestOffer(benchmark::State& state) {
     }
     state.counters["underinsured buildings"] = g_Offer.CountPossiblyUnderinsured();
 }
-BENCHMARK(PrintGateOnTheLargestOffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintGateChecksOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Head office's main window with the printable largest offer on fifteen site pages.
+int main(int argc, char** argv) {
+    g_UserMode = UserMode::HeadOffice;
+    return RunBenchmarksInMainWindow(
+        argc, argv,
+        [](CTavrinDlg& window) {
+            g_Window = &window;
+            PutLargestOfferOnFifteenSitePages(window, FillLargestPrintableOffer);
+        },
+        AnswerDialog);
+}
