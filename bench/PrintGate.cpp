@@ -1,12 +1,14 @@
 // The print gate on the largest offer. As the user meets it: a click on "Nyomtatás" in the main
 // window with the offer on fifteen site pages, until the print dialog shows (every page copied to
-// the offer, the missing-data list made and shown (the offer lacks some of the general data, and
-// the list is accepted), every check in order, the reminders with their message boxes, and the
-// print dialog made; it is cancelled). And the checks and reminders alone, without
-// the windows, as earlier figures were taken.
+// the offer, every check in order, the reminders with their message boxes, and the print dialog
+// made; it is cancelled), with the missing-data list shown first and accepted: once with every
+// detail given (the list holds the reminder to sign), and once with the details of every table row
+// and further building missing and every further building possibly underinsured (some 17 000
+// lines). And the checks and reminders alone, without the windows.
 // Run from a release build: QT_QPA_PLATFORM=offscreen build/release/bench/bench_PrintGate
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "MainWindowBench.h"
@@ -89,11 +91,73 @@ void FillLargestPrintableOffer() {
     g_SavedOffer.CopyFrom(g_Offer);
 }
 
+// The printable largest offer with every detail the missing-data list asks for given: the general
+// data, the vehicles, and the pieces, year and name of every equipment and computer row, on the
+// page and in the tables, and the year, floors and structure of every further building; no
+// building is underinsured, so the list holds only the reminder to sign.
+void FillLargestCompleteOffer() {
+    FillLargestPrintableOffer();
+    g_Offer.CoverStartKnown = 1;
+    g_Offer.CoverStartDate = COleDateTime(2027, 1, 1, 0, 0, 0);
+    g_Offer.OrgUnitName = "Kecskeméti Igazgatóság";
+    g_Offer.BrokerCode = "123456";
+    g_Offer.PartyTaxNumber = "12345678";
+    g_Offer.PartyTaxNumber2 = "2";
+    g_Offer.PartyTaxNumber3 = "03";
+    g_Offer.PartyVatEntitled = 1;
+    g_Offer.AdvertisingConsentNo = 1;
+    g_Offer.NoPreviousClaims = 1;
+    g_Offer.NoPreviousInsurance = 1;
+    g_Offer.NoLoanBeneficiary = 1;
+    g_Offer.LoyaltyPolicyNumber = "53200001";
+    g_Offer.PartyPhone = "+36 76 123 456";
+    g_Offer.PartyEmail = "iroda@proba.hu";
+    g_Offer.PartyBankName = "Alföldi Takarék";
+    g_Offer.PartyAccount1 = "11700000";
+    g_Offer.PartyAccount2 = "12345678";
+    CAjanlat& header = g_Offer.Header;
+    header.TransitVehicleName1 = header.TransitVehicleName2 = header.TransitVehicleName3 = "Ford Transit";
+    header.TransitVehiclePlate1 = "ABC-101";
+    header.TransitVehiclePlate2 = "ABC-102";
+    header.TransitVehiclePlate3 = "ABC-103";
+    for (int index = 0; index < g_Offer.SiteCount; ++index) {
+        CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+        for (size_t row = 0; row < site.EquipmentName.size(); ++row) {
+            site.EquipmentPiecesText[row] = "2";
+            site.EquipmentYear[row] = "2020";
+            site.EquipmentName[row] = "hűtőkompresszor";
+        }
+        for (size_t row = 0; row < site.ComputerName.size(); ++row) {
+            site.ComputerPiecesText[row] = "3";
+            site.ComputerYear[row] = "2021";
+            site.ComputerName[row] = "asztali számítógép";
+        }
+        for (CEquipmentTable* table : std::initializer_list<CEquipmentTable*>{&site.EquipmentTable, &site.ComputerTable})
+            for (EquipmentRow& row : table->Rows) {
+                row.Pieces = 1;
+                row.Year = 2019;
+                row.Name = "berendezés";
+            }
+        for (CKiterjesztett& building : site.Buildings) {
+            building.BuildingOwn = 200;   // 100 000 Ft/m²: not underinsured
+            building.Building.ConstructionYear = 1995;
+            building.Building.FloorCount = 2;
+            building.Building.StructureChoice = 1;
+        }
+    }
+    g_SavedOffer.CopyFrom(g_Offer);
+}
+
+// Argument 0: every detail given; 1: the details missing.
 void PrintButtonToPrintDialog(benchmark::State& state) {
     CountingMessageBoxes boxes;
     ScopedService<MessageBoxService> messages(boxes);
-    // The offer as the pages hold it is the saved one, as after loading it.
-    CopyAllPagesToDocument(g_Window->Tabs());
+    // The offer on every page, and as the pages hold it the saved one, as after loading it.
+    if (state.range(0) == 0) FillLargestCompleteOffer();
+    else FillLargestPrintableOffer();
+    CTavTabCtrl& tabs = g_Window->Tabs();
+    for (int page = 0; page < tabs.GetPageCount(); ++page) CopyDocumentToPage(tabs, page, true);
+    CopyAllPagesToDocument(tabs);
     g_SavedOffer.CopyFrom(g_Offer);
     g_PrintDialogs = g_OtherDialogs = 0;
     ui::Click(*g_Window, kPrintButton);
@@ -110,7 +174,7 @@ void PrintButtonToPrintDialog(benchmark::State& state) {
     state.counters["message_boxes"] = benchmark::Counter(boxes.shown, benchmark::Counter::kAvgIterations);
     state.counters["print_dialogs"] = benchmark::Counter(g_PrintDialogs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(PrintButtonToPrintDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintButtonToPrintDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void PrintGateChecksOnly(benchmark::State& state) {
     FillLargestPrintableOffer();
@@ -131,14 +195,14 @@ BENCHMARK(PrintGateChecksOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Head office's main window with the printable largest offer on fifteen site pages.
+// Head office's main window with fifteen site pages.
 int main(int argc, char** argv) {
     g_UserMode = UserMode::HeadOffice;
     return RunBenchmarksInMainWindow(
         argc, argv,
         [](CTavrinDlg& window) {
             g_Window = &window;
-            PutLargestOfferOnFifteenSitePages(window, FillLargestPrintableOffer);
+            PutLargestOfferOnFifteenSitePages(window, FillLargestCompleteOffer);
         },
         AnswerDialog);
 }

@@ -53,6 +53,8 @@ protected:
     int StartAndLoad(const fs::path& offer) {
         g_Offer.ResetAll();
         g_SavedOffer.ResetAll();
+        // A reset keeps the version of the file last read; a new offer has none.
+        g_Offer.LoadVersion = g_SavedOffer.LoadVersion = 0;
         g_ProductInfoShown = 0;
         int siteTabs = 0;
         ExpectMainWindow([&](CDialog& window) {
