@@ -215,6 +215,17 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_RuntimeControls;
 
     // =========================================================================================
+    // Approvals withdrawn (site/CDlgTelephelyApprovals.cpp)
+    // =========================================================================================
+
+public:
+    // Whether the offer's approvals offer the off-tariff equipment category.
+    static bool IsOffTariffCategoryOffered();
+    // Once its approval has gone, the four category lists lose the off-tariff category and select
+    // their first item; whether they lost it. The caller shows the rows again.
+    bool RemoveOffTariffCategory();
+
+    // =========================================================================================
     // Input handlers (site/CDlgTelephelyInput.cpp)
     // =========================================================================================
 
@@ -262,6 +273,15 @@ private:
     void GlassKindChanged(size_t row);
     int* AmountField(int id);
     void OnRowTextChanged(UINT id);
+
+    // =========================================================================================
+    // The KVX mode (site/CDlgTelephelyKvx.cpp)
+    // =========================================================================================
+
+public:
+    void ApplyKvxMode(bool on) override;
+    // The activity button locked while the mode holds the site on the shopping-centre activity.
+    void LockActivityForKvx(bool locked);
 };
 
 // 1 while the site's cash may carry the burglary multiplier: head office, approval 19 in the offer,

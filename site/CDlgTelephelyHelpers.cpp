@@ -23,8 +23,6 @@ namespace {
 using namespace site_sheet;
 
 // Approval bits of the older set A and approvals of the offer that open choices of the page.
-constexpr int kOffTariffBit = 24;
-constexpr int kOffTariffApproval = 48;
 constexpr int kZeroPropertyDeductibleBit = 26;
 constexpr int kZeroBurglaryDeductibleBit = 27;
 constexpr int kOrdinaryDeductibles = 7;
@@ -164,7 +162,7 @@ void CDlgTelephely::UpdateControlStates() {
 // ---- Choice lists that depend on approvals ----
 
 void CDlgTelephely::AddOffTariffCategory() {
-    if (!HasApprovalBit(kOffTariffBit) && !g_OfferApprovals.GetApprovalGranted(kOffTariffApproval)) return;
+    if (!IsOffTariffCategoryOffered()) return;
     const int categories = CTavrin::GetEquipmentCategoryCount();
     CComboBox* first = List(kEquipmentCategoryIds[0]);
     if (!first || first->GetCount() >= categories) return;

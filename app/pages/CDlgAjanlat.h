@@ -76,6 +76,11 @@ public:
     void UpdateProductLiability();
     void ApplyFixedTermDiscountRules();
 
+    // ---- The KVX mode (OfferPageKvx.cpp) ----
+    void ApplyKvxMode(bool on) override;
+    // The note on the liability premium's basis, shown only in the KVX mode.
+    void ShowKvxNote(bool show);
+
     // ---- The page's working copy ----
     // Glass
     int m_GlassScope = 0;       // 0 itemised per site, 1 one first-loss limit for all sites

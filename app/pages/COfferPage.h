@@ -19,6 +19,11 @@ public:
     // Enables, disables and relabels controls from the data.
     virtual void UpdateControlStates() {}
 
+    // The KVX mode switched on or off by the main window's box (also when it refused to switch
+    // and left the mode off): the page shows and offers what the mode allows. Only the first
+    // site's page and the offer page take part.
+    virtual void ApplyKvxMode(bool /*on*/) {}
+
     // The one change handler of the pages' plain fields: the page reads its controls back into
     // its working copy and recomputes what depends on them.
     void OnFieldChanged() { UpdateData(TRUE); }

@@ -6,12 +6,12 @@
 #include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "document/FlagSet.h"
+#include "site/CDlgTelephely.h"
 
 namespace {
 
 constexpr int kOrdinaryChoices = 3;
 constexpr int kAllGlassLimits = 9;
-constexpr int kOffTariffCategoryBit = 24;   // approval 27
 constexpr int kLoyaltyFifteenBit = 4;       // approval 40, in set B
 constexpr int kRiskTwentyBit = 6;           // approval 3, in set B
 constexpr int kExtensionClauseBit = 15;
@@ -53,7 +53,10 @@ void TakeActivityClasses(CTelephely& site) {
 void BringPagesInLine(CTavTabCtrl& tabs) {
     for (int site = 1; site <= tabs.GetSiteCount(); ++site) {
         ApplyApprovalsToPage(tabs, site);
+        auto* page = dynamic_cast<CDlgTelephely*>(tabs.GetPage(site));
+        const bool categoryRemoved = page && page->RemoveOffTariffCategory();
         CopyDocumentToPage(tabs, site, true);
+        if (categoryRemoved) page->RefreshEquipmentCategoryRows();
     }
     ApplyApprovalsToPage(tabs, 0);
     CopyDocumentToPage(tabs, 0, true);
@@ -69,7 +72,7 @@ ApprovalState ApprovalState::Of(const CTavrin& offer) {
 
 ApprovalChoiceLengths ApprovalChoiceLengths::Current() {
     const CEngedelyezes& approvals = g_OfferApprovals;
-    const bool offTariff = IsBitSet(g_ApprovalFlagsA, kOffTariffCategoryBit) || approvals.GetApprovalGranted(48);
+    const bool offTariff = CDlgTelephely::IsOffTariffCategoryOffered();
     ApprovalChoiceLengths lengths;
     lengths.EquipmentCategories = CTavrin::GetEquipmentCategoryCount() - (offTariff ? 0 : 1);
     lengths.PropertyDeductibles = CTelephely::GetPropertyDeductibleCount();

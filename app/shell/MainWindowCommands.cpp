@@ -10,6 +10,8 @@
 #include "platform/core/MessageBox.h"
 
 namespace {
+constexpr int kOfferPage = 0;
+constexpr int kFirstSitePage = 1;
 constexpr const char* kKvxOneSiteOnly = "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!";
 }  // namespace
 
@@ -22,16 +24,19 @@ void CTavrinDlg::OnBnClickedHelp() { ShowHelpViewer(this); }
 void CTavrinDlg::OnBnClickedKvx() {
     // The first site's record is brought up to date with its page, the mode changes the record,
     // and the page takes the changed activity back.
-    CopyPageToDocument(m_TabCtrl, 1, false);
+    CopyPageToDocument(m_TabCtrl, kFirstSitePage, false);
     const KvxChange change = ToggleKvxMode(g_Offer);
-    if (COfferPage* site = m_TabCtrl.GetPage(1)) site->CopyFromDocument(false);
     if (change == KvxChange::Refused) {
         AfxMessageBox(kKvxOneSiteOnly, MB_OK);
         m_KvxBox.SetCheck(BST_UNCHECKED);
     }
     m_Kvx = g_KvxMode;
-    // The first site and the offer page show the mode's fields and hand them to the offer.
-    for (int page : {1, 0}) {
+    if (COfferPage* site = m_TabCtrl.GetPage(kFirstSitePage)) site->CopyFromDocument(false);
+    // A refusal leaves the pages as switching off does. Then the first site and the offer page
+    // show the mode's fields and hand them to the offer.
+    for (int page : {kFirstSitePage, kOfferPage})
+        if (COfferPage* shown = m_TabCtrl.GetPage(page)) shown->ApplyKvxMode(g_KvxMode != 0);
+    for (int page : {kFirstSitePage, kOfferPage}) {
         if (CDialog* shown = m_TabCtrl.GetPage(page)) shown->UpdateData(FALSE);
         CopyPageToDocument(m_TabCtrl, page, false);
     }

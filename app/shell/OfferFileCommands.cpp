@@ -24,6 +24,7 @@
 #include "platform/core/FileDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ModulePath.h"
+#include "site/CDlgTelephely.h"
 
 namespace {
 
@@ -39,8 +40,6 @@ constexpr const char* kProductLiabilityMessage =
     "Ellenőrizze az ajánlati szintű adatoknál a termék/szolgáltatói felelősségbiztosításhoz tartozó kártérítési limit "
     "értékét\nvagy jelölje, ha nem kíván ilyen módozatot kötni.";
 
-constexpr int kSiteActivityButton = 1262;
-constexpr int kOfferKvxNote = 1213;
 constexpr int kNoActivity = -1;
 constexpr int kFirstSiteTab = 1;
 
@@ -201,10 +200,9 @@ void CTavrinDlg::ShowKvxState() {
     const bool kvx = (CommandLine::HasSwitch("/adm") || CommandLine::HasSwitch("/kvx")) && g_KvxMode != 0;
     m_Kvx = kvx ? 1 : 0;
     m_KvxBox.SetCheck(kvx ? BST_CHECKED : BST_UNCHECKED);
-    if (CWnd* site = m_TabCtrl.GetPage(kFirstSiteTab))
-        if (CWnd* button = site->GetDlgItem(kSiteActivityButton)) button->EnableWindow(!kvx);
-    if (CWnd* offerPage = m_TabCtrl.GetPage(0))
-        if (CWnd* note = offerPage->GetDlgItem(kOfferKvxNote)) note->ShowWindow(kvx ? SW_SHOW : SW_HIDE);
+    if (m_TabCtrl.GetKind(kFirstSiteTab) == TabPageKind::SitePage)
+        static_cast<CDlgTelephely&>(*m_TabCtrl.GetPage(kFirstSiteTab)).LockActivityForKvx(kvx);
+    if (m_TabCtrl.GetKind(0) == TabPageKind::OfferPage) static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0)).ShowKvxNote(kvx);
 }
 
 // Every page shows the loaded offer, and the first site's page is selected.

@@ -3,26 +3,16 @@
 // print dialog writes the full offer and opens it.
 #include <string>
 
+#include "AcceptanceSteps.h"
 #include "FormTestSupport.h"
 #include "PrintableOffer.h"
-#include "ShellFixture.h"
-#include "app/pages/COfferPage.h"
 #include "document/OfferFile.h"
 #include "engine/PagePremiums.h"
-#include "platform/gui/testing/Screenshot.h"
-#include "platform/testing/TestServices.h"
 
 namespace {
 
-using namespace shell_test;
+using namespace acceptance;
 
-constexpr int kLoadButton = 1016;
-constexpr int kPrintButton = 1000;
-constexpr int kPremiumLabel = 1116;
-constexpr UINT kMissingDataDialog = 142;
-constexpr int kMissingDataText = 530;
-constexpr UINT kPrintDialog = 522;
-constexpr int kOfferPdfButton = 1250;
 constexpr int kActivityDescription = 1143;
 constexpr int kStreet = 1065;
 
@@ -30,41 +20,7 @@ const char* const kNoActivityDescription = "Hiányzik a tevékenység pontos meg
 
 bool Contains(const CString& text, const char* part) { return text.Find(part) >= 0; }
 
-// The last column of the text's line that starts with the caption (columns stand two or more
-// spaces apart).
-std::string LastColumnOf(const std::string& text, const char* caption) {
-    const size_t start = text.find(caption);
-    if (start == std::string::npos) return "";
-    const std::string line = text.substr(start, text.find('\n', start) - start);
-    return line.substr(line.rfind("  ") + 2);
-}
-
-// The missing-data list that comes before the gate's checks: what it says is kept, and it is
-// confirmed as a person does.
-void ExpectMissingDataList(CString& shown, const char* screenshot = nullptr) {
-    doubles::Dialogs().Expect(kMissingDataDialog, [&shown, screenshot](CDialog& list) {
-        shown = list.GetDlgItem(kMissingDataText)->GetWindowText();
-        if (screenshot) {
-            EXPECT_TRUE(ui::SaveScreenshot(list, CString(CORVA_TEST_OUTPUT_DIR "/") + screenshot));
-        }
-        ui::Click(list, IDOK);
-    });
-}
-
-class AcceptancePrinting : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        StartFromFolder("");
-    }
-    void TearDown() override {
-        doubles::Dialogs().Finish();
-        doubles::FileDialogs().Finish();
-        doubles::MessageBoxes().Finish();
-        doubles::Shell().Reset();
-        ShellTest::TearDown();
-    }
-};
+class AcceptancePrinting : public AcceptanceTest {};
 
 }  // namespace
 
@@ -82,8 +38,7 @@ TEST_F(AcceptancePrinting, TheGateStopsUntilTheDataAreTypedThenTheFullOfferIsWri
     CString firstList, secondList, shownPremium;
     unsigned enginePremium = 0;
     RunMainWindow([&](CDialog& window) {
-        doubles::FileDialogs().ExpectPath(offerFile.string().c_str());
-        ui::Click(window, kLoadButton);
+        LoadOffer(window, offerFile);
 
         // Both data are missing: the gate names the first check's, the activity's description.
         ExpectMissingDataList(firstList, "acceptance_missing_data_142.png");
@@ -91,23 +46,16 @@ TEST_F(AcceptancePrinting, TheGateStopsUntilTheDataAreTypedThenTheFullOfferIsWri
         ui::Click(window, kPrintButton);
         EXPECT_EQ(doubles::Dialogs().Shown().back(), kMissingDataDialog) << "no print dialog";
 
-        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
-        ui::ClickTab(tabs, 1);
-        CDialog& sitePage = *tabs.GetPage(1);
+        COfferPage& sitePage = OpenPage(window, 1);
         ui::Type(sitePage, kActivityDescription, "élelmiszer-kiskereskedelem");
         ui::Type(sitePage, kStreet, "Fő utca 1.");
-        shownPremium = window.GetDlgItem(kPremiumLabel)->GetWindowText();
+        shownPremium = ShownPremium(window);
 
         ExpectMissingDataList(secondList);
         // The site has no cash sum: a reminder, not a stop.
         doubles::MessageBoxes().ExpectExactly(IDOK, "Az alábbi vagyontárgyakra nem adott meg biztosítási összeget:\n\n"
                                                     "készpénz a(z) 1. részletezőn;");
-        doubles::Dialogs().Expect(kPrintDialog, [&](CDialog& print) {
-            EXPECT_TRUE(ui::SaveScreenshot(print, CORVA_TEST_OUTPUT_DIR "/acceptance_print_522.png"));
-            doubles::FileDialogs().ExpectPath(pdf.c_str());
-            ui::Click(print, kOfferPdfButton);
-            ui::Click(print, IDCANCEL);
-        });
+        ExpectFullOfferWritten(pdf, "acceptance_print_522.png");
         ui::Click(window, kPrintButton);
         enginePremium = GetContractPremium(g_Offer).Premium;
         window.EndDialog(IDCANCEL);

@@ -2,7 +2,9 @@
 // offer brought into line with the approvals only when they came back changed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "ApprovalSheetDriver.h"
@@ -14,6 +16,8 @@
 #include "app/shell/MainWindowApprovals.h"
 #include "document/ActivityTable.h"
 #include "document/CKKVZaradek.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CEdit.h"
 #include "platform/gui/CPrintPreview.h"
 #include "platform/gui/CWinApp.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
@@ -328,4 +332,94 @@ TEST_F(ApprovalButton, HeadOfficeGrantsRequestsPreviewsAndCloses) {
     const std::string printed = PdfText(pdf);
     EXPECT_NE(printed.find("önrész nélküli alap- és kibővített fedezet"), std::string::npos) << printed;
     EXPECT_NE(printed.find("üzletpolitikai engedmény"), std::string::npos) << printed;
+}
+
+namespace {
+
+// A choice list of a page as it stands: how many items it offers and which one is chosen.
+struct ListState {
+    int count;
+    int selection;
+    bool operator==(const ListState&) const = default;
+    friend void PrintTo(const ListState& list, std::ostream* out) {
+        *out << list.count << " items, item " << list.selection << " chosen";
+    }
+};
+
+ListState StateOf(CWnd& page, int id) {
+    const auto& list = *static_cast<CComboBox*>(page.GetDlgItem(id));
+    return {list.GetCount(), list.GetCurSel()};
+}
+
+// Head office opens the sheet from the main window and clicks the rules' boxes.
+void ClickRulesOnTheSheet(CDialog& window, std::initializer_list<int> rules) {
+    doubles::Dialogs().Expect(CDlgAdmin::IDD, [rules](CDialog& d) {
+        for (const int rule : rules) ClickRule(d, rule);
+        ui::Click(d, kCloseButton);
+    });
+    ui::Click(window, kApprovalsButton);
+}
+
+}  // namespace
+
+// The approvals that lengthen the pages' lists are granted, and their extra items chosen on two
+// site pages and the offer page; withdrawn again (all but 6), every page's list loses its extra
+// items and a choice among them goes back to the first item, while the other choices stay.
+TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
+    constexpr int kInsertSite = 1103;
+    constexpr int kPropertyDeductible = 1536;
+    constexpr int kBurglaryDeductible = 1071;
+    constexpr std::array<int, 4> kCategories{1481, 1482, 1483, 1524};
+    constexpr int kOwnRate1 = 1493;
+    constexpr int kPriorityTrades = 1102;
+    constexpr int kLoyalty = 1070;
+    constexpr int kRisk = 1109;
+    const std::initializer_list<int> lengthening{5, 6, 27, 43, 40, 3};
+    const std::initializer_list<int> withdrawn{5, 27, 43, 40, 3};
+    struct Row {
+        const char* name;
+        int tab, id;
+        ListState granted, afterwards;
+    };
+    const Row rows[] = {
+        {"site 1 property deductible", 1, kPropertyDeductible, {8, 7}, {7, 0}},
+        {"site 1 burglary deductible, 6 kept", 1, kBurglaryDeductible, {8, 7}, {8, 7}},
+        {"site 1 off-tariff row", 1, kCategories[0], {17, 16}, {16, 0}},
+        {"site 1 tariff row", 1, kCategories[1], {17, 3}, {16, 3}},
+        {"site 1 empty row", 1, kCategories[2], {17, 0}, {16, 0}},
+        {"site 2 property deductible", 2, kPropertyDeductible, {8, 7}, {7, 0}},
+        {"site 2 fourth row, off-tariff", 2, kCategories[3], {17, 16}, {16, 0}},
+        {"priority trades", 0, kPriorityTrades, {4, 3}, {3, 0}},
+        {"loyalty", 0, kLoyalty, {4, 3}, {3, 0}},
+        {"risk", 0, kRisk, {5, 4}, {3, 0}},
+    };
+    RunMainWindow(
+        [&](CDialog& window) {
+            CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+            ui::Click(window, kInsertSite);
+            ClickRulesOnTheSheet(window, lengthening);
+            for (const Row& row : rows) {
+                ui::ClickTab(tabs, row.tab);
+                ui::ChooseItem(*tabs.GetPage(row.tab), row.id, row.granted.selection);
+            }
+            for (const Row& row : rows) EXPECT_EQ(StateOf(*tabs.GetPage(row.tab), row.id), row.granted) << row.name;
+
+            ClickRulesOnTheSheet(window, withdrawn);
+            for (const Row& row : rows) EXPECT_EQ(StateOf(*tabs.GetPage(row.tab), row.id), row.afterwards) << row.name;
+            // The emptied row takes no input and no own rate.
+            CWnd& first = *tabs.GetPage(1);
+            EXPECT_FALSE(first.GetDlgItem(1163)->IsWindowEnabled());
+            EXPECT_TRUE(static_cast<CEdit*>(first.GetDlgItem(kOwnRate1))->GetStyle() & ES_READONLY);
+            window.EndDialog(IDCANCEL);
+        },
+        nullptr);
+
+    const CTelephely& site1 = g_Offer.Sites[0];
+    EXPECT_EQ(site1.PropertyDeductible, 0);
+    EXPECT_EQ(site1.BurglaryDeductible, 7);
+    EXPECT_EQ(site1.EquipmentCategory, (std::array<int, 4>{0, 3, 0, 0}));
+    EXPECT_EQ(g_Offer.Sites[1].EquipmentCategory, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
+    EXPECT_EQ(g_Offer.Header.LoyaltyDiscountChoice, 0);
+    EXPECT_EQ(g_Offer.Header.RiskDiscountChoice, 0);
 }

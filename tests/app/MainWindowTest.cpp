@@ -9,6 +9,7 @@
 
 #include "FormTestSupport.h"
 #include "ShellFixture.h"
+#include "app/pages/COfferPage.h"
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/CViewPrintPreview.h"
 #include "app/shell/PageTransfer.h"
@@ -17,6 +18,7 @@
 #include "platform/core/ModulePath.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
 #include "platform/gui/CMenu.h"
 #include "platform/gui/CTabCtrl.h"
 #include "platform/gui/DialogUnits.h"
@@ -254,40 +256,115 @@ TEST_F(MainWindow, ApproverSettingsMakeAnUntouchedOfferAsk) {
     RunMainWindow([](CDialog& window) { ui::Click(window, IDCANCEL); });
 }
 
+namespace {
+
+// What the KVX mode shows on the two pages it touches: the first site's activity button and
+// deductible lists, the offer page's priority-trade and glass-limit lists and its note.
+struct KvxPages {
+    bool activityLocked;
+    int deductibleItems;     // 1536 and 1071
+    int priorityTradeItems;  // 1102
+    bool noteShown;          // 1213
+};
+
+CComboBox& ListOf(CWnd& page, int id) { return static_cast<CComboBox&>(*page.GetDlgItem(id)); }
+
+void ExpectKvxPages(CDialog& window, const KvxPages& expected) {
+    CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+    CWnd& site = *tabs.GetPage(1);
+    CWnd& offer = *tabs.GetPage(0);
+    EXPECT_EQ(site.GetDlgItem(1262)->IsWindowEnabled(), !expected.activityLocked);
+    for (int id : {1536, 1071}) {
+        CComboBox& list = ListOf(site, id);
+        EXPECT_EQ(list.GetCount(), expected.deductibleItems) << id;
+        CString last;
+        list.GetLBText(list.GetCount() - 1, last);
+        EXPECT_EQ(last, expected.deductibleItems == 8 ? "0" : "1 MFt") << id;
+    }
+    CComboBox& priorityTrade = ListOf(offer, 1102);
+    EXPECT_EQ(priorityTrade.GetCount(), expected.priorityTradeItems);
+    CString last;
+    priorityTrade.GetLBText(priorityTrade.GetCount() - 1, last);
+    EXPECT_EQ(last, expected.priorityTradeItems == 4 ? "15 %" : "5 %");
+    EXPECT_EQ(ListOf(offer, 1006).GetCount(), 3) << "the glass limits follow the approvals only";
+    EXPECT_EQ((offer.GetDlgItem(1213)->GetStyle() & WS_VISIBLE) != 0, expected.noteShown);
+}
+
+constexpr KvxPages kKvxOff{false, 7, 3, false};
+constexpr KvxPages kKvxOn{true, 8, 4, true};
+
+}  // namespace
+
 TEST_F(MainWindow, KvxTurnsTheOneSiteIntoAShoppingCentreAndBack) {
     CommandLine::Set("corvalinde", "/kvx");
     RunMainWindow([](CDialog& window) {
         auto& box = static_cast<CButton&>(*window.GetDlgItem(1212));
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        CWnd& site = *tabs.GetPage(1);
+        CWnd& offer = *tabs.GetPage(0);
+        ExpectKvxPages(window, kKvxOff);
+
         ui::Click(window, 1212);
         EXPECT_EQ(g_KvxMode, 1);
         EXPECT_EQ(box.GetCheck(), BST_CHECKED);
-        const CTelephely& site = g_Offer.Sites[0];
-        EXPECT_EQ(GetActivityCode(site.ActivityIndex), "5200");
-        EXPECT_EQ(GetActivityName(site.ActivityIndex), "Pláza");
+        const CTelephely& record = g_Offer.Sites[0];
+        EXPECT_EQ(GetActivityCode(record.ActivityIndex), "5200");
+        EXPECT_EQ(GetActivityName(record.ActivityIndex), "Pláza");
         // "5200" is of fire class 3, burglary class 2 and liability class 1.
-        EXPECT_EQ(site.HazardClass, (std::array<int, 3>{3, 2, 1}));
-        EXPECT_EQ(site.ClassRate[0], CTavrin::GetClassRate(0, 3));
-        EXPECT_EQ(site.ClassRate[1], CTavrin::GetClassRate(1, 2));
-        EXPECT_EQ(site.ClassRate[2], CTavrin::GetClassRate(2, 1));
+        EXPECT_EQ(record.HazardClass, (std::array<int, 3>{3, 2, 1}));
+        EXPECT_EQ(record.ClassRate[0], CTavrin::GetClassRate(0, 3));
+        EXPECT_EQ(record.ClassRate[1], CTavrin::GetClassRate(1, 2));
+        EXPECT_EQ(record.ClassRate[2], CTavrin::GetClassRate(2, 1));
         EXPECT_EQ(g_ApprovalFlagsA & kKvxBits, kKvxBits);
+        ExpectKvxPages(window, kKvxOn);
+        EXPECT_EQ(site.GetDlgItem(1262)->GetWindowText(), "Tev.kód: 5200");
+        EXPECT_EQ(site.GetDlgItem(1144)->GetWindowText(), "Pláza");
+        EXPECT_EQ(site.GetDlgItem(1334)->GetWindowText(), "Veszélyosztály (3)");
+        EXPECT_EQ(site.GetDlgItem(1312)->GetWindowText(), "Veszélyosztály (2)");
 
+        // The mode's own choices, taken as the user takes them; they reach the offer.
+        ui::ChooseItem(site, 1536, 7);
+        ui::ChooseItem(site, 1071, 3);
+        ui::ClickTab(tabs, 0);
+        EXPECT_TRUE(offer.GetDlgItem(1213)->IsWindowVisible());
+        ui::ChooseItem(offer, 1102, 3);
+        ui::ClickTab(tabs, 1);
+        EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 7);
+        EXPECT_EQ(g_Offer.Sites[0].BurglaryDeductible, 3);
+        EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 3);
+
+        // Off, from the offer page: each list that lost its extra items is back on its first one,
+        // on screen and in the offer.
+        ui::ClickTab(tabs, 0);
         ui::Click(window, 1212);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
         EXPECT_EQ(g_ApprovalFlagsA & kKvxBits, 0);
-        EXPECT_EQ(GetActivityCode(g_Offer.Sites[0].ActivityIndex), "5200");  // the activity stays
+        ExpectKvxPages(window, kKvxOff);
+        EXPECT_FALSE(offer.GetDlgItem(1213)->IsWindowVisible());
+        for (int id : {1536, 1071}) EXPECT_EQ(ListOf(site, id).GetCurSel(), 0) << id;
+        EXPECT_EQ(ListOf(offer, 1102).GetCurSel(), 0);
+        EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 0);
+        EXPECT_EQ(g_Offer.Sites[0].BurglaryDeductible, 0);
+        EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
+        // The site stays a shopping centre, now open to another activity.
+        EXPECT_EQ(GetActivityCode(g_Offer.Sites[0].ActivityIndex), "5200");
+        EXPECT_EQ(site.GetDlgItem(1262)->GetWindowText(), "Tev.kód: 5200");
         window.EndDialog(IDCANCEL);
     });
 }
 
-// Two sites under KVX come only from a loaded file: a click then refuses and leaves the mode off.
+// Two sites under KVX come only from a loaded file: a click then refuses and leaves the mode off,
+// with the pages as switching off leaves them.
 TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
     CommandLine::Set("corvalinde", "/kvx");
     g_Offer.ApprovalFlagsA = 1 | (1 << 22);
     RunMainWindow([](CDialog& window) {
         auto& box = static_cast<CButton&>(*window.GetDlgItem(1212));
+        CWnd& site = *static_cast<CTavrinDlg&>(window).Tabs().GetPage(1);
         ui::Click(window, 1212);
         ASSERT_EQ(g_KvxMode, 1);
+        ui::ChooseItem(site, 1536, 7);
         g_Offer.SiteCount = 2;
         const int activity = g_Offer.Sites[0].ActivityIndex;
         doubles::MessageBoxes().Expect(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
@@ -296,6 +373,8 @@ TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
         EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
         EXPECT_EQ(g_ApprovalFlagsA, 1 | (1 << 22));
         EXPECT_EQ(g_Offer.Sites[0].ActivityIndex, activity);
+        ExpectKvxPages(window, kKvxOff);
+        EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 0);
         ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
         EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_TYPEMASK, MB_OK);
         window.EndDialog(IDCANCEL);

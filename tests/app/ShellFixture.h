@@ -4,9 +4,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -47,6 +49,13 @@ inline std::string ReadFileBytes(const fs::path& path) {
     return bytes.str();
 }
 
+// A password's hash with libsodium's smallest limits, so that the tests stay quick.
+inline std::string QuickHash(const char* password) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    return hash;
+}
+
 // The declaration as most runs see it: accepted.
 inline void AcceptDeclaration(CDialog& dialog) { ui::Click(dialog, IDOK); }
 
@@ -61,6 +70,8 @@ protected:
     static void ResetProgramState() {
         g_Offer.ResetAll();
         g_SavedOffer.ResetAll();
+        // A reset keeps the version of the file last read; a program just started has read none.
+        g_Offer.LoadVersion = g_SavedOffer.LoadVersion = 0;
         g_Config.Clear();
         g_CoverSheetSettings.Clear();
         g_UserMode = UserMode::Agent;

@@ -25,6 +25,14 @@ inline std::string TextOf(CWnd& page, int id) {
     return text.Utf8();
 }
 
+// An amount as a page shows it, without the grouping that the locale puts in.
+inline std::string DigitsOf(CWnd& page, int id) {
+    std::string digits;
+    for (char c : TextOf(page, id))
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
 inline bool IsEnabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 
 class SiteSheetTest : public ShellTest {

@@ -3,9 +3,6 @@
 // case gives the command line, what the password file beside the executable holds and what the
 // person types, and checks the level the program runs at, the command line every later search
 // reads, the about box's words and the message boxes shown.
-#include <sodium.h>
-
-#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -24,13 +21,6 @@ using namespace shell_test;
 
 constexpr const char* kPassword = "Tölgy-42";
 constexpr const char* kCancel = nullptr;  // "Tovább üzletkötőként" instead of a password
-
-// A hash with libsodium's smallest limits, so that the tests stay quick.
-std::string QuickHash(const char* password) {
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
-    return hash;
-}
 
 enum class HashFile { None, Szf, SzfAndAdm, Ksz, Adm, Damaged, AdmInCurrentFolderOnly };
 

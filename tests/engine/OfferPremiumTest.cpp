@@ -4,6 +4,7 @@
 
 #include "document/CTavrin.h"
 #include "tests/document/RecordFileSupport.h"
+#include "tests/engine/PagePremiumFixture.h"
 
 namespace {
 
@@ -21,20 +22,6 @@ protected:
 
     CAjanlat& Header() { return g_Offer.Header; }
 
-    // A site whose basic cover costs exactly 1 Ft per eFt insured and nothing else.
-    static void SetPropertyPremium(CTelephely& site, int premium) {
-        site.BuildingOwn = premium;
-        site.ClassRate[0] = 1.0;
-        site.Multiplier[SiteMultiplierSlot::Basic] = 1.0;
-        site.ExtendedCover = 0;
-    }
-    // An electrical equipment row at an own rate of 1 per mille.
-    static void SetElectricalPremium(CTelephely& site, int premium) {
-        site.Multiplier[SiteMultiplierSlot::ElectricalEquipment] = 1.0;
-        site.EquipmentCategory[0] = 16;
-        site.EquipmentOwnRate[0] = 1;
-        site.EquipmentSum[0] = premium;
-    }
     void SetFuneralSite(int turnover) {
         g_Offer.Sites[0].ActivityIndex = ActivityRowOf("9303");
         Header().Turnover = turnover;

@@ -14,22 +14,6 @@
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-// A site whose basic cover costs exactly 1 Ft per eFt insured (up to 50 000 eFt) and nothing else.
-void SetPropertyPremium(CTelephely& site, int premium) {
-    site.BuildingOwn = premium;
-    site.ClassRate[0] = 1.0;
-    site.Multiplier[SiteMultiplierSlot::Basic] = 1.0;
-    site.ExtendedCover = 0;
-}
-
-// An electrical equipment row at an own rate of 1 per mille.
-void SetElectricalPremium(CTelephely& site, int premium) {
-    site.Multiplier[SiteMultiplierSlot::ElectricalEquipment] = 1.0;
-    site.EquipmentCategory[0] = 16;
-    site.EquipmentOwnRate[0] = 1;
-    site.EquipmentSum[0] = premium;
-}
-
 // A winery site whose module costs rate × amount with no automatic minimum.
 void SetWinery(CTelephely& site, int amount, int limitIndex) {
     site.ActivityIndex = ActivityRowOf("1593");

@@ -1,0 +1,30 @@
+// The first site's page in the KVX mode: the shopping-centre activity that the mode gives the site
+// cannot be changed while the mode is on, and the two deductible lists offer "0" as the mode's
+// approval bits allow.
+#include "app/pages/KvxChoiceList.h"
+#include "document/CTelephely.h"
+#include "site/CDlgTelephely.h"
+
+namespace {
+constexpr int kActivityButton = 1262;
+constexpr int kPropertyDeductibleList = 1536;
+constexpr int kBurglaryDeductibleList = 1071;
+constexpr int kOrdinaryDeductibles = 7;
+}  // namespace
+
+void CDlgTelephely::ApplyKvxMode(bool on) {
+    if (!IsSiteInUse()) return;
+    if (CComboBox* list = List(kPropertyDeductibleList))
+        FitKvxChoiceList(*list, CTelephely::GetPropertyDeductibleCount(), kOrdinaryDeductibles,
+                         &CTelephely::GetPropertyDeductibleText, m_Fields.PropertyDeductible);
+    if (CComboBox* list = List(kBurglaryDeductibleList))
+        FitKvxChoiceList(*list, CTelephely::GetBurglaryDeductibleCount(), kOrdinaryDeductibles,
+                         &CTelephely::GetBurglaryDeductibleText, m_Fields.BurglaryDeductible);
+    // Switched on, the site has just become a shopping centre; switched off, it stays one.
+    if (on) ShowActivityClasses();
+    LockActivityForKvx(on);
+}
+
+void CDlgTelephely::LockActivityForKvx(bool locked) {
+    if (CWnd* button = GetDlgItem(kActivityButton)) button->EnableWindow(locked ? FALSE : TRUE);
+}
