@@ -87,6 +87,9 @@ TEST_F(LoadCycles, LoadingTheLargestOfferIntoNewStartsLeavesNothingBehind) {
     if (cycles > kWarmUp) {
         const std::size_t now = BytesInUse();
         const long long perCycle = (static_cast<long long>(now) - static_cast<long long>(settled)) / (cycles - kWarmUp);
+        RecordProperty("starts", cycles);
+        RecordProperty("bytes_in_use_after_warm_up", static_cast<int>(settled));
+        RecordProperty("bytes_in_use_at_end", static_cast<int>(now));
         // A site page left behind alone is far more than this.
         EXPECT_LT(perCycle, 8192) << "bytes in use grew from " << settled << " to " << now << " over "
                                   << cycles - kWarmUp << " starts";
