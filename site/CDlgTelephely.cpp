@@ -197,7 +197,7 @@ BOOL CDlgTelephely::OnMouseWheel(UINT flags, short delta, CPoint point) {
 }
 
 const MessageMap* CDlgTelephely::GetMessageMap() const {
-    static const MessageMap map(InputMessageMap(), {
+    static const MessageMap map(ModuleMessageMap(), {
         ON_WM_SIZE(&CDlgTelephely::OnSize),
         ON_WM_VSCROLL(&CDlgTelephely::OnVScroll),
         ON_WM_MOUSEWHEEL(&CDlgTelephely::OnMouseWheel),

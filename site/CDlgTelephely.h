@@ -23,6 +23,7 @@
 #include "site/SitePremiumTexts.h"
 #include "site/SiteSheetFields.h"
 
+class CDlgAjanlat;
 class CTelephely;
 
 class CDlgTelephely : public COfferPage {
@@ -86,6 +87,8 @@ public:
 
     // Activity.
     void ShowActivityClasses();
+    // The activity button, name and class labels as the working copy has them.
+    void ShowActivityCaptions();
     // Whether an activity change from oldCode to newCode goes on (1) or is cancelled (0); the codes
     // as numbers, -1 for none.
     int ConfirmActivityCodeChange(int oldCode, int newCode);
@@ -282,6 +285,44 @@ public:
     void ApplyKvxMode(bool on) override;
     // The activity button locked while the mode holds the site on the shopping-centre activity.
     void LockActivityForKvx(bool locked);
+
+    // =========================================================================================
+    // Module, activity and table handlers (site/CDlgTelephelyModules.cpp for the multipliers,
+    // the activity and the module dialogs; site/CDlgTelephelyTables.cpp for the buildings, the
+    // tables and the clauses). Each works on the page's own site and its working copy.
+    // =========================================================================================
+
+public:
+    void OnBnClickedModuleMultiplier(UINT id);
+    void OnBnClickedActivityCode();
+    void OnBnClickedDataRecovery();
+    void OnBnClickedSolarPlant();
+    void OnBnClickedBuildingCharacteristics();
+    void OnBnClickedSeveralBuildings();
+    void OnBnClickedBuildingList();
+    void OnBnClickedEquipmentTableMode();
+    void OnBnClickedComputerTableMode();
+    void OnBnClickedEquipmentTable();
+    void OnBnClickedComputerTable();
+    void OnBnClickedBaseDataTable();
+    void OnBnClickedClauses();
+
+private:
+    // The handlers' entries: the modules' chained below the page's own map, the tables' below them.
+    const MessageMap* ModuleMessageMap() const;
+    const MessageMap* TableMessageMap() const;
+    // The offer page of the main window's tabs; null when the page stands alone.
+    CDlgAjanlat* OfferPageOfTabs() const;
+    // The steps of an activity change after the picker, once the new row is taken.
+    void ShowChosenActivity(int newCode);
+    void ApplyFuneralServicesRules(int newCode);
+    void ResetWineryInputs(bool enable);
+    void ResetPriorityTradeDiscount();
+    // The site's winery or solar factor after the multiplier dialog with its automatic flag.
+    void TakeWineryMultiplier(int autoMinimum);
+    void TakeSolarMultiplier(int autoMinimum);
+    // A table-mode box: the question, the button, the page rows, the record's flag and a re-read.
+    void SwitchTableMode(int boxId, const char* question, int SiteSheetFields::*mode, int CTelephely::*recordMode);
 };
 
 // 1 while the site's cash may carry the burglary multiplier: head office, approval 19 in the offer,

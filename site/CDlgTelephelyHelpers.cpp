@@ -50,18 +50,8 @@ constexpr const char* kActivityChangeQuestion =
 
 // Run-time controls of the page.
 constexpr int kMultiplierButtonIds[] = {600, 601, 602, 603, 604, 605, 606};
-constexpr int kEquipmentTableButtonId = 1581;
-constexpr int kComputerTableButtonId = 1582;
-constexpr int kBuildingListButtonId = 1584;
-constexpr int kSeveralBuildingsBoxId = 1585;
-constexpr int kEquipmentTableBoxId = 1586;
-constexpr int kComputerTableBoxId = 1587;
 
 // Template controls the helpers name.
-constexpr int kActivityButtonId = 1262;
-constexpr int kActivityNameId = 1144;
-constexpr int kFireClassLabelId = 1334;
-constexpr int kBurglaryClassLabelId = 1312;
 constexpr int kTownId = 1066;
 constexpr int kBurglaryLocationId = 1072;
 constexpr int kWineryAmountId = 1191;
@@ -396,6 +386,13 @@ void CDlgTelephely::ShowActivityClasses() {
             f.ClassRate[k] = CTavrin::GetClassRate(kind, f.HazardClass[k]);
         }
     }
+    ShowActivityCaptions();
+    UpdateData(TRUE);
+}
+
+// The activity button, the activity's name and its fire and burglary classes, from the working copy.
+void CDlgTelephely::ShowActivityCaptions() {
+    const SiteSheetFields& f = m_Fields;
     if (f.ActivityIndex < 0) {
         SetButtonText(kActivityButtonId, "Tev.kód: ????");
         SetDlgItemText(kActivityNameId, "");
@@ -411,7 +408,6 @@ void CDlgTelephely::ShowActivityClasses() {
         text.Format("Veszélyosztály (%d)", f.HazardClass[HazardBurglary]);
         SetDlgItemText(kBurglaryClassLabelId, text);
     }
-    UpdateData(TRUE);
 }
 
 int CDlgTelephely::ConfirmActivityCodeChange(int oldCode, int newCode) {

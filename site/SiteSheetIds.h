@@ -26,6 +26,22 @@ inline constexpr int kGlassPriceIds[] = {1190, 1195, 1196, 1197};
 // machinery and stock foreign (the order of the building list's sum columns 1 to 8).
 inline constexpr int kPropertySumIds[] = {1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152};
 
+// The buttons and boxes of the several-buildings mode and of the equipment and computer tables,
+// made at run time.
+inline constexpr int kEquipmentTableButtonId = 1581;
+inline constexpr int kComputerTableButtonId = 1582;
+inline constexpr int kBaseDataTableButtonId = 1583;
+inline constexpr int kBuildingListButtonId = 1584;
+inline constexpr int kSeveralBuildingsBoxId = 1585;
+inline constexpr int kEquipmentTableBoxId = 1586;
+inline constexpr int kComputerTableBoxId = 1587;
+
+// The activity button and what shows the activity beside it.
+inline constexpr int kActivityButtonId = 1262;
+inline constexpr int kActivityNameId = 1144;
+inline constexpr int kFireClassLabelId = 1334;
+inline constexpr int kBurglaryClassLabelId = 1312;
+
 inline constexpr int kClauseTextId = 1198;
 inline constexpr int kCashMultiplierBoxId = 1210;
 

@@ -43,3 +43,8 @@ CString CommandLineLevelName() {
         if (CommandLine::HasSwitch(LevelSwitch(mode))) return LevelName(mode);
     return kAgentName;
 }
+
+bool CommandLineAllowsMultipliers() {
+    return CommandLine::HasSwitch(LevelSwitch(UserMode::HeadOffice)) ||
+           CommandLine::HasSwitch(LevelSwitch(UserMode::SeniorSpecialist));
+}

@@ -16,3 +16,8 @@ CString LevelName(UserMode mode);
 // The name the about box shows, searching the command line in its own order: "/adm", "/szf",
 // "/ksz". Only proven switches are left on the command line by then.
 CString CommandLineLevelName();
+
+// Whether the command line lets the user change the internal multipliers of the cover modules:
+// "/adm" or "/ksz" ("/kszf" holds "/ksz"), searched as it stands after start-up, so that only a
+// proven switch counts. The offer page's and the site sheet's multiplier buttons ask this.
+bool CommandLineAllowsMultipliers();

@@ -1,0 +1,60 @@
+#include "site/SiteHandlerRules.h"
+
+#include "document/ActivityTable.h"
+#include "document/CBoraszat.h"
+#include "document/CNaperomu.h"
+#include "document/CTavrin.h"
+#include "document/Rounding.h"
+
+namespace {
+
+constexpr int kWineryButton = 605;
+constexpr int kSolarButton = 606;
+constexpr int kWineryModule = 13;
+constexpr int kSolarModule = 14;
+
+// Head-office classes that the table leaves open for an activity, and the class it gets instead.
+struct ClassCorrection {
+    int code;
+    int kind;
+    int hazardClass;
+};
+constexpr ClassCorrection kClassCorrections[] = {
+    {activity_code::kFuelRetail, HazardBurglary, 4},
+    {activity_code::kPublicAdministration, HazardLiability, 1},
+};
+
+}  // namespace
+
+int ModuleOfMultiplierButton(int id) {
+    if (id >= 600 && id <= 604) return id - 600;
+    if (id == kWineryButton) return kWineryModule;
+    if (id == kSolarButton) return kSolarModule;
+    return -1;
+}
+
+ActivityClasses ActivityClassesOf(int row) {
+    ActivityClasses result;
+    const int code = GetActivityCodeNumber(row);
+    for (const int kind : {HazardFire, HazardBurglary, HazardLiability}) {
+        int& hazardClass = result.HazardClass[static_cast<size_t>(kind)];
+        hazardClass = GetActivityHazardClass(kind, row, 1);
+        for (const ClassCorrection& c : kClassCorrections)
+            if (row >= 0 && code == c.code && kind == c.kind && hazardClass == 0) hazardClass = c.hazardClass;
+        result.ClassRate[static_cast<size_t>(kind)] = CTavrin::GetClassRate(kind, hazardClass);
+    }
+    return result;
+}
+
+double WineryFactorAfterMultiplier(unsigned amount, int limit, double factor) {
+    const int premium = RoundToInt(CBoraszat::CalcBasePremium(amount, limit) * factor);
+    if (premium >= static_cast<int>(CBoraszat::GetMinimumPremium())) return factor;
+    return CBoraszat::CalcMinimumPremiumFactor(amount, limit);
+}
+
+bool SolarDeductiblesNeedHeadOffice(const CNaperomu& solar) {
+    const bool fixed = solar.NamedPerilsModule != 0 &&
+                       (solar.FixedDeductibleChoice == 1 || solar.FixedDeductibleChoice == 2);
+    const bool percentage = solar.ElectricalModule != 0 && solar.PctDeductibleChoice == 1;
+    return fixed || percentage;
+}
