@@ -26,9 +26,10 @@ void SwitchOff(CTavrin& offer) { offer.ApprovalFlagsA &= ~kKvxApprovalBits; }
 
 KvxChange ToggleKvxMode(CTavrin& offer) {
     if (offer.SiteCount != 1) {
+        if (!offer.KvxMode) return KvxChange::Refused;
         offer.KvxMode = 0;
         SwitchOff(offer);
-        return KvxChange::Refused;
+        return KvxChange::RefusedAndOff;
     }
     offer.KvxMode = offer.KvxMode ? 0 : 1;
     if (offer.KvxMode) SwitchOn(offer);

@@ -5,8 +5,14 @@
 
 class CTavrin;
 
-enum class KvxChange { Refused, On, Off };
+enum class KvxChange {
+    Refused,        // not one site, the mode was off: nothing changed
+    RefusedAndOff,  // not one site, the mode was on: it is switched off
+    On,
+    Off,
+};
 
 // Switches the offer's KVX mode over. An offer that has not exactly one site is refused, and its
-// mode ends up off, also when it was on.
+// mode ends up off, also when it was on. While the mode is off, bits 25 to 28 are the approvals'
+// own, and a refusal leaves them.
 KvxChange ToggleKvxMode(CTavrin& offer);

@@ -26,14 +26,15 @@ void CTavrinDlg::OnBnClickedKvx() {
     // and the page takes the changed activity back.
     CopyPageToDocument(m_TabCtrl, kFirstSitePage, false);
     const KvxChange change = ToggleKvxMode(g_Offer);
-    if (change == KvxChange::Refused) {
+    if (change == KvxChange::Refused || change == KvxChange::RefusedAndOff) {
         AfxMessageBox(kKvxOneSiteOnly, MB_OK);
         m_KvxBox.SetCheck(BST_UNCHECKED);
     }
     m_Kvx = g_KvxMode;
+    if (change == KvxChange::Refused) return;
     if (COfferPage* site = m_TabCtrl.GetPage(kFirstSitePage)) site->CopyFromDocument(false);
-    // A refusal leaves the pages as switching off does. Then the first site and the offer page
-    // show the mode's fields and hand them to the offer.
+    // A refusal of a mode that was on leaves the pages as switching off does. Then the first site
+    // and the offer page show the mode's fields and hand them to the offer.
     for (int page : {kFirstSitePage, kOfferPage})
         if (COfferPage* shown = m_TabCtrl.GetPage(page)) shown->ApplyKvxMode(g_KvxMode != 0);
     for (int page : {kFirstSitePage, kOfferPage}) {

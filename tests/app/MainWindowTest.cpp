@@ -14,6 +14,7 @@
 #include "app/shell/CViewPrintPreview.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
+#include "document/MoneyText.h"
 #include "platform/core/FileDialog.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/VirtualKeys.h"
@@ -288,6 +289,9 @@ void ExpectKvxPages(CDialog& window, const KvxPages& expected) {
     EXPECT_EQ(last, expected.priorityTradeItems == 4 ? "15 %" : "5 %");
     EXPECT_EQ(ListOf(offer, 1006).GetCount(), 3) << "the glass limits follow the approvals only";
     EXPECT_EQ((offer.GetDlgItem(1213)->GetStyle() & WS_VISIBLE) != 0, expected.noteShown);
+    // The premium shown is the offer's after the mode's changes.
+    EXPECT_EQ(window.GetDlgItem(1116)->GetWindowText(),
+              "Díj:" + FormatAmount(g_Offer.GetDiscountedAnnualPremium(), false));
 }
 
 constexpr KvxPages kKvxOff{false, 7, 3, false};
@@ -365,6 +369,11 @@ TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
         ui::Click(window, 1212);
         ASSERT_EQ(g_KvxMode, 1);
         ui::ChooseItem(site, 1536, 7);
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        ui::ClickTab(tabs, 0);
+        ui::ChooseItem(*tabs.GetPage(0), 1102, 3);
+        ui::ClickTab(tabs, 1);
+        ASSERT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 3);
         g_Offer.SiteCount = 2;
         const int activity = g_Offer.Sites[0].ActivityIndex;
         doubles::MessageBoxes().Expect(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
@@ -375,8 +384,44 @@ TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
         EXPECT_EQ(g_Offer.Sites[0].ActivityIndex, activity);
         ExpectKvxPages(window, kKvxOff);
         EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 0);
+        EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
         ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
         EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_TYPEMASK, MB_OK);
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// While the mode is off, bits 26 to 28 are the approvals' own: a refused click takes nothing of
+// theirs, neither the bits nor the choices they allow.
+TEST_F(MainWindow, KvxRefusedWhileOffLeavesTheApprovalsChoices) {
+    CommandLine::Set("corvalinde", "/kvx");
+    const int approved = (1 << 26) | (1 << 27) | (1 << 28);
+    g_Offer.ApprovalFlagsA = approved;
+    RunMainWindow([&](CDialog& window) {
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        for (int page : {0, 1}) ApplyApprovalsToPage(tabs, page);  // as after the offer's load
+        ui::Click(window, 1103);
+        ASSERT_EQ(g_Offer.SiteCount, 2);
+        ui::ChooseItem(*tabs.GetPage(1), 1536, 7);
+        ui::ClickTab(tabs, 0);
+        ui::ChooseItem(*tabs.GetPage(0), 1102, 3);
+        ui::ClickTab(tabs, 1);
+        doubles::MessageBoxes().ExpectExactly(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
+        ui::Click(window, 1212);
+        EXPECT_EQ(g_KvxMode, 0);
+        EXPECT_EQ(static_cast<CButton*>(window.GetDlgItem(1212))->GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(g_ApprovalFlagsA, approved);
+        CWnd& site = *tabs.GetPage(1);
+        CWnd& offer = *tabs.GetPage(0);
+        EXPECT_TRUE(site.GetDlgItem(1262)->IsWindowEnabled());
+        EXPECT_FALSE(offer.GetDlgItem(1213)->IsWindowVisible());
+        EXPECT_EQ(ListOf(site, 1536).GetCount(), 8);
+        EXPECT_EQ(ListOf(site, 1536).GetCurSel(), 7);
+        EXPECT_EQ(ListOf(site, 1071).GetCount(), 8);
+        EXPECT_EQ(ListOf(offer, 1102).GetCount(), 4);
+        EXPECT_EQ(ListOf(offer, 1102).GetCurSel(), 3);
+        EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 7);
+        EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 3);
         window.EndDialog(IDCANCEL);
     });
 }
