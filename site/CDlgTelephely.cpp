@@ -70,6 +70,8 @@ void CDlgTelephely::CopyToDocument(bool full) {
 void CDlgTelephely::CopyFromDocument(bool full) {
     if (!IsSiteInUse()) return;
     m_Fields.CopyFromSite(g_Offer.Sites[static_cast<size_t>(m_SiteIndex)], full);
+    // The code now shown is the site's, not typed: leaving its field opens no picker.
+    if (full) m_PostalLookup.Disarm();
 }
 
 // ---- Data exchange ----

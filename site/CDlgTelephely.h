@@ -14,6 +14,7 @@
 #include "app/controls/CMyComboBox.h"
 #include "app/controls/CQVNCurrencyEdit.h"
 #include "app/controls/ScrollForm.h"
+#include "app/dialogs/PostalLookup.h"
 #include "app/pages/COfferPage.h"
 #include "platform/gui/CButtonST.h"
 #include "platform/gui/CComboBox.h"
@@ -270,6 +271,10 @@ public:
 private:
     // The handlers' entries, chained below the page's own message map.
     const MessageMap* InputMessageMap() const;
+    // The lookup of the postal code left, once the focus has settled.
+    LRESULT OnPostalLookup(WPARAM codeId, LPARAM);
+    // The postal code and its settlement; armed while the code is typed anew.
+    PostalLookup m_PostalLookup{1064, 1066};
     void EquipmentCategoryChanged(size_t row);
     void LaptopChanged(size_t row);
     void TransportCoverClicked(size_t row);

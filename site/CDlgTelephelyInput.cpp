@@ -9,6 +9,7 @@
 #include "document/CBoraszat.h"
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
+#include "platform/core/CLocaleScope.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
@@ -34,6 +35,11 @@ constexpr int kWineryAmountId = 1191;
 constexpr int kWineryRateLabelId = 1569;
 constexpr int kWineryPremiumLabelId = 1568;
 constexpr int kInfoButtonId = 1939;
+constexpr int kPostalCodeId = 1064;
+constexpr int kTownId = 1066;
+constexpr int kBurglaryLocationId = 1072;
+// Burglary risk locations.
+constexpr int kCountryside = 1;
 
 // The least first-loss limit, in thousand forints.
 constexpr double kLeastShareLimit = 2000;
@@ -59,6 +65,12 @@ bool IsItemEnabled(const CWnd& page, int id) {
 int Selection(const CWnd& page, int id) {
     const auto* list = static_cast<const CComboBox*>(page.GetDlgItem(id));
     return list ? list->GetCurSel() : -1;
+}
+
+CString TextOfItem(const CWnd& page, int id) {
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
 }
 
 template <size_t N>
@@ -251,9 +263,30 @@ void CDlgTelephely::OnBnClickedComputerCoverInfo() {
 
 // ---- Postal code ----
 
-void CDlgTelephely::OnEnChangePostalCode() {}
+void CDlgTelephely::OnEnChangePostalCode() { m_PostalLookup.OnCodeChanged(*this); }
 
-void CDlgTelephely::OnKillFocusPostalCode() {}
+void CDlgTelephely::OnKillFocusPostalCode() { m_PostalLookup.OnCodeLeft(*this); }
+
+LRESULT CDlgTelephely::OnPostalLookup(WPARAM codeId, LPARAM) {
+    if (static_cast<int>(codeId) != m_PostalLookup.CodeId() || !IsSiteInUse()) return 0;
+    switch (m_PostalLookup.Run(*this)) {
+    case PostalLookup::Result::NotRun:
+        break;
+    case PostalLookup::Result::Found:
+        SetRiskLocationFromTown(AfxAtol(TextOfItem(*this, kPostalCodeId)));
+        break;
+    case PostalLookup::Result::NotFound:
+        // A code without a settlement, the message given, leaves the site with no code, in the
+        // country.
+        SetDlgItemText(kPostalCodeId, "0");
+        SetDlgItemText(kTownId, "");
+        m_Fields.BurglaryLocation = kCountryside;
+        if (CComboBox* list = List(kBurglaryLocationId)) list->SetCurSel(kCountryside);
+        UpdateData(TRUE);
+        break;
+    }
+    return 0;
+}
 
 // ---- Keys and commands ----
 
@@ -302,8 +335,9 @@ const MessageMap* CDlgTelephely::InputMessageMap() const {
         ON_CBN_SELCHANGE(kShareListId, &T::OnCbnSelchangeBurglaryShare),
         ON_CBN_SELCHANGE(kWineryLimitListId, &T::OnCbnSelchangeWineryLimit),
         // Postal code and settlement.
-        ON_EN_CHANGE(1064, &T::OnEnChangePostalCode),
-        ON_EN_KILLFOCUS(1064, &T::OnKillFocusPostalCode),
+        ON_EN_CHANGE(kPostalCodeId, &T::OnEnChangePostalCode),
+        ON_EN_KILLFOCUS(kPostalCodeId, &T::OnKillFocusPostalCode),
+        ON_MESSAGE(WM_POSTAL_LOOKUP, &T::OnPostalLookup),
         // Single buttons.
         ON_BN_CLICKED(kCashMultiplierBoxId, &T::OnBnClickedCashInternalMultiplier),
         ON_BN_CLICKED(kInfoButtonId, &T::OnBnClickedComputerCoverInfo),

@@ -35,8 +35,8 @@ void PostalLookup::OnCodeLeft(CWnd& owner) {
     owner.PostMessage(WM_POSTAL_LOOKUP, static_cast<WPARAM>(m_codeId), 0);
 }
 
-void PostalLookup::Run(CWnd& owner) {
-    if (g_pickerOpen || !owner.IsWindowVisible()) return;
+PostalLookup::Result PostalLookup::Run(CWnd& owner) {
+    if (g_pickerOpen || !owner.IsWindowVisible()) return Result::NotRun;
     CString text;
     owner.GetDlgItemText(m_codeId, text);
     // A code too large for an int saturates, and no settlement has such a code.
@@ -45,7 +45,7 @@ void PostalLookup::Run(CWnd& owner) {
     int first = -1;
     const CString settlement = LookupPostalCode(code, count, first);
     if (count > 1) {
-        if (!m_armed) return;
+        if (!m_armed) return Result::Found;
         CRect field;
         owner.GetDlgItem(m_settlementId)->GetWindowRect(&field);
         CDlgIrsz picker(field, first, count, &owner);
@@ -54,15 +54,20 @@ void PostalLookup::Run(CWnd& owner) {
             const PickerOpen open;
             result = picker.DoModal();
         }
-        if (result != IDOK) return;
+        if (result != IDOK) return Result::Found;
         owner.SetDlgItemText(m_settlementId, picker.m_settlement);
         m_armed = 0;
-    } else if (count == 1) {
+        return Result::Found;
+    }
+    if (count == 1) {
         owner.SetDlgItemText(m_settlementId, settlement);
-    } else if (code > 0) {
+        return Result::Found;
+    }
+    if (code > 0) {
         AfxMessageBox(kUnknownPostalCode, MB_OK);
     } else {
         owner.SetDlgItemText(m_codeId, "0");
         owner.SetDlgItemText(m_settlementId, "");
     }
+    return Result::NotFound;
 }

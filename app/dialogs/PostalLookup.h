@@ -12,6 +12,7 @@
 //   - one settlement: its name;
 //   - an unknown code above 0 (one beyond the 32-bit range too): a message, both edits kept;
 //   - 0, empty or not a number: "0" and an empty settlement.
+// Run tells the owner how the code fared, for what an owner does beyond the settlement field.
 #pragma once
 
 #include "platform/gui/CWnd.h"
@@ -33,8 +34,13 @@ public:
     // EN_KILLFOCUS of the postal-code edit. A focus change that the picker itself causes starts
     // no lookup.
     void OnCodeLeft(CWnd& owner);
+    enum class Result {
+        NotRun,    // a picker was open or the owner is out of view
+        Found,     // the code has one settlement or several, whatever the picker gave
+        NotFound,  // no settlement has the code
+    };
     // The lookup, on the owner's WM_POSTAL_LOOKUP for this pair.
-    void Run(CWnd& owner);
+    Result Run(CWnd& owner);
 
 private:
     int m_codeId;

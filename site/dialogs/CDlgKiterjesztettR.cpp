@@ -1,11 +1,8 @@
 #include "site/dialogs/CDlgKiterjesztettR.h"
 
 #include "app/controls/DialogDisplay.h"
-#include "app/dialogs/CDlgIrsz.h"
 #include "document/CTavrin.h"
-#include "document/PostalCodes.h"
 #include "platform/core/CLocaleScope.h"
-#include "platform/core/MessageBox.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/DataExchange.h"
 #include "site/dialogs/CDlgTablazat.h"
@@ -39,8 +36,6 @@ constexpr SumEdit kSumEdits[] = {
     {1237, &CKiterjesztett::BuildingForeign}, {1238, &CKiterjesztett::MachineryForeign},
     {1239, &CKiterjesztett::StockForeign},
 };
-
-constexpr const char* kUnknownPostalCode = "A megadott irányítószámhoz nem tartozik település.";
 
 unsigned Amount(int value) { return static_cast<unsigned>(value); }
 
@@ -135,35 +130,13 @@ void CDlgKiterjesztettR::OnSumChanged(UINT id) {
 
 // ---- Postal code ----
 
-void CDlgKiterjesztettR::OnPostalCodeChanged() {
-    CString text;
-    GetDlgItemText(kPostalCodeId, text);
-    if (text.GetLength() < 4) m_retyped = 1;
-}
+void CDlgKiterjesztettR::OnPostalCodeChanged() { m_postalLookup.OnCodeChanged(*this); }
 
-void CDlgKiterjesztettR::OnPostalCodeKillFocus() {
-    CString text;
-    GetDlgItemText(kPostalCodeId, text);
-    const int code = AfxAtol(text);
-    int count = 0;
-    int first = 0;
-    const CString settlement = LookupPostalCode(code, count, first);
-    if (count > 1) {
-        if (!m_retyped) return;
-        CRect field;
-        GetDlgItem(kTownId)->GetWindowRect(&field);
-        CDlgIrsz picker(field, first, count, this);
-        if (picker.DoModal() != IDOK) return;  // Esc: the settlement stays and the code stays armed
-        SetDlgItemText(kTownId, picker.m_settlement);
-        m_retyped = 0;
-    } else if (count == 1) {
-        SetDlgItemText(kTownId, settlement);
-    } else if (code < 1) {
-        SetDlgItemText(kPostalCodeId, "0");
-        SetDlgItemText(kTownId, "");
-    } else {
-        AfxMessageBox(kUnknownPostalCode, MB_OK);
-    }
+void CDlgKiterjesztettR::OnPostalCodeKillFocus() { m_postalLookup.OnCodeLeft(*this); }
+
+LRESULT CDlgKiterjesztettR::OnPostalLookup(WPARAM codeId, LPARAM) {
+    if (static_cast<int>(codeId) == m_postalLookup.CodeId()) m_postalLookup.Run(*this);
+    return 0;
 }
 
 // ---- Tables ----
@@ -195,6 +168,7 @@ const MessageMap* CDlgKiterjesztettR::GetMessageMap() const {
         ON_CONTROL_RANGE(EN_CHANGE, 1232, 1239, &CDlgKiterjesztettR::OnSumChanged),
         ON_EN_CHANGE(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeChanged),
         ON_EN_KILLFOCUS(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeKillFocus),
+        ON_MESSAGE(WM_POSTAL_LOOKUP, &CDlgKiterjesztettR::OnPostalLookup),
         ON_BN_CLICKED(kEquipmentButtonId, &CDlgKiterjesztettR::OnEquipmentTable),
         ON_BN_CLICKED(kComputerButtonId, &CDlgKiterjesztettR::OnComputerTable),
     });

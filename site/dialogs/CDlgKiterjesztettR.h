@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/controls/CQVNCurrencyEdit.h"
+#include "app/dialogs/PostalLookup.h"
 #include "document/CKiterjesztett.h"
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
@@ -26,7 +27,6 @@ public:
     int m_buildingNumber = 0;  // of the tables and sums; in mode 1 the building's own number
     int m_siteIndex = 0;
     int m_mode = 0;            // 0 a new building, 1 a listed one
-    int m_retyped = 0;         // the postal code was typed anew (fell below four characters)
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -35,12 +35,15 @@ private:
     void OnSumChanged(UINT id);
     void OnPostalCodeChanged();
     void OnPostalCodeKillFocus();
+    LRESULT OnPostalLookup(WPARAM codeId, LPARAM);
     void OnEquipmentTable();
     void OnComputerTable();
     void OpenTable(int kind);
     void ShowTableSums();
 
     std::array<CQVNCurrencyEdit, 8> m_sums;
+    // The postal code and its settlement; armed while the code is typed anew.
+    PostalLookup m_postalLookup{1064, 1066};
     CTblEber m_equipmentOnOpening;
     CTblSzgep m_computersOnOpening;
 };

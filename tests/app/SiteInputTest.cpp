@@ -10,8 +10,11 @@
 #include "platform/gui/CButton.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CEdit.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
+#include "document/CTavrin.h"
 #include "site/CDlgTelephely.h"
 #include "tests/document/RecordFileSupport.h"
 
@@ -104,7 +107,433 @@ TEST_F(SiteInput, TypedAmountsReachTheirFieldsAndAnEmptiedEditStoresZero) {
     });
 }
 
+// A computer sum brings the data-recovery premium back as the computer row now prices it: 2 pieces
+// of the basic package 3 at 9 570 Ft are 19 140 Ft while the computers have a premium, 0 without.
+// The winery amount relabels the winery's multiplier button from the site's record.
+TEST_F(SiteInput, ComputerSumsAndTheWineryAmountRefreshTheirModuleLabels) {
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.ActivityIndex = ActivityRowOf("1593");
+        site.DataRecovery.RowCover[0] = 1;
+        site.DataRecovery.RowPieces[0] = 2;
+    }, [](CDialog&, CDlgTelephely& page) {
+        ui::Type(page, 1175, "500");
+        EXPECT_EQ(TextOf(page, 1552), "19.140");
+        page.SetDlgItemText(1175, "");
+        EXPECT_EQ(TextOf(page, 1552), "0");
+
+        g_Offer.Sites[0].Winery.PremiumFactor = 1.25;  // as the module dialog leaves it
+        page.ApplyApprovals();  // the winery's fields open for its activity, as after a load
+        ui::Type(page, 1191, "1000");
+        EXPECT_EQ(page.m_Fields.WineryAmount, 1000);
+        EXPECT_EQ(TextOf(page, 605), "1.25");
+    });
+}
+
+// ---- Rows enabled by a choice ----
+
+// Row 2 of the equipment: the off-tariff category opens the own rate at "0" and takes what is
+// typed there; a tariff category locks it at 0 and ignores changes; "---" empties the row.
+TEST_F(SiteInput, EquipmentCategoryEnablesTheRowAndTheOwnRateOnlyOffTariff) {
+    g_ApprovalFlagsA |= 1 << 24;  // "99 Egyéb" offered
+    OnSitePage([](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        const int row[] = {1164, 1154, 1157, 1161};  // sum, pieces, name, year
+        ui::ChooseItem(page, 1482, 16);
+        for (const int id : row) EXPECT_TRUE(IsEnabled(page, id)) << id;
+        EXPECT_FALSE(IsReadOnly(page, 1494));
+        EXPECT_EQ(TextOf(page, 1494), "0");
+        page.SetDlgItemText(1494, "");
+        ui::Type(page, 1494, "35");
+        EXPECT_EQ(f.EquipmentCategory[1], 16);
+        EXPECT_EQ(f.EquipmentOwnRate[1], 35);
+
+        ui::ChooseItem(page, 1482, 3);
+        EXPECT_TRUE(IsReadOnly(page, 1494));
+        EXPECT_EQ(f.EquipmentCategory[1], 3);
+        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
+        page.SetDlgItemText(1494, "12");  // a tariff row's rate is not the user's
+        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
+
+        ui::Type(page, 1164, "800");
+        ui::Type(page, 1154, "2");
+        ui::Type(page, 1157, "Hűtőkamra");
+        ui::Type(page, 1161, "2019");
+        EXPECT_EQ(f.EquipmentSum[1], 800);
+        EXPECT_EQ(f.EquipmentName[1].Utf8(), "Hűtőkamra");
+
+        ui::ChooseItem(page, 1482, 0);
+        EXPECT_EQ(f.EquipmentCategory[1], 0);
+        EXPECT_EQ(f.EquipmentSum[1], 0);
+        EXPECT_EQ(f.EquipmentPiecesText[1], "");
+        EXPECT_EQ(f.EquipmentName[1], "");
+        EXPECT_EQ(f.EquipmentYear[1], "");
+        EXPECT_EQ(f.EquipmentOwnRate[1], 0);
+        for (const int id : row) {
+            EXPECT_FALSE(IsEnabled(page, id)) << id;
+            EXPECT_EQ(TextOf(page, id), "") << id;
+        }
+        EXPECT_TRUE(IsReadOnly(page, 1494));
+        // The other rows keep what they had.
+        EXPECT_EQ(f.EquipmentCategory[0], 0);
+        EXPECT_FALSE(IsEnabled(page, 1163));
+    });
+    g_ApprovalFlagsA = 0;
+}
+
+// A glass kind opens the row's area and unit price; "---" sets both to 0 and closes them.
+TEST_F(SiteInput, GlassKindOpensAndClearsItsRow) {
+    OnSitePage([](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        ui::ChooseItem(page, 1068, 1);  // row 2
+        EXPECT_TRUE(IsEnabled(page, 1187));
+        EXPECT_TRUE(IsEnabled(page, 1195));
+        ui::Type(page, 1187, "12");
+        ui::Type(page, 1195, "30");
+        EXPECT_EQ(f.GlassKind[1], 1);
+        EXPECT_EQ(f.GlassArea[1], 12);
+        EXPECT_EQ(f.GlassUnitPrice[1], 30);
+
+        ui::ChooseItem(page, 1068, 0);
+        EXPECT_EQ(f.GlassKind[1], 0);
+        EXPECT_EQ(f.GlassArea[1], 0);
+        EXPECT_EQ(f.GlassUnitPrice[1], 0);
+        EXPECT_FALSE(IsEnabled(page, 1187));
+        EXPECT_FALSE(IsEnabled(page, 1195));
+        EXPECT_EQ(TextOf(page, 1187), "");
+        EXPECT_EQ(TextOf(page, 1195), "");
+    });
+}
+
+// A laptop row may carry the transport cover; "nem laptop" takes it away, tick and flag.
+TEST_F(SiteInput, OnlyALaptopRowKeepsItsTransportCover) {
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.ComputerKind = {2, 2, 0};
+        site.ComputerTransport = {1, 1, 0};
+    }, [](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        page.ApplyApprovals();  // the laptop rows from the record, as after a load
+        ASSERT_TRUE(IsTicked(page, 1591));
+        ASSERT_TRUE(IsEnabled(page, 1591));
+
+        ui::ChooseItem(page, 1594, 1);  // "nem laptop"
+        EXPECT_FALSE(IsTicked(page, 1591));
+        EXPECT_FALSE(IsEnabled(page, 1591));
+        EXPECT_EQ(f.ComputerKind[0], 1);
+        EXPECT_EQ(f.ComputerTransport[0], 0);
+        EXPECT_EQ(f.ComputerTransport[1], 1);  // row 2 untouched
+
+        ui::ChooseItem(page, 1596, 2);  // row 3 becomes a laptop: the box opens, unticked
+        EXPECT_TRUE(IsEnabled(page, 1593));
+        ui::Click(page, 1593);
+        EXPECT_EQ(f.ComputerKind[2], 2);
+        EXPECT_EQ(f.ComputerTransport[2], 1);
+        ui::Click(page, 1593);
+        EXPECT_EQ(f.ComputerTransport[2], 0);
+    });
+}
+
+// ---- Limits checked on choosing ----
+
+// The first-loss share judges its new choice against the covered machinery and stock (cash never
+// counts): 40 % of 5 000 is kept, 25 % of it refused with the framework's warning and the 40 %
+// back in the list.
+TEST_F(SiteInput, BurglaryShareBelowTwoMillionIsRefused) {
+    struct Case {
+        const char* what;
+        int machinery, stock, cash;
+        bool refused;  // 25 %
+    };
+    const Case cases[] = {
+        {"5 000: 1 250", 2000, 3000, 0, true},
+        {"8 000: 2 000", 2000, 6000, 0, false},
+        {"cash does not count", 0, 5000, 100000, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        OnSitePage(1, 0, [&each] {
+            CTelephely& site = g_Offer.Sites[0];
+            site.MachineryOwn = each.machinery;
+            site.StockOwn = each.stock;
+            site.CashSum = each.cash;
+        }, [&each](CDialog&, CDlgTelephely& page) {
+            ui::ChooseItem(page, 1070, 1);  // 40 %
+            EXPECT_EQ(page.m_Fields.FirstRiskShare, 1);
+            if (each.refused) doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
+            ui::ChooseItem(page, 1070, 2);  // 25 %
+            if (each.refused) {
+                ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+                EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+            }
+            doubles::MessageBoxes().Finish();
+            EXPECT_EQ(page.m_Fields.FirstRiskShare, each.refused ? 1 : 2);
+            EXPECT_EQ(SelectionOf(page, 1070), each.refused ? 1 : 2);
+        });
+    }
+}
+
+// The winery limit may be at most a fifth of the stock value: with no stock value every limit is
+// taken; 5 000 eFt on 10 000 is refused and the list goes back to "---".
+TEST_F(SiteInput, WineryLimitAboveAFifthOfTheStockIsRefused) {
+    struct Case {
+        const char* what;
+        int amount;
+        std::vector<int> choices;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"no stock value", 0, {1, 2, 3, 4, 5, 6, 7}, false},
+        {"5 000 on 10 000", 10000, {3}, true},
+        {"2 000 on 10 000", 10000, {2}, false},
+    };
+    g_UserMode = UserMode::HeadOffice;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        OnSitePage(1, 0, [&each] {
+            CTelephely& site = g_Offer.Sites[0];
+            site.ActivityIndex = ActivityRowOf("1593");
+            site.Winery.Amount = each.amount;
+        }, [&each](CDialog&, CDlgTelephely& page) {
+            for (const int choice : each.choices) {
+                if (each.refused)
+                    doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit maximum a készletérték 20%-a lehet.");
+                ui::ChooseItem(page, 1209, choice);
+                doubles::MessageBoxes().Finish();
+                EXPECT_EQ(page.m_Fields.WineryLimit, each.refused ? 0 : choice);
+                EXPECT_EQ(SelectionOf(page, 1209), each.refused ? 0 : choice);
+            }
+        });
+    }
+}
+
+// Above 20 000 eFt a limit waits for head office: an agent sees no rate and no premium for it.
+TEST_F(SiteInput, AnAgentSeesNoRateForAHighWineryLimit) {
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.ActivityIndex = ActivityRowOf("1593");
+        site.Winery.Amount = 1000000;
+    }, [](CDialog&, CDlgTelephely& page) {
+        ui::ChooseItem(page, 1209, 5);
+        EXPECT_EQ(page.m_Fields.WineryLimit, 5);
+        EXPECT_EQ(TextOf(page, 1569), "0.00");
+        EXPECT_EQ(TextOf(page, 1568), "0");
+    });
+}
+
+// ---- Postal code ----
+
+namespace postal {
+
+constexpr UINT kPicker = 109;
+constexpr int kPickerList = 1106;
+constexpr int kCode = 1064;
+constexpr int kSettlement = 1066;
+constexpr int kStreet = 1065;
+constexpr int kLocation = 1072;
+constexpr const char* kUnknown = "A megadott irányítószámhoz nem tartozik település.";
+constexpr const char* kBefore = "Régi";  // the settlement before each case, in a town ("város")
+
+enum class Picker { None, Choose, Esc };
+
+struct Step {
+    const char* typed;  // typed key by key into the emptied field; nullptr: entered and left only
+    Picker picker;
+    int row;            // the picker's row chosen
+    const char* message;
+    const char* code;
+    const char* settlement;
+    int location;       // 0 "város", 1 "vidék"
+};
+
+struct Case {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+// Leaves the postal code for the street; the lookup runs once the focus has settled.
+void Leave(CWnd& page) {
+    ui::Focus(page, kStreet);
+    ui::ProcessPostedMessages();
+}
+
+}  // namespace postal
+
+// Leaving the postal code looks it up: one settlement fills the field and sets the risk location
+// by the town; several open the picker under the settlement field only for a code typed anew; a
+// code without a settlement leaves the site with code 0, no settlement and "vidék", with the
+// message for a code above 0. The working copy takes what the fields then show.
+TEST_F(SiteInput, LeavingThePostalCodeLooksUpTheSettlementAndTheRiskLocation) {
+    using namespace postal;
+    const std::vector<Case> cases = {
+        {"one settlement, a town", {{"1052", Picker::None, 0, nullptr, "1052", "Budapest", 0}}},
+        {"one settlement, a village", {{"7011", Picker::None, 0, nullptr, "7011", "Alap", 1}}},
+        {"typed anew, several: the picker; leaving again keeps the choice",
+         {{"7914", Picker::Choose, 1, nullptr, "7914", "Bánfa", 1}, {nullptr, Picker::None, 0, nullptr, "7914", "Bánfa", 1}}},
+        {"Esc keeps the settlement, and leaving again offers the picker again",
+         {{"7914", Picker::Esc, 0, nullptr, "7914", kBefore, 1}, {nullptr, Picker::Choose, 2, nullptr, "7914", "Katádfa", 1}}},
+        {"an unknown code", {{"9999", Picker::None, 0, kUnknown, "0", "", 1}}},
+        {"a code beyond the int range", {{"99999999999", Picker::None, 0, kUnknown, "0", "", 1}}},
+        {"0", {{"0", Picker::None, 0, nullptr, "0", "", 1}}},
+        {"empty", {{"", Picker::None, 0, nullptr, "0", "", 1}}},
+    };
+    OnSitePage([&cases](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            page.m_Fields.BurglaryLocation = 0;
+            page.UpdateData(FALSE);
+            page.SetDlgItemText(kSettlement, kBefore);
+            page.SetDlgItemText(kCode, "");
+            for (const Step& step : each.steps) {
+                if (step.picker != Picker::None) {
+                    CRect field;
+                    page.GetDlgItem(kSettlement)->GetWindowRect(&field);
+                    doubles::Dialogs().Expect(kPicker, [field, &step](CDialog& picker) {
+                        CRect window;
+                        picker.GetWindowRect(&window);
+                        EXPECT_EQ(window.TopLeft(), CPoint(field.left, field.bottom));
+                        auto* list = static_cast<CListBox*>(picker.GetDlgItem(kPickerList));
+                        ASSERT_EQ(list->GetCount(), 3);
+                        EXPECT_EQ(list->GetCurSel(), 0);
+                        if (step.picker == Picker::Esc) return ui::PressKey(VK_ESCAPE);
+                        ui::ClickRow(picker, kPickerList, step.row);
+                        ui::Click(picker, IDOK);
+                    });
+                }
+                if (step.message) doubles::MessageBoxes().ExpectExactly(IDOK, step.message);
+                if (step.typed) ui::Type(page, kCode, step.typed);
+                else ui::Focus(page, kCode);
+                Leave(page);
+                doubles::Dialogs().Finish();
+                doubles::MessageBoxes().Finish();
+                EXPECT_EQ(TextOf(page, kCode), step.code);
+                EXPECT_EQ(TextOf(page, kSettlement), step.settlement);
+                EXPECT_EQ(SelectionOf(page, kLocation), step.location);
+                EXPECT_EQ(f.PostalCode, atoi(step.code));
+                EXPECT_EQ(f.Town.Utf8(), step.settlement);
+                EXPECT_EQ(f.BurglaryLocation, step.location);
+            }
+        }
+    });
+}
+
+// A code that arrives whole never opens the picker, and with several settlements the settlement
+// stays: the site's own code shown from the record, or a code put into the field at once.
+TEST_F(SiteInput, ACodeThatArrivesWholeOpensNoPicker) {
+    using namespace postal;
+    OnSitePage(1, 0, [] {
+        g_Offer.Sites[0].Address.PostalCode = 7914;
+        g_Offer.Sites[0].Address.Town = "Katádfa";
+    }, [](CDialog&, CDlgTelephely& page) {
+        ui::Focus(page, kCode);
+        Leave(page);
+        EXPECT_EQ(TextOf(page, kSettlement), "Katádfa");
+
+        page.SetDlgItemText(kCode, "7914");  // pasted over itself
+        ui::Focus(page, kCode);
+        Leave(page);
+        EXPECT_EQ(TextOf(page, kSettlement), "Katádfa");
+        EXPECT_EQ(page.m_Fields.Town, "Katádfa");
+    });
+}
+
+// The picker opens under the settlement field of the page, in the main window.
+TEST_F(SiteInput, PickerUnderTheSettlementFieldScreenshot) {
+    using namespace postal;
+    OnSitePage([](CDialog& window, CDlgTelephely& page) {
+        ui::Type(page, 168, "Raktár");
+        ui::Type(page, kStreet, "Fő utca 1.");
+        doubles::Dialogs().Expect(kPicker, [&window](CDialog& picker) {
+            EXPECT_TRUE(ui::SaveScreenshotWithPopup(window, picker, CORVA_TEST_OUTPUT_DIR "/site_page_settlement_picker.png"));
+            ui::Click(picker, IDOK);
+        });
+        page.SetDlgItemText(kCode, "");
+        ui::Type(page, kCode, "7914");
+        Leave(page);
+        doubles::Dialogs().Finish();
+        EXPECT_EQ(TextOf(page, kSettlement), "Rózsafa");
+    });
+}
+
+// ---- A person's work on a site page ----
+
+// On the second of two site pages: a code of three settlements typed and left, one of them
+// chosen; sums typed; an equipment category and a glass kind chosen and their rows filled; the
+// machinery cover of burglary taken off and a share picked that the stock alone cannot carry,
+// refused; the cover ticked again and the share taken. Switching to the offer tab leaves all of it
+// in the second site's record, and the first site's record as it was.
+TEST_F(SiteInput, APersonsWorkOnASitePageReachesItsSiteRecord) {
+    OnSitePage(2, 1, nullptr, [](CDialog& window, CDlgTelephely& page) {
+        doubles::Dialogs().Expect(109, [](CDialog& picker) {
+            ui::ClickRow(picker, 1106, 1);
+            ui::Click(picker, IDOK);
+        });
+        page.SetDlgItemText(1064, "");
+        ui::Type(page, 1064, "7914");
+        postal::Leave(page);
+        doubles::Dialogs().Finish();
+        EXPECT_EQ(TextOf(page, 1066), "Bánfa");
+        ui::Type(page, 1065, "Malom utca 3.");
+
+        ui::Type(page, 1145, "20000");
+        ui::Type(page, 1147, "3000");
+        ui::Type(page, 1148, "2000");
+        ui::ChooseItem(page, 1481, 3);
+        ui::Type(page, 1163, "800");
+        ui::ChooseItem(page, 1199, 1);
+        ui::Type(page, 1186, "12");
+        ui::Type(page, 1190, "30");
+
+        ui::Click(page, 1206);  // machinery off: 40 % of the stock's 2 000 is 800
+        doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
+        ui::ChooseItem(page, 1070, 1);
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(SelectionOf(page, 1070), 0);
+        ui::Click(page, 1206);  // machinery on: 40 % of 5 000 is 2 000
+        ui::ChooseItem(page, 1070, 1);
+
+        ui::ClickTab(static_cast<CTavrinDlg&>(window).Tabs(), 0);
+        const CTelephely& site = g_Offer.Sites[1];
+        EXPECT_EQ(site.Address.PostalCode, 7914);
+        EXPECT_EQ(site.Address.Town, "Bánfa");
+        EXPECT_EQ(site.Address.Street, "Malom utca 3.");
+        EXPECT_EQ(site.BurglaryLocation, 1);
+        EXPECT_EQ(site.BuildingOwn, 20000);
+        EXPECT_EQ(site.MachineryOwn, 3000);
+        EXPECT_EQ(site.StockOwn, 2000);
+        EXPECT_EQ(site.EquipmentCategory[0], 3);
+        EXPECT_EQ(site.EquipmentSum[0], 800);
+        EXPECT_EQ(site.GlassKind[0], 1);
+        EXPECT_EQ(site.GlassArea[0], 12);
+        EXPECT_EQ(site.GlassUnitPrice[0], 30);
+        EXPECT_EQ(site.BurglaryMachinery, 1);
+        EXPECT_EQ(site.BurglaryStock, 1);
+        EXPECT_EQ(site.FirstRiskShare, 1);
+
+        const CTelephely& first = g_Offer.Sites[0];
+        EXPECT_EQ(first.Address.PostalCode, 0);
+        EXPECT_EQ(first.Address.Town, "");
+        EXPECT_EQ(first.BuildingOwn, 0);
+        EXPECT_EQ(first.EquipmentCategory[0], 0);
+        EXPECT_EQ(first.GlassKind[0], 0);
+        EXPECT_EQ(first.FirstRiskShare, 0);
+    });
+}
+
 // ---- Information, keys ----
+
+TEST_F(SiteInput, TheInformationButtonTellsWhatComputerCoverIncludes) {
+    OnSitePage([](CDialog&, CDlgTelephely& page) {
+        doubles::MessageBoxes().ExpectExactly(IDOK,
+            "Biztosítható: számítógépek, laptopok, számítástechnikai berendezések\n"
+            "Kivéve: Tablet, navigációs berendezések, okos telefonok, mobiltelefonok");
+        ui::Click(page, 1939);
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1166));
+    });
+}
+
 
 // Enter and Esc neither close the main window nor press a button on a site page. The clause text
 // is the one field that gets Enter: a multi-line edit takes it as a new line.

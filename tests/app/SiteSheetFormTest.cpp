@@ -64,3 +64,28 @@ TEST_F(SiteSheetForm, ThePageInTheMainWindow) {
         window.EndDialog(IDCANCEL);
     }, nullptr);
 }
+
+// Its scroll bar dragged to the end, the page in the main window shows its last section whole: the
+// clause text lies inside the client area, the run-time controls of the section above with it.
+TEST_F(SiteSheetForm, ThePageScrolledToItsBottom) {
+    RunMainWindow([](CDialog& window) {
+        CDlgTelephely& page = FirstSitePage(window);
+        SCROLLINFO bar{};
+        page.GetScrollInfo(SB_VERT, &bar);
+        const int end = bar.nMax - static_cast<int>(bar.nPage) + 1;
+        ASSERT_GT(end, 0);
+        ui::DragVerticalThumb(page, end);
+        EXPECT_EQ(page.GetScrollPos(SB_VERT), end);
+        CRect client;
+        page.GetClientRect(&client);
+        CRect clause;
+        page.GetDlgItem(1198)->GetWindowRect(&clause);
+        page.ScreenToClient(&clause);
+        EXPECT_GE(clause.top, client.top);
+        EXPECT_LE(clause.bottom, client.bottom);
+        EXPECT_GE(clause.left, client.left);
+        EXPECT_LE(clause.right, client.right);
+        EXPECT_TRUE(ui::SaveScreenshot(window, CORVA_TEST_OUTPUT_DIR "/dialog_521_site_sheet_bottom.png"));
+        window.EndDialog(IDCANCEL);
+    }, nullptr);
+}

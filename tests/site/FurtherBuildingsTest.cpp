@@ -165,6 +165,7 @@ void EnterOffice(CDialog& building) {
     });
     Retype(building, 1064, "7914");
     ui::Focus(building, 1065);
+    ui::ProcessPostedMessages();  // the lookup runs once the focus has settled
     EXPECT_EQ(TextOf(building, 1066), "Bánfa");
     Retype(building, 1242, "150");
     ui::Type(building, 1232, "8000");
@@ -332,6 +333,7 @@ TEST_F(FurtherBuildings, PostalCodeLooksUpTheSettlement) {
                         ui::Click(picker, IDOK);
                     });
                 ui::Focus(building, 1065);
+                ui::ProcessPostedMessages();  // the lookup runs once the focus has settled
                 doubles::Dialogs().Finish();
                 doubles::MessageBoxes().Finish();
                 EXPECT_EQ(TextOf(building, 1064), step.code);

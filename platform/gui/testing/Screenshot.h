@@ -8,5 +8,8 @@ namespace ui {
 
 // Saves the window as a PNG file; false when it could not be written.
 bool SaveScreenshot(CWnd& window, const CString& path);
+// Saves the window with a popup of it (a picker, a drop-down) drawn over it where the popup stands
+// on the screen; the picture grows where the popup reaches beyond the window.
+bool SaveScreenshotWithPopup(CWnd& window, CWnd& popup, const CString& path);
 
 }  // namespace ui
