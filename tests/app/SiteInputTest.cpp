@@ -14,6 +14,7 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
+#include "app/shell/PageTransfer.h"
 #include "document/CTavrin.h"
 #include "site/CDlgTelephely.h"
 #include "tests/document/RecordFileSupport.h"
@@ -425,9 +426,13 @@ TEST_F(SiteInput, ACodeThatArrivesWholeOpensNoPicker) {
     OnSitePage(1, 0, [] {
         g_Offer.Sites[0].Address.PostalCode = 7914;
         g_Offer.Sites[0].Address.Town = "Katádfa";
-    }, [](CDialog&, CDlgTelephely& page) {
+    }, [](CDialog& window, CDlgTelephely& page) {
+        // Something typed earlier armed the lookup; loading the offer disarms it.
+        page.SetDlgItemText(kCode, "");
+        CopyDocumentToPage(static_cast<CTavrinDlg&>(window).Tabs(), 1, true);
         ui::Focus(page, kCode);
         Leave(page);
+        EXPECT_EQ(TextOf(page, kCode), "7914");
         EXPECT_EQ(TextOf(page, kSettlement), "Katádfa");
 
         page.SetDlgItemText(kCode, "7914");  // pasted over itself
