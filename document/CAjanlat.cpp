@@ -127,14 +127,23 @@ static constexpr int kFuneralClauseBit = 11;
 
 static bool FuneralClauseApplies() { return g_Offer.HasActivityCode("9303") && g_Offer.GetLiabilityPremium(2) != 0; }
 
-void CAjanlat::BuildSpecialAgreementText() {
-    SpecialAgreementText.Empty();
-    for (int bit : kSpecialAgreementOrder) {
+// The clauses the user chooses in the offer's clause dialog, in the same order; the KVX clauses
+// (7, 8, 13) are the offer page's to set.
+static constexpr int kChosenClauseOrder[] = {1, 5, 0, 2, 6, 3, 4, 9, 11, 12, 14, 15};
+
+CString CAjanlat::JoinClausePieces(std::span<const int> order) const {
+    CString text;
+    for (int bit : order) {
         if (!IsBitSet(ClauseFlags, bit) || (bit == kFuneralClauseBit && !FuneralClauseApplies())) continue;
-        if (!SpecialAgreementText.IsEmpty()) SpecialAgreementText += "\r\n";
-        SpecialAgreementText += SpecialAgreementPiece(bit);
+        if (!text.IsEmpty()) text += "\r\n";
+        text += SpecialAgreementPiece(bit);
     }
+    return text;
 }
+
+void CAjanlat::BuildSpecialAgreementText() { SpecialAgreementText = JoinClausePieces(kSpecialAgreementOrder); }
+
+CString CAjanlat::BuildChosenClausesText() const { return JoinClausePieces(kChosenClauseOrder); }
 
 // A string-table clause text with "%1" and "%2" replaced by the texts given, in one pass over the
 // clause's own text: a "%2" the user typed into the first text stays as typed.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "document/CNaperomuUzemszunet.h"
 #include "platform/core/CArchive.h"
@@ -23,6 +24,9 @@ public:
     // Rebuilds SpecialAgreementText from the clause bits, one piece per set bit, in the fixed
     // order of the printed special agreements, separated by "\r\n".
     void BuildSpecialAgreementText();
+    // The same text of the clauses the user chooses in the offer's clause dialog alone: without
+    // the KVX clauses (bits 7, 8, 13) that the offer page sets itself.
+    CString BuildChosenClausesText() const;
 
     // The minimum deductible of the liability covers in forints: 10 000, 25 000 or 50 000.
     int GetLiabilityDeductibleMinimum() const;
@@ -117,6 +121,7 @@ public:
 
 private:
     CString SpecialAgreementPiece(int bit) const;
+    CString JoinClausePieces(std::span<const int> order) const;
     void ReadOlderTermEnd();
     void AfterExchange(const CArchive& ar);
 };

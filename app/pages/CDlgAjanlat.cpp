@@ -18,32 +18,6 @@ CDlgAjanlat::CDlgAjanlat()
 
 CDlgAjanlat::~CDlgAjanlat() = default;
 
-const MessageMap* CDlgAjanlat::GetMessageMap() const {
-    using T = CDlgAjanlat;
-    static const MessageMap map(COfferPage::GetMessageMap(), {
-        ON_CONTROL_RANGE(EN_CHANGE, kCourierSum, kCourierSum, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kInterruptionBase, kInterruptionBase, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kVehicleValues[0], kVehicleValues[2], &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kEmployees, kPupils, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kSolarBase, kSolarBase, &T::OnAmountChanged),
-        ON_EN_CHANGE(kTurnover, &T::OnEnChangeTurnover),
-        ON_BN_CLICKED(kGlassItemised, &T::OnBnClickedGlassScope),
-        ON_BN_CLICKED(kGlassFirstLoss, &T::OnBnClickedGlassScope),
-        ON_CBN_SELCHANGE(kGlassLimitList, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(kLiabilityDeductible, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(kPriorityTradeList, &T::OnFieldChanged),
-        ON_BN_CLICKED(kTransitLoading, &T::OnFieldChanged),
-        ON_BN_CLICKED(kTransitTheft, &T::OnFieldChanged),
-        ON_BN_CLICKED(kNoProductLiability, &T::OnFieldChanged),
-        ON_WM_CTLCOLOR(&T::OnCtlColor),
-        ON_WM_VSCROLL(&T::OnVScroll),
-        ON_WM_MOUSEWHEEL(&T::OnMouseWheel),
-        ON_WM_SIZE(&T::OnSize),
-        ON_WM_DESTROY(&T::OnDestroy),
-    });
-    return &map;
-}
-
 BOOL CDlgAjanlat::PreTranslateMessage(MSG* msg) { return SwallowEnterEsc(*this, msg); }
 
 // The captions, check boxes and radio buttons that have no colours of their own are drawn on the

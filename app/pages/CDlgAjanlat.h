@@ -9,7 +9,8 @@
 // CDlgAjanlat.cpp (the page and its transfer to and from the offer), OfferPageExchange.cpp
 // (the data exchange), OfferPageSummary.cpp (the premium summary), OfferPageInit.cpp
 // (initialisation), OfferPageLists.cpp (the choice lists and control states) and
-// OfferPageHandlers.cpp (the edits' and lists' changes).
+// OfferPageHandlers.cpp (the edits', lists' and boxes' changes) and OfferPageDialogHandlers.cpp
+// (the buttons that open dialogs).
 #pragma once
 
 #include <array>
@@ -49,6 +50,14 @@ public:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
 
+    // ---- Operations of the handlers ----
+    // The multiplier dialog on the offer's ten multipliers for one module (5 glass to 12 pupils'
+    // liability), only for the users who may change them; 1 when they were changed, else 0.
+    int EditModuleMultiplier(int module);
+    // Where the solar plants' liability exclusion stands in the clause box: its position plus 1,
+    // or 0 when the box does not hold it.
+    int FindClauseMarker() const;
+
     // ---- Choice lists and control states (OfferPageLists.cpp) ----
     void FillGlassLimitList();
     void InitLiabilityLimitLists();
@@ -60,6 +69,8 @@ public:
     void ShowModuleMultipliers();
     void ApplySolarBusinessInterruption();
     void UpdateTermControls();
+    void EnableTermControls(bool fixed);
+    void ShowTermSummaryRows(bool fixed);
     void ShowPaymentSurchargeLabel();
     void UpdateGlassLimitState();
     void UpdateQuantityDiscount();
@@ -184,12 +195,43 @@ private:
     void TrimList(CComboBox& list, int keep);
     void ExtendOrTrimList(CComboBox& list, bool extend, int count, CString (*text)(int));
 
-    // Handlers (OfferPageHandlers.cpp and CDlgAjanlat.cpp).
+    // ---- Handlers of the page's edits, lists, boxes and pickers (OfferPageHandlers.cpp) ----
     int* AmountField(int id);
-    void OnFieldChanged();
-    void OnBnClickedGlassScope();
     void OnAmountChanged(UINT id);
     void OnEnChangeTurnover();
+    void OnCbnSelchangeSolarInterruptionPeriod();
+    void OnCbnSelchangeSolarInterruptionModule();
+    void OnCbnSelchangeQuantityDiscount();
+    void OnCbnSelchangeBusinessPolicyDiscount();
+    void OnCbnSelchangeGeneralLiabilityLimit();
+    void OnCbnSelchangeEmployerLiabilityLimit();
+    void OnCbnSelchangeProductLiabilityLimit();
+    // A liability limit above the general limit is refused: the previous index comes back in the
+    // page, the offer and the list. True when the new index was kept.
+    bool AcceptLimitBelowGeneral(int id, int& field, int& stored, const char* refusal);
+    void OnBnClickedTermKind();
+    void OnBnClickedGlassScope();
+    void OnCbnSelchangePaymentMethod();
+    void OnCbnSelchangePaymentFrequency();
+    void OnBnClickedStartDateKnown();
+
+    // ---- Handlers that open dialogs (OfferPageDialogHandlers.cpp) ----
+    void OnMultiplierClicked(size_t slot);
+    void OnBnClickedGlassMultiplier();
+    void OnBnClickedCourierRobberyMultiplier();
+    void OnBnClickedInterruptionMultiplier();
+    void OnBnClickedTransitMultiplier();
+    void OnBnClickedGeneralLiabilityMultiplier();
+    void OnBnClickedEmployerLiabilityMultiplier();
+    void OnBnClickedProductLiabilityMultiplier();
+    void OnBnClickedStudentLiabilityMultiplier();
+    void OnBnClickedDiscountInfo();
+    void OnBnClickedPriorityTradeInfo();
+    void OnBnClickedInterruptionBaseInfo();
+    void OnBnClickedDirectDebit();
+    void OnBnClickedSmeClauses();
+    void OnBnClickedClauses();
+
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
     void OnVScroll(UINT code, UINT position, CScrollBar* bar);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);

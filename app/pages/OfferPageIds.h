@@ -62,6 +62,7 @@ inline constexpr int kAgentList = 1067;
 inline constexpr int kDiscountTotal = 1499;
 // Term and payment
 inline constexpr int kTermIndefinite = 1072;  // first of the term's radio pair (1072, 1073)
+inline constexpr int kTermFixed = 1073;
 inline constexpr int kStartKnown = 1124;
 inline constexpr int kCoverStart = 1164;
 inline constexpr int kInsuranceStart = 1163;
@@ -75,6 +76,7 @@ inline constexpr int kDirectDebitButton = 1134;
 // Clauses
 inline constexpr int kClauseBox = 1198;
 inline constexpr int kClausesButton = 1133;
+inline constexpr int kSmeClausesButton = 1135;
 // Summary rows that the term changes
 inline constexpr int kSurchargeCaption = 1323;
 inline constexpr int kContractCaption = 1324;

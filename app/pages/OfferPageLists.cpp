@@ -176,27 +176,35 @@ void CDlgAjanlat::ApplySolarBusinessInterruption() {
 
 void CDlgAjanlat::UpdateTermControls() {
     const bool fixed = m_TermKind == 1;
+    EnableTermControls(fixed);
+    EnableControl(kStartKnown, !fixed);
+    ShowTermSummaryRows(fixed);
+    UpdateData(TRUE);
+}
+
+// A fixed term has its own start and end; an open-ended one a payment frequency and rule.
+void CDlgAjanlat::EnableTermControls(bool fixed) {
     for (int id : {kInsuranceStart, kInsuranceEnd, kInsuranceStartCaption, kInsuranceEndCaption}) EnableControl(id, fixed);
-    for (int id : {kFrequencyList, kPaymentRuleList, kStartKnown}) EnableControl(id, m_TermKind == 0);
+    for (int id : {kFrequencyList, kPaymentRuleList}) EnableControl(id, !fixed);
+}
+
+// A fixed term is paid in one sum and reduced by its short-term rate; an open-ended one has an
+// instalment, the term discount and the frequency's surcharge.
+void CDlgAjanlat::ShowTermSummaryRows(bool fixed) {
+    ShowControl(kInstalmentCaption, !fixed);
+    ShowControl(kInstalmentValue, !fixed);
+    EnableControl(kTermDiscount, !fixed);
+    EnableControl(kTermDiscountCaption, !fixed);
     if (fixed) {
-        ShowControl(kInstalmentCaption, false);
-        ShowControl(kInstalmentValue, false);
         ShowText(kContractCaption, "Szerződés egy összegben fizetendő díja");
         CString caption;
         caption.Format("Határozott idejű biztosítás tartam engedménye (%d %%)",
                        static_cast<int>(CTavrin::GetShortTermReduction(m_ShortTermIndex) * 100));
         ShowText(kSurchargeCaption, caption);
-        EnableControl(kTermDiscount, false);
-        EnableControl(kTermDiscountCaption, false);
     } else {
-        ShowControl(kInstalmentCaption, true);
-        ShowControl(kInstalmentValue, true);
         ShowText(kContractCaption, "Szerződés éves díja összesen");
-        EnableControl(kTermDiscount, true);
-        EnableControl(kTermDiscountCaption, true);
         ShowPaymentSurchargeLabel();
     }
-    UpdateData(TRUE);
 }
 
 void CDlgAjanlat::ShowPaymentSurchargeLabel() {

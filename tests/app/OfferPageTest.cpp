@@ -3,8 +3,7 @@
 // approval-dependent lists and the control states.
 #include <string>
 
-#include "ShellFixture.h"
-#include "app/pages/CDlgAjanlat.h"
+#include "OfferPageFixture.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "document/FlagSet.h"
@@ -15,86 +14,11 @@
 
 namespace {
 
-using namespace shell_test;
+using namespace offer_page_test;
 
 constexpr int kYearly = 3;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-CDlgAjanlat& OfferPageOf(CDialog& window) {
-    return static_cast<CDlgAjanlat&>(*static_cast<CTavrinDlg&>(window).Tabs().GetPage(0));
-}
-
-std::string TextOf(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText().Utf8(); }
-
-COLORREF ColourOf(CWnd& dialog, int id) { return static_cast<CLabel*>(dialog.GetDlgItem(id))->GetTextColor(); }
-
-CComboBox& ListOf(CWnd& dialog, int id) { return *static_cast<CComboBox*>(dialog.GetDlgItem(id)); }
-
-std::string ItemsOf(CWnd& dialog, int id) {
-    CComboBox& list = ListOf(dialog, id);
-    std::string items;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString text;
-        list.GetLBText(i, text);
-        items += (i ? "|" : "") + text.Utf8();
-    }
-    return items;
-}
-
-bool IsChecked(CWnd& dialog, int id) { return static_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
-bool IsEnabled(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-
-int RowOfActivity(const char* code) {
-    for (int row = 0; row < kActivityRowCount; ++row)
-        if (GetActivityCode(row) == code) return row;
-    return -1;
-}
-
-// A site whose basic cover costs exactly 1 Ft per eFt insured and nothing else.
-void SetPropertyPremium(CTelephely& site, int premium) {
-    site.BuildingOwn = premium;
-    site.ClassRate[0] = 1.0;
-    site.Multiplier[SiteMultiplierSlot::Basic] = 1.0;
-    site.ExtendedCover = 0;
-}
-
-// An electrical equipment row at an own rate of 1 per mille: the premium in forints is the sum.
-void SetElectricalPremium(CTelephely& site, int premium) {
-    site.Multiplier[SiteMultiplierSlot::ElectricalEquipment] = 1.0;
-    site.EquipmentCategory[0] = 16;
-    site.EquipmentOwnRate[0] = 1;
-    site.EquipmentSum[0] = premium;
-}
-
-void SetSolarPlant(CTelephely& site) {
-    site.Solar.ElectricalModule = 1;
-    site.Solar.PctDeductibleChoice = 1;
-    site.Solar.SumInsured = 20'000;
-}
-
-class OfferPage : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        g_ProductInfoShown = 1;
-    }
-    // The main window with the "Ajánlat" tab clicked.
-    static void Run(const std::function<void(CDialog&, CDlgAjanlat&)>& script) {
-        RunMainWindow([&script](CDialog& window) {
-            ui::ClickTab(static_cast<CTavrinDlg&>(window).Tabs(), 0);
-            script(window, OfferPageOf(window));
-            if (!window.HasEnded()) window.EndDialog(IDCANCEL);
-        }, nullptr);
-    }
-    // The offer as the test left it, copied into the page as a load does.
-    static void Reload(CDlgAjanlat& page) {
-        page.ApplyApprovals();
-        page.CopyFromDocument(true);
-        page.UpdateData(FALSE);
-        page.UpdateControlStates();
-    }
-};
 
 }  // namespace
 

@@ -1,0 +1,663 @@
+// The offer page worked by a person in the main window: the multiplier buttons under each
+// command line, the information buttons, the amounts, the liability limits with their refusals,
+// the term and payment choices, the mandate, the clauses and the keys that must close nothing.
+// Every dialog the page opens is scripted by its template number.
+#include <string>
+#include <vector>
+
+#include "OfferPageFixture.h"
+#include "app/dialogs/CDlgInfoEngedely.h"
+#include "app/shell/UserLevel.h"
+#include "document/FlagSet.h"
+#include "engine/TariffTables.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/testing/TestServices.h"
+#include "site/dialogs/CDlgZaradekAjanlat.h"
+#include "site/dialogs/CDlgZaradekKKV.h"
+
+namespace {
+
+using namespace offer_page_test;
+
+constexpr UINT kModuleDialog = 529;
+constexpr UINT kInfoViewer = 146;
+constexpr UINT kMandateDialog = 167;
+constexpr UINT kOfferClauses = 526;
+constexpr UINT kSmeClauses = 538;
+constexpr int kDirectDebit = 0;
+constexpr int kCheque = 1;
+constexpr int kTransfer = 2;
+constexpr const char* kFixedTermDirectDebit = "Határozott tartamú szerződés esetén inkasszó fizetési mód nem alkalmazható";
+
+// Replaces what the field holds, as a person selects all and types.
+void Retype(CWnd& dialog, int id, const char* text) {
+    ui::Focus(dialog, id);
+    ui::PressKey('A', /*control=*/true);
+    ui::Type(dialog, id, text);
+}
+
+std::string StringText(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text.Utf8();
+}
+
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
+    text.replace(text.find(placeholder), placeholder.size(), value);
+    return text;
+}
+
+// A multi-line edit gives every line break back as "\r\n".
+std::string WithCrLf(const std::string& text) {
+    std::string lines;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines += '\r';
+        lines += text[i];
+    }
+    return lines;
+}
+
+// A site of the second liability class with 200 000 Ft of basic cover. The offer page's tests set
+// sites up once the page is shown: leaving the site's tab copies the site page into the offer.
+void SetLiableSite(CTelephely& site, const char* activity = nullptr) {
+    SetPropertyPremium(site, 200'000);
+    if (activity) site.ActivityIndex = RowOfActivity(activity);
+    site.HazardClass = {3, 3, 2};
+}
+
+bool IsVisible(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowVisible() != FALSE; }
+
+// The offer's ten internal multipliers as one array.
+std::vector<double> OfferMultipliers() {
+    std::vector<double> values;
+    for (const auto member : CAjanlat::Multipliers) values.push_back(g_Offer.Header.*member);
+    return values;
+}
+
+void FinishScripts() {
+    doubles::Dialogs().Finish();
+    doubles::MessageBoxes().Finish();
+}
+
+}  // namespace
+
+// ---- The command line as start-up leaves it ----
+
+TEST(MultiplierAuthority, OnlyHeadOfficeAndSeniorSpecialistsChangeMultipliers) {
+    struct Case {
+        const char* commandLine;
+        bool may;
+    } cases[] = {{"", false}, {"/szf", false}, {"/kvx", false}, {"/ksz", true}, {"/kszf", true}, {"/adm", true},
+                 {"/szf /adm", true}, {"/ADM", false}};
+    for (const Case& c : cases) {
+        CommandLine::Set("corvalinde", c.commandLine);
+        EXPECT_EQ(CommandLineAllowsMultipliers(), c.may) << c.commandLine;
+    }
+    CommandLine::Set("", "");
+}
+
+// ---- Multipliers ----
+
+// Each case presses one button of a new offer with a courier-robbery sum of 1 000 eFt (7 500 Ft at
+// the multiplier 1.00); the dialog is given the module's name and the offer's values.
+TEST_F(OfferPage, MultiplierButtonsOpenTheDialogOnlyForTheSwitchesThatMayChangeThem) {
+    struct Case {
+        const char* commandLine;
+        int button;
+        size_t slot;
+        const char* typed;  // nullptr: the dialog is cancelled
+        bool opens;
+        const char* caption;
+        const char* courierPremium;
+    } cases[] = {
+        {"", 1202, 1, "2", false, "1.00", "7.500"},
+        {"/szf", 1202, 1, "2", false, "1.00", "7.500"},
+        {"/ksz", 1202, 1, "2", true, "2.00", "15.000"},
+        {"/kszf", 1203, 3, "0.9", true, "0.90", "7.500"},
+        {"/adm", 1207, 7, "1.25", true, "1.25", "7.500"},
+        {"/adm", 1202, 1, nullptr, true, "1.00", "7.500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.commandLine) + " " + std::to_string(c.button));
+        g_Offer.ResetAll();
+        CommandLine::Set("corvalinde", c.commandLine);
+        const std::vector<double> before = OfferMultipliers();
+        Run([&c, &before](CDialog&, CDlgAjanlat& page) {
+            ui::Type(page, 1069, "1000");
+            ASSERT_EQ(TextOf(page, 1020), "7.500");
+            if (c.opens) {
+                doubles::Dialogs().Expect(kModuleDialog, [&c](CDialog& dialog) {
+                    EXPECT_EQ(TextOf(dialog, 1205), g_ModuleTable[5 + c.slot].Name);
+                    if (!c.typed) {
+                        ui::Click(dialog, IDCANCEL);
+                        return;
+                    }
+                    Retype(dialog, 1100, c.typed);
+                    ui::Click(dialog, IDOK);
+                });
+            }
+            ui::Click(page, c.button);
+            EXPECT_EQ(TextOf(page, c.button), c.caption);
+            EXPECT_EQ(TextOf(page, 1020), c.courierPremium);
+        });
+        FinishScripts();
+        std::vector<double> expected = before;
+        if (c.opens && c.typed) expected[c.slot] = std::stod(c.typed);
+        EXPECT_EQ(OfferMultipliers(), expected);
+    }
+}
+
+// ---- Information ----
+
+TEST_F(OfferPage, InformationButtonsShowTheirTexts) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        struct Viewer {
+            int button;
+            const char* caption;
+            int text;
+        };
+        for (const Viewer& v : {Viewer{1252, "Információk az engedményekről", kDiscountsText},
+                                Viewer{1253, "Kiemelt szakmák listája", kPriorityTradesText}}) {
+            doubles::Dialogs().Expect(kInfoViewer, [&v](CDialog& dialog) {
+                EXPECT_EQ(dialog.GetWindowText().Utf8(), v.caption);
+                EXPECT_EQ(static_cast<CDlgInfoEngedely&>(dialog).m_DocumentId, v.text);
+                ui::Click(dialog, IDOK);
+            });
+            ui::Click(page, v.button);
+        }
+        doubles::MessageBoxes().ExpectExactly(IDOK, "éves nyereség + folyamatos éves üzemi költségek");
+        ui::Click(page, 1254);
+        ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+        EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    });
+    FinishScripts();
+}
+
+// ---- Amounts ----
+
+TEST_F(OfferPage, TypedAmountsGoIntoTheirOwnFields) {
+    struct Case {
+        int id;
+        int (*field)(const CDlgAjanlat&);
+        bool solarInterruption;  // the edit belongs to the interruption of solar plants
+    } cases[] = {
+        {1069, [](const CDlgAjanlat& p) { return p.m_CourierSum; }, false},
+        {1074, [](const CDlgAjanlat& p) { return p.m_InterruptionBase; }, false},
+        {1080, [](const CDlgAjanlat& p) { return p.m_VehicleValues[0]; }, false},
+        {1081, [](const CDlgAjanlat& p) { return p.m_VehicleValues[1]; }, false},
+        {1082, [](const CDlgAjanlat& p) { return p.m_VehicleValues[2]; }, false},
+        {1086, [](const CDlgAjanlat& p) { return p.m_Turnover; }, false},
+        {1097, [](const CDlgAjanlat& p) { return p.m_Employees; }, false},
+        {1098, [](const CDlgAjanlat& p) { return p.m_Pupils; }, false},
+        {1122, [](const CDlgAjanlat& p) { return p.m_SolarBase; }, true},
+    };
+    Run([&cases](CDialog&, CDlgAjanlat& page) {
+        int typed = 1'001;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
+            if (c.solarInterruption) {
+                g_OfferApprovals.GrantApproval(54);
+                page.ApplyApprovals();
+            }
+            ui::Type(page, c.id, std::to_string(typed).c_str());
+            // In its own field and in no other.
+            EXPECT_EQ(c.field(page), typed);
+            int holding = 0;
+            for (const Case& other : cases) holding += other.field(page) == typed ? 1 : 0;
+            EXPECT_EQ(holding, 1);
+            ++typed;
+        }
+    });
+}
+
+// The solar plants' liability exclusion follows the general liability that the turnover gives.
+TEST_F(OfferPage, TheTurnoverAddsAndRemovesTheSolarLiabilityExclusion) {
+    const std::string exclusion = StringText(702);
+    Run([&exclusion](CDialog&, CDlgAjanlat& page) {
+        SetLiableSite(g_Offer.Sites[0]);
+        SetSolarPlant(g_Offer.Sites[0]);
+        Reload(page);
+        ASSERT_NE(g_Offer.HasSolarPremium(), 0);
+        EXPECT_EQ(TextOf(page, 1198).find(exclusion), std::string::npos);
+        EXPECT_EQ(page.FindClauseMarker(), 0);
+        ui::Type(page, 1086, "5000");
+        EXPECT_NE(g_Offer.HasGeneralLiabilityPremium(), 0);
+        EXPECT_EQ(TextOf(page, 1198), exclusion);
+        EXPECT_EQ(page.FindClauseMarker(), 1);
+        ui::Focus(page, 1086);
+        ui::PressKey('A', /*control=*/true);
+        ui::PressKey(VK_DELETE);
+        EXPECT_EQ(page.m_Turnover, 0);
+        EXPECT_EQ(g_Offer.HasGeneralLiabilityPremium(), 0);
+        EXPECT_EQ(TextOf(page, 1198), "");
+        EXPECT_EQ(page.FindClauseMarker(), 0);
+    });
+}
+
+// ---- Liability limits ----
+
+TEST_F(OfferPage, ALowerGeneralLimitBringsTheOtherLimitsDownByListIndex) {
+    struct Case {
+        const char* name;
+        bool longLists;  // the limit approvals granted
+        std::vector<std::pair<int, int>> choices;
+        int employer;
+        int product;
+    } cases[] = {
+        {"8 to 2 with employer 5 and product 1", true, {{1057, 8}, {1092, 5}, {1093, 1}, {1057, 2}}, 2, 1},
+        {"lowered to 5 with an employer's index of 2 of 3", false, {{1057, 6}, {1092, 2}, {1057, 5}}, 2, 1},
+        {"lowered to 1 with an employer's index of 2 of 3", false, {{1057, 6}, {1092, 2}, {1093, 2}, {1057, 1}}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Offer.ResetAll();
+        if (c.longLists)
+            for (int rule : {35, 36, 37}) g_OfferApprovals.GrantApproval(rule);
+        Run([&c](CDialog&, CDlgAjanlat& page) {
+            Reload(page);
+            if (!c.longLists) ASSERT_EQ(ListOf(page, 1092).GetCount(), 3);
+            for (const auto& [id, item] : c.choices) ui::ChooseItem(page, id, item);
+            const int general = c.choices.back().second;
+            EXPECT_EQ(page.m_GeneralLimit, general);
+            EXPECT_EQ(g_Offer.Header.GeneralLiabilityLimitChoice, general);
+            EXPECT_EQ(page.m_EmployerLimit, c.employer);
+            EXPECT_EQ(g_Offer.Header.EmployerLiabilityLimitChoice, c.employer);
+            EXPECT_EQ(ListOf(page, 1092).GetCurSel(), c.employer);
+            EXPECT_EQ(page.m_ProductLimit, c.product);
+            EXPECT_EQ(g_Offer.Header.ProductLiabilityLimitChoice, c.product);
+            EXPECT_EQ(ListOf(page, 1093).GetCurSel(), c.product);
+        });
+    }
+}
+
+TEST_F(OfferPage, ALimitAboveTheGeneralLimitIsRefusedAndThePreviousOneRestored) {
+    struct Case {
+        int list;
+        const char* message;
+        int CAjanlat::* stored;
+    } cases[] = {
+        {1092, "A munkáltatói felelősség kártérítési limite nem lehet magasabb, mint az általános felelősség kártérítési limite.",
+         &CAjanlat::EmployerLiabilityLimitChoice},
+        {1093,
+         "A termék/szolgáltatói felelősség kártérítési limite nem lehet magasabb, mint az általános felelősség kártérítési limite.",
+         &CAjanlat::ProductLiabilityLimitChoice},
+    };
+    Run([&cases](CDialog&, CDlgAjanlat& page) {
+        SetLiableSite(g_Offer.Sites[0], "9303");
+        g_Offer.Header.NoProductLiability = 0;
+        Reload(page);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.list);
+            ASSERT_TRUE(IsEnabled(page, c.list));
+            ui::ChooseItem(page, c.list, 0);
+            doubles::MessageBoxes().ExpectExactly(IDOK, c.message);
+            ui::ChooseItem(page, c.list, 2);  // the general limit is 1
+            ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+            // No icon of its own: the framework's default.
+            EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+            doubles::MessageBoxes().Finish();
+            EXPECT_EQ(ListOf(page, c.list).GetCurSel(), 0);
+            EXPECT_EQ(g_Offer.Header.*c.stored, 0);
+            EXPECT_EQ(c.list == 1092 ? page.m_EmployerLimit : page.m_ProductLimit, 0);
+        }
+    });
+}
+
+// Funeral services above 10 million forints of turnover are warned below the 5/15 limit pair; the
+// choice stays.
+TEST_F(OfferPage, FuneralServicesAboveTenMillionAreWarnedBelowTheFiveFifteenPair) {
+    struct Case {
+        const char* activity;
+        const char* turnover;
+        bool warned;
+    } cases[] = {{"9303", "10001", true}, {"9303", "10000", false}, {"5530", "20000", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.activity) + " " + c.turnover);
+        g_Offer.ResetAll();
+        Run([&c](CDialog&, CDlgAjanlat& page) {
+            SetLiableSite(g_Offer.Sites[0], c.activity);
+            g_Offer.Header.NoProductLiability = 0;
+            Reload(page);
+            ui::Type(page, 1086, c.turnover);
+            if (c.warned)
+                doubles::MessageBoxes().ExpectExactly(
+                    IDOK, "10 millió Ft-nál magasabb árbevétel esetén a kártérítési limit nem lehet kisebb az 5/15-ös limitpárnál.");
+            ui::ChooseItem(page, 1093, 0);
+            doubles::MessageBoxes().Finish();
+            EXPECT_EQ(page.m_ProductLimit, 0);
+            EXPECT_EQ(g_Offer.Header.ProductLiabilityLimitChoice, 0);
+        });
+    }
+}
+
+// ---- Term and payment ----
+
+TEST_F(OfferPage, AFixedTermTakesTheDiscountsAwayAndTellsAboutDirectDebit) {
+    for (const int method : {kDirectDebit, kCheque}) {
+        SCOPED_TRACE(method);
+        g_Offer.ResetAll();
+        Run([method](CDialog&, CDlgAjanlat& page) {
+            ui::ChooseItem(page, 1091, method);
+            if (method == kDirectDebit) ui::ChooseItem(page, 1110, 1);
+            ui::Click(page, 1066);
+            ASSERT_TRUE(IsChecked(page, 1066));
+
+            if (method == kDirectDebit) doubles::MessageBoxes().ExpectExactly(IDOK, kFixedTermDirectDebit);
+            ui::Click(page, 1073);
+            EXPECT_EQ(doubles::MessageBoxes().Shown().size(), method == kDirectDebit ? 1u : 0u);
+            doubles::MessageBoxes().Finish();
+            EXPECT_EQ(page.m_TermKind, 1);
+            EXPECT_EQ(ListOf(page, 1091).GetCurSel(), method);
+            EXPECT_EQ(page.m_PaymentMethod, method);
+            for (int id : {1106, 1109, 1110}) {
+                EXPECT_FALSE(IsEnabled(page, id)) << id;
+                EXPECT_EQ(ListOf(page, id).GetCurSel(), 0) << id;
+            }
+            EXPECT_EQ(page.m_DirectDebitDiscount, 0);
+            EXPECT_EQ(ListOf(page, 1112).GetCurSel(), 1);
+            EXPECT_EQ(page.m_PaymentRule, 1);
+            for (int id : {1163, 1165, 1087, 1105}) EXPECT_TRUE(IsEnabled(page, id)) << id;
+            for (int id : {1090, 1112, 1124, 1164, 1066, 1485}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+            EXPECT_FALSE(IsChecked(page, 1066));
+            EXPECT_EQ(page.m_TermDiscount, 0);
+            EXPECT_FALSE(IsVisible(page, 1325));
+            EXPECT_FALSE(IsVisible(page, 1332));
+            EXPECT_EQ(TextOf(page, 1324), "Szerződés egy összegben fizetendő díja");
+            EXPECT_EQ(TextOf(page, 1323), "Határozott idejű biztosítás tartam engedménye (70 %)");
+
+            ui::Click(page, 1072);
+            EXPECT_EQ(page.m_TermKind, 0);
+            for (int id : {1106, 1109, 1090, 1112, 1124, 1066, 1485}) EXPECT_TRUE(IsEnabled(page, id)) << id;
+            EXPECT_EQ(IsEnabled(page, 1110), method == kDirectDebit);
+            for (int id : {1163, 1165, 1087, 1105, 1164}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+            EXPECT_TRUE(IsVisible(page, 1325));
+            EXPECT_TRUE(IsVisible(page, 1332));
+            EXPECT_EQ(TextOf(page, 1324), "Szerződés éves díja összesen");
+            EXPECT_EQ(TextOf(page, 1323), "Díjfizetési ütem miatti módosítás (6 %)");
+            EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+        });
+    }
+}
+
+// Choosing direct debit asks for the mandate in three copies; another method takes the
+// direct-debit discount and the mandate button away. A fixed term is told about it, the
+// choice stays.
+TEST_F(OfferPage, ThePaymentMethodDecidesTheDirectDebitDiscountAndTheMandate) {
+    g_Offer.Mandate.PrintThreeCopies = 0;
+    Run([](CDialog&, CDlgAjanlat& page) {
+        ui::ChooseItem(page, 1091, kTransfer);
+        EXPECT_FALSE(IsEnabled(page, 1134));
+        ui::ChooseItem(page, 1091, kDirectDebit);
+        EXPECT_TRUE(IsEnabled(page, 1110));
+        EXPECT_TRUE(IsEnabled(page, 1134));
+        EXPECT_EQ(g_Offer.Mandate.PrintThreeCopies, 1);
+        ui::ChooseItem(page, 1110, 1);
+        EXPECT_EQ(page.m_DirectDebitDiscount, 1);
+
+        ui::ChooseItem(page, 1091, kTransfer);
+        EXPECT_FALSE(IsEnabled(page, 1110));
+        EXPECT_EQ(ListOf(page, 1110).GetCurSel(), 0);
+        EXPECT_EQ(page.m_DirectDebitDiscount, 0);
+        EXPECT_FALSE(IsEnabled(page, 1134));
+        EXPECT_EQ(page.m_PaymentMethod, kTransfer);
+
+        ui::Click(page, 1073);
+        g_Offer.Mandate.PrintThreeCopies = 0;
+        doubles::MessageBoxes().ExpectExactly(IDOK, kFixedTermDirectDebit);
+        ui::ChooseItem(page, 1091, kDirectDebit);
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(page.m_PaymentMethod, kDirectDebit);
+        EXPECT_FALSE(IsEnabled(page, 1110));
+        EXPECT_TRUE(IsEnabled(page, 1134));
+        EXPECT_EQ(g_Offer.Mandate.PrintThreeCopies, 1);
+    });
+}
+
+// Monthly payment forces direct debit in the method list; the mandate button stays as it was.
+TEST_F(OfferPage, MonthlyPaymentForcesDirectDebitButLeavesTheMandateButton) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        ui::ChooseItem(page, 1091, kTransfer);
+        ui::ChooseItem(page, 1091, kCheque);
+        ASSERT_FALSE(IsEnabled(page, 1134));
+        ui::ChooseItem(page, 1090, 0);
+        EXPECT_EQ(ListOf(page, 1091).GetCurSel(), kDirectDebit);
+        EXPECT_EQ(page.m_PaymentMethod, kDirectDebit);
+        EXPECT_FALSE(IsEnabled(page, 1091));
+        EXPECT_TRUE(IsEnabled(page, 1110));
+        EXPECT_FALSE(IsEnabled(page, 1134));
+        EXPECT_EQ(TextOf(page, 1323), "Díjfizetési ütem miatti módosítás (9 %)");
+
+        ui::ChooseItem(page, 1090, 3);
+        EXPECT_TRUE(IsEnabled(page, 1091));
+        EXPECT_EQ(page.m_PaymentFrequency, 3);
+        EXPECT_EQ(TextOf(page, 1323), "Díjfizetési ütem miatti módosítás (0 %)");
+    });
+}
+
+TEST_F(OfferPage, TheKnownStartOfCoverEnablesItsDate) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        EXPECT_FALSE(IsEnabled(page, 1164));
+        ui::Click(page, 1124);
+        EXPECT_EQ(page.m_CoverStartKnown, 1);
+        EXPECT_TRUE(IsEnabled(page, 1164));
+        ui::Click(page, 1124);
+        EXPECT_EQ(page.m_CoverStartKnown, 0);
+        EXPECT_FALSE(IsEnabled(page, 1164));
+    });
+}
+
+// ---- Mandate ----
+
+TEST_F(OfferPage, TheMandateGoesIntoTheOfferAndItsOlderPayerFieldsOnlyWithOk) {
+    for (const int answer : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        g_Offer.ResetAll();
+        CInkasszo& m = g_Offer.Mandate;
+        m.PayerChoice = 1;
+        m.HolderName = "Régi Név";
+        m.HolderPostalCode = 7621;
+        m.HolderTown = "Pécs";
+        m.PaymentStart = COleDateTime(2026, 6, 1, 0, 0, 0);
+        const CInkasszo before = m;
+        Run([answer](CDialog&, CDlgAjanlat& page) {
+            ui::ChooseItem(page, 1091, kDirectDebit);
+            doubles::Dialogs().Expect(kMandateDialog, [answer](CDialog& dialog) {
+                ui::Click(dialog, 1128);  // another person pays
+                Retype(dialog, 168, "Kovács Ilona");
+                ui::Type(dialog, 1065, "Király utca 5.");
+                ui::Type(dialog, 1089, "11773016");
+                ui::Type(dialog, 1087, "12345678");
+                ui::Type(dialog, 1088, "00000000");
+                ui::Type(dialog, 164, "Gamma Bank");
+                ui::Type(dialog, 165, "Pécs, Bank tér 1.");
+                ui::Click(dialog, answer);
+            });
+            ui::Click(page, 1134);
+        });
+        FinishScripts();
+        if (answer == IDCANCEL) {
+            EXPECT_EQ(g_Offer.Mandate.CountDifferences(before), 0);
+            EXPECT_EQ(g_Offer.MandateHolderName, "");
+            EXPECT_EQ(g_Offer.MandatePayerChoice, 0);
+            continue;
+        }
+        EXPECT_EQ(m.PayerChoice, 3);
+        EXPECT_EQ(m.HolderName, "Kovács Ilona");
+        EXPECT_EQ(m.BankName, "Gamma Bank");
+        EXPECT_EQ(m.PrintThreeCopies, 1);
+        EXPECT_EQ(g_Offer.MandatePayerChoice, 3);
+        EXPECT_EQ(g_Offer.MandateHolderName, "Kovács Ilona");
+        EXPECT_EQ(g_Offer.MandateHolderStreet, "Király utca 5.");
+        EXPECT_EQ(g_Offer.MandateHolderPostalCode, 7621);
+        EXPECT_EQ(g_Offer.MandateHolderTown, "Pécs");
+        EXPECT_EQ(g_Offer.MandateAccount1, "11773016");
+        EXPECT_EQ(g_Offer.MandateAccount2, "12345678");
+        EXPECT_EQ(g_Offer.MandateAccount3, "00000000");
+        EXPECT_EQ(g_Offer.MandateBankName, "Gamma Bank");
+        EXPECT_EQ(g_Offer.MandateBankAddress, "Pécs, Bank tér 1.");
+        EXPECT_EQ(g_Offer.MandateStartDate.GetYear(), 2026);
+        EXPECT_EQ(g_Offer.MandateStartDate.GetMonth(), 6);
+        EXPECT_EQ(g_Offer.MandateStartDate.GetDay(), 1);
+    }
+}
+
+// ---- Clauses ----
+
+namespace {
+
+// The box of each clause bit in the offer's clause dialog.
+constexpr int kBoxOfBit[16] = {1135, 1134, 1136, 1137, 1145, 1156, 1157, 1140, 1142, 1138, 1139, 1143, 1144, 1146, 1147, 1148};
+
+const std::string kCoInsurance =
+    "Ajánlatunk nyílt együttbiztosításként érvényes, ahol vezető biztosító: TALVOR EMBRA Biztosító Zrt. 70% részesedéssel, "
+    "követő biztosító: Gamma Biztosító Zrt. 30% részesedéssel.";
+
+// Ticks the bits' boxes and fills the texts they carry, as the user does.
+void ChooseClauses(CDlgZaradekAjanlatV& page, std::initializer_list<int> bits, const char* extensionCover = "vagyon") {
+    for (int bit : bits) {
+        ui::Click(page, kBoxOfBit[bit]);
+        switch (bit) {
+        case 0: ui::Type(page, 1149, "Saját megállapodás"); break;
+        case 2: ui::Type(page, 1141, "Új telephely"); break;
+        case 6:
+            ui::Type(page, 1170, "70");
+            ui::Type(page, 1171, "Gamma");
+            ui::Type(page, 1172, "30");
+            break;
+        case 12:
+            ui::Type(page, 1173, "50");
+            ui::Type(page, 1174, "200");
+            break;
+        case 14: ui::Type(page, 1175, "100"); break;
+        case 15:
+            ui::Type(page, 1176, extensionCover);
+            ui::Type(page, 1177, "Ausztria");
+            break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace
+
+// The clause text is rebuilt from the chosen clauses in the order of the special agreements; a
+// clause's values fill its text, and what the user typed is never read as a placeholder.
+TEST_F(OfferPage, TheClauseTextIsRebuiltFromTheChosenClauses) {
+    const std::string everything =
+        StringText(656) + "\r\n" + StringText(663) + "\r\nSaját megállapodás\r\nAz átdolgozás oka: Új telephely\n\r\n" +
+        kCoInsurance + "\r\n" + StringText(651) + "\r\n" + StringText(652) + "\r\n" + StringText(669) + "\r\n" +
+        StringText(671) + "\r\n" + Replaced(Replaced(StringText(677), "%1", "50"), "%2", "200") + "\r\n" +
+        Replaced(StringText(683), "%1", "100") + "\r\n" +
+        Replaced(Replaced(StringText(684), "%1", "vagyon"), "%2", "Ausztria");
+    struct Case {
+        const char* name;
+        bool funeralSite;
+        std::initializer_list<int> bits;
+        const char* extensionCover;
+        std::string text;
+    } cases[] = {
+        {"bits 0 and 6", false, {0, 6}, "", "Saját megállapodás\r\n" + kCoInsurance},
+        {"no bit", false, {}, "", ""},
+        {"bit 11 without a funeral site", false, {11}, "", ""},
+        {"every bit", true, {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 14, 15}, "vagyon", everything},
+        {"a placeholder typed into the territorial extension", false, {15}, "vagyon%2",
+         "A vagyon%2biztosítás területi hatálya vonatkozó feltételünktől eltérően kiterjed Ausztria területére is."},
+    };
+    CommandLine::Set("corvalinde", "/adm");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Offer.ResetAll();
+        Run([&c](CDialog&, CDlgAjanlat& page) {
+            SetLiableSite(g_Offer.Sites[0], c.funeralSite ? "9303" : nullptr);
+            if (c.funeralSite) {
+                g_Offer.Header.Turnover = 12'000;
+                g_Offer.Header.NoProductLiability = 0;
+            }
+            for (int rule : {45, 47}) g_OfferApprovals.GrantApproval(rule);
+            // An older file may carry the funeral clause for an offer without funeral services.
+            if (!c.funeralSite) SetBit(&g_Offer.Header.ClauseFlags, 11, true);
+            Reload(page);
+            doubles::Dialogs().Expect(kOfferClauses, [&c](CDialog& dialog) {
+                auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
+                EXPECT_EQ(IsEnabled(host.m_offerPage, kBoxOfBit[11]), c.funeralSite);
+                ChooseClauses(host.m_offerPage, c.bits, c.extensionCover);
+                ui::Click(dialog, IDOK);
+            });
+            ui::Click(page, 1133);
+            FinishScripts();
+            EXPECT_EQ(g_Offer.OfferClauseText.Utf8(), c.text);
+            EXPECT_EQ(TextOf(page, 1198), WithCrLf(c.text));
+        });
+    }
+}
+
+// Cancel leaves the clauses and the clause text; the separate sheet and the page's product/service
+// choice go into the offer.
+TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet) {
+    CommandLine::Set("corvalinde", "/adm");
+    Run([](CDialog&, CDlgAjanlat& page) {
+        SetLiableSite(g_Offer.Sites[0], "9303");
+        g_Offer.Header.SpecialAgreementFreeText = "Régi szöveg";
+        SetBit(&g_Offer.Header.ClauseFlags, 0, true);
+        Reload(page);
+        ASSERT_TRUE(IsChecked(page, 1099));
+        ui::Click(page, 1099);
+        EXPECT_EQ(g_Offer.Header.NoProductLiability, 1);
+        const std::string clauseText = TextOf(page, 1198);
+        EXPECT_EQ(clauseText, "Régi szöveg");
+        doubles::Dialogs().Expect(kOfferClauses, [](CDialog& dialog) {
+            EXPECT_EQ(g_Offer.Header.NoProductLiability, 0);
+            auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
+            ui::Click(host.m_offerPage, kBoxOfBit[0]);
+            ui::Click(dialog, 1219);
+            ui::Click(dialog, IDCANCEL);
+        });
+        ui::Click(page, 1133);
+        EXPECT_EQ(TextOf(page, 1198), clauseText);
+        EXPECT_EQ(g_Offer.OfferClausePage, 0);
+        EXPECT_TRUE(IsBitSet(g_Offer.Header.ClauseFlags, 0));
+
+        doubles::Dialogs().Expect(kOfferClauses, [](CDialog& dialog) {
+            ui::Click(dialog, 1219);
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1133);
+        EXPECT_EQ(g_Offer.OfferClausePage, 1);
+        EXPECT_EQ(TextOf(page, 1198), clauseText);
+    });
+    FinishScripts();
+}
+
+// The SME clauses are opened after the page is read back; their dialog keeps its own choices.
+TEST_F(OfferPage, TheSmeClausesAreOpenedOnTheOffersFlags) {
+    g_Offer.SmeClauseFlags.Flags[3] = 1;
+    Run([](CDialog&, CDlgAjanlat& page) {
+        ui::Type(page, 1113, "12345");
+        doubles::Dialogs().Expect(kSmeClauses, [&page](CDialog& dialog) {
+            EXPECT_EQ(page.m_LoyaltyPolicyNumber, "12345");
+            auto& host = static_cast<CDlgZaradekKKV&>(dialog);
+            EXPECT_EQ(host.m_smePage.m_Flags[3], 1);
+            ui::Click(host.m_smePage, 1266);
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1135);
+    });
+    FinishScripts();
+    EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[0], 1);
+    EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[3], 1);
+}
+
+// ---- Keys ----
+
+TEST_F(OfferPage, EnterAndEscCloseNothing) {
+    Run([](CDialog& window, CDlgAjanlat& page) {
+        ui::Type(page, 1075, "Teherautó");
+        ui::PressKey(VK_RETURN);
+        ui::PressKey(VK_ESCAPE);
+        EXPECT_FALSE(window.HasEnded());
+        EXPECT_TRUE(page.IsWindowVisible());
+        EXPECT_EQ(page.m_VehicleNames[0], "Teherautó");
+        EXPECT_EQ(static_cast<CTavrinDlg&>(window).Tabs().GetCurrent(), 0);
+    });
+}
