@@ -10,7 +10,10 @@
 #include "app/shell/UserLevel.h"
 #include "document/FlagSet.h"
 #include "engine/TariffTables.h"
+#include "platform/canvas/CDC.h"
+#include "platform/canvas/RecordingDevice.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgZaradekAjanlat.h"
@@ -648,6 +651,27 @@ TEST_F(OfferPage, TheSmeClausesAreOpenedOnTheOffersFlags) {
     EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[3], 1);
 }
 
+// ---- Colours ----
+
+// The page's check boxes and radio buttons stand on its light blue, all painted with the one brush
+// that the page keeps while it lives.
+TEST_F(OfferPage, CheckBoxesAndRadiosArePaintedWithThePagesOneBrush) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        const CBrush* first = nullptr;
+        for (int id : {1005, 1004, 1072, 1073, 1038, 1039, 1066, 1071, 1123, 1124, 1099}) {
+            RecordingDevice device(10, 10, 96, 96, false);
+            CDC dc(device);
+            const auto* brush = reinterpret_cast<const CBrush*>(page.SendMessage(
+                WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(page.GetDlgItem(id)->m_hWnd)));
+            ASSERT_NE(brush, nullptr) << id;
+            EXPECT_EQ(brush->Colour(), RGB(119, 203, 230)) << id;
+            EXPECT_EQ(dc.GetBkColor(), RGB(119, 203, 230)) << id;
+            if (!first) first = brush;
+            EXPECT_EQ(brush, first) << id;
+        }
+    });
+}
+
 // ---- Keys ----
 
 TEST_F(OfferPage, EnterAndEscCloseNothing) {
@@ -660,4 +684,100 @@ TEST_F(OfferPage, EnterAndEscCloseNothing) {
         EXPECT_EQ(page.m_VehicleNames[0], "Teherautó");
         EXPECT_EQ(static_cast<CTavrinDlg&>(window).Tabs().GetCurrent(), 0);
     });
+}
+
+// ---- A person works through the page of a filled offer ----
+
+namespace {
+
+void Screenshot(CWnd& window, const char* name) {
+    EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/offer_page_scenario_") + name + ".png"));
+}
+
+}  // namespace
+
+// A restaurant's offer at head office: the courier-robbery multiplier raised, both information
+// texts read, the amounts typed, the limits chosen, direct debit with its mandate, the SME clauses
+// looked at and a clause of the offer's own written. Every dialog is shot as the person sees it.
+TEST_F(OfferPage, APersonWorksThroughAFilledOffer) {
+    CommandLine::Set("corvalinde", "/adm");
+    g_UserMode = UserMode::HeadOffice;
+    Run([](CDialog& window, CDlgAjanlat& page) {
+        SetLiableSite(g_Offer.Sites[0], "5530");
+        g_Offer.Header.NoProductLiability = 0;
+        g_Offer.Header.PaymentFrequency = 3;
+        for (int rule : {35, 36}) g_OfferApprovals.GrantApproval(rule);
+        Reload(page);
+        Screenshot(window, "1_page");
+
+        // The courier robbery at 1 000 eFt: 7 500 Ft, doubled by its multiplier.
+        ui::Type(page, 1069, "1000");
+        doubles::Dialogs().Expect(kModuleDialog, [](CDialog& dialog) {
+            Retype(dialog, 1100, "2");
+            Screenshot(dialog, "2_multiplier_529");
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1202);
+        EXPECT_EQ(TextOf(page, 1202), "2.00");
+        EXPECT_EQ(TextOf(page, 1020), "15.000");
+
+        for (int button : {1252, 1253}) {
+            doubles::Dialogs().Expect(kInfoViewer, [button](CDialog& dialog) {
+                Screenshot(dialog, button == 1252 ? "3_discounts_146" : "4_priority_trades_146");
+                ui::Click(dialog, IDOK);
+            });
+            ui::Click(page, button);
+        }
+        doubles::MessageBoxes().ExpectExactly(IDOK, "éves nyereség + folyamatos éves üzemi költségek");
+        ui::Click(page, 1254);
+
+        ui::Type(page, 1086, "80000");
+        ui::Type(page, 1097, "12");
+        ui::ChooseItem(page, 1057, 4);
+        ui::ChooseItem(page, 1092, 3);
+        EXPECT_EQ(g_Offer.Header.GeneralLiabilityLimitChoice, 4);
+        EXPECT_EQ(g_Offer.Header.EmployerLiabilityLimitChoice, 3);
+        ui::ChooseItem(page, 1057, 2);
+        EXPECT_EQ(ListOf(page, 1092).GetCurSel(), 2);
+
+        ui::ChooseItem(page, 1091, kDirectDebit);
+        doubles::Dialogs().Expect(kMandateDialog, [](CDialog& dialog) {
+            ui::Click(dialog, 1128);  // another person pays
+            ui::Type(dialog, 168, "Kovács Ilona");
+            ui::Type(dialog, 1089, "11773016");
+            ui::Type(dialog, 1087, "12345678");
+            ui::Type(dialog, 1088, "00000000");
+            ui::Type(dialog, 229, "Szeged");
+            Screenshot(dialog, "5_mandate_167");
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1134);
+        EXPECT_EQ(g_Offer.Mandate.SignedAt, "Szeged");
+        EXPECT_EQ(g_Offer.MandateAccount1, "11773016");
+        EXPECT_EQ(g_Offer.MandatePayerChoice, 3);
+
+        doubles::Dialogs().Expect(kSmeClauses, [](CDialog& dialog) {
+            Screenshot(dialog, "6_sme_clauses_538");
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1135);
+
+        doubles::Dialogs().Expect(kOfferClauses, [](CDialog& dialog) {
+            auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
+            ChooseClauses(host.m_offerPage, {1, 0});
+            Screenshot(dialog, "7_offer_clauses_526");
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1133);
+        EXPECT_EQ(TextOf(page, 1198), StringText(656) + "\r\nSaját megállapodás");
+
+        ui::DragVerticalThumb(page, 1350);
+        Screenshot(window, "8_page_discounts");
+        ui::UseVerticalScrollBar(page, SB_BOTTOM);
+        ui::DragVerticalThumb(page, 100000);
+        Screenshot(window, "9_page_summary");
+        ui::UseVerticalScrollBar(page, SB_PAGEUP);
+        Screenshot(window, "10_page_clauses");
+    });
+    FinishScripts();
 }
