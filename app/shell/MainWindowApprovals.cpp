@@ -1,6 +1,7 @@
 #include "app/shell/MainWindowApprovals.h"
 
 #include "app/dialogs/CDlgAdmin.h"
+#include "app/pages/OfferPageIds.h"
 #include "app/shell/CTavrinDlg.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
@@ -17,6 +18,7 @@ constexpr int kRiskTwentyBit = 6;           // approval 3, in set B
 constexpr int kExtensionClauseBit = 15;
 constexpr int kActivityWithBurglaryClass4 = 5050;
 constexpr int kActivityWithLiabilityClass1 = 7511;
+constexpr int kBusinessPolicyApproval = 39;
 
 // A row of the off-tariff category that may no longer have it starts again as an empty row.
 void ClearOffTariffRows(CTelephely& site) {
@@ -48,6 +50,14 @@ void TakeActivityClasses(CTelephely& site) {
     site.ClassRate[HazardLiability] = CTavrin::GetClassRate(HazardLiability, liability);
 }
 
+// Without its approval the business-policy discount is no longer offered: its caption, list and
+// value go out of sight (the offer has already dropped the discount).
+void HideBusinessPolicyDiscount(CWnd& offerPage) {
+    using namespace offer_page;
+    for (const int id : {kBusinessPolicyCaption, kBusinessPolicyList, kBusinessPolicyValue})
+        if (CWnd* control = offerPage.GetDlgItem(id)) control->ShowWindow(SW_HIDE);
+}
+
 // The pages take the aligned offer: each rebuilds its approval lists and shows its fields; the
 // offer page also its controls that follow the approvals and the SME clause values.
 void BringPagesInLine(CTavTabCtrl& tabs) {
@@ -61,6 +71,7 @@ void BringPagesInLine(CTavTabCtrl& tabs) {
     ApplyApprovalsToPage(tabs, 0);
     CopyDocumentToPage(tabs, 0, true);
     UpdatePageControlStates(tabs, 0);
+    if (!g_OfferApprovals.GetApprovalGranted(kBusinessPolicyApproval)) HideBusinessPolicyDiscount(*tabs.GetPage(0));
     ActivatePage(tabs, 0);
 }
 
@@ -105,7 +116,7 @@ void AlignOfferWithApprovals(CTavrin& offer, const ApprovalChoiceLengths& before
         header.ExtensionCover.Empty();
         header.ExtensionTerritory.Empty();
     }
-    if (!offer.Approvals.GetApprovalGranted(39)) offer.BusinessPolicyDiscount = 0;
+    if (!offer.Approvals.GetApprovalGranted(kBusinessPolicyApproval)) offer.BusinessPolicyDiscount = 0;
 }
 
 void CTavrinDlg::OnBnClickedApprovals() {

@@ -364,7 +364,8 @@ void ClickRulesOnTheSheet(CDialog& window, std::initializer_list<int> rules) {
 
 // The approvals that lengthen the pages' lists are granted, and their extra items chosen on two
 // site pages and the offer page; withdrawn again (all but 6), every page's list loses its extra
-// items and a choice among them goes back to the first item, while the other choices stay.
+// items and a choice among them goes back to the first item, while the other choices stay. The
+// business-policy discount goes out of sight with its approval.
 TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
     constexpr int kInsertSite = 1103;
     constexpr int kPropertyDeductible = 1536;
@@ -374,8 +375,9 @@ TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
     constexpr int kPriorityTrades = 1102;
     constexpr int kLoyalty = 1070;
     constexpr int kRisk = 1109;
-    const std::initializer_list<int> lengthening{5, 6, 27, 43, 40, 3};
-    const std::initializer_list<int> withdrawn{5, 27, 43, 40, 3};
+    constexpr int kBusinessPolicy = 1101;
+    const std::initializer_list<int> lengthening{5, 6, 27, 43, 40, 3, 39};
+    const std::initializer_list<int> withdrawn{5, 27, 43, 40, 3, 39};
     struct Row {
         const char* name;
         int tab, id;
@@ -392,6 +394,7 @@ TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
         {"priority trades", 0, kPriorityTrades, {4, 3}, {3, 0}},
         {"loyalty", 0, kLoyalty, {4, 3}, {3, 0}},
         {"risk", 0, kRisk, {5, 4}, {3, 0}},
+        {"business policy", 0, kBusinessPolicy, {51, 2}, {51, 0}},
     };
     RunMainWindow(
         [&](CDialog& window) {
@@ -403,9 +406,11 @@ TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
                 ui::ChooseItem(*tabs.GetPage(row.tab), row.id, row.granted.selection);
             }
             for (const Row& row : rows) EXPECT_EQ(StateOf(*tabs.GetPage(row.tab), row.id), row.granted) << row.name;
+            EXPECT_TRUE(tabs.GetPage(0)->GetDlgItem(kBusinessPolicy)->IsWindowVisible());
 
             ClickRulesOnTheSheet(window, withdrawn);
             for (const Row& row : rows) EXPECT_EQ(StateOf(*tabs.GetPage(row.tab), row.id), row.afterwards) << row.name;
+            EXPECT_FALSE(tabs.GetPage(0)->GetDlgItem(kBusinessPolicy)->IsWindowVisible());
             // The emptied row takes no input and no own rate.
             CWnd& first = *tabs.GetPage(1);
             EXPECT_FALSE(first.GetDlgItem(1163)->IsWindowEnabled());
@@ -422,4 +427,5 @@ TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
     EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
     EXPECT_EQ(g_Offer.Header.LoyaltyDiscountChoice, 0);
     EXPECT_EQ(g_Offer.Header.RiskDiscountChoice, 0);
+    EXPECT_EQ(g_Offer.BusinessPolicyDiscount, 0);
 }
