@@ -312,6 +312,13 @@ public:
     void OnBnClickedBaseDataTable();
     void OnBnClickedClauses();
 
+    // What the activity button does with the picker's row (-1 for none) after OK: the question
+    // about the multipliers, then the site, the offer and the page brought into line.
+    void ApplyActivityChoice(int row);
+    // What the building-list button does after OK: the buildings' sums, and the address of a site
+    // that has none.
+    void TakeBuildingList();
+
 private:
     // The handlers' entries: the modules' chained below the page's own map, the tables' below them.
     const MessageMap* ModuleMessageMap() const;

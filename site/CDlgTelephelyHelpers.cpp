@@ -500,13 +500,13 @@ int CDlgTelephely::ApplyElectricityProductionRule(int s, int flag) {
         SetPropertyCoverControlsEnabled(false);
     } else if (!on && !sumsEnabled) {
         SetPropertyCoverControlsEnabled(true);
-        if (const CTelephely* own = OwnSite()) {
+        if (OwnSite()) {
             LockRowsHeldInTables(m_SiteIndex);
             LoadEquipmentTableMode(m_SiteIndex);
             LoadComputerTableMode(m_SiteIndex);
             EnableRowsBySelection();
             EnableGlassRows(g_Offer.Header.GlassCoverKind == 0);
-            ShowBuildingListSums(own->SeveralBuildings != 0, m_SiteIndex);
+            ShowBuildingListSums(m_Fields.SeveralBuildings != 0, m_SiteIndex);
         }
     }
     return 0;

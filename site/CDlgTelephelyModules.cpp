@@ -140,13 +140,16 @@ void CDlgTelephely::TakeSolarMultiplier(int autoMinimum) {
 // ---- Activity ----
 
 void CDlgTelephely::OnBnClickedActivityCode() {
-    CTelephely* site = OwnSite();
-    if (!site) return;
+    if (!OwnSite()) return;
     CTEAORDlg picker(kPickerAllActivities, this);
     picker.m_SelectedRow = m_Fields.ActivityIndex;
+    if (picker.DoModal() == IDOK) ApplyActivityChoice(picker.m_SelectedRow);
+}
+
+void CDlgTelephely::ApplyActivityChoice(int row) {
+    CTelephely* site = OwnSite();
+    if (!site) return;
     const int oldCode = GetActivityCodeNumber(m_Fields.ActivityIndex);
-    if (picker.DoModal() != IDOK) return;
-    const int row = picker.m_SelectedRow;
     const int newCode = GetActivityCodeNumber(row);
     if (row >= 0 && !ConfirmActivityCodeChange(oldCode, newCode)) return;
 

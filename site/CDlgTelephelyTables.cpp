@@ -108,6 +108,12 @@ void CDlgTelephely::OnBnClickedBuildingList() {
         site->ComputerTable = computers;
         return;
     }
+    TakeBuildingList();
+}
+
+void CDlgTelephely::TakeBuildingList() {
+    const CTelephely* site = OwnSite();
+    if (!site) return;
     ShowBuildingListSums(m_Fields.SeveralBuildings != 0, m_SiteIndex);
     if (m_Fields.PostalCode != 0) return;
     // A site without an address yet takes its first building's.

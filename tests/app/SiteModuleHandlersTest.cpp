@@ -237,8 +237,8 @@ TEST_F(SiteHandlerTest, FuneralServicesSetAndClearTheOffersLiabilityRules) {
     });
 }
 
-// The priority-trade discount goes when the offer's last priority-trade site is cleared, on the
-// offer and on the offer page; it stays while another site keeps one.
+// The priority-trade discount goes when the offer's only priority-trade site left is cleared to
+// "nincs", on the offer and on the offer page; it stays while another site keeps one.
 TEST_F(SiteHandlerTest, PriorityTradeDiscountGoesWithTheLastPriorityTrade) {
     OnSites(2, 0, [] {
         Site(0).ActivityIndex = ActivityRowOf("5530");
@@ -252,7 +252,7 @@ TEST_F(SiteHandlerTest, PriorityTradeDiscountGoesWithTheLastPriorityTrade) {
         PickActivity(first, nullptr);
         EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 2);
         ui::ClickTab(tabs, 2);
-        PickActivity(SitePage(tabs, 1), "7511");
+        PickActivity(SitePage(tabs, 1), nullptr);
         EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
         EXPECT_EQ(SelectionOf(offer, 1102), 0);
         EXPECT_EQ(offer.m_PriorityTradeDiscount, 0);

@@ -1,0 +1,561 @@
+// The site sheet's module dialogs, its several-buildings and table modes, the table editors, the
+// building list and the clauses, worked on a site page of the main window: the refusals, the
+// Yes/No questions, what each mode does to the page's rows and sums, and that every dialog works
+// on the page's own site.
+#include <vector>
+
+#include "AcceptanceSteps.h"
+#include "SiteHandlerFixture.h"
+#include "platform/gui/CGridCtrl.h"
+#include "site/dialogs/CDlgKiterjesztettL.h"
+#include "site/dialogs/CDlgZaradek.h"
+
+namespace {
+
+using namespace site_handler_test;
+
+constexpr UINT kDataRecoveryDialog = 153;
+constexpr UINT kSolarDialog = 541;
+constexpr UINT kCharacteristicsDialog = 531;
+constexpr UINT kBuildingList = 118;
+constexpr UINT kBuildingDialog = 119;
+constexpr UINT kTableEditor = 143;
+constexpr UINT kSiteClauses = 525;
+
+constexpr const char* kSeveralBuildingsQuestion =
+    "A részletezőhöz tartozó biztosítási összegek és épületjellemzők törlésre kerülnek.\n"
+    "Folytatni szeretné az adatok rögzítését a \"több épület\" üzemmódban?";
+constexpr const char* kEquipmentTableQuestion =
+    "A részletezőhöz tartozó elektromos berendezések biztosítási összegi törlésre kerülnek.\n"
+    "Az üzemmódot akkor célszerű használni, ha több mint 4 tételt kíván rögzíteni.\n"
+    "Folytatni szeretné az adatok rögzítését a táblázatos üzemmódban?";
+constexpr const char* kComputerTableQuestion =
+    "A részletezőhöz tartozó számítógép biztosítási összegek törlésre kerülnek.\n"
+    "Az üzemmódot akkor célszerű használni, ha több mint 3 tételt kíván rögzíteni.\n"
+    "Folytatni szeretné az adatok rögzítését a táblázatos üzemmódban?";
+constexpr const char* kBaseDataQuestion =
+    "A táblázatos üzemmód során a részletezőn az alapbiztosításhoz tartozó biztosítási összegek bevitele "
+    "tiltásra kerül. Ezt az üzemmódot akkor célszerű használni, ha egy részletezőn több azonos tevékenységgel "
+    "bíró telephelyet kíván feltüntetni.\nKívánja táblázatos adatbevitellel folytatni?";
+
+constexpr const char* kSolarRefused =
+    "A naperőmű modul adatainak kezelése a jelenlegi önrész beállításokat figyelembe véve csak ZIZ felhasználó által "
+    "engedélyezett.";
+
+constexpr int kPropertySums[] = {1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152};
+
+CTelephely& Site(int s) { return g_Offer.Sites[static_cast<size_t>(s)]; }
+CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
+
+EquipmentRow TableRow(const char* name, int category, int sum, int building = 0) {
+    EquipmentRow row;
+    row.Name = name;
+    row.Category = category;
+    row.Pieces = 1;
+    row.SumInsured = sum;
+    row.BuildingNumber = building;
+    return row;
+}
+
+// A restaurant with sums, an equipment row and a computer row typed on the page.
+void FillRestaurantSite() {
+    CTelephely& site = Site(0);
+    site.ActivityIndex = ActivityRowOf("5530");
+    site.BuildingOwn = 30'000;
+    site.StockOwn = 4'000;
+    site.EquipmentCategory[0] = 3;
+    site.EquipmentSum[0] = 150;
+    site.EquipmentName[0] = "Hűtőpult";
+    site.ComputerSum[0] = 1'000;
+    site.ComputerName[0] = "Pénztárgép";
+    site.Building.FloorArea = 250;
+    site.Building.FloorCount = 2;
+}
+
+void AddBuildings(CTelephely& site, int count) {
+    site.Buildings.resize(static_cast<size_t>(count));
+    site.BuildingCount = count;
+    for (int i = 0; i < count; ++i) {
+        CKiterjesztett& b = site.Buildings[static_cast<size_t>(i)];
+        b.Reset();
+        b.Number = i + 1;
+        b.Address.Name.Format("Épület %d", i + 1);
+        b.BuildingOwn = 1000 * (i + 1);
+        b.StockForeign = 10 * (i + 1);
+    }
+}
+
+}  // namespace
+
+// Each refusal says exactly its words with the warning icon, opens no dialog and leaves the page and
+// the site as they were; the solar plant refuses only other levels than head office, and only with
+// the deductible choices that are head office's.
+TEST_F(SiteHandlerTest, RefusalsOpenNoDialogAndChangeNothing) {
+    struct Case {
+        const char* name;
+        int button;
+        UserMode level;
+        std::function<void(CTelephely&)> prepare;
+        const char* message;   // null: the dialog opens (and is cancelled)
+        UINT dialog;
+    } cases[] = {
+        {"data recovery without computers", 1134, UserMode::Agent, nullptr,
+         "Az adatmentés modul kötéséhez számítógép-biztosítás megléte szükséges.", 0},
+        {"solar, named perils, fixed deductible 1", 1135, UserMode::Agent,
+         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 1; },
+         kSolarRefused, 0},
+        {"solar, named perils, fixed deductible 2, specialist", 1135, UserMode::SeniorSpecialist,
+         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 2; },
+         kSolarRefused, 0},
+        {"solar, electrical, percentage deductible 1", 1135, UserMode::Agent,
+         [](CTelephely& s) { s.Solar.ElectricalModule = 1; s.Solar.PctDeductibleChoice = 1; },
+         kSolarRefused, 0},
+        {"solar, named perils, fixed deductible 3: opens", 1135, UserMode::Agent,
+         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 3; }, nullptr, kSolarDialog},
+        {"solar, head office: opens", 1135, UserMode::HeadOffice,
+         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 1; }, nullptr, kSolarDialog},
+        {"characteristics in several-buildings mode", 1580, UserMode::Agent,
+         [](CTelephely& s) { s.SeveralBuildings = 1; },
+         "\"Több épület\" üzemmód alkalmazása esetén az egyes épületek jellemzői az épületeknél adhatók meg.", 0},
+        {"characteristics of one building: opens", 1580, UserMode::Agent, nullptr, nullptr, kCharacteristicsDialog},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        g_ProductInfoShown = 1;
+        OnSite([&] {
+            g_UserMode = c.level;
+            if (c.prepare) c.prepare(Site(0));
+        }, [&](CTavTabCtrl&, CDlgTelephely& page) {
+            const CTelephely before = Site(0);
+            const SiteSheetFields fields = page.m_Fields;
+            if (c.message) doubles::MessageBoxes().ExpectExactly(IDOK, c.message);
+            else doubles::Dialogs().Expect(c.dialog, [](CDialog& d) { ui::Click(d, IDCANCEL); });
+            const size_t dialogs = doubles::Dialogs().Shown().size();
+            ui::Click(page, c.button);
+            EXPECT_EQ(doubles::Dialogs().Shown().size(), dialogs + (c.message ? 0 : 1));
+            EXPECT_EQ(Site(0).CountDifferences(before), 0);
+            EXPECT_EQ(page.m_Fields.BuildingOwn, fields.BuildingOwn);
+            if (c.message) EXPECT_EQ(doubles::MessageBoxes().Shown().back().type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+        });
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+    }
+}
+
+// The three mode boxes ask before they switch on, with the question icon; No unticks the box and
+// leaves the rows, the sums and the record alone.
+TEST_F(SiteHandlerTest, ModeBoxesAskFirstAndNoLeavesEverything) {
+    struct Case {
+        int box;
+        const char* question;
+    } cases[] = {{1585, kSeveralBuildingsQuestion}, {1586, kEquipmentTableQuestion}, {1587, kComputerTableQuestion}};
+    OnSite(FillRestaurantSite, [&](CTavTabCtrl&, CDlgTelephely& page) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box);
+            const CTelephely before = Site(0);
+            doubles::MessageBoxes().ExpectExactly(IDNO, c.question);
+            ui::Click(page, c.box);
+            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+            EXPECT_FALSE(IsTicked(page, c.box));
+            EXPECT_EQ(page.m_Fields.SeveralBuildings + page.m_Fields.EquipmentInTable + page.m_Fields.ComputersInTable, 0);
+            EXPECT_EQ(Site(0).CountDifferences(before), 0);
+            EXPECT_EQ(TextOf(page, 1156), "Hűtőpult");
+            EXPECT_EQ(TextOf(page, 1169), "Pénztárgép");
+            EXPECT_TRUE(IsEnabled(page, 1481));
+            EXPECT_FALSE(IsReadOnly(page, 1145));
+            for (const int button : {1581, 1582, 1584}) EXPECT_FALSE(IsEnabled(page, button));
+        }
+    });
+}
+
+// Several buildings on: the list button, the buildings' sums locked in the eight fields, both tables
+// emptied, the row labels "0", the characteristics 0 and the table boxes out of use. Off: the sums
+// emptied and open to typing again, the table boxes back.
+TEST_F(SiteHandlerTest, SeveralBuildingsModeTakesTheSumsFromTheBuildings) {
+    OnSite([] {
+        FillRestaurantSite();
+        AddBuildings(Site(0), 2);
+        Site(0).EquipmentTable.Rows[0] = TableRow("Kompresszor", 1, 500);
+        Site(0).ComputerTable.Rows[0] = TableRow("Szerver", 0, 300);
+    }, [](CTavTabCtrl&, CDlgTelephely& page) {
+        doubles::MessageBoxes().Expect(IDYES, "több épület");
+        ui::Click(page, 1585);
+        EXPECT_EQ(page.m_Fields.SeveralBuildings, 1);
+        EXPECT_TRUE(IsEnabled(page, 1584));
+        // Building own 1000 + 2000, stock foreign 10 + 20.
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
+        EXPECT_EQ(page.m_Fields.StockForeign, 30);
+        EXPECT_EQ(page.m_Fields.StockOwn, 0);
+        for (const int id : kPropertySums) EXPECT_TRUE(IsReadOnly(page, id)) << id;
+        EXPECT_FALSE(Site(0).EquipmentTable.HasData());
+        EXPECT_FALSE(Site(0).ComputerTable.HasData());
+        for (const int id : {1512, 1513, 1489, 1502, 1519, 1520, 1514, 1522}) EXPECT_EQ(TextOf(page, id), "0") << id;
+        EXPECT_EQ(Site(0).Building.CountDifferences(CEpuletjellemzok{}), 0);
+        for (const int id : {1586, 1587, 1581, 1582}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+
+        ui::Click(page, 1585);  // off: no question
+        EXPECT_EQ(page.m_Fields.SeveralBuildings, 0);
+        EXPECT_FALSE(IsEnabled(page, 1584));
+        for (const int id : kPropertySums) {
+            EXPECT_FALSE(IsReadOnly(page, id)) << id;
+            EXPECT_EQ(TextOf(page, id), "") << id;
+        }
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 0);
+        EXPECT_TRUE(IsEnabled(page, 1586));
+        EXPECT_TRUE(IsEnabled(page, 1587));
+        ui::Type(page, 1145, "700");
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 700);
+    });
+}
+
+// The building list: Cancel after a deletion and table edits puts both tables back; OK shows the
+// new sums and, while the site has no postal code, takes the address but not the name.
+TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
+    OnSite([] {
+        CTelephely& site = Site(0);
+        site.SeveralBuildings = 1;
+        AddBuildings(site, 2);
+        site.EquipmentTable.Rows[0] = TableRow("Kompresszor", 1, 500, 1);
+        site.EquipmentTable.Rows[1] = TableRow("Hűtő", 1, 200, 2);
+        site.ComputerTable.Rows[0] = TableRow("Szerver", 0, 300, 1);
+        CCim& address = site.Buildings[0].Address;
+        address.PostalCode = 7011;
+        address.Town = "Alap";
+        address.Street = "Gyár utca 2.";
+    }, [](CTavTabCtrl&, CDlgTelephely& page) {
+        const CTblEber equipment = Site(0).EquipmentTable;
+        const CTblSzgep computers = Site(0).ComputerTable;
+        doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
+            ui::ClickRow(list, 1210, 0);
+            ui::Click(list, 1102);  // the first building deleted with its rows
+            EXPECT_EQ(Site(0).EquipmentTable.Rows[0].Name, "Hűtő");
+            doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
+                doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+                    ui::EditGridCell(GridOf(editor), 1, 2, "Laptopok");
+                    ui::EditGridCell(GridOf(editor), 1, 4, "600");
+                    ui::Click(editor, IDOK);
+                });
+                ui::Click(building, 1240);
+                ui::Click(building, IDCANCEL);
+            });
+            ui::DoubleClickRow(list, 1210, 0);
+            ui::Click(list, IDCANCEL);
+        });
+        ui::Click(page, 1584);
+        EXPECT_EQ(Site(0).EquipmentTable.Rows, equipment.Rows);
+        EXPECT_EQ(Site(0).ComputerTable.Rows, computers.Rows);
+        EXPECT_EQ(Site(0).BuildingCount, 2);
+
+        doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
+            doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
+                ui::Type(building, 168, "Csarnok");
+                ui::Type(building, 1065, "Fő utca 9.");
+                ui::Type(building, 1232, "4000");
+                ui::Click(building, IDOK);
+            });
+            ui::Click(list, 1045);
+            ui::Click(list, IDOK);
+        });
+        ui::Click(page, 1584);
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 1000 + 2000 + 4000);
+        EXPECT_EQ(TextOf(page, 1145), "7,000");
+        // The list gave the site the first building's address, name included; the page takes all
+        // but the name.
+        EXPECT_EQ(Site(0).Address.Name, "Épület 1");
+        EXPECT_EQ(page.m_Fields.PostalCode, 7011);
+        EXPECT_EQ(TextOf(page, 1064), "7011");
+        EXPECT_EQ(TextOf(page, 1066), "Alap");
+        EXPECT_EQ(TextOf(page, 1065), "Gyár utca 2.");
+        EXPECT_EQ(TextOf(page, 168), "");
+    });
+}
+
+// A table mode on empties the page's rows and locks them, its button opens the editor; whatever the
+// editor returns the rows stay empty and locked, categories included.
+TEST_F(SiteHandlerTest, TableModesAndTheirEditorsKeepThePageRowsEmpty) {
+    OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
+        doubles::MessageBoxes().Expect(IDYES, "elektromos berendezések");
+        ui::Click(page, 1586);
+        EXPECT_EQ(Site(0).EquipmentInTable, 1);
+        EXPECT_TRUE(IsEnabled(page, 1581));
+        EXPECT_EQ(TextOf(page, 1156), "");
+        EXPECT_EQ(page.m_Fields.EquipmentSum[0], 0);
+        EXPECT_FALSE(IsEnabled(page, 1481));
+
+        doubles::MessageBoxes().Expect(IDYES, "számítógép");
+        ui::Click(page, 1587);
+        EXPECT_EQ(Site(0).ComputersInTable, 1);
+        EXPECT_TRUE(IsEnabled(page, 1582));
+        EXPECT_EQ(TextOf(page, 1169), "");
+        EXPECT_FALSE(IsEnabled(page, 1175));
+
+        for (const int result : {IDOK, IDCANCEL}) {
+            doubles::Dialogs().Expect(kTableEditor, [result](CDialog& editor) {
+                ui::ChooseGridCellItem(GridOf(editor), 1, 1, 3);
+                ui::EditGridCell(GridOf(editor), 1, 3, "Klíma");
+                ui::EditGridCell(GridOf(editor), 1, 5, "100");
+                ui::Click(editor, result);
+            });
+            ui::Click(page, 1581);
+            EXPECT_EQ(Site(0).EquipmentTable.Rows[0].Name, "Klíma");  // the first OK stored it
+            EXPECT_EQ(SelectionOf(page, 1481), 0);
+            EXPECT_EQ(TextOf(page, 1156), "");
+            for (const int id : {1481, 1153, 1156, 1159, 1163, 1524}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+
+            doubles::Dialogs().Expect(kTableEditor, [result](CDialog& editor) {
+                ui::EditGridCell(GridOf(editor), 1, 2, "Szerver");
+                ui::EditGridCell(GridOf(editor), 1, 4, "300");
+                ui::Click(editor, result);
+            });
+            ui::Click(page, 1582);
+            EXPECT_EQ(Site(0).ComputerTable.Rows[0].Name, "Szerver");
+            for (const int id : {1166, 1169, 1172, 1175, 1177}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        }
+    });
+}
+
+// The hidden base-data button asks while the site's base-data table is unused; anything but Yes
+// leaves the sums open. With Yes and OK the eight sums are the table's column sums.
+TEST_F(SiteHandlerTest, BaseDataTableAsksAndTakesItsColumnSums) {
+    OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
+        EXPECT_FALSE(page.GetDlgItem(1583)->IsWindowVisible());
+        doubles::MessageBoxes().ExpectExactly(IDNO, kBaseDataQuestion);
+        page.OnBnClickedBaseDataTable();
+        EXPECT_TRUE(IsEnabled(page, 1145));
+
+        doubles::MessageBoxes().ExpectExactly(IDYES, kBaseDataQuestion);
+        doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+            CGridCtrl& grid = GridOf(editor);
+            for (int row : {1, 2}) {
+                ui::EditGridCell(grid, row, 1, row == 1 ? "Bolt" : "Raktár");
+                ui::EditGridCell(grid, row, 5, row == 1 ? "5000" : "7000");   // own building
+            }
+            ui::EditGridCell(grid, 1, 9, "300");                                // own stock
+            ui::Click(editor, IDOK);
+        });
+        page.OnBnClickedBaseDataTable();
+        for (const int id : kPropertySums) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        EXPECT_EQ(page.m_Fields.BuildingOwn, Site(0).BaseDataTable.SumColumn(0));
+        EXPECT_EQ(page.m_Fields.StockOwn, Site(0).BaseDataTable.SumColumn(4));
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 12'000);
+        EXPECT_EQ(page.m_Fields.StockOwn, 300);
+        EXPECT_EQ(TextOf(page, 1145), "12,000");
+    });
+}
+
+// The data-recovery module's choices go into the site with OK and its premium shows at once:
+// 3 devices of package 11 with its second cover, 3 x 17 925 Ft.
+TEST_F(SiteHandlerTest, DataRecoveryChoicesReachTheSiteAndItsPremium) {
+    OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
+        ASSERT_NE(TextOf(page, 1514), "0");
+        doubles::Dialogs().Expect(kDataRecoveryDialog, [](CDialog& dialog) {
+            ui::ChooseItem(dialog, 1149, 2);
+            ui::ChooseItem(dialog, 1160, 3);
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1134);
+        EXPECT_EQ(Site(0).DataRecovery.RowPieces[1], 3);
+        EXPECT_EQ(Site(0).DataRecovery.RowCover[1], 2);
+        EXPECT_EQ(TextOf(page, 1552), "53.775");
+    });
+}
+
+// The solar dialog works the premium out on the site's record while it is open, which may move the
+// factor under the automatic minimum: Cancel puts the factor back, OK keeps the choices.
+TEST_F(SiteHandlerTest, SolarCancelPutsTheFactorBack) {
+    OnSite([] {
+        g_UserMode = UserMode::HeadOffice;
+        Site(0).Solar.PremiumFactor = 1.3;
+    }, [](CTavTabCtrl&, CDlgTelephely& page) {
+        doubles::Dialogs().Expect(kSolarDialog, [](CDialog& dialog) {
+            ui::Type(dialog, 1277, "10000");
+            ui::Click(dialog, 1279);
+            ui::ChooseItem(dialog, 1130, 3);
+            EXPECT_NE(Site(0).Solar.PremiumFactor, 1.3) << "the minimum premium moved it";
+            ui::Click(dialog, IDCANCEL);
+        });
+        ui::Click(page, 1135);
+        EXPECT_DOUBLE_EQ(Site(0).Solar.PremiumFactor, 1.3);
+        EXPECT_EQ(Site(0).Solar.SumInsured, 0);
+        EXPECT_EQ(TextOf(page, 606), "1.00") << "the button shows the slot, as loaded";
+
+        doubles::Dialogs().Expect(kSolarDialog, [](CDialog& dialog) {
+            ui::Type(dialog, 1277, "10000");
+            ui::Click(dialog, 1279);
+            ui::ChooseItem(dialog, 1130, 3);
+            ui::Click(dialog, IDOK);
+        });
+        ui::Click(page, 1135);
+        EXPECT_EQ(Site(0).Solar.SumInsured, 10000);
+        EXPECT_EQ(Site(0).Solar.NamedPerilsModule, 1);
+        CString factor;
+        factor.Format("%.2f", Site(0).Solar.PremiumFactor);
+        EXPECT_GT(Site(0).Solar.PremiumFactor, 1.0);
+        EXPECT_EQ(TextOf(page, 606), factor.Utf8());
+        EXPECT_NE(TextOf(page, 1949), "0");
+    });
+}
+
+// Leaving electricity production puts back the locks the site's modes hold: the computer table's
+// rows, the building list's sums (a mode just ticked on the page included) and the first-loss glass.
+TEST_F(SiteHandlerTest, LocksOfTheModesStayAfterElectricityProduction) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void(CDlgTelephely&)> onPage;
+        std::function<void(CDlgTelephely&)> locked;
+    } cases[] = {
+        {"computer table",
+         [] {
+             Site(0).ComputersInTable = 1;
+             Site(0).ComputerTable.Rows[0] = TableRow("Szerver", 0, 300);
+         },
+         nullptr,
+         [](CDlgTelephely& page) {
+             for (const int id : {1166, 1169, 1172, 1175}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+             EXPECT_TRUE(IsEnabled(page, 1582));
+             EXPECT_TRUE(IsTicked(page, 1587));
+         }},
+        {"several buildings, loaded",
+         [] {
+             Site(0).SeveralBuildings = 1;
+             AddBuildings(Site(0), 2);
+         },
+         nullptr,
+         [](CDlgTelephely& page) {
+             for (const int id : kPropertySums) EXPECT_TRUE(IsReadOnly(page, id)) << id;
+             EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
+             EXPECT_TRUE(IsEnabled(page, 1584));
+         }},
+        {"several buildings, ticked on the page",
+         [] { AddBuildings(Site(0), 2); },
+         [](CDlgTelephely& page) {
+             doubles::MessageBoxes().Expect(IDYES, "több épület");
+             ui::Click(page, 1585);
+         },
+         [](CDlgTelephely& page) {
+             for (const int id : kPropertySums) EXPECT_TRUE(IsReadOnly(page, id)) << id;
+             EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
+             EXPECT_TRUE(IsEnabled(page, 1584));
+         }},
+        {"first-loss glass",
+         [] { g_Offer.Header.GlassCoverKind = 1; },
+         nullptr,
+         [](CDlgTelephely& page) {
+             for (const int id : {1199, 1068, 1069, 1200, 1186, 1190}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        g_ProductInfoShown = 1;
+        OnSite(c.prepare, [&](CTavTabCtrl&, CDlgTelephely& page) {
+            if (c.onPage) c.onPage(page);
+            c.locked(page);
+            PickActivity(page, "3511");
+            EXPECT_FALSE(IsEnabled(page, 1145));
+            PickActivity(page, "5530");
+            EXPECT_TRUE(IsEnabled(page, 1481) || c.name[0] == 's');
+            c.locked(page);
+        });
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+    }
+}
+
+// Unticking the equipment table mode opens the page's rows to typing, also while the table still
+// holds rows, and they stay as typed and open after a save and a load.
+TEST_F(SiteHandlerTest, RowsTypedAfterLeavingTheTableModeSurviveSaveAndLoad) {
+    StartFromFolder("");
+    const fs::path file = folder / "tablazat.tvd";
+    OnSite([] {
+        Site(0).ActivityIndex = ActivityRowOf("5530");
+        Site(0).EquipmentInTable = 1;
+        Site(0).EquipmentTable.Rows[0] = TableRow("Kompresszor", 1, 500);
+    }, [&](CTavTabCtrl& tabs, CDlgTelephely& page) {
+        EXPECT_FALSE(IsEnabled(page, 1481));
+        ui::Click(page, 1586);  // off: no question
+        EXPECT_EQ(Site(0).EquipmentInTable, 0);
+        EXPECT_FALSE(IsEnabled(page, 1581));
+        ASSERT_TRUE(IsEnabled(page, 1481));
+        EXPECT_FALSE(IsEnabled(page, 1163)) << "open once a category is chosen";
+        ui::ChooseItem(page, 1481, 3);
+        ui::Type(page, 1153, "2");
+        ui::Type(page, 1156, "Hűtőpult");
+        ui::Type(page, 1163, "150");
+        CDialog& window = static_cast<CDialog&>(*tabs.GetParent());
+        acceptance::SaveOffer(window, file);
+        g_Offer.ResetAll();
+        doubles::MessageBoxes().Expect(IDNO, "változásait");
+        acceptance::LoadOffer(window, file);
+        CDlgTelephely& loaded = SitePage(tabs, 0);
+        ui::ClickTab(tabs, 1);
+        EXPECT_EQ(SelectionOf(loaded, 1481), 3);
+        EXPECT_EQ(TextOf(loaded, 1153), "2");
+        EXPECT_EQ(TextOf(loaded, 1156), "Hűtőpult");
+        EXPECT_EQ(TextOf(loaded, 1163), "150");
+        for (const int id : {1481, 1153, 1156, 1159, 1163}) EXPECT_TRUE(IsEnabled(loaded, id)) << id;
+        EXPECT_FALSE(IsTicked(loaded, 1586));
+        EXPECT_EQ(Site(0).EquipmentTable.Rows[0].Name, "Kompresszor") << "the table keeps its rows";
+    });
+    doubles::FileDialogs().Finish();
+}
+
+// Every dialog of the page works on the page's own site, whichever tab is selected: here the second
+// site's page while the first site's tab is the selected one.
+TEST_F(SiteHandlerTest, DialogsWorkOnThePagesOwnSite) {
+    OnSites(2, 0, [] {
+        g_UserMode = UserMode::HeadOffice;
+        Site(1).ComputerSum[0] = 1000;
+    }, [](CTavTabCtrl& tabs, CDlgTelephely&) {
+        CDlgTelephely& second = SitePage(tabs, 1);
+        ASSERT_EQ(g_CurrentTab, 1);
+        const CTelephely first = Site(0);
+        doubles::Dialogs().Expect(kSiteClauses, [](CDialog& host) {
+            ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, 1154);
+            ui::Click(host, IDOK);
+        });
+        second.OnBnClickedClauses();
+        EXPECT_EQ(Site(1).Clauses.UnderinsuranceClause, 1);
+        EXPECT_NE(TextOf(second, 1198), "");
+
+        doubles::Dialogs().Expect(kDataRecoveryDialog, [](CDialog& dialog) {
+            ui::ChooseItem(dialog, 1149, 2);
+            ui::ChooseItem(dialog, 1160, 3);
+            ui::Click(dialog, IDOK);
+        });
+        second.OnBnClickedDataRecovery();
+        EXPECT_EQ(Site(1).DataRecovery.RowPieces[1], 3);
+
+        doubles::Dialogs().Expect(kSolarDialog, [](CDialog& dialog) {
+            ui::Type(dialog, 1277, "10000");
+            ui::Click(dialog, IDOK);
+        });
+        second.OnBnClickedSolarPlant();
+        EXPECT_EQ(Site(1).Solar.SumInsured, 10000);
+
+        doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+            ui::EditGridCell(GridOf(editor), 1, 2, "Szerver");
+            ui::EditGridCell(GridOf(editor), 1, 4, "300");
+            ui::Click(editor, IDOK);
+        });
+        second.OnBnClickedComputerTable();
+        EXPECT_EQ(Site(1).ComputerTable.Rows[0].Name, "Szerver");
+
+        doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
+            doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
+                ui::Type(building, 168, "Csarnok");
+                ui::Click(building, IDOK);
+            });
+            ui::Click(list, 1045);
+            ui::Click(list, IDOK);
+        });
+        second.OnBnClickedBuildingList();
+        EXPECT_EQ(Site(1).BuildingCount, 1);
+
+        EXPECT_EQ(Site(0).CountDifferences(first), 0);
+        EXPECT_EQ(Site(0).ComputerTable.Rows, first.ComputerTable.Rows);
+        EXPECT_EQ(Site(0).BuildingCount, 0);
+    });
+}
