@@ -450,6 +450,23 @@ TEST_F(OfferPage, TheKnownStartOfCoverEnablesItsDate) {
     });
 }
 
+TEST_F(OfferPage, ADatePickedInTheCalendarIsReadAtOnce) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        ui::ChooseItem(page, 1091, kCheque);
+        ui::Click(page, 1073);  // a fixed term opens its two dates
+        struct Case { int id; COleDateTime CDlgAjanlat::*member; int year, month, day; };
+        for (const Case c : {Case{1163, &CDlgAjanlat::m_InsuranceStart, 2027, 3, 1},
+                             Case{1165, &CDlgAjanlat::m_InsuranceEnd, 2028, 2, 29}}) {
+            SCOPED_TRACE(c.id);
+            ui::ChooseDate(page, c.id, c.year, c.month, c.day);
+            const COleDateTime& date = page.*c.member;
+            EXPECT_EQ(date.GetYear(), c.year);
+            EXPECT_EQ(date.GetMonth(), c.month);
+            EXPECT_EQ(date.GetDay(), c.day);
+        }
+    });
+}
+
 // ---- Mandate ----
 
 TEST_F(OfferPage, TheMandateGoesIntoTheOfferAndItsOlderPayerFieldsOnlyWithOk) {

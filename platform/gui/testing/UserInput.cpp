@@ -5,12 +5,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -134,6 +138,35 @@ void ChooseItem(CWnd& dialog, int id, int index) {
     const QRect item = view->visualRect(wanted);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     if (view->isVisible()) combo->hidePopup();
+    ProcessPostedMessages();
+}
+
+void ChooseDate(CWnd& dialog, int id, int year, int month, int day) {
+    auto* field = qobject_cast<QDateEdit*>(WidgetOfItem(dialog, id));
+    if (!field || !field->calendarWidget()) {
+        ADD_FAILURE() << "control " << id << " is no date picker";
+        return;
+    }
+    if (!field->isEnabled()) {
+        ADD_FAILURE() << "date picker " << id << " is disabled";
+        return;
+    }
+    Activate(field);
+    QStyleOptionComboBox arrow;
+    arrow.initFrom(field);
+    arrow.editable = true;
+    arrow.subControls = QStyle::SC_All;
+    const QRect button = field->style()->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, field);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, button.center());
+    QCalendarWidget* calendar = field->calendarWidget();
+    if (!calendar->isVisible()) {
+        ADD_FAILURE() << "the calendar of " << id << " did not open";
+        return;
+    }
+    calendar->setSelectedDate(QDate(year, month, day));
+    auto* days = calendar->findChild<QAbstractItemView*>("qt_calendar_calendarview");
+    QTest::keyClick(days ? static_cast<QWidget*>(days) : calendar, Qt::Key_Return);
+    if (calendar->isVisible()) ADD_FAILURE() << "the calendar of " << id << " did not close";
     ProcessPostedMessages();
 }
 

@@ -23,6 +23,9 @@ void PressKey(WORD virtualKey, bool control = false, bool shift = false);
 void Focus(CWnd& dialog, int id);
 // Chooses an item of a drop-down list with the keyboard, as a person does.
 void ChooseItem(CWnd& dialog, int id, int index);
+// Opens a date picker's calendar with a click on its arrow, picks the day in it and closes it with Enter, as a
+// person does.
+void ChooseDate(CWnd& dialog, int id, int year, int month, int day);
 // Clicks a row of a list box or report list, or the check box of a report list's row.
 void ClickRow(CWnd& dialog, int id, int row);
 void ClickRowCheckBox(CWnd& dialog, int id, int row);
