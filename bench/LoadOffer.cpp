@@ -1,5 +1,7 @@
 // Loading the largest offer into the main window: the file read, the fourteen further site pages
-// taken away and made anew, and every page filled from the offer, as "Visszatöltés..." does it.
+// taken away and made anew, every page filled from the offer and the shown one painted, as
+// "Visszatöltés..." does it. Beside it the program's resident size: with the new offer it starts
+// with, and with the largest offer loaded and every page shown once (VmRSS and its peak VmHWM).
 // Run from a release build: QT_QPA_PLATFORM=offscreen build/release/bench/bench_LoadOffer
 #include <benchmark/benchmark.h>
 
@@ -7,8 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "LargestOffer.h"
+#include "app/shell/CTavTabCtrl.h"
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/CTavrinDlg.h"
 #include "document/OfferFile.h"
@@ -17,6 +22,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gui/ModalLoop.h"
 #include "platform/gui/qt/GuiSetup.h"
+#include "platform/gui/testing/UserInput.h"
 
 namespace {
 
@@ -41,6 +47,14 @@ public:
 
 benchmark::State* g_state = nullptr;
 
+// A size line of /proc/self/status ("VmRSS:", "VmHWM:"), in megabytes.
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;  // given in kB
+    return 0;
+}
+
 // The declaration is accepted; the main window runs the benchmark and closes.
 class LoadInMainWindow : public ModalLoopService {
 public:
@@ -51,11 +65,18 @@ public:
             return;
         }
         auto& window = static_cast<CTavrinDlg&>(dialog);
+        const double newOfferRss = StatusMegabytes("VmRSS:");
         for (auto _ : *g_state) {
             window.OnBnClickedLoad();
             QApplication::processEvents();
         }
-        g_state->counters["site_tabs"] = window.Tabs().GetSiteCount();
+        CTavTabCtrl& tabs = window.Tabs();
+        for (int tab = 0; tab < tabs.GetPageCount(); ++tab) ui::ClickTab(tabs, tab);
+        QApplication::processEvents();
+        g_state->counters["site_tabs"] = tabs.GetSiteCount();
+        g_state->counters["rss_new_offer_MB"] = newOfferRss;
+        g_state->counters["rss_loaded_MB"] = StatusMegabytes("VmRSS:");
+        g_state->counters["rss_peak_MB"] = StatusMegabytes("VmHWM:");
         dialog.EndDialog(IDCANCEL);
     }
     void Ended(CDialog&) override {}

@@ -1,0 +1,99 @@
+// The largest offer the program takes (fifteen sites, each with full tables and 150 further
+// buildings), loaded again and again, each time into a newly started program: its main window with
+// every page, the declaration, the fourteen further site pages made for the offer and taken away
+// with the window. Nothing of it may stay behind: LeakSanitizer looks for lost memory when the test
+// ends, and the allocator's count of bytes in use shows that nothing piles up while still reachable.
+#include <cstdlib>
+#include <string>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own count (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#include "ShellFixture.h"
+#include "bench/LargestOffer.h"
+#include "document/OfferFile.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+using namespace shell_test;
+
+constexpr int kLoadButton = 1016;
+
+// How many starts and loads the test makes: CORVA_LOAD_CYCLES when set (a long run: 100 take about
+// twenty minutes in the sanitizer build), else six.
+int CycleCount() {
+    const char* text = std::getenv("CORVA_LOAD_CYCLES");
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 6;
+}
+
+std::size_t BytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+class LoadCycles : public ShellTest {
+protected:
+    void TearDown() override {
+        doubles::FileDialogs().Finish();
+        doubles::MessageBoxes().Finish();
+        ShellTest::TearDown();
+    }
+
+    // The program started afresh: a new offer, the declaration accepted, the largest offer loaded
+    // through the load button and the window closed. Gives the site tabs the window showed.
+    int StartAndLoad(const fs::path& offer) {
+        g_Offer.ResetAll();
+        g_SavedOffer.ResetAll();
+        // A reset keeps the version of the file last read; a new offer has none.
+        g_Offer.LoadVersion = g_SavedOffer.LoadVersion = 0;
+        g_ProductInfoShown = 0;
+        int siteTabs = 0;
+        ExpectMainWindow([&](CDialog& window) {
+            doubles::FileDialogs().ExpectPath(offer.string().c_str());
+            ui::Click(window, kLoadButton);
+            siteTabs = static_cast<CTavrinDlg&>(window).Tabs().GetSiteCount();
+            window.EndDialog(IDCANCEL);
+        });
+        app.InitInstance();
+        return siteTabs;
+    }
+};
+
+TEST_F(LoadCycles, LoadingTheLargestOfferIntoNewStartsLeavesNothingBehind) {
+    StartFromFolder("");
+    const fs::path offer = folder / "legnagyobb.tvd";
+    FillLargestOffer();
+    SaveOfferFile(offer.string().c_str());
+
+    const int cycles = CycleCount();
+    // The first starts fill what the program and Qt keep for the whole run (fonts, styles, the
+    // caches of formatted amounts); what is in use after them is the level to stay at.
+    constexpr int kWarmUp = 3;
+    std::size_t settled = 0;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        ASSERT_EQ(StartAndLoad(offer), 15) << "start " << cycle + 1;
+        ASSERT_EQ(g_Offer.Sites[14].BuildingCount, CTelephely::kMaxBuildings) << "start " << cycle + 1;
+        if (cycle + 1 == kWarmUp) settled = BytesInUse();
+    }
+    if (cycles > kWarmUp) {
+        const std::size_t now = BytesInUse();
+        const long long perCycle = (static_cast<long long>(now) - static_cast<long long>(settled)) / (cycles - kWarmUp);
+        RecordProperty("starts", cycles);
+        RecordProperty("bytes_in_use_after_warm_up", static_cast<int>(settled));
+        RecordProperty("bytes_in_use_at_end", static_cast<int>(now));
+        // A site page left behind alone is far more than this.
+        EXPECT_LT(perCycle, 8192) << "bytes in use grew from " << settled << " to " << now << " over "
+                                  << cycles - kWarmUp << " starts";
+    }
+}
+
+}  // namespace
