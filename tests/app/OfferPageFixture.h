@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "tests/engine/PagePremiumFixture.h"
 #include "app/pages/CDlgAjanlat.h"
 #include "document/ActivityTable.h"
 #include "platform/gui/CComboBox.h"
@@ -43,22 +44,6 @@ inline int RowOfActivity(const char* code) {
     for (int row = 0; row < kActivityRowCount; ++row)
         if (GetActivityCode(row) == code) return row;
     return -1;
-}
-
-// A site whose basic cover costs exactly 1 Ft per eFt insured and nothing else.
-inline void SetPropertyPremium(CTelephely& site, int premium) {
-    site.BuildingOwn = premium;
-    site.ClassRate[0] = 1.0;
-    site.Multiplier[SiteMultiplierSlot::Basic] = 1.0;
-    site.ExtendedCover = 0;
-}
-
-// An electrical equipment row at an own rate of 1 per mille: the premium in forints is the sum.
-inline void SetElectricalPremium(CTelephely& site, int premium) {
-    site.Multiplier[SiteMultiplierSlot::ElectricalEquipment] = 1.0;
-    site.EquipmentCategory[0] = 16;
-    site.EquipmentOwnRate[0] = 1;
-    site.EquipmentSum[0] = premium;
 }
 
 inline void SetSolarPlant(CTelephely& site) {
