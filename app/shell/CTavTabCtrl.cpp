@@ -133,10 +133,13 @@ void CTavTabCtrl::RemoveSitePage(int index) {
 void CTavTabCtrl::ShowPage(int index) {
     CDialog* page = GetPage(index);
     if (!page) return;
-    if (CDialog* current = GetPage(m_Current); current && current != page) current->ShowWindow(SW_HIDE);
+    // The new page takes the focus before the page left is hidden: a page hidden with the focus
+    // inside would hand it on to the next control of the whole window first.
+    CDialog* left = GetPage(m_Current);
     page->ShowWindow(SW_SHOW);
-    m_Current = index;
     page->SetFocus();
+    if (left && left != page) left->ShowWindow(SW_HIDE);
+    m_Current = index;
 }
 
 void CTavTabCtrl::SelectPage(int index) {
