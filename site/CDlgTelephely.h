@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,6 +175,22 @@ private:
     void SetPropertyCoverControlsEnabled(bool enable);
     void ClearEquipmentRow(size_t row);
     void ClearGlassRow(size_t row);
+    // Clearing rows empties many controls at once. While clear runs, the handlers of the amounts
+    // and row texts only take the amounts into the working copy; once the outermost clearing is
+    // done, the page is shown once, as the amount handler shows it, if any handler held it back.
+    void ClearRowsShowingOnce(const std::function<void()>& clear);
+    // Whether a clearing runs and keeps the showing of the page for its end; computerSum and winery
+    // when the change is of a computer row's sum or of the winery amount.
+    bool HoldShowingWhileClearing(bool computerSum, bool winery);
+    // The page shown after an amount changed: the exchange, then the data recovery premium after a
+    // computer sum and the winery multiplier after the winery amount.
+    void ShowAfterAmount(bool computerSum, bool winery);
+    struct HeldShowing {
+        bool ComputerSum = false;
+        bool Winery = false;
+    };
+    int m_RowsClearing = 0;
+    std::optional<HeldShowing> m_HeldShowing;
 
     // ---- Data exchange ----
     void ExchangeChoices(CDataExchange* dx);
@@ -242,7 +259,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    // Typed amounts: the edit's value, truncated, into the working copy, then the page re-shown.
+    // Typed amounts: the edit's value, truncated, into the working copy, then the page re-shown
+    // (by the clearing, once, while rows are cleared).
     void OnAmountChanged(UINT id);
     // The own rate of an equipment row, taken only while the row is off-tariff.
     void OnOwnRateChanged(UINT id);

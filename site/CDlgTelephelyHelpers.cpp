@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "app/pages/CDlgAjanlat.h"
 #include "app/shell/CTavTabCtrl.h"
@@ -219,8 +220,10 @@ void CDlgTelephely::ShowSolarMultiplier() {
 void CDlgTelephely::LockRowsHeldInTables(int s) {
     const CTelephely* site = SiteOf(s);
     if (!site) return;
-    if (site->ComputerTable.HasData() && site->ComputersInTable) ClearComputerRows(false);
-    if (site->EquipmentTable.HasData() && site->EquipmentInTable) ClearEquipmentRows(false);
+    ClearRowsShowingOnce([this, site] {
+        if (site->ComputerTable.HasData() && site->ComputersInTable) ClearComputerRows(false);
+        if (site->EquipmentTable.HasData() && site->EquipmentInTable) ClearEquipmentRows(false);
+    });
     if (site->BaseDataTable.HasData())
         for (const int id : kPropertySumIds) EnableItem(*this, id, false);
 }
@@ -287,25 +290,50 @@ void CDlgTelephely::ClearEquipmentRow(size_t row) {
 }
 
 void CDlgTelephely::ClearEquipmentRows(bool enableLists) {
-    for (size_t row = 0; row < 4; ++row) {
-        ClearEquipmentRow(row);
-        EnableItem(*this, kEquipmentCategoryIds[row], enableLists);
-    }
+    ClearRowsShowingOnce([this, enableLists] {
+        for (size_t row = 0; row < 4; ++row) {
+            ClearEquipmentRow(row);
+            EnableItem(*this, kEquipmentCategoryIds[row], enableLists);
+        }
+    });
 }
 
 void CDlgTelephely::ClearComputerRows(bool enable) {
-    for (size_t row = 0; row < 3; ++row) {
-        m_Fields.ComputerPiecesText[row].Empty();
-        m_Fields.ComputerName[row].Empty();
-        m_Fields.ComputerYear[row].Empty();
-        m_Fields.ComputerSum[row] = 0;
-        for (const int id : {kComputerPiecesIds[row], kComputerNameIds[row], kComputerYearIds[row]}) {
-            SetDlgItemText(id, "");
-            EnableItem(*this, id, enable);
+    ClearRowsShowingOnce([this, enable] {
+        for (size_t row = 0; row < 3; ++row) {
+            m_Fields.ComputerPiecesText[row].Empty();
+            m_Fields.ComputerName[row].Empty();
+            m_Fields.ComputerYear[row].Empty();
+            m_Fields.ComputerSum[row] = 0;
+            for (const int id : {kComputerPiecesIds[row], kComputerNameIds[row], kComputerYearIds[row]}) {
+                SetDlgItemText(id, "");
+                EnableItem(*this, id, enable);
+            }
+            Amount(kComputerSumIds[row]).SetValue(0);
+            EnableItem(*this, kComputerSumIds[row], enable);
         }
-        Amount(kComputerSumIds[row]).SetValue(0);
-        EnableItem(*this, kComputerSumIds[row], enable);
+    });
+}
+
+void CDlgTelephely::ClearRowsShowingOnce(const std::function<void()>& clear) {
+    {
+        struct Nesting {
+            int& depth;
+            ~Nesting() { --depth; }
+        } nesting{++m_RowsClearing};
+        clear();
     }
+    if (m_RowsClearing > 0 || !m_HeldShowing) return;
+    const HeldShowing held = *std::exchange(m_HeldShowing, std::nullopt);
+    ShowAfterAmount(held.ComputerSum, held.Winery);
+}
+
+bool CDlgTelephely::HoldShowingWhileClearing(bool computerSum, bool winery) {
+    if (m_RowsClearing == 0) return false;
+    HeldShowing& held = m_HeldShowing ? *m_HeldShowing : m_HeldShowing.emplace();
+    held.ComputerSum = held.ComputerSum || computerSum;
+    held.Winery = held.Winery || winery;
+    return true;
 }
 
 void CDlgTelephely::ShowBuildingListSums(bool on, int s) {
@@ -480,23 +508,25 @@ int CDlgTelephely::ApplyElectricityProductionRule(int s, int flag) {
     const bool on = site ? GetActivityCodeNumber(site->ActivityIndex) == kElectricityProductionActivity : flag != 0;
     const bool sumsEnabled = IsItemEnabled(*this, kPropertySumIds[0]);
     if (on && sumsEnabled) {
-        int* sums[] = {&m_Fields.BuildingOwn, &m_Fields.MachineryOwn, &m_Fields.StockOwn, &m_Fields.CashSum,
-                       &m_Fields.AdditionalCosts, &m_Fields.BuildingForeign, &m_Fields.MachineryForeign,
-                       &m_Fields.StockForeign};
-        for (size_t i = 0; i < std::size(kPropertySumIds); ++i) {
-            *sums[i] = 0;
-            SetDlgItemText(kPropertySumIds[i], "0");
-        }
-        for (size_t row = 0; row < 4; ++row) {
-            ClearEquipmentRow(row);
-            m_Fields.EquipmentOwnRate[row] = 0;
-            Amount(kOwnRateIds[row]).SetReadOnly(TRUE);
-            ClearGlassRow(row);
-        }
-        for (size_t row = 0; row < 3; ++row) {
-            m_Fields.ComputerSum[row] = 0;
-            SetDlgItemText(kComputerSumIds[row], "0");
-        }
+        ClearRowsShowingOnce([this] {
+            int* sums[] = {&m_Fields.BuildingOwn, &m_Fields.MachineryOwn, &m_Fields.StockOwn, &m_Fields.CashSum,
+                           &m_Fields.AdditionalCosts, &m_Fields.BuildingForeign, &m_Fields.MachineryForeign,
+                           &m_Fields.StockForeign};
+            for (size_t i = 0; i < std::size(kPropertySumIds); ++i) {
+                *sums[i] = 0;
+                SetDlgItemText(kPropertySumIds[i], "0");
+            }
+            for (size_t row = 0; row < 4; ++row) {
+                ClearEquipmentRow(row);
+                m_Fields.EquipmentOwnRate[row] = 0;
+                Amount(kOwnRateIds[row]).SetReadOnly(TRUE);
+                ClearGlassRow(row);
+            }
+            for (size_t row = 0; row < 3; ++row) {
+                m_Fields.ComputerSum[row] = 0;
+                SetDlgItemText(kComputerSumIds[row], "0");
+            }
+        });
         SetPropertyCoverControlsEnabled(false);
     } else if (!on && !sumsEnabled) {
         SetPropertyCoverControlsEnabled(true);

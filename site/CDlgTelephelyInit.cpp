@@ -100,13 +100,16 @@ BOOL CDlgTelephely::OnInitDialog() {
     }
     for (std::size_t row = 0; row < 4; ++row)
         for (const int id : {kGlassPriceIds[row], kGlassAreaIds[row]}) EnableItem(*this, id, m_Fields.GlassKind[row] != 0);
-    // 7.
-    ShowInitialAmount(kWineryAmount, m_Fields.WineryAmount);
-    // 8.
-    for (const auto& ids : {std::span<const int>(kOwnRateIds), std::span<const int>(kGlassPriceIds),
-                            std::span<const int>(kGlassAreaIds), std::span<const int>(kComputerSumIds),
-                            std::span<const int>(kEquipmentSumIds), std::span<const int>(kPropertySumIds)})
-        for (const int id : ids) ShowInitialAmount(id, 0);
+    // The amounts set at once: the page is shown once after them, not after each.
+    ClearRowsShowingOnce([this] {
+        // 7.
+        ShowInitialAmount(kWineryAmount, m_Fields.WineryAmount);
+        // 8.
+        for (const auto& ids : {std::span<const int>(kOwnRateIds), std::span<const int>(kGlassPriceIds),
+                                std::span<const int>(kGlassAreaIds), std::span<const int>(kComputerSumIds),
+                                std::span<const int>(kEquipmentSumIds), std::span<const int>(kPropertySumIds)})
+            for (const int id : ids) ShowInitialAmount(id, 0);
+    });
     // 9.
     CreateRuntimeControls();
     // 10.

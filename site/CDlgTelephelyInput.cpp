@@ -101,9 +101,16 @@ void CDlgTelephely::OnAmountChanged(UINT id) {
     int* field = AmountField(static_cast<int>(id));
     if (!field || !Amount(static_cast<int>(id)).GetSafeHwnd()) return;
     *field = static_cast<int>(std::trunc(Amount(static_cast<int>(id)).GetValue()));
+    const bool computerSum = RowOf(kComputerSumIds, static_cast<int>(id)) >= 0;
+    const bool winery = static_cast<int>(id) == kWineryAmountId;
+    if (HoldShowingWhileClearing(computerSum, winery)) return;
+    ShowAfterAmount(computerSum, winery);
+}
+
+void CDlgTelephely::ShowAfterAmount(bool computerSum, bool winery) {
     UpdateData(FALSE);
-    if (RowOf(kComputerSumIds, static_cast<int>(id)) >= 0) ShowDataRecoveryPremium();
-    if (static_cast<int>(id) == kWineryAmountId) ShowWineryMultiplier();
+    if (computerSum) ShowDataRecoveryPremium();
+    if (winery) ShowWineryMultiplier();
 }
 
 void CDlgTelephely::OnOwnRateChanged(UINT id) {
@@ -297,7 +304,10 @@ BOOL CDlgTelephely::PreTranslateMessage(MSG* msg) {
     return SwallowEnterEsc(*this, msg);
 }
 
-void CDlgTelephely::OnRowTextChanged(UINT) { OnFieldChanged(); }
+void CDlgTelephely::OnRowTextChanged(UINT) {
+    // A row emptied by a clearing is already empty in the working copy.
+    if (!HoldShowingWhileClearing(false, false)) OnFieldChanged();
+}
 
 BOOL CDlgTelephely::OnCommand(WPARAM wParam, LPARAM lParam) { return COfferPage::OnCommand(wParam, lParam); }
 

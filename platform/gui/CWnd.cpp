@@ -246,12 +246,8 @@ CWnd* CWnd::GetParent() const {
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {
-    if (!m_hWnd) return nullptr;
-    for (QObject* child : m_hWnd->widget->children()) {
-        HWND record = HWND__::Of(child);
-        if (record && static_cast<int>(record->id) == id && !record->destroying) return &record->Target();
-    }
-    return nullptr;
+    HWND record = m_hWnd ? m_hWnd->Child(id) : nullptr;
+    return record ? &record->Target() : nullptr;
 }
 
 int CWnd::GetDlgCtrlID() const { return m_hWnd ? static_cast<int>(m_hWnd->id) : 0; }

@@ -304,3 +304,49 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
         }
     }
 }
+
+// A solar plant on the site: its premium is not the agent's to see, so from the dialog's OK the
+// main window's label hides the contract premium at every key on the site page and the offer page;
+// taken off again, the label shows the engine's figure.
+TEST_F(AcceptanceAgentOffer, ASolarPlantHidesTheContractPremiumFromTheAgent) {
+    constexpr UINT kSolarDialog = 541;
+    constexpr int kSolarButton = 1135;
+    constexpr int kSolarSum = 1277;
+    constexpr int kNamedPerils = 1279;
+    constexpr int kFixedDeductible = 1130;
+    Run([&](CDialog& window) {
+        COfferPage& site = OpenPage(window, kSiteTab);
+        TypeWatchingPremium(window, site, kPropertySums[0], "30000");
+
+        doubles::Dialogs().Expect(kSolarDialog, [](CDialog& solar) {
+            ui::Type(solar, kSolarSum, "40000");
+            ui::Click(solar, kNamedPerils);
+            ui::ChooseItem(solar, kFixedDeductible, 1);  // "100 000 Ft"
+            ui::Click(solar, IDOK);
+        });
+        ui::Click(site, kSolarButton);
+        EXPECT_EQ(ShownPremium(window), "Díj:****") << "after the solar plant";
+        for (const char* key : {"5", "0"}) {
+            ui::Type(site, kPropertySums[1], key);
+            EXPECT_EQ(ShownPremium(window), "Díj:****") << "site amount after " << key;
+        }
+        COfferPage& offer = OpenPage(window, kOfferTab);
+        EXPECT_EQ(ShownPremium(window), "Díj:****") << "after the tab change";
+        for (const char* key : {"2", "0", "0", "0", "0"}) {
+            ui::Type(offer, offer_page::kTurnover, key);
+            EXPECT_EQ(ShownPremium(window), "Díj:****") << "turnover after " << key;
+        }
+
+        OpenPage(window, kSiteTab);
+        doubles::Dialogs().Expect(kSolarDialog, [](CDialog& solar) {
+            ui::Click(solar, kNamedPerils);  // the module taken off: no solar premium
+            ui::Click(solar, IDOK);
+        });
+        ui::Click(site, kSolarButton);
+        EXPECT_EQ(g_Offer.SumSiteSolarPremiums(), 0u);
+        TypeWatchingPremium(window, site, kPropertySums[1], "0");
+        EXPECT_NE(ShownPremium(window), "Díj:****");
+        doubles::MessageBoxes().Expect(IDNO, "változásait?");
+        ui::Click(window, IDCANCEL);
+    });
+}

@@ -8,7 +8,9 @@
 #include "SiteHandlerFixture.h"
 #include "platform/gui/CGridCtrl.h"
 #include "site/dialogs/CDlgKiterjesztettL.h"
+#include "site/SiteSheetIds.h"
 #include "site/dialogs/CDlgZaradek.h"
+#include "tests/engine/PagePremiumFixture.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr UINT kBuildingList = 118;
 constexpr UINT kBuildingDialog = 119;
 constexpr UINT kTableEditor = 143;
 constexpr UINT kSiteClauses = 525;
+constexpr int kMainWindowPremium = 1116;
+constexpr int kYearly = 3;
 
 constexpr const char* kSeveralBuildingsQuestion =
     "A részletezőhöz tartozó biztosítási összegek és épületjellemzők törlésre kerülnek.\n"
@@ -206,6 +210,35 @@ TEST_F(SiteHandlerTest, SeveralBuildingsModeTakesTheSumsFromTheBuildings) {
         EXPECT_TRUE(IsEnabled(page, 1587));
         ui::Type(page, 1145, "700");
         EXPECT_EQ(page.m_Fields.BuildingOwn, 700);
+    });
+}
+
+// Ticking several buildings empties the page's equipment and computer rows after the buildings'
+// sums are shown: the premium the main window shows is worked out without the emptied rows. The
+// buildings insure 10 000 + 20 000 eFt at 1 Ft per eFt; the equipment row of 8 000 Ft is gone.
+TEST_F(SiteHandlerTest, SeveralBuildingsShowsThePremiumWithoutTheEmptiedRows) {
+    g_UserMode = UserMode::HeadOffice;
+    OnSite([] {
+        g_Offer.Header.PaymentFrequency = kYearly;
+        g_Offer.ApprovalFlagsA |= 1 << 24;  // the own-rate category is offered
+        SetPropertyPremium(Site(0), 0);
+        SetElectricalPremium(Site(0), 8'000);
+        AddBuildings(Site(0), 2);
+        for (CKiterjesztett& building : Site(0).Buildings) {
+            building.BuildingOwn *= 10;
+            building.StockForeign = 0;
+        }
+    }, [](CTavTabCtrl& tabs, CDlgTelephely& page) {
+        CWnd& window = *tabs.GetParent();
+        // Equipment alone: its 8 000 Ft are raised to the least premium of 10 000.
+        ASSERT_EQ(TextOf(window, kMainWindowPremium), "Díj:10.000");
+        doubles::MessageBoxes().Expect(IDYES, "több épület");
+        ui::Click(page, 1585);
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 30'000);
+        EXPECT_EQ(page.m_Fields.EquipmentSum[0], 0);
+        EXPECT_EQ(TextOf(page, site_sheet::kEquipmentSumIds[0]), "");
+        EXPECT_FALSE(IsEnabled(page, site_sheet::kEquipmentCategoryIds[0]));
+        EXPECT_EQ(TextOf(window, kMainWindowPremium), "Díj:30.000");
     });
 }
 

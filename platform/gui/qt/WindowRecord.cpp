@@ -45,6 +45,8 @@ LPARAM PointParam(QPoint p) {
 HWND__::HWND__(QWidget* w, WindowKind k, UINT controlId, DWORD s, DWORD ex)
     : QObject(w), widget(w), kind(k), id(controlId), style(s), exStyle(ex) {
     Records()[widget] = this;
+    // The widget joined its parent before it had a record: the parent looks for its id anew.
+    if (HWND__* parent = Of(widget->parent())) parent->m_onlyChildWithId.clear();
     widget->installEventFilter(this);
 }
 
@@ -82,6 +84,26 @@ CWnd& HWND__::Target() {
 }
 
 HWND__* HWND__::Parent() const { return widget->isWindow() ? nullptr : Owning(widget->parentWidget()); }
+
+HWND__* HWND__::Child(int childId) {
+    if (const auto known = m_onlyChildWithId.find(childId); known != m_onlyChildWithId.end()) {
+        if (HWND__* child = known->second; child && !child->destroying) return child;
+        m_onlyChildWithId.erase(known);
+    }
+    HWND__* first = nullptr;
+    bool only = true;
+    for (QObject* object : widget->children()) {
+        HWND__* child = Of(object);
+        if (!child || static_cast<int>(child->id) != childId || child->destroying) continue;
+        if (first) {
+            only = false;
+            break;
+        }
+        first = child;
+    }
+    if (first && only) m_onlyChildWithId[childId] = first;
+    return first;
+}
 
 HWND__* HWND__::OwningDialog() {
     for (HWND__* record = this; record; record = record->Parent())
@@ -139,6 +161,8 @@ void HWND__::Deliver(QEvent* event) {
 }
 
 bool HWND__::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget && (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved))
+        m_onlyChildWithId.clear();
     if (watched != widget || event == m_passing || destroying) return false;
     return TranslateEvent(event);
 }

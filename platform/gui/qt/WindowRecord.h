@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,9 @@ struct HWND__ : public QObject {
     // The object messages go to: the attached one, or a plain CWnd made for the window now.
     CWnd& Target();
     HWND__* Parent() const;
+    // The child window with the control id that is not being destroyed, the first in z-order
+    // when several have it; nullptr when none has.
+    HWND__* Child(int id);
     // The nearest dialog this window belongs to (itself when it is one), or nullptr.
     HWND__* OwningDialog();
 
@@ -86,6 +90,10 @@ private:
     };
     std::optional<PendingDefault> m_pending;
     QEvent* m_passing = nullptr;
+    // The children that Child found as the only one with their id. Dialogs ask for their controls
+    // by id on every exchange, and a page has hundreds of them; the ids of windows never change,
+    // so an answer holds until a child comes or goes (a child being destroyed is checked on use).
+    std::unordered_map<int, QPointer<HWND__>> m_onlyChildWithId;
 };
 
 // The widget of a window, or nullptr.
