@@ -53,6 +53,11 @@ public:
     CString last;
 };
 
+// The windows of the dialogs the click closed are freed, as the program's event loop frees them
+// once the click has been handled; left standing, every click would leave a list of some 17 000
+// lines behind and slow the next one down.
+void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 // The largest offer made printable, so that all 88 checks run: each site's wine within its stock
 // and a fifth of it, solar plants of the smallest sum taken, the data every check asks for, and
 // every approval the offer needs granted with the printable tick. Every further building may be
@@ -168,8 +173,12 @@ void PrintButtonToPrintDialog(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
+    FreeClosedWindows();
     boxes.shown = g_PrintDialogs = g_OtherDialogs = 0;
-    for (auto _ : state) ui::Click(*g_Window, kPrintButton);
+    for (auto _ : state) {
+        ui::Click(*g_Window, kPrintButton);
+        FreeClosedWindows();
+    }
     state.counters["missing_data_lists"] = benchmark::Counter(g_OtherDialogs, benchmark::Counter::kAvgIterations);
     state.counters["message_boxes"] = benchmark::Counter(boxes.shown, benchmark::Counter::kAvgIterations);
     state.counters["print_dialogs"] = benchmark::Counter(g_PrintDialogs, benchmark::Counter::kAvgIterations);

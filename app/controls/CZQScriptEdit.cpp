@@ -14,6 +14,7 @@ bool IsLineEnd(char32_t c) { return c == U'\r' || c == U'\n'; }
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool IsAccented(char32_t c) {
+    if (c < U'Á') return false;
     static constexpr char32_t kLetters[] = U"éÉáÁíÍóÓöÖőŐúÚüÜűŰ";
     for (char32_t letter : kLetters)
         if (letter != 0 && c == letter) return true;
@@ -120,6 +121,7 @@ std::vector<ScriptToken> CZQScriptEdit::Scan(const std::u32string& text) const {
         return m_comment[1] == 0 || (at + 1 < n && text[static_cast<size_t>(at) + 1] == m_comment[1]);
     };
     const std::u32string quotes = ToU32(m_quotes);
+    const bool listsEmpty = m_constantsLower.IsEmpty() && m_keywordsLower.IsEmpty();
     for (int at = 0; at < n;) {
         const char32_t c = text[static_cast<size_t>(at)];
         if (isCommentAt(at)) {
@@ -144,6 +146,10 @@ std::vector<ScriptToken> CZQScriptEdit::Scan(const std::u32string& text) const {
         } else if (StartsWord(c)) {
             int end = at + 1;
             while (end < n && ContinuesWord(text[static_cast<size_t>(end)])) ++end;
+            if (listsEmpty) {   // no word is listed: every word is ordinary text
+                at = end;
+                continue;
+            }
             const CString word = FromU32(text.substr(static_cast<size_t>(at), static_cast<size_t>(end - at)));
             if (IsConstant(word) >= 0) {
                 if (!m_commentKeyword.IsEmpty() && word.CompareNoCase(m_commentKeyword) == 0) {
@@ -176,40 +182,19 @@ CZQScriptEdit::Look CZQScriptEdit::LookOf(ScriptToken::Kind kind) const {
     return {RGB(0, 0, 0), false};
 }
 
-// A piece is reformatted only when its colour or weight differs, so that a re-colouring that
-// changes nothing touches nothing.
-void CZQScriptEdit::ApplyLook(int start, int end, const Look& look) {
-    if (start >= end) return;
-    SetSel(start, end);
-    CHARFORMAT current{};
-    current.cbSize = sizeof current;
-    const DWORD consistent = GetSelectionCharFormat(current);
-    const bool sameColour = (consistent & CFM_COLOR) && current.crTextColor == look.colour;
-    const bool sameWeight = (consistent & CFM_BOLD) && ((current.dwEffects & CFE_BOLD) != 0) == look.bold;
-    if (sameColour && sameWeight) return;
-    CHARFORMAT format{};
-    format.cbSize = sizeof format;
-    format.dwMask = CFM_COLOR | CFM_BOLD;
-    format.dwEffects = look.bold ? CFE_BOLD : 0;
-    format.crTextColor = look.colour;
-    SetSelectionCharFormat(format);
-}
-
-void CZQScriptEdit::ColourRange(int start, int end) {
-    if (start >= end || m_colouring) return;
-    m_colouring = true;
-    LONG selStart = 0, selEnd = 0;
-    GetSel(selStart, selEnd);
-    SetRedraw(FALSE);
-    HideSelection(TRUE, FALSE);
-
+// The pieces of the text from `start` to `end` by kind, each word of a list respelled as it
+// stands there.
+void CZQScriptEdit::ReadPieces(int start, int end, PiecesByKind& pieces) {
     CString piece;
     GetTextRange(start, end, piece);
     const std::u32string text = ToU32(piece);
+    const auto add = [&](int from, int to, ScriptToken::Kind kind) {
+        if (from < to) pieces[static_cast<size_t>(kind)].push_back({start + from, start + to});
+    };
     int plainFrom = 0;
     for (const ScriptToken& token : Scan(text)) {
-        ApplyLook(start + plainFrom, start + token.start, LookOf(ScriptToken::Plain));
-        ApplyLook(start + token.start, start + token.end, LookOf(token.kind));
+        add(plainFrom, token.start, ScriptToken::Plain);
+        add(token.start, token.end, token.kind);
         const bool listed = token.kind == ScriptToken::Constant || token.kind == ScriptToken::Keyword;
         if (listed && !m_caseSensitive && m_respell) {
             // The word takes its list's spelling, letter for letter.
@@ -220,12 +205,42 @@ void CZQScriptEdit::ColourRange(int start, int end) {
             if (spelt != word) {
                 SetSel(start + token.start, start + token.end);
                 ReplaceSel(spelt);
-                ApplyLook(start + token.start, start + token.end, LookOf(token.kind));
             }
         }
         plainFrom = token.end;
     }
-    ApplyLook(start + plainFrom, end, LookOf(ScriptToken::Plain));
+    add(plainFrom, end - start, ScriptToken::Plain);
+}
+
+// The range is read a few hundred lines at a time, as no piece runs over the end of its line,
+// and then formatted kind by kind, each kind as one edit, leaving the selection where it is. A
+// piece is reformatted only when its colour or weight differs, so that a re-colouring that
+// changes nothing touches nothing.
+void CZQScriptEdit::ColourRange(int start, int end) {
+    if (start >= end || m_colouring) return;
+    m_colouring = true;
+    LONG selStart = 0, selEnd = 0;
+    GetSel(selStart, selEnd);
+    SetRedraw(FALSE);
+    HideSelection(TRUE, FALSE);
+
+    constexpr int kLinesPerRead = 256;
+    PiecesByKind pieces;
+    for (int from = start; from < end;) {
+        const int next = LineIndex(static_cast<int>(LineFromChar(from)) + kLinesPerRead);
+        const int to = next < 0 || next > end ? end : next;
+        ReadPieces(from, to, pieces);
+        from = to;
+    }
+    for (int kind = ScriptToken::Plain; kind <= ScriptToken::Keyword; ++kind) {
+        const Look look = LookOf(static_cast<ScriptToken::Kind>(kind));
+        CHARFORMAT format{};
+        format.cbSize = sizeof format;
+        format.dwMask = CFM_COLOR | CFM_BOLD;
+        format.dwEffects = look.bold ? CFE_BOLD : 0;
+        format.crTextColor = look.colour;
+        SetRangesCharFormat(pieces[static_cast<size_t>(kind)], format);
+    }
 
     SetSel(selStart, selEnd);
     HideSelection(FALSE, FALSE);

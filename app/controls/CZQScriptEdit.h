@@ -1,8 +1,10 @@
 // A rich edit that colours its text as a script editor does: comments, quoted strings, numbers
 // and the words of two word lists each in their own colour and weight. It re-colours only the
-// lines an edit touched, with window updates frozen, so typing stays quick.
+// lines an edit touched, with window updates frozen, and formats each colour's pieces as one
+// edit without moving the selection, so typing stays quick and a long text is coloured at once.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,8 @@ private:
         bool bold;
     };
     Look LookOf(ScriptToken::Kind kind) const;
-    void ApplyLook(int start, int end, const Look& look);
+    using PiecesByKind = std::array<std::vector<CHARRANGE>, ScriptToken::Keyword + 1>;
+    void ReadPieces(int start, int end, PiecesByKind& pieces);
     int Lookup(const CString& list, const CString& word) const;
     CString Lowered(const CString& text) const;
 

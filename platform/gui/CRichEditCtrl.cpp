@@ -1,9 +1,14 @@
 #include "platform/gui/CRichEditCtrl.h"
 
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "platform/canvas/CanvasDevice.h"
 #include "platform/core/CString.h"
 #include "platform/gui/qt/EditInput.h"
 #include "platform/gui/qt/RichText.h"
@@ -30,6 +35,96 @@ std::string ReadStream(EDITSTREAM& stream) {
     }
     if (const size_t end = bytes.find('\0'); end != std::string::npos) bytes.resize(end);
     return bytes;
+}
+
+// Whether a format shows everything `wanted` names in its mask, as GetSelectionCharFormat reads it.
+bool Shows(const CHARFORMAT& format, const CHARFORMAT& wanted) {
+    const DWORD mask = wanted.dwMask;
+    constexpr DWORD kEffects = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED;
+    if ((format.dwEffects ^ wanted.dwEffects) & mask & kEffects) return false;
+    if ((mask & CFM_SIZE) && format.yHeight != wanted.yHeight) return false;
+    if ((mask & CFM_FACE) && std::strcmp(format.szFaceName, InstalledFaceName(wanted.szFaceName)) != 0) return false;
+    const COLORREF colour = wanted.dwEffects & CFE_AUTOCOLOR ? RGB(0, 0, 0) : wanted.crTextColor;
+    return !(mask & CFM_COLOR) || format.crTextColor == colour;
+}
+
+// The fragments of a document's text (runs of one format) in order, with their positions.
+class FragmentWalk {
+public:
+    explicit FragmentWalk(const QTextDocument& document) : m_document(document) {}
+    bool Valid() const { return m_block.isValid(); }
+    int Position() const { return m_position; }
+    int End() const { return m_position + m_it.fragment().length(); }
+    QTextFragment Fragment() const { return m_it.fragment(); }
+    void Next() {
+        m_position = End();
+        if ((++m_it).atEnd()) {
+            m_block = m_block.next();
+            Enter(m_blockEnd);
+        }
+    }
+    // Goes to the fragment that holds `position`, stepping within its line, else jumping.
+    void MoveTo(int position) {
+        if (!Valid() || position < m_position || position >= m_blockEnd) {
+            m_block = m_document.findBlock(position);
+            Enter(m_block.isValid() ? m_block.position() : 0);
+        }
+        while (Valid() && End() <= position) Next();
+    }
+
+private:
+    // The first fragment of the block, which starts at `position`, or of a later one: an empty
+    // line has none.
+    void Enter(int position) {
+        for (; m_block.isValid(); m_block = m_block.next()) {
+            m_position = position;
+            m_blockEnd = position + m_block.length();
+            m_it = m_block.begin();
+            if (!m_it.atEnd()) return;
+            position = m_blockEnd;
+        }
+    }
+    const QTextDocument& m_document;
+    QTextBlock m_block;
+    QTextBlock::iterator m_it;
+    int m_position = 0;
+    int m_blockEnd = 0;
+};
+
+// Whether text shows a format, read once for each of the document's formats.
+class FormatCheck {
+public:
+    FormatCheck(const QTextDocument& document, const CHARFORMAT& wanted) : m_walk(document), m_wanted(wanted) {}
+    // Whether every character from `from` to `to` shows the format. The walk stays in the last
+    // fragment read, where the next range may begin.
+    bool Shown(int from, int to) {
+        for (m_walk.MoveTo(from); m_walk.Valid() && m_walk.Position() < to; m_walk.Next()) {
+            if (!Shows(m_walk.Fragment())) return false;
+            if (m_walk.End() >= to) break;
+        }
+        return true;
+    }
+
+private:
+    bool Shows(const QTextFragment& fragment) {
+        const auto [at, added] = m_shows.try_emplace(fragment.charFormatIndex());
+        if (added) at->second = ::Shows(FromQtFormat(fragment.charFormat()), m_wanted);
+        return at->second;
+    }
+    FragmentWalk m_walk;
+    const CHARFORMAT& m_wanted;
+    std::unordered_map<int, bool> m_shows;
+};
+
+// The ranges within the text, empty ones left out.
+std::vector<CHARRANGE> RangesWithin(const std::vector<CHARRANGE>& ranges, int last) {
+    std::vector<CHARRANGE> within;
+    within.reserve(ranges.size());
+    for (const CHARRANGE& range : ranges) {
+        const CHARRANGE part{std::clamp<LONG>(range.cpMin, 0, last), range.cpMax < 0 ? last : std::min<LONG>(range.cpMax, last)};
+        if (part.cpMin < part.cpMax) within.push_back(part);
+    }
+    return within;
 }
 
 QString PlainText(const std::string& bytes) {
@@ -214,6 +309,33 @@ DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const {
     if (cursor.hasSelection()) cursor.setPosition(cursor.selectionStart() + 1);
     format = FromQtFormat(cursor.charFormat());
     return format.dwMask;
+}
+
+int CRichEditCtrl::SetRangesCharFormat(const std::vector<CHARRANGE>& ranges, CHARFORMAT& format) {
+    auto* edit = WidgetOf<QTextEdit>(m_hWnd);
+    if (!edit) return 0;
+    // Every range is read before any changes; ranges of one format cannot spoil each other.
+    QTextDocument& document = *edit->document();
+    std::vector<CHARRANGE> toFormat = RangesWithin(ranges, LastPosition(edit));
+    FormatCheck check(document, format);
+    std::erase_if(toFormat, [&check](const CHARRANGE& range) { return check.Shown(range.cpMin, range.cpMax); });
+    if (toFormat.empty()) return 0;
+    CHARRANGE all = toFormat.front();
+    for (const CHARRANGE& range : toFormat) all = {std::min(all.cpMin, range.cpMin), std::max(all.cpMax, range.cpMax)};
+    if (!RichEditAllows(m_hWnd, EM_SETCHARFORMAT, 0, reinterpret_cast<LPARAM>(&format), all)) return 0;
+
+    const QTextCharFormat qt = ToQtFormat(format);
+    const QSignalBlocker block(edit);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const CHARRANGE& range : toFormat) {
+        cursor.setPosition(range.cpMin);
+        cursor.setPosition(range.cpMax, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(qt);
+    }
+    cursor.endEditBlock();
+    edit->viewport()->update();
+    return static_cast<int>(toFormat.size());
 }
 
 BOOL CRichEditCtrl::SetParaFormat(PARAFORMAT& format) {

@@ -4,6 +4,8 @@
 // one character.
 #pragma once
 
+#include <vector>
+
 #include "platform/gui/CWnd.h"
 
 inline constexpr DWORD ENM_CHANGE = 0x00000001;
@@ -135,6 +137,11 @@ public:
     BOOL SetDefaultCharFormat(CHARFORMAT& format);
     BOOL SetSelectionCharFormat(CHARFORMAT& format);
     DWORD GetSelectionCharFormat(CHARFORMAT& format) const;
+    // Gives every range (cpMax -1: to the end) what the format's mask names, as one edit, without
+    // moving the selection or scrolling; a range whose every character already shows that is left
+    // as it is. Protected text is asked about once, for the span of the ranges that change.
+    // Returns the number of ranges changed.
+    int SetRangesCharFormat(const std::vector<CHARRANGE>& ranges, CHARFORMAT& format);
     BOOL SetParaFormat(PARAFORMAT& format);
     // The first match from chrg.cpMin (to chrg.cpMax, -1 for the end), or -1.
     LONG FindText(DWORD flags, FINDTEXTEX* find) const;

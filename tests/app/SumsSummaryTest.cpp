@@ -18,6 +18,7 @@
 #include "document/MoneyText.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
@@ -211,6 +212,27 @@ protected:
         dialog.DoModal();
         doubles::Dialogs().Finish();
     }
+    // The look of every character but the line breaks, a letter each: p plain, g green, m
+    // magenta, b blue, k bold black.
+    static std::string Looks(CZQScriptEdit& edit) {
+        CString text;
+        edit.GetTextRange(0, edit.GetTextLength(), text);
+        std::string looks;
+        for (int position = 0; position < text.GetLength(); ++position) {
+            if (text.GetAt(position) == U'\r') continue;
+            edit.SetSel(position, position + 1);
+            CHARFORMAT format{};
+            edit.GetSelectionCharFormat(format);
+            const bool bold = (format.dwEffects & CFE_BOLD) != 0;
+            const COLORREF colour = format.crTextColor;
+            looks += colour == RGB(0, 128, 0) && !bold     ? 'g'
+                     : colour == RGB(255, 0, 255) && !bold ? 'm'
+                     : colour == RGB(0, 0, 255) && !bold   ? 'b'
+                     : colour == RGB(0, 0, 0)              ? (bold ? 'k' : 'p')
+                                                           : '?';
+        }
+        return looks;
+    }
     static COLORREF ColourAt(CZQScriptEdit& edit, int start, int end) {
         edit.SetSel(start, end);
         CHARFORMAT format{};
@@ -253,6 +275,56 @@ TEST_F(Colouring, PasteAfterCutColoursBothPlaces) {
         EXPECT_EQ(ColourAt(edit, 0, 6), kMagenta) << "the place of the cut: an open string to the line's end";
         EXPECT_EQ(ColourAt(edit, 7, 11), kMagenta) << "the pasted quote closes the string";
         EXPECT_EQ(ColourAt(edit, 11, 14), kBlack) << "and the rest of its line is plain again";
+    });
+}
+
+// A text of several hundred lines, coloured at once when it is shown: every character of every
+// line has its own look, the lines read in one piece and those further down alike.
+TEST_F(Colouring, EveryCharacterOfALongTextTakesItsLook) {
+    struct Line {
+        const char* text;
+        std::string looks;
+    };
+    const Line lines[] = {
+        {"a 'megjegyzés 12", "pp" + std::string(14, 'g')},
+        {"\"idézet\" 12.5x rem", "mmmmmmmm" "p" "mmmm" "p" "pppp"},
+        {"9 \"nyitott", "mp" + std::string(8, 'm')},
+    };
+    CString text;
+    std::string expected;
+    for (int line = 0; line < 600; ++line) {
+        if (line > 0) text += "\n";
+        text += lines[line % 3].text;
+        expected += lines[line % 3].looks;
+    }
+    Run(text.Utf8().c_str(), [&](CZQScriptEdit& edit) { EXPECT_EQ(Looks(edit), expected); });
+}
+
+// With word lists, each word of a list takes its list's spelling and look, a constant blue and
+// a keyword bold, and the comment keyword starts a comment.
+TEST_F(Colouring, WordsOfTheListsTakeTheirSpellingAndLook) {
+    Run("", [](CZQScriptEdit& edit) {
+        edit.AddConstants("Igaz Hamis rem");
+        edit.AddKeywords("Ha Akkor");
+        edit.SetWindowText("ha IGAZ akkor x\nHAMIS 3 REM 5");
+        CString text;
+        edit.GetTextRange(0, edit.GetTextLength(), text);
+        EXPECT_EQ(text, "Ha Igaz Akkor x\rHamis 3 REM 5");
+        EXPECT_EQ(Looks(edit), "kk" "p" "bbbb" "p" "kkkkk" "p" "p" "bbbbb" "p" "m" "p" "ggggg");
+    });
+}
+
+// Deleting the blank between a word and a number makes one word of them: the digits that were
+// a number turn plain, though the word's first letter was plain already.
+TEST_F(Colouring, ANumberJoinedToAWordTurnsPlain) {
+    Run("x 12", [](CZQScriptEdit& edit) {
+        edit.SetReadOnly(FALSE);
+        ASSERT_EQ(Looks(edit), "ppmm");
+        ui::Focus(*edit.GetParent(), 530);
+        edit.SetSel(1, 1);
+        ui::PressKey(VK_DELETE);
+        EXPECT_EQ(edit.GetWindowText(), "x12");
+        EXPECT_EQ(Looks(edit), "ppp");
     });
 }
 

@@ -127,3 +127,48 @@ TEST_F(RichEdit, ProtectedTextAsksTheParentBeforeEachEdit) {
     });
     dialog.DoModal();
 }
+
+// Ranges take a format in one go, leaving the selection where it is; a range that already shows
+// the format is left alone, and protected text is asked about once for all the ranges that change.
+TEST_F(RichEdit, RangesTakeAFormatWithoutMovingTheSelection) {
+    constexpr UINT kSetCharFormat = 0x0444;   // EM_SETCHARFORMAT
+    CRichDialog dialog;
+    doubles::Dialogs().Expect(901, [&dialog, kSetCharFormat](CDialog& d) {
+        CRichEditCtrl& edit = dialog.m_edit;
+        CHARFORMAT protect{sizeof(CHARFORMAT), CFM_PROTECTED, CFE_PROTECTED, 0, 0, 0, 0, 0, ""};
+        edit.SetDefaultCharFormat(protect);
+        edit.SetWindowText("alma körte szilva");
+        edit.SetEventMask(ENM_PROTECTED);
+        edit.SetSel(2, 3);
+        CHARFORMAT red{sizeof(CHARFORMAT), CFM_COLOR | CFM_BOLD, CFE_BOLD, 0, 0, RGB(255, 0, 0), 0, 0, ""};
+        const auto colourAt = [&edit](int position) {
+            edit.SetSel(position, position + 1);
+            CHARFORMAT format{};
+            edit.GetSelectionCharFormat(format);
+            return (format.dwEffects & CFE_BOLD) ? format.crTextColor : RGB(1, 2, 3);
+        };
+
+        EXPECT_EQ(edit.SetRangesCharFormat({{11, -1}, {0, 4}, {20, 30}}, red), 2) << "the range past the end is empty";
+        LONG start = 0, end = 0;
+        edit.GetSel(start, end);
+        EXPECT_EQ(start, 2);
+        EXPECT_EQ(end, 3);
+        EXPECT_EQ(dialog.m_protectedMessages, (std::vector<UINT>{kSetCharFormat}));
+        std::string reds;
+        for (int position = 0; position < edit.GetTextLength(); ++position) reds += colourAt(position) == RGB(255, 0, 0) ? 'r' : '.';
+        EXPECT_EQ(reds, "rrrr.......rrrrrr");
+
+        dialog.m_protectedMessages.clear();
+        EXPECT_EQ(edit.SetRangesCharFormat({{0, 3}, {12, 14}}, red), 0) << "red already";
+        EXPECT_TRUE(dialog.m_protectedMessages.empty()) << "nothing to change, nothing asked";
+        EXPECT_EQ(edit.SetRangesCharFormat({{1, 6}}, red), 1) << "a range partly red is formatted whole";
+        EXPECT_EQ(colourAt(5), RGB(255, 0, 0));
+
+        dialog.m_refuse = TRUE;
+        CHARFORMAT blue{sizeof(CHARFORMAT), CFM_COLOR, 0, 0, 0, RGB(0, 0, 255), 0, 0, ""};
+        EXPECT_EQ(edit.SetRangesCharFormat({{0, 2}}, blue), 0);
+        EXPECT_NE(colourAt(0), RGB(0, 0, 255)) << "a refused format changes nothing";
+        ui::Click(d, IDCANCEL);
+    });
+    dialog.DoModal();
+}

@@ -137,9 +137,14 @@ void SetRichText(HWND hwnd, const CString& text) {
 
 bool RichEditAllows(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* edit = dynamic_cast<QTextEdit*>(hwnd->widget);
+    if (!edit) return true;
+    return RichEditAllows(hwnd, message, wParam, lParam, AffectedRange(edit->textCursor(), message, wParam));
+}
+
+bool RichEditAllows(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, CHARRANGE range) {
+    auto* edit = dynamic_cast<QTextEdit*>(hwnd->widget);
     if (!edit || !(hwnd->widget->property("corvaEventMask").toUInt() & ENM_PROTECTED) || !Changes(message, wParam))
         return true;
-    const CHARRANGE range = AffectedRange(edit->textCursor(), message, wParam);
     const bool touches = range.cpMin < 0 ? IsProtected(edit->textCursor().charFormat())
                                          : RangeHasProtected(edit->document(), range.cpMin, range.cpMax);
     if (!touches) return true;

@@ -21,3 +21,5 @@ bool IsProtected(const QTextCharFormat& format);
 // Asks the parent with EN_PROTECTED (when the program wants it) before `message` changes text
 // that holds a protected character; false when the parent refused the edit.
 bool RichEditAllows(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The same for a message that changes the characters of `range` rather than the selection.
+bool RichEditAllows(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, CHARRANGE range);
