@@ -79,3 +79,16 @@ int IsSpecialRiskActivityCode(int code) {
                         g_SpecialActivityCodes.end();
     return listed ? 1 : 0;
 }
+
+int FillOpenHazardClass(int code, int kind, int hazardClass) {
+    struct OpenClass {
+        int code;
+        int kind;
+        int hazardClass;
+    };
+    static constexpr OpenClass kOpenClasses[] = {{5050, HazardBurglary, 4}, {7511, HazardLiability, 1}};
+    if (hazardClass != 0) return hazardClass;
+    for (const OpenClass& open : kOpenClasses)
+        if (code == open.code && kind == open.kind) return open.hazardClass;
+    return hazardClass;
+}

@@ -53,6 +53,9 @@ int ActivityRowFromLegacyIndex(int index, int version);
 // The row's class of a kind, 1..99; 0 for no row, another kind or no class. A head-office class is
 // looked up in g_ZizHazardClassTable when resolve is nonzero, else it also gives 0.
 int GetActivityHazardClass(int kind, int row, int resolve);
+// The class of a kind that an activity has where the table leaves it open (0): fuel retail is in
+// burglary class 4, public administration in liability class 1; any other class as it is.
+int FillOpenHazardClass(int code, int kind, int hazardClass);
 // The head-office class of an activity code and kind; 100 when the table has none.
 int LookupZizHazardClass(const CString& code, int kind);
 // 1 when the numeric code is one of g_SpecialActivityCodes.

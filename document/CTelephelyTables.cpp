@@ -19,14 +19,6 @@ constexpr int kWineryVersion = 66;
 constexpr int kTablesVersion = 22;
 constexpr int kBuildingsPerPage = 8;
 
-// Activities whose burglary or liability class older files left at 0.
-struct HazardClassRepair {
-    int ActivityCode;
-    int Kind;
-    int HazardClass;
-};
-constexpr HazardClassRepair kHazardClassRepairs[] = {{5050, HazardBurglary, 4}, {7511, HazardLiability, 1}};
-
 }  // namespace
 
 int CTelephely::CountTableDifferences(const CTelephely& other) const {
@@ -73,10 +65,12 @@ void CTelephely::ExchangeTables(CArchive& ar) {
 
 void CTelephely::MigrateHazardClassesAfterRead(int version) {
     const int code = GetActivityCodeNumber(ActivityIndex);
-    for (const HazardClassRepair& repair : kHazardClassRepairs) {
-        if (code != repair.ActivityCode || HazardClass[repair.Kind] != 0) continue;
-        HazardClass[repair.Kind] = repair.HazardClass;
-        ClassRate[repair.Kind] = CTavrin::GetClassRate(repair.Kind, repair.HazardClass);
+    // Older files left the classes open that the activity table leaves open.
+    for (const int kind : {HazardBurglary, HazardLiability}) {
+        const int filled = FillOpenHazardClass(code, kind, HazardClass[kind]);
+        if (filled == HazardClass[kind]) continue;
+        HazardClass[kind] = filled;
+        ClassRate[kind] = CTavrin::GetClassRate(kind, filled);
     }
     if (version >= kActivityTableVersion || ActivityIndex < 0 || ActivityIndex >= ActivityTableRowCount(version)) return;
     ActivityIndex = ActivityRowFromLegacyIndex(ActivityIndex, version);

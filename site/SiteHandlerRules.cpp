@@ -13,17 +13,6 @@ constexpr int kSolarButton = 606;
 constexpr int kWineryModule = 13;
 constexpr int kSolarModule = 14;
 
-// Head-office classes that the table leaves open for an activity, and the class it gets instead.
-struct ClassCorrection {
-    int code;
-    int kind;
-    int hazardClass;
-};
-constexpr ClassCorrection kClassCorrections[] = {
-    {activity_code::kFuelRetail, HazardBurglary, 4},
-    {activity_code::kPublicAdministration, HazardLiability, 1},
-};
-
 }  // namespace
 
 int ModuleOfMultiplierButton(int id) {
@@ -39,8 +28,7 @@ ActivityClasses ActivityClassesOf(int row) {
     for (const int kind : {HazardFire, HazardBurglary, HazardLiability}) {
         int& hazardClass = result.HazardClass[static_cast<size_t>(kind)];
         hazardClass = GetActivityHazardClass(kind, row, 1);
-        for (const ClassCorrection& c : kClassCorrections)
-            if (row >= 0 && code == c.code && kind == c.kind && hazardClass == 0) hazardClass = c.hazardClass;
+        if (row >= 0) hazardClass = FillOpenHazardClass(code, kind, hazardClass);
         result.ClassRate[static_cast<size_t>(kind)] = CTavrin::GetClassRate(kind, hazardClass);
     }
     return result;
