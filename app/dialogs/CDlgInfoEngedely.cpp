@@ -77,9 +77,11 @@ const MessageMap* CDlgInfoEngedely::GetMessageMap() const {
     return &map;
 }
 
-void ShowHelpViewer(CWnd* parent) {
+void ShowInfoViewer(CWnd* parent, const CString& caption, int documentId) {
     CDlgInfoEngedely viewer(parent);
-    viewer.m_Caption = "Corvalinde 2009 Információk";
-    viewer.m_DocumentId = kHelpText;
+    viewer.m_Caption = caption;
+    viewer.m_DocumentId = documentId;
     viewer.DoModal();
 }
+
+void ShowHelpViewer(CWnd* parent) { ShowInfoViewer(parent, "Corvalinde 2009 Információk", kHelpText); }

@@ -30,5 +30,7 @@ private:
     CRichEditCtrl m_Text;
 };
 
+// The viewer on one of the program's texts, under its caption.
+void ShowInfoViewer(CWnd* parent, const CString& caption, int documentId);
 // The main window's help: the viewer on the program's help text.
 void ShowHelpViewer(CWnd* parent);

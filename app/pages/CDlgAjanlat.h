@@ -197,6 +197,8 @@ private:
 
     // ---- Handlers of the page's edits, lists, boxes and pickers (OfferPageHandlers.cpp) ----
     int* AmountField(int id);
+    // Takes the amount edit's value into its field; false before the page is set up.
+    bool StoreAmount(int id);
     void OnAmountChanged(UINT id);
     void OnEnChangeTurnover();
     void OnCbnSelchangeSolarInterruptionPeriod();

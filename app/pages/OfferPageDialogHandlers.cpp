@@ -70,19 +70,9 @@ void CDlgAjanlat::OnBnClickedStudentLiabilityMultiplier() { OnMultiplierClicked(
 
 // ---- Information ----
 
-void CDlgAjanlat::OnBnClickedDiscountInfo() {
-    CDlgInfoEngedely viewer(this);
-    viewer.m_Caption = "Információk az engedményekről";
-    viewer.m_DocumentId = kDiscountsText;
-    viewer.DoModal();
-}
+void CDlgAjanlat::OnBnClickedDiscountInfo() { ShowInfoViewer(this, "Információk az engedményekről", kDiscountsText); }
 
-void CDlgAjanlat::OnBnClickedPriorityTradeInfo() {
-    CDlgInfoEngedely viewer(this);
-    viewer.m_Caption = "Kiemelt szakmák listája";
-    viewer.m_DocumentId = kPriorityTradesText;
-    viewer.DoModal();
-}
+void CDlgAjanlat::OnBnClickedPriorityTradeInfo() { ShowInfoViewer(this, "Kiemelt szakmák listája", kPriorityTradesText); }
 
 void CDlgAjanlat::OnBnClickedInterruptionBaseInfo() {
     AfxMessageBox("éves nyereség + folyamatos éves üzemi költségek", MB_OK | MB_ICONINFORMATION);

@@ -126,13 +126,17 @@ int* CDlgAjanlat::AmountField(int id) {
 }
 
 // The edit's value cut toward zero; the edit holds at most nine digits.
-void CDlgAjanlat::OnAmountChanged(UINT id) {
-    if (!m_Initialised) return;
-    int* field = AmountField(static_cast<int>(id));
-    auto* edit = dynamic_cast<CQVNEdit::NumericBehavior*>(GetDlgItem(static_cast<int>(id)));
-    if (!field || !edit) return;
+bool CDlgAjanlat::StoreAmount(int id) {
+    if (!m_Initialised) return false;
+    int* field = AmountField(id);
+    auto* edit = dynamic_cast<CQVNEdit::NumericBehavior*>(GetDlgItem(id));
+    if (!field || !edit) return false;
     *field = static_cast<int>(std::trunc(edit->GetValue()));
-    UpdateData(FALSE);
+    return true;
+}
+
+void CDlgAjanlat::OnAmountChanged(UINT id) {
+    if (StoreAmount(static_cast<int>(id))) UpdateData(FALSE);
 }
 
 int CDlgAjanlat::FindClauseMarker() const {
@@ -146,10 +150,7 @@ int CDlgAjanlat::FindClauseMarker() const {
 // The solar plants' liability exclusion stands in the clause text exactly while the offer has a
 // general liability premium: the turnover decides that premium, so the text follows it at once.
 void CDlgAjanlat::OnEnChangeTurnover() {
-    if (!m_Initialised) return;
-    auto* edit = dynamic_cast<CQVNEdit::NumericBehavior*>(GetDlgItem(kTurnover));
-    if (!edit) return;
-    m_Turnover = static_cast<int>(std::trunc(edit->GetValue()));
+    if (!StoreAmount(kTurnover)) return;
     if (g_Offer.HasSolarPremium()) {
         CAjanlat& h = g_Offer.Header;
         h.Turnover = m_Turnover;

@@ -210,8 +210,5 @@ void CTEAORDlg::OnBnClickedActivityDescriptions() {
 }
 
 void CTEAORDlg::OnBnClickedShoppingCentreDefinition() {
-    CDlgInfoEngedely viewer(this);
-    viewer.m_Caption = "Bevásárló központ definíció";
-    viewer.m_DocumentId = kShoppingCentreText;
-    viewer.DoModal();
+    ShowInfoViewer(this, "Bevásárló központ definíció", kShoppingCentreText);
 }
