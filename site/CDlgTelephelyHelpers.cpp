@@ -17,6 +17,7 @@
 #include "platform/core/CLocaleScope.h"
 #include "platform/core/MessageBox.h"
 #include "site/LargeTowns.h"
+#include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
 
 namespace {
@@ -26,7 +27,6 @@ using namespace site_sheet;
 // Approval bits of the older set A and approvals of the offer that open choices of the page.
 constexpr int kZeroPropertyDeductibleBit = 26;
 constexpr int kZeroBurglaryDeductibleBit = 27;
-constexpr int kOrdinaryDeductibles = 7;
 constexpr int kCashMultiplierApproval = 19;
 constexpr int kHighWineryLimitApproval = 51;
 constexpr int kHighestOrdinaryWineryLimit = 4;
@@ -53,12 +53,6 @@ constexpr const char* kActivityChangeQuestion =
 constexpr int kMultiplierButtonIds[] = {600, 601, 602, 603, 604, 605, 606};
 
 // Template controls the helpers name.
-constexpr int kTownId = 1066;
-constexpr int kBurglaryLocationId = 1072;
-constexpr int kWineryAmountId = 1191;
-constexpr int kWineryLimitId = 1209;
-constexpr int kWineryRateId = 1569;
-constexpr int kWineryPremiumId = 1568;
 constexpr int kComputerPremiumId = 1514;
 constexpr int kDataRecoveryPremiumId = 1552;
 constexpr int kSolarPremiumId = 1949;
@@ -85,25 +79,8 @@ CString Formatted(const char* format, double value) {
     return text;
 }
 
-void EnableItem(CWnd& page, int id, bool enable) {
-    if (CWnd* control = page.GetDlgItem(id)) control->EnableWindow(enable);
-}
-
-bool IsItemEnabled(CWnd& page, int id) {
-    CWnd* control = page.GetDlgItem(id);
-    return control && control->IsWindowEnabled();
-}
-
 CButton* ButtonOf(CWnd& page, int id) { return static_cast<CButton*>(page.GetDlgItem(id)); }
 
-void SetCheckOf(CWnd& page, int id, int check) {
-    if (CButton* box = ButtonOf(page, id)) box->SetCheck(check);
-}
-
-bool IsChecked(CWnd& page, int id) {
-    CButton* box = ButtonOf(page, id);
-    return box && box->GetCheck() == BST_CHECKED;
-}
 
 }  // namespace
 
@@ -179,12 +156,12 @@ void CDlgTelephely::ExtendDeductibleList(int listId, int bit, int count, CString
 }
 
 void CDlgTelephely::ExtendBasicDeductibleList() {
-    ExtendDeductibleList(1536, kZeroPropertyDeductibleBit, CTelephely::GetPropertyDeductibleCount(),
+    ExtendDeductibleList(kPropertyDeductibleListId, kZeroPropertyDeductibleBit, CTelephely::GetPropertyDeductibleCount(),
                          &CTelephely::GetPropertyDeductibleText, m_Fields.PropertyDeductible);
 }
 
 void CDlgTelephely::ExtendBurglaryDeductibleList() {
-    ExtendDeductibleList(1071, kZeroBurglaryDeductibleBit, CTelephely::GetBurglaryDeductibleCount(),
+    ExtendDeductibleList(kBurglaryDeductibleListId, kZeroBurglaryDeductibleBit, CTelephely::GetBurglaryDeductibleCount(),
                          &CTelephely::GetBurglaryDeductibleText, m_Fields.BurglaryDeductible);
 }
 
@@ -233,7 +210,7 @@ namespace {
 // A mode's button is enabled and its box ticked while the record's flag is set.
 void LoadMode(CWnd& page, int flag, int buttonId, int boxId) {
     EnableItem(page, buttonId, flag != 0);
-    SetCheckOf(page, boxId, flag ? BST_CHECKED : BST_UNCHECKED);
+    SetTick(page, boxId, flag ? BST_CHECKED : BST_UNCHECKED);
 }
 
 }  // namespace
@@ -362,7 +339,7 @@ void CDlgTelephely::ShowBuildingListSums(bool on, int s) {
         if (!IsItemEnabled(*this, boxId)) return false;
         EnableItem(*this, boxId, false);
         EnableItem(*this, buttonId, false);
-        SetCheckOf(*this, boxId, BST_UNCHECKED);
+        SetTick(*this, boxId, BST_UNCHECKED);
         mode = 0;
         return true;
     };
@@ -445,7 +422,7 @@ int CDlgTelephely::ConfirmActivityCodeChange(int oldCode, int newCode) {
     if (newCode == kCashMultiplierActivity) {
         m[SiteMultiplierSlot::Basic] = kBankBasic;
         m[SiteMultiplierSlot::Extended] = kBankBasic;
-        if (!IsChecked(*this, kCashMultiplierBoxId)) m[SiteMultiplierSlot::Burglary] = kBankBasic;
+        if (!IsTicked(*this, kCashMultiplierBoxId)) m[SiteMultiplierSlot::Burglary] = kBankBasic;
         ShowModuleMultipliers(m_SiteIndex);
         return 1;
     }
@@ -547,11 +524,11 @@ int CDlgTelephely::ApplyElectricityProductionRule(int s, int flag) {
 void CDlgTelephely::LoadWineryControls(int s) {
     const CTelephely* site = SiteOf(s);
     if (!site) return;
-    SetDlgItemText(kWineryRateId, "0.00");
-    SetDlgItemText(kWineryPremiumId, "0");
+    SetDlgItemText(kWineryRateLabelId, "0.00");
+    SetDlgItemText(kWineryPremiumLabelId, "0");
     m_Fields.WineryLimit = site->Winery.LimitIndex;
     m_Fields.WineryAmount = site->Winery.Amount;
-    if (CComboBox* list = List(kWineryLimitId)) list->SetCurSel(m_Fields.WineryLimit);
+    if (CComboBox* list = List(kWineryLimitListId)) list->SetCurSel(m_Fields.WineryLimit);
     Amount(kWineryAmountId).SetValue(m_Fields.WineryAmount);
     SetWineryEnabled(CBoraszat::IsWineryActivity(site->ActivityIndex) != 0);
 }
@@ -560,10 +537,10 @@ void CDlgTelephely::SetWineryEnabled(bool on) {
     if (!on) {
         m_Fields.WineryLimit = 0;
         m_Fields.WineryAmount = 0;
-        if (CComboBox* list = List(kWineryLimitId)) list->SetCurSel(0);
+        if (CComboBox* list = List(kWineryLimitListId)) list->SetCurSel(0);
         Amount(kWineryAmountId).SetValue(0);
     }
-    EnableItem(*this, kWineryLimitId, on);
+    EnableItem(*this, kWineryLimitListId, on);
     EnableItem(*this, kWineryAmountId, on);
     UpdateData(FALSE);
 }
@@ -576,7 +553,7 @@ void CDlgTelephely::EnableWineryControls(int s) {
     if (g_UserMode != UserMode::HeadOffice && site->Winery.LimitIndex > kHighestOrdinaryWineryLimit &&
         g_OfferApprovals.HasApproval(kHighWineryLimitApproval) && g_Offer.GetPrintApproval())
         enable = false;
-    EnableItem(*this, kWineryLimitId, enable);
+    EnableItem(*this, kWineryLimitListId, enable);
     EnableItem(*this, kWineryAmountId, enable);
     UpdateData(FALSE);
 }
@@ -618,8 +595,8 @@ unsigned CDlgTelephely::ShowWineryPremium() {
                           !CBoraszat::IsHighLimitApproved(limit));
     unsigned premium = 0;
     if (counts) premium = site->Winery.CalcPremium(static_cast<unsigned>(m_Fields.WineryAmount), limit);
-    SetDlgItemText(kWineryRateId, counts ? Formatted("%.2f", CBoraszat::GetLimitRate(limit)) : CString("0.00"));
-    SetDlgItemText(kWineryPremiumId, counts ? FormatAmountCached(premium) : CString("0"));
+    SetDlgItemText(kWineryRateLabelId, counts ? Formatted("%.2f", CBoraszat::GetLimitRate(limit)) : CString("0.00"));
+    SetDlgItemText(kWineryPremiumLabelId, counts ? FormatAmountCached(premium) : CString("0"));
     return premium;
 }
 

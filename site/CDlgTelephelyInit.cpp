@@ -16,6 +16,7 @@
 #include "platform/gui/CButtonST.h"
 #include "platform/gui/DataExchange.h"
 #include "site/CDlgTelephely.h"
+#include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
 #include "site/SiteSheetRuntimeControls.h"
 
@@ -54,8 +55,6 @@ constexpr int kLaptopSelectionHeight = 14;
 constexpr int kNotLaptop = 1;
 constexpr std::array<const char*, 3> kLaptopChoices{"---", "nem laptop", "laptop"};
 
-constexpr int kWineryAmount = 1191;
-constexpr int kWineryLimitList = 1209;
 
 template <class Visit>
 void ForEachId(std::span<const IdRange> ranges, Visit visit) {
@@ -67,10 +66,6 @@ void Fill(CComboBox* list, int count, CString (*text)(int)) {
     if (!list) return;
     list->ResetContent();
     for (int i = 0; i < count; ++i) list->AddString(text(i));
-}
-
-void EnableItem(CWnd& page, int id, bool enable) {
-    if (CWnd* control = page.GetDlgItem(id)) control->EnableWindow(enable ? TRUE : FALSE);
 }
 
 CString MultiplierText(double value) {
@@ -103,7 +98,7 @@ BOOL CDlgTelephely::OnInitDialog() {
     // The amounts set at once: the page is shown once after them, not after each.
     ClearRowsShowingOnce([this] {
         // 7.
-        ShowInitialAmount(kWineryAmount, m_Fields.WineryAmount);
+        ShowInitialAmount(kWineryAmountId, m_Fields.WineryAmount);
         // 8.
         for (const auto& ids : {std::span<const int>(kOwnRateIds), std::span<const int>(kGlassPriceIds),
                                 std::span<const int>(kGlassAreaIds), std::span<const int>(kComputerSumIds),
@@ -174,7 +169,7 @@ void CDlgTelephely::FillChoiceLists() {
         Fill(List(id), CTavrin::GetEquipmentCategoryCount() - 1, &CTavrin::GetEquipmentCategoryName);
     AddOffTariffCategory();
     for (const int id : kGlassKindIds) Fill(List(id), CTelephely::GetGlassKindCount(), &CTelephely::GetGlassKindName);
-    if (CComboBox* winery = List(kWineryLimitList)) {
+    if (CComboBox* winery = List(kWineryLimitListId)) {
         Fill(winery, static_cast<int>(g_WineryLimitTable.size()), &CBoraszat::GetLimitText);
         winery->SetCurSel(m_Fields.WineryLimit);
     }

@@ -15,6 +15,7 @@
 #include "platform/gui/CButton.h"
 #include "platform/gui/CEdit.h"
 #include "app/controls/SwallowEnterEsc.h"
+#include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
 
 namespace {
@@ -27,17 +28,9 @@ constexpr const char* kComputerCoverInfo =
     "Biztosítható: számítógépek, laptopok, számítástechnikai berendezések\n"
     "Kivéve: Tablet, navigációs berendezések, okos telefonok, mobiltelefonok";
 
-constexpr int kShareListId = 1070;
 constexpr int kMachineryBoxId = 1206;
 constexpr int kStockBoxId = 1207;
-constexpr int kWineryLimitListId = 1209;
-constexpr int kWineryAmountId = 1191;
-constexpr int kWineryRateLabelId = 1569;
-constexpr int kWineryPremiumLabelId = 1568;
 constexpr int kInfoButtonId = 1939;
-constexpr int kPostalCodeId = 1064;
-constexpr int kTownId = 1066;
-constexpr int kBurglaryLocationId = 1072;
 // Burglary risk locations.
 constexpr int kCountryside = 1;
 
@@ -47,20 +40,6 @@ constexpr double kLeastShareLimit = 2000;
 constexpr int kLastWineryLimitOfAgents = 4;
 // Laptop choices of a computer row.
 constexpr int kLaptop = 2;
-
-bool IsTicked(const CWnd& page, int id) {
-    const auto* box = static_cast<const CButton*>(page.GetDlgItem(id));
-    return box && box->GetCheck() == BST_CHECKED;
-}
-
-void EnableItem(const CWnd& page, int id, bool enable) {
-    if (CWnd* control = page.GetDlgItem(id)) control->EnableWindow(enable);
-}
-
-bool IsItemEnabled(const CWnd& page, int id) {
-    const CWnd* control = page.GetDlgItem(id);
-    return control && control->IsWindowEnabled();
-}
 
 int Selection(const CWnd& page, int id) {
     const auto* list = static_cast<const CComboBox*>(page.GetDlgItem(id));

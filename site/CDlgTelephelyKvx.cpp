@@ -4,20 +4,16 @@
 #include "app/pages/KvxChoiceList.h"
 #include "document/CTelephely.h"
 #include "site/CDlgTelephely.h"
+#include "site/SiteSheetIds.h"
 
-namespace {
-constexpr int kActivityButton = 1262;
-constexpr int kPropertyDeductibleList = 1536;
-constexpr int kBurglaryDeductibleList = 1071;
-constexpr int kOrdinaryDeductibles = 7;
-}  // namespace
+using namespace site_sheet;
 
 void CDlgTelephely::ApplyKvxMode(bool on) {
     if (!IsSiteInUse()) return;
-    if (CComboBox* list = List(kPropertyDeductibleList))
+    if (CComboBox* list = List(kPropertyDeductibleListId))
         FitKvxChoiceList(*list, CTelephely::GetPropertyDeductibleCount(), kOrdinaryDeductibles,
                          &CTelephely::GetPropertyDeductibleText, m_Fields.PropertyDeductible);
-    if (CComboBox* list = List(kBurglaryDeductibleList))
+    if (CComboBox* list = List(kBurglaryDeductibleListId))
         FitKvxChoiceList(*list, CTelephely::GetBurglaryDeductibleCount(), kOrdinaryDeductibles,
                          &CTelephely::GetBurglaryDeductibleText, m_Fields.BurglaryDeductible);
     // Switched on, the site has just become a shopping centre; switched off, it stays one.
@@ -26,5 +22,5 @@ void CDlgTelephely::ApplyKvxMode(bool on) {
 }
 
 void CDlgTelephely::LockActivityForKvx(bool locked) {
-    if (CWnd* button = GetDlgItem(kActivityButton)) button->EnableWindow(locked ? FALSE : TRUE);
+    if (CWnd* button = GetDlgItem(kActivityButtonId)) button->EnableWindow(locked ? FALSE : TRUE);
 }

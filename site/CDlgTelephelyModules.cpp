@@ -45,8 +45,6 @@ constexpr const char* kCharacteristicsPerBuilding =
     "\"Több épület\" üzemmód alkalmazása esetén az egyes épületek jellemzői az épületeknél adhatók meg.";
 
 constexpr int kSolarButtonId = 606;
-constexpr int kWineryLimitId = 1209;
-constexpr int kWineryAmountId = 1191;
 
 // The listing mode of the activity picker that offers every activity.
 constexpr int kPickerAllActivities = 2;
@@ -208,7 +206,7 @@ void CDlgTelephely::ApplyFuneralServicesRules(int newCode) {
 void CDlgTelephely::ResetWineryInputs(bool enable) {
     CTelephely& site = *OwnSite();
     m_Fields.WineryLimit = 0;
-    if (CComboBox* list = List(kWineryLimitId)) list->SetCurSel(0);
+    if (CComboBox* list = List(kWineryLimitListId)) list->SetCurSel(0);
     m_Fields.WineryAmount = 0;
     Amount(kWineryAmountId).SetValue(0);
     site.Winery.Amount = 0;

@@ -15,7 +15,6 @@ namespace {
 
 using namespace site_sheet;
 
-constexpr int kFirstRiskShareList = 1070;
 constexpr int kGlassSummaryCaption = 1938;
 constexpr int kMainWindowPremium = 1116;
 
@@ -47,9 +46,9 @@ void CDlgTelephely::ShowCoverRows() {
     if (texts.ShareLimitRefused) AfxMessageBox(kShareLimitMessage, MB_OK);
     if (m_Fields.FirstRiskShare != texts.FirstRiskShare) {
         m_Fields.FirstRiskShare = texts.FirstRiskShare;
-        if (CComboBox* list = List(kFirstRiskShareList)) list->SetCurSel(texts.FirstRiskShare);
+        if (CComboBox* list = List(kShareListId)) list->SetCurSel(texts.FirstRiskShare);
     }
-    if (CWnd* list = GetDlgItem(kFirstRiskShareList); list && (list->IsWindowEnabled() != 0) != texts.ShareListEnabled)
+    if (CWnd* list = GetDlgItem(kShareListId); list && (list->IsWindowEnabled() != 0) != texts.ShareListEnabled)
         list->EnableWindow(texts.ShareListEnabled ? TRUE : FALSE);
     WriteCoverLabels(0, texts.FirstEquipmentLabel);
 }

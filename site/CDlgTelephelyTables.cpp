@@ -9,6 +9,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CComboBox.h"
+#include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
 #include "site/dialogs/CDlgKiterjesztettL.h"
 #include "site/dialogs/CDlgTablazat.h"
@@ -41,24 +42,11 @@ constexpr int kSiteClausesButtonId = 1133;
 // several buildings takes from its buildings.
 constexpr int kRowSumLabelIds[] = {1512, 1513, 1489, 1502, 1519, 1520, 1514, 1522};
 
-bool IsTicked(CWnd& page, int id) {
-    const auto* box = static_cast<const CButton*>(page.GetDlgItem(id));
-    return box && box->GetCheck() == BST_CHECKED;
-}
-
-void Untick(CWnd& page, int id) {
-    if (auto* box = static_cast<CButton*>(page.GetDlgItem(id))) box->SetCheck(BST_UNCHECKED);
-}
-
-void EnableItem(CWnd& page, int id, bool enable) {
-    if (CWnd* control = page.GetDlgItem(id)) control->EnableWindow(enable);
-}
-
 // A box just ticked asks first; No unticks it again.
 bool ConfirmedTick(CWnd& page, int boxId, const char* question, int& flag) {
     flag = IsTicked(page, boxId) ? 1 : 0;
     if (!flag || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) return true;
-    Untick(page, boxId);
+    SetTick(page, boxId, BST_UNCHECKED);
     flag = 0;
     return false;
 }

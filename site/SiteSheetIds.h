@@ -42,6 +42,23 @@ inline constexpr int kActivityNameId = 1144;
 inline constexpr int kFireClassLabelId = 1334;
 inline constexpr int kBurglaryClassLabelId = 1312;
 
+// The site's address and its burglary risk location.
+inline constexpr int kPostalCodeId = 1064;
+inline constexpr int kTownId = 1066;
+inline constexpr int kBurglaryLocationId = 1072;
+
+// The deductible lists of property and burglary, whose first seven choices every offer has.
+inline constexpr int kPropertyDeductibleListId = 1536;
+inline constexpr int kBurglaryDeductibleListId = 1071;
+inline constexpr int kOrdinaryDeductibles = 7;
+
+// The first-loss share list, and the winery's amount, limit list and labels.
+inline constexpr int kShareListId = 1070;
+inline constexpr int kWineryAmountId = 1191;
+inline constexpr int kWineryLimitListId = 1209;
+inline constexpr int kWineryPremiumLabelId = 1568;
+inline constexpr int kWineryRateLabelId = 1569;
+
 inline constexpr int kClauseTextId = 1198;
 inline constexpr int kCashMultiplierBoxId = 1210;
 
