@@ -65,13 +65,11 @@ void CTavrinDlg::OnBnClickedDeleteSite() {
     const int selected = m_TabCtrl.GetCurSel();
     if (!m_TabCtrl.IsSiteTab(selected) || m_TabCtrl.GetSiteCount() < 2) return;
     if (AfxMessageBox("Biztos, hogy törölni akarja a részletezőt?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    const int lastSite = m_TabCtrl.GetSiteCount();
     m_TabCtrl.RemoveSitePage(selected);
     // The sites after the deleted one move down a record; the record left over at the end is
-    // emptied, so that nothing of it comes back in the next inserted site.
-    for (int site = selected; site < lastSite; ++site) g_Offer.Sites[site - 1].CopyFrom(g_Offer.Sites[site]);
-    g_Offer.Sites[lastSite - 1].Reset();
-    g_Offer.SiteCount = m_TabCtrl.GetSiteCount();
+    // emptied whole (its clauses, tables and address too), so that nothing of it comes back in the
+    // next inserted site.
+    g_Offer.RemoveSite(selected - 1);
     m_TabCtrl.SelectPage(selected);
     CopyAllPagesToDocument(m_TabCtrl);
     m_TabCtrl.GetPage(selected)->UpdateData(FALSE);

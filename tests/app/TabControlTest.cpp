@@ -1,6 +1,8 @@
 // The main window's tabs and pages: the start, inserting sites up to the limit, deleting a site
 // with its record, removing site tabs for a load, switching tabs, and the keys the tabs swallow.
 // Each site page knows its own site record, whatever tab is selected.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "ShellFixture.h"
@@ -10,6 +12,8 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/TestServices.h"
 #include "site/CDlgTelephely.h"
+#include "site/dialogs/CDlgZaradek.h"
+#include "tests/offerfile/RandomOffer.h"
 
 namespace {
 
@@ -40,6 +44,54 @@ void ExpectOnlyShown(CTavTabCtrl& tabs, int index) {
 
 void InsertSites(CDialog& window, int count) {
     for (int i = 0; i < count; ++i) ui::Click(window, kInsert);
+}
+
+// What a page shows: the text of each of its controls, and whether it is enabled and shown.
+std::map<int, std::string> ShownControls(CWnd& page) {
+    std::map<int, std::string> shown;
+    for (int id = 1; id < 3000; ++id)
+        if (CWnd* control = page.GetDlgItem(id))
+            shown[id] = control->GetWindowText().Utf8() + (control->IsWindowEnabled() ? "" : " [disabled]") +
+                        (control->IsWindowVisible() ? "" : " [hidden]");
+    return shown;
+}
+
+// The controls that two showings of a page show differently, as "id: now | before" lines.
+std::string ChangedControls(const std::map<int, std::string>& now, const std::map<int, std::string>& before) {
+    std::string changed;
+    for (const auto& [id, shown] : now) {
+        const auto other = before.find(id);
+        const std::string was = other == before.end() ? "(none)" : other->second;
+        if (shown != was) changed += std::to_string(id) + ": " + shown + " | " + was + "\n";
+    }
+    for (const auto& [id, shown] : before)
+        if (!now.contains(id)) changed += std::to_string(id) + ": (none) | " + shown + "\n";
+    return changed;
+}
+
+// The site record part by part, then as a whole.
+void ExpectSameSite(const CTelephely& site, const CTelephely& expected) {
+    EXPECT_EQ(site.Address.CountDifferences(expected.Address), 0) << "address";
+    EXPECT_EQ(site.Building.CountDifferences(expected.Building), 0) << "building characteristics";
+    EXPECT_EQ(site.Clauses.CountDifferences(expected.Clauses), 0) << "clauses";
+    EXPECT_EQ(site.Clauses.ColdStoreClause, expected.Clauses.ColdStoreClause) << "cold-store clause";
+    EXPECT_EQ(site.ClauseText, expected.ClauseText);
+    EXPECT_EQ(site.DataRecovery.CountDifferences(expected.DataRecovery), 0) << "data recovery";
+    EXPECT_EQ(site.Winery.CountDifferences(expected.Winery), 0) << "winery";
+    EXPECT_EQ(site.Solar.CountDifferences(expected.Solar), 0) << "solar plant";
+    EXPECT_EQ(site.EquipmentTable.CountDifferences(expected.EquipmentTable), 0) << "equipment table";
+    EXPECT_EQ(site.ComputerTable.CountDifferences(expected.ComputerTable), 0) << "computer table";
+    EXPECT_EQ(site.BaseDataTable.CountDifferences(expected.BaseDataTable), 0) << "base-data table";
+    EXPECT_EQ(site.BuildingCount, expected.BuildingCount);
+    EXPECT_EQ(site.Buildings.size(), expected.Buildings.size()) << "further buildings";
+    EXPECT_EQ(site.CountDifferences(expected), 0) << "the whole record";
+}
+
+// The page's working copy, as the record it would make.
+std::unique_ptr<CTelephely> SiteFromPage(const CDlgTelephely& page) {
+    auto site = std::make_unique<CTelephely>();
+    page.m_Fields.CopyToSite(*site, true);
+    return site;
 }
 
 int RowOfActivityCode(const char* code) {
@@ -170,6 +222,50 @@ TEST_F(TabControl, DeletingTheLastSiteSelectsTheCoverSheetAndEmptiesTheRecord) {
         // A site inserted now starts empty.
         ui::Click(window, kInsert);
         EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 0);
+    });
+}
+
+// Whatever the last site held (a record with every value set, as a load gives it to its page, and a
+// clause ticked in its clause dialog), the site inserted after deleting it is a new one.
+TEST_F(TabControl, ASiteInsertedAfterDeletingTheLastIsANewOne) {
+    Run([](CDialog& window, CTavTabCtrl& tabs) {
+        ui::Click(window, kInsert);
+        CopyAllPagesToDocument(tabs);
+        const auto fresh = std::make_unique<CTelephely>(g_Offer.Sites[1]);
+        const auto freshOnPage = SiteFromPage(SitePageAt(tabs, 2));
+        const std::map<int, std::string> freshShown = ShownControls(*tabs.GetPage(2));
+
+        auto filled = std::make_unique<CTavrin>();
+        testfile::RandomOffer(43).Fill(*filled, 1);
+        filled->Sites[0].Clauses.ColdStoreClause = 0;
+        filled->Sites[0].BuildingCount = static_cast<int>(filled->Sites[0].Buildings.size());
+        g_Offer.Sites[1].CopyFrom(filled->Sites[0]);
+        ApplyApprovalsToPage(tabs, 2);
+        CopyDocumentToPage(tabs, 2, true);
+        UpdatePageControlStates(tabs, 2);
+        doubles::Dialogs().Expect(525, [](CDialog& host) {
+            ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, 1156);  // "Hűtőház záradék"
+            ui::Click(host, IDOK);
+        });
+        ui::Click(*tabs.GetPage(2), 1133);  // "Záradékok"
+        ASSERT_EQ(g_Offer.Sites[1].Clauses.ColdStoreClause, 1);
+        ASSERT_FALSE(SitePageAt(tabs, 2).m_Fields.ClauseText.IsEmpty());
+
+        doubles::MessageBoxes().Expect(IDYES, "Biztos, hogy törölni akarja a részletezőt?");
+        ui::Click(window, kDelete);
+        ASSERT_EQ(tabs.GetSiteCount(), 1);
+        ui::Click(window, kInsert);
+        CopyAllPagesToDocument(tabs);
+        {
+            SCOPED_TRACE("in the document");
+            ExpectSameSite(g_Offer.Sites[1], *fresh);
+        }
+        {
+            SCOPED_TRACE("on its page");
+            ExpectSameSite(*SiteFromPage(SitePageAt(tabs, 2)), *freshOnPage);
+            EXPECT_EQ(ChangedControls(ShownControls(*tabs.GetPage(2)), freshShown), "");
+        }
+        EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/main_window_102_site_inserted_after_delete.png")));
     });
 }
 
