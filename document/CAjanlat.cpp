@@ -111,7 +111,7 @@ void CAjanlat::ReadOlderTermEnd() {
 
 void CAjanlat::AfterExchange(const CArchive& ar) {
     if (record::ReadsOlderThan(ar, 51) && PaymentRule == 0) PaymentRule = 1;
-    if (TermKind != 0) ShortTermChoice = CalcShortTermIndex(FixedTermStart, FixedTermEnd);
+    if (TermKind != 0) ShortTermChoice = FixedTermIndex(FixedTermStart, FixedTermEnd);
     // Files before version 68 stored the vandalism limit as a choice of a short list.
     if (record::ReadsOlderThan(ar, 68) && LegacyVandalismChoice != 0) {
         VandalismLimit = CTavrin::GetLegacyText(LegacyVandalismChoice);

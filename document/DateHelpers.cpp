@@ -85,6 +85,12 @@ int CalcShortTermIndex(COleDateTime start, COleDateTime end) {
     return ShortTermIndexOfMonths(months);
 }
 
+int FixedTermIndex(COleDateTime start, COleDateTime end) {
+    const bool ordered = start.GetStatus() == COleDateTime::valid && end.GetStatus() == COleDateTime::valid &&
+                         CompareDateTimes(start, end) < 0;
+    return ordered ? CalcShortTermIndex(start, end) : 0;
+}
+
 int CompareDateTimes(COleDateTime a, COleDateTime b) {
     const CalendarDay x = DayOf(a);
     const CalendarDay y = DayOf(b);

@@ -14,6 +14,10 @@ int MonthsBetweenDates(COleDateTime start, COleDateTime end);
 // Index 0..7 of the short-term reduction table: whole months from start to end minus 3. -1, which
 // reads no table entry, when the end is before the start or a date is not valid.
 int CalcShortTermIndex(COleDateTime start, COleDateTime end);
+// The short-term index a fixed term of the offer holds: CalcShortTermIndex while both dates are
+// valid and the start is the earlier day, else 0. The offer page and the offer file's reading and
+// writing keep it by this one rule, so that a save leaves the index as the page would copy it in.
+int FixedTermIndex(COleDateTime start, COleDateTime end);
 // -1, 0 or 1 by calendar day (the time of day is dropped); a date that is not valid counts as
 // year, month and day -1, before every valid date.
 int CompareDateTimes(COleDateTime a, COleDateTime b);

@@ -222,11 +222,7 @@ void CDlgAjanlat::UpdatePriorityTradeList() {
 }
 
 void CDlgAjanlat::UpdateShortTermIndex() {
-    if (m_TermKind == 0) return;
-    const bool ordered = m_InsuranceStart.GetStatus() == COleDateTime::valid &&
-                         m_InsuranceEnd.GetStatus() == COleDateTime::valid &&
-                         CompareDateTimes(m_InsuranceStart, m_InsuranceEnd) < 0;
-    m_ShortTermIndex = ordered ? CalcShortTermIndex(m_InsuranceStart, m_InsuranceEnd) : 0;
+    if (m_TermKind != 0) m_ShortTermIndex = FixedTermIndex(m_InsuranceStart, m_InsuranceEnd);
 }
 
 // The rates, factors and premiums of the offer-level covers and the discount components.
