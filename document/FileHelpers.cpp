@@ -1,5 +1,7 @@
 #include "document/FileHelpers.h"
 
+#include <string>
+
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ModulePath.h"
@@ -99,10 +101,12 @@ void ShowWaitCursor(bool on) {
 }
 
 CString AsFileName(const CString& text) {
-    CString name = text;
-    for (int i = 0; i < name.GetLength(); ++i) {
-        const char32_t ch = name.GetAt(i);
-        if (ch == '/' || ch == '\\' || ch == ':' || ch < 0x20 || ch == 0x7F) name.SetAt(i, '_');
+    // Every character replaced is a single byte of the UTF-8 text, and no byte of a longer
+    // character is below 0x80: the bytes are walked once, whatever the text's length.
+    std::string name = text.Utf8();
+    for (char& byte : name) {
+        const auto ch = static_cast<unsigned char>(byte);
+        if (ch == '/' || ch == '\\' || ch == ':' || ch < 0x20 || ch == 0x7F) byte = '_';
     }
-    return name.Trim(". ");
+    return CString(name.c_str()).Trim(". ");
 }

@@ -5,6 +5,9 @@
 #include <climits>
 #include <cstdlib>
 
+#include <QVariant>
+#include <QWidget>
+
 #include "platform/core/CException.h"
 #include "platform/core/CLocaleScope.h"
 #include "platform/core/MessageBox.h"
@@ -17,6 +20,10 @@
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
+
+// What DDX_Text gave an edit that could not hold all of it, and what the edit held of it.
+const char* const kGivenTextProperty = "corvaGivenText";
+const char* const kHeldTextProperty = "corvaHeldText";
 
 bool OnlyBlanksFrom(const char* rest) {
     while (*rest == ' ' || *rest == '\t') ++rest;
@@ -124,12 +131,26 @@ void CDataExchange::Fail() {
     throw CUserException();
 }
 
+// A text longer than the edit holds (the toolkit's line edit holds 32 767 characters) is shown cut.
+// The edit remembers the whole text it was given and what it held of it: as long as it still holds
+// exactly that, the text is unchanged and is read back whole; once the user changes it, the edit's
+// own text is read, within its limit as typing left it.
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
     HWND hwnd = dx->PrepareEditCtrl(id);
     if (!hwnd) return;
     CWnd* control = CWnd::FromHandle(hwnd);
-    if (dx->m_bSaveAndValidate) value = control->GetWindowText();
-    else control->SetWindowText(value);
+    QWidget* widget = hwnd->widget;
+    if (dx->m_bSaveAndValidate) {
+        value = control->GetWindowText();
+        const QVariant given = widget->property(kGivenTextProperty);
+        if (given.isValid() && widget->property(kHeldTextProperty).toString() == ToQt(value)) value = FromQt(given.toString());
+        return;
+    }
+    control->SetWindowText(value);
+    const CString held = control->GetWindowText();
+    const bool cut = held != value;
+    widget->setProperty(kGivenTextProperty, cut ? QVariant(ToQt(value)) : QVariant());
+    widget->setProperty(kHeldTextProperty, cut ? QVariant(ToQt(held)) : QVariant());
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value) {

@@ -2,6 +2,9 @@
 // exchange at the failing control with the framework's message.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "ControlsDialog.h"
 #include "GuiTestResources.h"
 #include "platform/core/VirtualKeys.h"
@@ -137,4 +140,38 @@ TEST_F(DataExchange, ALongerTextFromAFileIsKeptWholeAndTheFieldsAfterItAreRead) 
     EXPECT_EQ(dialog.DoModal(), IDOK) << "no message, the dialog closes";
     EXPECT_EQ(dialog.m_name, "Tizenegy betű és még több");
     EXPECT_EQ(dialog.m_tick, 0) << "the fields after the long text are read (the click cleared the tick)";
+}
+
+// The toolkit's line edit holds 32 767 characters. A longer text from a file is read back whole as
+// long as the edit still holds what it was given; once the person changes it, what the edit holds
+// is read, within the edit's own limit.
+TEST_F(DataExchange, ATextLongerThanTheEditHoldsIsReadWholeUntilThePersonChangesIt) {
+    std::string letters;
+    while (letters.size() < 70'000) letters += "ő";  // two bytes in UTF-8, one character
+    const CString whole(letters.c_str());
+    const struct {
+        const char* what;
+        std::function<void(CDialog&)> action;
+        CString expected;
+    } cases[] = {
+        {"untouched", [](CDialog&) {}, whole},
+        {"typing at its end, which the limit stops", [](CDialog& d) {
+             ui::Focus(d, 1000);
+             ui::PressKey(VK_END);
+             ui::Type(d, 1000, "x");
+         }, whole},
+        {"retyped", [](CDialog& d) { Retype(d, 1000, "Új név"); }, "Új név"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CControlsDialog dialog;
+        dialog.m_name = whole;
+        doubles::Dialogs().Expect(900, [&c](CDialog& d) {
+            c.action(d);
+            EXPECT_TRUE(d.UpdateData(TRUE)) << "an exchange before OK";
+            ui::Click(d, IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(dialog.m_name == c.expected) << dialog.m_name.GetLength() << " characters read";
+    }
 }
