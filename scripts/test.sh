@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Sets everything up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
+# then builds the benchmarks as they are run (Release, without the tests), so that they stay buildable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,3 +10,12 @@ cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 cd build/test
 ctest --output-on-failure -j "$(nproc)"
+cd ../..
+
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVA_TESTS=OFF -DCORVA_BENCH=ON
+cmake --build build/bench
+# The benchmarks are left out silently where Google Benchmark is missing: every one must be there.
+for source in bench/*.cpp; do
+  name="$(basename "$source" .cpp)"
+  test -x "build/bench/bench/bench_$name" || { echo "benchmark bench_$name was not built" >&2; exit 1; }
+done
