@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
-# then builds the benchmarks as they are run (Release, without the tests), so that they stay buildable.
+# Sets everything up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# The benchmarks are built too, as they are run (Release, without the tests), so that they stay
+# buildable; they are built before the tests run, so that the test summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup-debian.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVA_SANITIZE=ON
-cmake --build build/test
-export QT_QPA_PLATFORM=offscreen
-cd build/test
-ctest --output-on-failure -j "$(nproc)"
-cd ../..
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVA_TESTS=OFF -DCORVA_BENCH=ON
 cmake --build build/bench
@@ -19,3 +14,9 @@ for source in bench/*.cpp; do
   name="$(basename "$source" .cpp)"
   test -x "build/bench/bench/bench_$name" || { echo "benchmark bench_$name was not built" >&2; exit 1; }
 done
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVA_SANITIZE=ON
+cmake --build build/test
+export QT_QPA_PLATFORM=offscreen
+cd build/test
+ctest --output-on-failure -j "$(nproc)"
