@@ -5,6 +5,8 @@
 // the edit's limit as it is typed; that is the limit's own test, not this one's.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AcceptanceFixture.h"
 #include "app/pages/COfferPage.h"
@@ -58,6 +60,10 @@ const TextField kShownTexts[] = {
     TEXT(Header.LeadShare), TEXT(Header.CoInsurerName), TEXT(Header.CoInsurerShare), TEXT(Header.AtmLimitPerClaim),
     TEXT(Header.AtmLimitPerYear), TEXT(Header.VandalismLimit), TEXT(Header.ExtensionCover),
     TEXT(Header.ExtensionTerritory), TEXT(SmeClauseFlags.OutdoorItemsAmount), TEXT(SmeClauseFlags.OutdoorItemsGroup),
+    // The direct-debit mandate; its OK writes the offer's mirror of it too.
+    TEXT(Mandate.HolderName), TEXT(Mandate.HolderStreet), TEXT(Mandate.HolderTown), TEXT(Mandate.BankName),
+    TEXT(Mandate.BankAddress), TEXT(Mandate.Account1), TEXT(Mandate.Account2), TEXT(Mandate.Account3),
+    TEXT(Mandate.SignedAt), TEXT(Mandate.UpperLimit),
     // Cover sheet.
     TEXT(PartyName), TEXT(BrokerName), TEXT(CoverLetterRemark), TEXT(AddresseeName), TEXT(AddresseeFax),
     TEXT(SalutationName),
@@ -95,6 +101,15 @@ const TextField kShownTexts[] = {
 
 #undef TEXT
 
+// The offer's mirror of the mandate's texts, each with the mandate's text it mirrors.
+std::vector<std::pair<CString*, const CString*>> MandateMirror(CTavrin& offer) {
+    const CInkasszo& m = offer.Mandate;
+    return {{&offer.MandateHolderName, &m.HolderName},     {&offer.MandateHolderTown, &m.HolderTown},
+            {&offer.MandateHolderStreet, &m.HolderStreet}, {&offer.MandateBankName, &m.BankName},
+            {&offer.MandateBankAddress, &m.BankAddress},   {&offer.MandateAccount1, &m.Account1},
+            {&offer.MandateAccount2, &m.Account2},         {&offer.MandateAccount3, &m.Account3}};
+}
+
 int RowOfActivityCode(const char* code) {
     for (int row = 0; row < kActivityRowCount; ++row)
         if (GetActivityCode(row) == code) return row;
@@ -107,6 +122,7 @@ void FillOffer(CTavrin& offer) {
     offer.SiteCount = 3;
     offer.PartyAddressIsSite1 = 0;  // the party's own address, not site 1's
     offer.Header.NoProductLiability = 1;
+    offer.Header.PaymentMethod = 0;  // direct debit: the mandate's button is open
     // The vandalism clause's limit is kept with its approval only.
     offer.Approvals.GetEntries()[0] = ApprovalEntry{.RuleId = 46, .Granted = 1};
 
@@ -135,6 +151,7 @@ void FillOffer(CTavrin& offer) {
         row->SiteKey = 2;
     }
     for (const TextField& field : kShownTexts) field.of(offer) = LongText(field.name);
+    for (auto [mirror, text] : MandateMirror(offer)) *mirror = *text;
 }
 
 // A dialog that opens on a click is closed with OK.
@@ -165,6 +182,7 @@ TEST_F(LongTexts, LoadedTextsLongerThanAnEditHoldsAreSavedWhole) {
         CWnd& offerPage = *tabs.GetPage(0);
         ClickAndConfirm(offerPage, offer_page::kClausesButton, 526);
         ClickAndConfirm(offerPage, offer_page::kSmeClausesButton, 538);
+        ClickAndConfirm(offerPage, offer_page::kDirectDebitButton, 167);
 
         ui::ClickTab(tabs, 1);
         CWnd& rows = *tabs.GetPage(1);
@@ -198,4 +216,5 @@ TEST_F(LongTexts, LoadedTextsLongerThanAnEditHoldsAreSavedWhole) {
         const CString& text = field.of(g_Offer);
         EXPECT_TRUE(text == field.of(*expected)) << field.name << " reads back " << text.GetLength() << " characters";
     }
+    for (auto [mirror, text] : MandateMirror(g_Offer)) EXPECT_TRUE(*mirror == *text) << "the mandate's mirror";
 }

@@ -48,7 +48,7 @@ TEST_P(RandomOfferRoundTrip, ReadsBackAsStored) {
         expected->LoadVersion = 70;
         CAjanlat& header = expected->Header;
         header.SpecialistDiscountChoice = 0;
-        if (header.TermKind != 0) header.ShortTermChoice = CalcShortTermIndex(header.FixedTermStart, header.FixedTermEnd);
+        if (header.TermKind != 0) header.ShortTermChoice = FixedTermIndex(header.FixedTermStart, header.FixedTermEnd);
         const CEngedelyezes& approvals = expected->Approvals;
         if (header.ProductLiabilityLimitChoice == 2 && expected->HasProductLiabilityPremium() &&
             !approvals.GetApprovalGranted(14) && !approvals.GetApprovalGranted(37) && !approvals.GetApprovalGranted(53))
