@@ -79,6 +79,13 @@ std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
 }
 #endif
 
+// Every open of a disk file, where the test seam's open fault strikes as the operating system would.
+std::FILE* OpenDiskFile(const std::string& utf8Path, const char* mode) {
+    int injected = 0;
+    if (CFileFault::Hits(CFileFault::open, injected)) return nullptr;
+    return OpenStream(utf8Path, mode);
+}
+
 int SeekStream(std::FILE* file, LONGLONG offset, int whence) {
 #ifdef _WIN32
     return _fseeki64(file, offset, whence);
@@ -178,7 +185,8 @@ int RefusalToReplace(const fs::path& file) {
 }
 
 // Creates a new temporary file beside the target, under a name short enough for any folder and
-// with the permissions the target has; never reuses an existing name.
+// with the permissions the target has; never reuses an existing name. When it cannot be created,
+// errno holds why (nothing after the failed open may overwrite it).
 std::FILE* CreateTempBeside(const fs::path& target, std::string& tempPath) {
     std::random_device random;
     const fs::path folder = target.parent_path();
@@ -186,11 +194,12 @@ std::FILE* CreateTempBeside(const fs::path& target, std::string& tempPath) {
         char name[16];
         std::snprintf(name, sizeof name, ".~%08x", static_cast<unsigned>(random()));
         tempPath = Utf8Of(folder / name);
-        std::FILE* file = OpenStream(tempPath, "w+bx");
+        std::FILE* file = OpenDiskFile(tempPath, "w+bx");
         if (!file && errno == EEXIST) continue;
+        if (!file) return nullptr;
         std::error_code error;
         const fs::file_status status = fs::status(target, error);
-        if (file && fs::exists(status)) fs::permissions(PathOf(tempPath), status.permissions(), error);
+        if (fs::exists(status)) fs::permissions(PathOf(tempPath), status.permissions(), error);
         return file;
     }
     return nullptr;
@@ -248,11 +257,6 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     m_path = fileName ? fileName : "";
     m_failed = false;
     m_lastOp = LastOp::none;
-    int injected = 0;
-    if (CFileFault::Hits(CFileFault::open, injected)) {
-        if (error) *error = CFileException(CFileException::CauseFromErrno(injected), injected, m_path);
-        return FALSE;
-    }
     const bool writes = openFlags & (modeWrite | modeReadWrite);
     const bool replaces = writes && (openFlags & modeCreate) && !(openFlags & modeNoTruncate);
     if (replaces) {
@@ -262,9 +266,9 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
         if (errno == 0) m_file = CreateTempBeside(target, m_tempPath);
         if (!m_file) m_tempPath.clear();
     } else {
-        m_file = OpenStream(m_path.Utf8(), StreamMode(openFlags));
+        m_file = OpenDiskFile(m_path.Utf8(), StreamMode(openFlags));
         if (!m_file && writes && (openFlags & modeCreate) && errno == ENOENT)
-            m_file = OpenStream(m_path.Utf8(), (openFlags & modeReadWrite) ? "w+b" : "wb");
+            m_file = OpenDiskFile(m_path.Utf8(), (openFlags & modeReadWrite) ? "w+b" : "wb");
     }
     if (m_file) return TRUE;
     const int osError = errno;
