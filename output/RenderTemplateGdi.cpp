@@ -117,7 +117,7 @@ public:
     }
 
     void Draw(const FormDraw& draw) {
-        if (draw.name.IsEmpty() || !IsApprovalRequestDrawShown(m_source, QueryFor(0), draw.name)) return;
+        if (draw.name.IsEmpty() || !IsFormDrawShown(m_source, QueryFor(0), draw.name)) return;
         switch (draw.name.GetAt(0)) {
         case U'N': DrawFrame(AreaOf(draw)); break;
         case U'R': DrawRectangle(draw); break;

@@ -232,7 +232,7 @@ public:
 
     void Draw(const FormDraw& draw) {
         if (IsLeftOutSignature(draw.name, m_request.site)) return;
-        if (!IsApprovalRequestDrawShown(m_source, QueryFor(0), draw.name)) return;
+        if (!IsFormDrawShown(m_source, QueryFor(0), draw.name)) return;
         const Box box = BoxOf(draw, m_frame);
         if (m_request.pass == 0) {
             if (draw.kind == FormDrawKind::Line && IsVisible(draw)) DrawLine(m_page, m_source, m_templateId, draw, box);

@@ -86,10 +86,23 @@ void UndoublePercentSigns(int templateId, int field, CString& text) {
     text.Replace("%%", "%");
 }
 
-bool IsApprovalRequestDrawShown(CFormDataSource& source, FieldQuery page, const CString& name) {
-    if (page.templateId != kApprovalRequestTemplate || name.GetLength() < 2) return true;
-    const bool continuation = page.sub > 1;
-    if (name.GetAt(1) == U'F') return !continuation;
+bool IsFormDrawShown(CFormDataSource& source, FieldQuery page, const CString& name) {
+    if (name.GetLength() < 3) return true;
+    if (name.GetAt(0) == U'T' && name.GetAt(1) == U'U') {
+        page.field = AfxAtol(name.Mid(2));
+        FieldText value = source.GetFieldText(page);
+        value.text.Trim();
+        return value.present && !value.text.IsEmpty();
+    }
+    if (page.templateId != kApprovalRequestTemplate) return true;
+    if (name.GetAt(1) == U'F') {
+        // The block follows the list's last row: it stands on the page after which no row follows.
+        FieldQuery next = page;
+        next.sub = (page.sub > 1 ? page.sub : 1) + 1;
+        next.field = kFirstApprovalTextField;
+        const FieldText nextRow = source.GetFieldText(next);
+        return !nextRow.present || nextRow.text.IsEmpty();
+    }
     if (name.GetAt(0) != U'R' || name.GetAt(1) != U'K') return true;
     page.field = kFirstApprovalTextField - 1 + AfxAtol(name.Mid(2));
     const FieldText line = source.GetFieldText(page);

@@ -37,12 +37,16 @@ std::optional<CString> RendererFieldText(CFormDataSource& source, int templateId
 // description, the numbers) print as typed.
 void UndoublePercentSigns(int templateId, int field, CString& text);
 
-// The approval request: the tick box of a list line (named "RK" and the line's number) shows only
-// beside an approval, not beside a group heading or an unused line; the drawings named with "F"
-// after their kind's letter (remarks, survey, justification, approvers) stand on its first page
-// only, so its continuation pages carry the list alone. page asks for the page (its sub); every
-// other template's drawing shows.
-bool IsApprovalRequestDrawShown(CFormDataSource& source, FieldQuery page, const CString& name);
+// Whether a drawing of a template stands on the page (page asks for it: template, site, sub):
+// - a unit or word of ours after a value (a text named "TU" and the value's field number: "Ft",
+//   "‰", "hónap") stands only beside a value, never beside an empty field;
+// - on the approval request, the tick box of a list line (named "RK" and the line's number) shows
+//   only beside an approval, not beside a group heading or an unused line; the drawings named with
+//   "F" after their kind's letter (remarks, survey, justification, approvers) stand once, below the
+//   list's last row: on the request's last page only, so that the approver signs under everything
+//   asked.
+// Every other drawing shows.
+bool IsFormDrawShown(CFormDataSource& source, FieldQuery page, const CString& name);
 
 // The signature lines and labels of the clause sheets and the winery clause, left out on the
 // pages of the cover sheet (site -1).

@@ -257,7 +257,7 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
     w.Amount(1563, Add({p.Equipment, p.Computers, p.DataRecovery}));
     w.Amount(1564, t.GlassSum);
     w.Amount(1565, p.Glass);
-    w.Text(1571, wineryShown ? CBoraszat::GetLimitTextFt(s.Winery.LimitIndex) : CString("0"));
+    w.Text(1571, wineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
     w.Amount(1570, wineryShown ? p.Winery : 0);
     w.Amount(1947, static_cast<unsigned>(s.Solar.SumInsured));
     const CString masked = g_AppData.GetMaskedText();

@@ -9,16 +9,21 @@
 namespace {
 
 constexpr const char* kNoPassword = "A(z) %s kapcsolóhoz nincs jelszó beállítva.\nA program üzletkötői üzemmódban indul.";
+constexpr const char* kDamagedFile = "A jelszófájl (Corvalinde.pwd) nem olvasható.\nA program üzletkötői üzemmódban indul.";
 constexpr const char* kThreeFailures = "Háromszor hibás jelszót adott meg.\nA program üzletkötői üzemmódban indul.";
 
 bool Prove(UserMode level) {
     const char* levelSwitch = LevelSwitch(level);
-    const CString hash = FindPasswordHash(levelSwitch);
-    if (hash.IsEmpty()) {
+    CString hash;
+    switch (FindPasswordHash(levelSwitch, hash)) {
+    case PasswordHashFound::found: break;
+    case PasswordHashFound::damaged: AfxMessageBox(kDamagedFile, MB_OK | MB_ICONWARNING); return false;
+    case PasswordHashFound::notSet: {
         CString message;
         message.Format(kNoPassword, levelSwitch);
         AfxMessageBox(message, MB_OK | MB_ICONWARNING);
         return false;
+    }
     }
     CDlgJelszo dialog(level, hash);
     const INT_PTR result = dialog.DoModal();

@@ -6,45 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/UserLevel.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/ModulePath.h"
+#include "platform/core/PrivateFile.h"
 
 namespace {
 
 std::optional<CString> g_folderOverride;
-
-CString PasswordFilePath() { return PasswordFolder() + kPasswordFileName; }
 
 // A hash string libsodium can read, of any limits.
 bool IsValidHash(const std::string& hash) {
     return hash.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) == 0 && hash.size() < crypto_pwhash_STRBYTES &&
            crypto_pwhash_argon2id_str_needs_rehash(hash.c_str(), crypto_pwhash_argon2id_OPSLIMIT_MIN,
                                                    crypto_pwhash_argon2id_MEMLIMIT_MIN) != -1;
-}
-
-// The lines of the file; none when it is missing or cannot be read.
-std::vector<std::string> ReadLines() {
-    std::vector<std::string> lines;
-    CFile file;
-    if (!file.Open(PasswordFilePath(), CFile::modeRead)) return lines;
-    std::string text;
-    char buffer[4096];
-    try {
-        for (UINT read; (read = file.Read(buffer, sizeof buffer)) > 0;) text.append(buffer, read);
-    } catch (const CFileException&) {
-        return lines;
-    }
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
 }
 
 // The hash part of a line for that switch, or nothing.
@@ -54,6 +30,53 @@ std::optional<std::string> HashOfLine(const std::string& line, const char* level
     return line.substr(prefix.size());
 }
 
+// A line the file may hold: a level's switch and a valid hash string.
+bool IsLevelLine(const std::string& line) {
+    for (UserMode level : {UserMode::Specialist, UserMode::SeniorSpecialist, UserMode::HeadOffice}) {
+        const std::optional<std::string> hash = HashOfLine(line, LevelSwitch(level));
+        if (hash) return IsValidHash(*hash);
+    }
+    return false;
+}
+
+struct PasswordLines {
+    bool damaged = false;
+    std::vector<std::string> lines;  // without their line ends, empty ones left out
+};
+
+// The lines of the file: none when it is missing; damaged when it cannot be read, is no plain file
+// under its own name, or holds a line of another form.
+PasswordLines ReadLines() {
+    PasswordLines read;
+    CFile file;
+    CFileException error;
+    if (!file.Open(PasswordFilePath(), CFile::modeRead | modePrivateFile, &error)) {
+        read.damaged = error.m_cause != CFileException::fileNotFound;
+        return read;
+    }
+    std::string text;
+    char buffer[4096];
+    try {
+        for (UINT got; (got = file.Read(buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    } catch (const CFileException&) {
+        read.damaged = true;
+        return read;
+    }
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) {
+            read.damaged = read.damaged || !IsLevelLine(line);
+            read.lines.push_back(std::move(line));
+        }
+        start = end + 1;
+    }
+    return read;
+}
+
 }  // namespace
 
 CString PasswordFolder() {
@@ -61,6 +84,8 @@ CString PasswordFolder() {
     const CString module = GetModulePath();
     return module.Left(FindLastPathSeparator(module) + 1);
 }
+
+CString PasswordFilePath() { return PasswordFolder() + kPasswordFileName; }
 
 PasswordFolderOverride::PasswordFolderOverride(const CString& folder)
     : m_previous(g_folderOverride.value_or(CString())), m_hadPrevious(g_folderOverride.has_value()) {
@@ -72,29 +97,37 @@ PasswordFolderOverride::~PasswordFolderOverride() {
     else g_folderOverride.reset();
 }
 
-CString FindPasswordHash(const char* levelSwitch) {
-    for (const std::string& line : ReadLines()) {
-        const std::optional<std::string> hash = HashOfLine(line, levelSwitch);
-        if (hash) return IsValidHash(*hash) ? CString(*hash) : CString();
+PasswordHashFound FindPasswordHash(const char* levelSwitch, CString& hash) {
+    const PasswordLines read = ReadLines();
+    for (const std::string& line : read.lines) {
+        const std::optional<std::string> found = HashOfLine(line, levelSwitch);
+        if (found && IsValidHash(*found)) {
+            hash = CString(*found);
+            return PasswordHashFound::found;
+        }
     }
-    return CString();
+    hash.Empty();
+    return read.damaged ? PasswordHashFound::damaged : PasswordHashFound::notSet;
 }
 
-bool StorePasswordHash(const char* levelSwitch, const CString& hash) {
+PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash) {
+    const PasswordLines read = ReadLines();
+    if (read.damaged) return PasswordHashStored::damaged;
     std::string text;
-    for (const std::string& line : ReadLines())
+    for (const std::string& line : read.lines)
         if (!HashOfLine(line, levelSwitch)) text += line + '\n';
     text += std::string(levelSwitch) + ' ' + hash.Utf8() + '\n';
     CFile file;
-    if (!file.Open(PasswordFilePath(), CFile::modeCreate | CFile::modeWrite)) return false;
+    if (!file.Open(PasswordFilePath(), CFile::modeCreate | CFile::modeWrite | modePrivateFile))
+        return PasswordHashStored::notWritten;
     try {
         file.Write(text.data(), static_cast<UINT>(text.size()));
         file.Close();
     } catch (const CFileException&) {
         file.Abort();
-        return false;
+        return PasswordHashStored::notWritten;
     }
-    return true;
+    return PasswordHashStored::stored;
 }
 
 CString HashPassword(std::string_view password) {

@@ -1,6 +1,10 @@
 // The password hashes of the levels above the agent's, kept in "Corvalinde.pwd" beside the
 // executable: one line per level, its switch, a blank and the level's Argon2id hash string
-// ("/adm $argon2id$v=19$..."). A level whose line is missing or damaged cannot be entered.
+// ("/adm $argon2id$v=19$..."). A level whose line is missing cannot be entered. The file is a
+// secret of whoever runs the program: it is written readable and writable by that user only, and
+// read only when it is a plain file under its own name (never through a symbolic link). A file
+// that cannot be read, or that holds a line of any other form, is damaged: no level is entered
+// through it, it is reported as such, and nothing here writes over it.
 #pragma once
 
 #include <string_view>
@@ -24,13 +28,20 @@ private:
     bool m_hadPrevious;
 };
 
-// The hash of the level with this switch; empty when the file or its line is missing or the line
-// holds no valid hash string.
-CString FindPasswordHash(const char* levelSwitch);
+// The path of the password file.
+CString PasswordFilePath();
+
+enum class PasswordHashFound { found, notSet, damaged };
+// The hash of the level with this switch (found), or why there is none: the file or the level's
+// line is missing (notSet), or the file is damaged. A level's valid line is found even in a file
+// damaged elsewhere.
+PasswordHashFound FindPasswordHash(const char* levelSwitch, CString& hash);
+
+enum class PasswordHashStored { stored, damaged, notWritten };
 // Stores the hash of a level, keeping the other lines. The file is written beside the old one and
-// replaces it only when written whole. False when it could not be written; the old file is then
-// as it was.
-bool StorePasswordHash(const char* levelSwitch, const CString& hash);
+// replaces it only when written whole. A damaged file is left as it is, and so is the old file
+// when the new one could not be written.
+PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash);
 
 // An Argon2id hash string of the password with the interactive limits (about a tenth of a second);
 // empty when hashing failed.

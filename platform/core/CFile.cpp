@@ -14,6 +14,8 @@
 #include <unistd.h>
 #endif
 
+#include "platform/core/PrivateFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,10 +33,14 @@ std::string Utf8Of(const fs::path& path) {
 }
 
 #ifdef _WIN32
-std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
+std::FILE* OpenStream(const std::string& utf8Path, const char* mode, bool privateFile) {
+    std::error_code ignored;
+    if (privateFile && fs::is_symlink(PathOf(utf8Path), ignored)) {
+        errno = kNotAFile;
+        return nullptr;
+    }
     const std::wstring wideMode(mode, mode + std::strlen(mode));
     std::FILE* file = _wfopen(PathOf(utf8Path).c_str(), wideMode.c_str());
-    std::error_code ignored;
     if (file && !fs::is_regular_file(PathOf(utf8Path), ignored)) {
         std::fclose(file);
         errno = kNotAFile;
@@ -45,14 +51,16 @@ std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
 #else
 // Opens only plain files. The file is opened without waiting, so that a named pipe or a device is
 // refused instead of blocking the program, and truncated only once it is known to be a plain file.
-std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
+// A private file is never reached through a symbolic link and is created for its owner alone.
+std::FILE* OpenStream(const std::string& utf8Path, const char* mode, bool privateFile) {
     const bool plus = std::strchr(mode, '+') != nullptr;
     int flags = O_NONBLOCK | O_CLOEXEC | (plus ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY);
     if (mode[0] == 'w') flags |= O_CREAT;
     if (std::strchr(mode, 'x')) flags |= O_EXCL;
-    const int fd = ::open(utf8Path.c_str(), flags, 0666);
+    if (privateFile) flags |= O_NOFOLLOW;
+    const int fd = ::open(utf8Path.c_str(), flags, privateFile ? 0600 : 0666);
     if (fd < 0) {
-        if (errno == EISDIR) errno = kNotAFile;
+        if (errno == EISDIR || (privateFile && errno == ELOOP)) errno = kNotAFile;
         return nullptr;
     }
     struct stat info {};
@@ -78,6 +86,13 @@ std::FILE* OpenStream(const std::string& utf8Path, const char* mode) {
     return file;
 }
 #endif
+
+// Every open of a disk file, where the test seam's open fault strikes as the operating system would.
+std::FILE* OpenDiskFile(const std::string& utf8Path, const char* mode, bool privateFile) {
+    int injected = 0;
+    if (CFileFault::Hits(CFileFault::open, injected)) return nullptr;
+    return OpenStream(utf8Path, mode, privateFile);
+}
 
 int SeekStream(std::FILE* file, LONGLONG offset, int whence) {
 #ifdef _WIN32
@@ -160,11 +175,11 @@ bool ModeAllowsWriting(const fs::path& file) {
 }
 
 // The errno that refuses replacing this file, or 0: a file made read-only keeps its contents, a
-// folder or device is never replaced, and a name longer than the file system holds is refused
-// before anything is written.
-int RefusalToReplace(const fs::path& file) {
+// folder or device (or, for a private file, a symbolic link) is never replaced, and a name longer
+// than the file system holds is refused before anything is written.
+int RefusalToReplace(const fs::path& file, bool privateFile) {
     std::error_code error;
-    const fs::file_status status = fs::status(file, error);
+    const fs::file_status status = privateFile ? fs::symlink_status(file, error) : fs::status(file, error);
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) return kNotAFile;
         if (!ModeAllowsWriting(file)) return EACCES;
@@ -178,19 +193,22 @@ int RefusalToReplace(const fs::path& file) {
 }
 
 // Creates a new temporary file beside the target, under a name short enough for any folder and
-// with the permissions the target has; never reuses an existing name.
-std::FILE* CreateTempBeside(const fs::path& target, std::string& tempPath) {
+// with the permissions the target has (a private file: its owner's alone); never reuses an
+// existing name. When it cannot be created, errno holds why (nothing after the failed open may
+// overwrite it).
+std::FILE* CreateTempBeside(const fs::path& target, std::string& tempPath, bool privateFile) {
     std::random_device random;
     const fs::path folder = target.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[16];
         std::snprintf(name, sizeof name, ".~%08x", static_cast<unsigned>(random()));
         tempPath = Utf8Of(folder / name);
-        std::FILE* file = OpenStream(tempPath, "w+bx");
+        std::FILE* file = OpenDiskFile(tempPath, "w+bx", privateFile);
         if (!file && errno == EEXIST) continue;
+        if (!file || privateFile) return file;
         std::error_code error;
         const fs::file_status status = fs::status(target, error);
-        if (file && fs::exists(status)) fs::permissions(PathOf(tempPath), status.permissions(), error);
+        if (fs::exists(status)) fs::permissions(PathOf(tempPath), status.permissions(), error);
         return file;
     }
     return nullptr;
@@ -248,23 +266,20 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     m_path = fileName ? fileName : "";
     m_failed = false;
     m_lastOp = LastOp::none;
-    int injected = 0;
-    if (CFileFault::Hits(CFileFault::open, injected)) {
-        if (error) *error = CFileException(CFileException::CauseFromErrno(injected), injected, m_path);
-        return FALSE;
-    }
     const bool writes = openFlags & (modeWrite | modeReadWrite);
     const bool replaces = writes && (openFlags & modeCreate) && !(openFlags & modeNoTruncate);
+    const bool privateFile = openFlags & modePrivateFile;
     if (replaces) {
-        const fs::path target = ReplacedFile(PathOf(m_path.Utf8()));
+        const fs::path named = PathOf(m_path.Utf8());
+        const fs::path target = privateFile ? named : ReplacedFile(named);
         m_replacedPath = Utf8Of(target);
-        errno = RefusalToReplace(target);
-        if (errno == 0) m_file = CreateTempBeside(target, m_tempPath);
+        errno = RefusalToReplace(target, privateFile);
+        if (errno == 0) m_file = CreateTempBeside(target, m_tempPath, privateFile);
         if (!m_file) m_tempPath.clear();
     } else {
-        m_file = OpenStream(m_path.Utf8(), StreamMode(openFlags));
+        m_file = OpenDiskFile(m_path.Utf8(), StreamMode(openFlags), privateFile);
         if (!m_file && writes && (openFlags & modeCreate) && errno == ENOENT)
-            m_file = OpenStream(m_path.Utf8(), (openFlags & modeReadWrite) ? "w+b" : "wb");
+            m_file = OpenDiskFile(m_path.Utf8(), (openFlags & modeReadWrite) ? "w+b" : "wb", privateFile);
     }
     if (m_file) return TRUE;
     const int osError = errno;

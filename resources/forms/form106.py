@@ -95,7 +95,7 @@ cover("Üvegbiztosítás", 18, sum_=60, deductible=(39,), note=53)
 cover("Küldöttrablás", 19, sum_=61, deductible=(40,))
 # Business interruption: its indemnity period stands in the label.
 form.field(52, LABEL_X + 50, y + 0.9, 6, 4, size=8.5, align="right")
-form.text(LABEL_X + 56.5, y + 1.1, 13, 4, "hónap", size=7.5, italic=True)
+form.unit(52, LABEL_X + 56.5, y + 1.1, 13, 4, "hónap", size=7.5, italic=True)
 cover("Üzemszünet-biztosítás", 20, sum_=62, deductible=(73, 74))
 cover("Szállítmánybiztosítás: alapfedezet", 21, sum_=63, deductible=(75, 76))
 cover("     be- és kirakodás", 22, deductible=(77, 78))
@@ -148,7 +148,7 @@ def total(label, number, bold=False, tint=TINT_LIGHT):
     form.box(150, y + 0.4, 36, ROW - 0.8, fill=tint)
     form.field(number, 151, y + 0.7, 34, ROW - 1, size=10 if bold else 9, bold=bold, align="right")
     form.line(150, y + ROW - 0.4, 186, y + ROW - 0.4)
-    form.text(187, y + 0.9, 7, 4, "Ft", size=8.5)
+    form.unit(number, 187, y + 0.9, 7, 4, "Ft", size=8.5)
     y += ROW
 
 

@@ -40,9 +40,9 @@ form.field(151, 62, y + 4 * ROW + 0.9, 38, 4, size=8.5, italic=True)
 # The liability limits stand in the limit column: per claim and per year.
 liability = y + 11 * ROW
 form.field(146, 116, liability + 0.9, 9, 4, size=9, align="right")
-form.text(126.2, liability + 1.1, 13, 4, "M Ft/kár;", size=7.5)
+form.unit(146, 126.2, liability + 1.1, 13, 4, "M Ft/kár;", size=7.5)
 form.field(147, 138, liability + 0.9, 8.5, 4, size=9, align="right")
-form.text(147.7, liability + 1.1, 11, 4, "M Ft/év", size=7.5)
+form.unit(147, 147.7, liability + 1.1, 11, 4, "M Ft/év", size=7.5)
 
 # The contract's premium.
 y = section(liability + ROW + 4, "A szerződés díja", 5 + 6 * ROW + 1.5)
@@ -54,7 +54,7 @@ def total(row, label, number, bold=False):
     form.box(150, top + 0.4, 36, ROW - 0.8, fill=TINT_LIGHT)
     form.field(number, 151, top + 0.7, 34, ROW - 1, size=9.5 if bold else 9, bold=bold, align="right")
     form.line(150, top + ROW - 0.4, 186, top + ROW - 0.4)
-    form.text(187, top + 0.9, 7, 4, "Ft", size=8.5)
+    form.unit(number, 187, top + 0.9, 7, 4, "Ft", size=8.5)
 
 
 total(0, "Éves díj összesen (kedvezmények nélkül)", 140)
@@ -62,7 +62,7 @@ total(1, 148, 141)
 total(2, "Kedvezményes éves díj", 142)
 total(3, "Részletfizetési pótdíj", 143)
 form.field(149, 60, y + 3 * ROW + 0.9, 10, 4, size=8.5, align="right")
-form.text(70, y + 3 * ROW + 0.9, 5, 4, "%", size=8.5)
+form.unit(149, 70, y + 3 * ROW + 0.9, 5, 4, "%", size=8.5)
 form.field(150, 76, y + 3 * ROW + 0.9, 40, 4, size=8.5, italic=True)
 total(4, 158, 144)
 total(5, 153, 145, bold=True)

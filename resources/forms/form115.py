@@ -69,7 +69,7 @@ def amount(row, label, number, bold=False, tint=TINT_LIGHT, caption_field=False)
         form.text(17, top + 1.6, 120, 4.5, label, size=9.5 if bold else 9, bold=bold)
     form.box(145.5, top + 0.8, 35, ROW - 1.8, fill=tint)
     form.field(number, 146, top + 1.5, 33.5, 4.5, size=10 if bold else 9, bold=bold, align="right")
-    form.text(182, top + 1.6, 12, 4.5, "eFt", size=8.5)
+    form.unit(number, 182, top + 1.6, 12, 4.5, "eFt", size=8.5)
     form.line(15, top + ROW - 0.5, 195, top + ROW - 0.5)
 
 

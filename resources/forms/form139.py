@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The head-office approval request: the approvals the offer needs (24 lines of the printed list a
-page, headings bold), the head-office remarks, the site survey, the justification and the
-approvers (those on the first page only). Also printed on paper: every element is named by its kind's letter (T text, L line,
+page, headings bold), then below the list's last row the head-office remarks, the site survey, the
+justification and the approvers (those on the last page only, under everything asked). Also printed on paper: every element is named by its kind's letter (T text, L line,
 R rectangle) and every text has its font and para, with its height in minH as well."""
 from formkit import Form, HEAVY, TINT_LIGHT, TINT_MEDIUM
 
@@ -38,7 +38,7 @@ for line in range(1, LIST_LINES + 1):
 y += LIST_LINES * ROW
 form.line(15, y, 195, y)
 
-# ---- Remarks and the site survey: on the first page only, the continuation pages carry the list ----
+# ---- Remarks, survey, justification and approvers: once, on the page of the list's last row ----
 form.mark = "F"
 y = section(y + 3, "Központi megjegyzések")
 form.field(69, 17, y, 176, 17, size=9)

@@ -96,6 +96,12 @@ class Form:
     def field(self, number, x, y, w, h, size=9, bold=False, italic=False, align="left", name=None):
         self.text(x, y, w, h, f"${number}", size, bold, italic, align, name=name, static=False)
 
+    def unit(self, number, x, y, w, h, text, size=8, italic=False):
+        """A unit or word of ours that belongs to the value of field number ("Ft", "‰", "hónap"): it is
+        named "TU" and the field's number, and the renderers print it only beside a value."""
+        self._next += 1
+        self.text(x, y, w, h, text, size=size, italic=italic, name=f"TU{number}_{self._next}")
+
     def line(self, x1, y1, x2, y2, thickness=HAIRLINE, name=None):
         assert x1 == x2 or y1 == y2, "a form's lines are horizontal or vertical"
         self._strokes.append(((x1, y1, x2, y2), len(self.draws)))
@@ -173,8 +179,10 @@ class Form:
         self.box(x + label_width, y + 0.5, value_width, 4.3, fill=TINT_LIGHT)
         self.field(number, x + label_width + 1, y + 0.8, value_width - 2, 4.2, size=9, bold=bold, align=align)
         self.line(x + label_width, y + 4.8, x + label_width + value_width, y + 4.8)
-        if unit:
-            self.caption(x + label_width + value_width + 1, y + 1.1, unit_width - 1, 4, unit, 8)
+        if isinstance(unit, int):
+            self.field(unit, x + label_width + value_width + 1, y + 1.1, unit_width - 1, 4, size=8)
+        elif unit:
+            self.unit(number, x + label_width + value_width + 1, y + 1.1, unit_width - 1, 4, unit)
 
     def grid(self, x, y, columns, rows, row_height=5.3, header_size=7.5, size=9):
         """A table: column titles (title, width, align) over rows of field numbers (None: no field)."""

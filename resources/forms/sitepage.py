@@ -126,7 +126,7 @@ class SitePage:
         form.box(17, total + 0.3, 176, self.row - 0.6, fill=TINT_LIGHT)
         form.text(18, total + 1.0, 120, 4, "A telephely éves díja összesen:", size=9, bold=True)
         form.field(147, 156, total + 0.9, 30, 4.2, size=9.5, bold=True, align="right")
-        form.text(187, total + 1.0, 6, 4, "Ft", size=8.5)
+        form.unit(147, 187, total + 1.0, 6, 4, "Ft", size=8.5)
         return self._after(top, len(lines) + 2)
 
     def clauses(self, y):

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/shell/PasswordFile.h"
 
@@ -59,7 +61,9 @@ protected:
 
     CString HashOf(const char* levelSwitch) const {
         PasswordFolderOverride passwords((program.parent_path().string() + "/").c_str());
-        return FindPasswordHash(levelSwitch);
+        CString hash;
+        FindPasswordHash(levelSwitch, hash);
+        return hash;
     }
 
     fs::path PasswordFile() const { return program.parent_path() / kPasswordFileName; }
@@ -85,23 +89,23 @@ TEST_F(SetPassword, TheSameTypedTwiceSetsItBesideTheProgram) {
 }
 
 TEST_F(SetPassword, ASecondLevelKeepsTheFirst) {
-    ASSERT_EQ(RunProgram({"/adm"}, "első\nelső\n").exitCode, 0);
+    ASSERT_EQ(RunProgram({"/adm"}, "első-jelszó\nelső-jelszó\n").exitCode, 0);
     const CString adm = HashOf("/adm");
-    const ProgramRun run = RunProgram({"/kszf"}, "második\nmásodik\n");
+    const ProgramRun run = RunProgram({"/kszf"}, "második-jelszó\nmásodik-jelszó\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(HashOf("/adm"), adm);
-    EXPECT_TRUE(CheckPassword("második", HashOf("/ksz")));
-    // Setting a level again replaces its line.
+    EXPECT_TRUE(CheckPassword("második-jelszó", HashOf("/ksz")));
+    // Setting a level again replaces its line, without the old password.
     ASSERT_EQ(RunProgram({"/adm"}, "harmadik\nharmadik\n").exitCode, 0);
     EXPECT_TRUE(CheckPassword("harmadik", HashOf("/adm")));
-    EXPECT_TRUE(CheckPassword("második", HashOf("/ksz")));
+    EXPECT_TRUE(CheckPassword("második-jelszó", HashOf("/ksz")));
     const std::string text = ReadFileBytes(PasswordFile());
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
 }
 
 // Refusals change nothing: the old file stays byte for byte.
 TEST_F(SetPassword, RefusalsLeaveTheFileAsItWas) {
-    ASSERT_EQ(RunProgram({"/szf"}, "régi\nrégi\n").exitCode, 0);
+    ASSERT_EQ(RunProgram({"/szf"}, "régi-jelszó\nrégi-jelszó\n").exitCode, 0);
     const std::string before = ReadFileBytes(PasswordFile());
     struct Refusal {
         QStringList arguments;
@@ -109,7 +113,9 @@ TEST_F(SetPassword, RefusalsLeaveTheFileAsItWas) {
         int exitCode;
         const char* message;
     } refusals[] = {
-        {{"/szf"}, "új\núj2\n", 1, "A két jelszó nem egyezik, a jelszó nem változott."},
+        {{"/szf"}, "új-jelszó\núj-jelszó2\n", 1, "A két jelszó nem egyezik, a jelszó nem változott."},
+        // Seven characters in eight bytes.
+        {{"/szf"}, "rövid-7\nrövid-7\n", 1, "A jelszó legalább 8 karakterből álljon, a jelszó nem változott."},
         {{"/szf"}, "\n\n", 1, "Üres jelszó nem állítható be."},
         {{"/szf"}, "", 1, "Üres jelszó nem állítható be."},
         {{"/szf", "titok"}, "", 2, "Használat: corvalinde --set-password /adm|/szf|/ksz"},
@@ -126,9 +132,9 @@ TEST_F(SetPassword, RefusalsLeaveTheFileAsItWas) {
 }
 
 TEST_F(SetPassword, AWriteThatFailsIsToldAndKeepsTheOldFile) {
-    ASSERT_EQ(RunProgram({"/adm"}, "régi\nrégi\n").exitCode, 0);
+    ASSERT_EQ(RunProgram({"/adm"}, "régi-jelszó\nrégi-jelszó\n").exitCode, 0);
     const std::string before = ReadFileBytes(PasswordFile());
-    const ProgramRun run = RunProgram({"/szf"}, "új\núj\n", 64);
+    const ProgramRun run = RunProgram({"/szf"}, "új-jelszó\núj-jelszó\n", 64);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "A jelszófájl írása nem sikerült:\n" + PasswordFile().string() + "\n");
     EXPECT_EQ(ReadFileBytes(PasswordFile()), before);
@@ -136,4 +142,47 @@ TEST_F(SetPassword, AWriteThatFailsIsToldAndKeepsTheOldFile) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(program.parent_path())) ++files;
     EXPECT_EQ(files, 2);
+}
+
+// The hashes invite guessing offline: only the user who runs the program may read them, whatever
+// mode the file had before.
+TEST_F(SetPassword, TheFileIsTheOwnersAloneOnEveryWrite) {
+    const auto mode = [this] { return fs::status(PasswordFile()).permissions() & fs::perms::all; };
+    ASSERT_EQ(RunProgram({"/adm"}, "első-jelszó\nelső-jelszó\n").exitCode, 0);
+    EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(PasswordFile(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+    const ProgramRun run = RunProgram({"/szf"}, "második-jelszó\nmásodik-jelszó\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(CheckPassword("első-jelszó", HashOf("/adm")));
+}
+
+// A file that cannot be read as the program writes it is not written over: the user is told, and
+// the file, or the link in its place and the file it points to, stay as they were.
+TEST_F(SetPassword, ADamagedFileOrALinkInItsPlaceIsLeftAlone) {
+    const std::string hash = QuickHash("első-jelszó");
+    const fs::path elsewhere = folder / "elsewhere.pwd";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a damaged hash", [&] { std::ofstream(PasswordFile()) << "/adm " << hash.substr(0, 30) << '\n'; }},
+        {"a line of another form", [&] { std::ofstream(PasswordFile()) << "/adm " << hash << "\nadm=1\n"; }},
+        {"a link", [&] {
+             std::ofstream(elsewhere) << "/adm " << hash << '\n';
+             fs::create_symlink(elsewhere, PasswordFile());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(PasswordFile());
+        c.make();
+        const std::string before = ReadFileBytes(PasswordFile());
+        const ProgramRun run = RunProgram({"/szf"}, "új-jelszó\núj-jelszó\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "A jelszófájl nem olvasható, a jelszó nem változott:\n" + PasswordFile().string() + "\n");
+        EXPECT_EQ(ReadFileBytes(PasswordFile()), before);
+    }
+    EXPECT_TRUE(fs::is_symlink(PasswordFile()));
 }

@@ -322,6 +322,29 @@ TEST_F(SiteInput, AnAgentSeesNoRateForAHighWineryLimit) {
     });
 }
 
+// The winery's limit is in thousands of forints: the page names each limit chosen as the printed
+// site sheet does.
+TEST_F(SiteInput, TheWineryLimitReadsAsPrinted) {
+    g_UserMode = UserMode::HeadOffice;
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.ActivityIndex = ActivityRowOf("1593");
+        site.Winery.Amount = 1'000'000;  // every limit within a fifth of the stock
+    }, [](CDialog& window, CDlgTelephely& page) {
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        for (int limit = 1; limit <= 7; ++limit) {
+            ui::ChooseItem(page, 1209, limit);
+            CopyPageToDocument(tabs, 1, true);
+            const CString printed = g_Offer.GetSiteSheet2FieldText(0, 205);
+            EXPECT_EQ(printed.Right(10), "eFt/kár/év") << limit;
+            EXPECT_EQ(TextOf(page, 1571), printed.Utf8()) << limit;
+        }
+        // The site's summary, at the page's end, with the longest limit.
+        for (int step = 0; step < 40; ++step) ui::UseVerticalScrollBar(page, SB_PAGEDOWN);
+        EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/site_page_winery_limit.png"));
+    });
+}
+
 // ---- Postal code ----
 
 namespace postal {

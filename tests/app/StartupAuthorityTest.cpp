@@ -22,17 +22,27 @@ using namespace shell_test;
 constexpr const char* kPassword = "Tölgy-42";
 constexpr const char* kCancel = nullptr;  // "Tovább üzletkötőként" instead of a password
 
-enum class HashFile { None, Szf, SzfAndAdm, Ksz, Adm, Damaged, AdmInCurrentFolderOnly };
+enum class HashFile { None, Szf, SzfAndAdm, Ksz, Adm, Damaged, DamagedSzfAndAdm, Link, Folder, AdmInCurrentFolderOnly };
 
 void WriteHashFile(const fs::path& folder, HashFile kind) {
-    std::ofstream file(folder / kPasswordFileName);
     const std::string hash = QuickHash(kPassword);
+    if (kind == HashFile::Link) {  // a valid file elsewhere, reached through a link in its place
+        std::ofstream(folder / "elsewhere.pwd") << "/adm " << hash << '\n';
+        fs::create_symlink(folder / "elsewhere.pwd", folder / kPasswordFileName);
+        return;
+    }
+    if (kind == HashFile::Folder) {
+        fs::create_directory(folder / kPasswordFileName);
+        return;
+    }
+    std::ofstream file(folder / kPasswordFileName);
     switch (kind) {
     case HashFile::Szf: file << "/szf " << hash << '\n'; break;
     case HashFile::SzfAndAdm: file << "/szf " << hash << "\n/adm " << hash << '\n'; break;
     case HashFile::Ksz: file << "/ksz " << hash << '\n'; break;
     case HashFile::Adm: file << "/adm " << hash << '\n'; break;
     case HashFile::Damaged: file << "/adm " << hash.substr(0, 30) << '\n'; break;
+    case HashFile::DamagedSzfAndAdm: file << "/szf " << hash.substr(0, 30) << "\n/adm " << hash << '\n'; break;
     default: break;
     }
 }
@@ -50,6 +60,7 @@ struct StartCase {
 
 const char* const kThreeFailures = "Háromszor hibás jelszót adott meg.\nA program üzletkötői üzemmódban indul.";
 const char* const kNoAdmPassword = "A(z) /adm kapcsolóhoz nincs jelszó beállítva.\nA program üzletkötői üzemmódban indul.";
+const char* const kUnreadable = "A jelszófájl (Corvalinde.pwd) nem olvasható.\nA program üzletkötői üzemmódban indul.";
 
 const StartCase kCases[] = {
     {"no switch", "", HashFile::Adm, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {}},
@@ -62,7 +73,11 @@ const StartCase kCases[] = {
     {"/adm cancelled", "/adm", HashFile::Adm, {kCancel}, UserMode::Agent, "", "Üzletkötői üzemmód", {}},
     {"/adm without a hash file", "/adm", HashFile::None, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
     {"/adm with another level's hash", "/adm", HashFile::Szf, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
-    {"/adm with a damaged hash", "/adm", HashFile::Damaged, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
+    {"/adm with a damaged hash", "/adm", HashFile::Damaged, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
+    {"/szf damaged, /adm whole", "/adm", HashFile::DamagedSzfAndAdm, {kPassword}, UserMode::HeadOffice, "/adm", "ZIZ üzemmód", {}},
+    {"/szf damaged, itself asked", "/szf", HashFile::DamagedSzfAndAdm, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
+    {"/adm through a link", "/adm", HashFile::Link, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
+    {"/adm file is a folder", "/adm", HashFile::Folder, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
     {"/adm hash only in the current folder", "/adm", HashFile::AdmInCurrentFolderOnly, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
 };
 
@@ -100,6 +115,8 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
         fs::create_directories(startFolder);
         const bool currentFolderOnly = start.hashFile == HashFile::AdmInCurrentFolderOnly;
         WriteHashFile(currentFolderOnly ? startFolder : moduleFolder, currentFolderOnly ? HashFile::Adm : start.hashFile);
+        const fs::path hashFile = moduleFolder / kPasswordFileName;
+        const std::string hashFileBefore = fs::is_regular_file(hashFile) ? ReadFileBytes(hashFile) : std::string();
         PasswordFolderOverride passwordFolder((moduleFolder.string() + "/").c_str());
         // Started by a bare name: the settings are those of the current folder.
         const fs::path previousFolder = fs::current_path();
@@ -130,6 +147,7 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
         std::vector<std::string> boxes;
         for (const auto& box : doubles::MessageBoxes().Shown()) boxes.push_back(box.text.Utf8());
         EXPECT_EQ(boxes, std::vector<std::string>(start.boxes.begin(), start.boxes.end()));
+        if (fs::is_regular_file(hashFile)) EXPECT_EQ(ReadFileBytes(hashFile), hashFileBefore);
         doubles::MessageBoxes().Finish();
         doubles::Dialogs().Finish();
         EXPECT_EQ(app.m_pMainWnd, nullptr);

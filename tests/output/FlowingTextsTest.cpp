@@ -131,29 +131,55 @@ TEST_F(FlowingTexts, ClauseSheets) {
         EXPECT_GT(pagetext::CountWhole(sheets[sheet], "A biztosító kockázatviselése"), 0) << "sheet " << sheet + 1;
 }
 
-// All 54 rules listed: the request's three pages print the sorted list, 24 lines a page.
+// The request's list runs over as many pages as it needs, 24 lines a page, and the approver's block
+// (remarks, survey, justification, who asks and approves) stands once, under the list's last row:
+// the approver signs below everything asked.
 TEST_F(FlowingTexts, ApprovalRequest) {
-    SetUpOneSiteOffer();
-    for (int id = 1; id <= 54; ++id) g_Offer.Approvals.AddGrantedApproval(id);
-    const std::string path = TestOutputPath("ajánlat engedélykérés 54 szabály.pdf");
-    ASSERT_EQ(BuildOfferPdf(CString(path)), 0);
-    const std::vector<std::string> request = PagesOfTemplate(pagetext::PagesOf(path), 139);
-    ASSERT_EQ(request.size(), 3u);
-    std::vector<std::string> lines;
-    std::vector<int> pageOfLine;
-    const CEngedelyezes& approvals = g_Offer.Approvals;
-    for (int line = 0; line < approvals.GetApprovalListLineCount(); ++line) {
-        CString text = approvals.GetApprovalListText(line);
-        text.Trim();
-        if (text.IsEmpty()) continue;
-        // A line prints in one row of its box: a remark set apart by blanks after the rule's text
-        // may fall outside it.
-        const int remark = text.Find("  ");
-        lines.push_back((remark < 0 ? text : text.Left(remark)).GetString());
-        pageOfLine.push_back(line / 24 + 1);
+    const std::vector<std::string> block = {"Központi megjegyzések", "Helyszíni szemle:", "megtörtént",
+                                            "Az engedélykérés indoklása, mellékletek", "Régi ügyfél, kármentes.",
+                                            "Engedélyezés", "Kérelmező:", "Kiss Júlia", "engedélyező aláírása"};
+    const struct {
+        int rules;
+        size_t lines;  // the rules under their authorities' headings
+        size_t pages;
+    } cases[] = {{6, 7, 1}, {30, 33, 2}, {54, 57, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rules << " rules");
+        SetUpOneSiteOffer();
+        for (int id = 1; id <= c.rules; ++id) g_Offer.Approvals.AddGrantedApproval(id);
+        g_Offer.SiteSurveyChoice = 2;
+        g_Offer.ApprovalJustification = "Régi ügyfél, kármentes.";
+        g_Offer.RequesterName = "Kiss Júlia";
+        const std::string path = TestOutputPath("ajánlat engedélykérés " + std::to_string(c.rules) + " szabály.pdf");
+        ASSERT_EQ(BuildOfferPdf(CString(path)), 0);
+        const std::vector<std::string> request = PagesOfTemplate(pagetext::PagesOf(path), 139);
+        ASSERT_EQ(request.size(), c.pages);
+        std::vector<std::string> lines;
+        std::vector<int> pageOfLine;
+        const CEngedelyezes& approvals = g_Offer.Approvals;
+        for (int line = 0; line < approvals.GetApprovalListLineCount(); ++line) {
+            CString text = approvals.GetApprovalListText(line);
+            text.Trim();
+            if (text.IsEmpty()) continue;
+            // A line prints in one row of its box: a remark set apart by blanks after the rule's text
+            // may fall outside it.
+            const int remark = text.Find("  ");
+            lines.push_back((remark < 0 ? text : text.Left(remark)).GetString());
+            pageOfLine.push_back(line / 24 + 1);
+        }
+        ASSERT_EQ(lines.size(), c.lines);
+        pagetext::ExpectFlow(request, lines, pageOfLine);
+
+        const std::string& last = request.back();
+        for (size_t page = 0; page + 1 < request.size(); ++page)
+            for (const std::string& part : block) EXPECT_EQ(request[page].find(part), std::string::npos) << part;
+        for (const std::string& part : block) EXPECT_EQ(pagetext::CountWhole(last, part), 1) << part;
+        const size_t blockStart = last.find(block.front());
+        for (size_t line = 0; line < lines.size(); ++line) {
+            if (pageOfLine[line] == static_cast<int>(c.pages)) EXPECT_LT(last.find(lines[line]), blockStart) << lines[line];
+        }
+        g_Offer.ResetAll();
     }
-    ASSERT_EQ(lines.size(), 57u);  // 54 rules under three headings
-    pagetext::ExpectFlow(request, lines, pageOfLine);
 }
 
 }  // namespace

@@ -93,7 +93,11 @@ TEST(FormTemplates, PlaceEveryFieldTheirProvidersAnswer) {
         CFakeFormSource source;
         source.productGroupPicture = 556;
 
-        std::string path = RenderSample(form.templateId, source, form.fields, "Minta");
+        // The approval request's block stands under the list's last row: a list whose first row is
+        // empty ends on the page drawn.
+        std::set<int> answered = form.fields;
+        if (form.templateId == 139) answered.erase(101);
+        std::string path = RenderSample(form.templateId, source, answered, "Minta");
 
         EXPECT_EQ(AskedFields(source), form.fields) << form.templateId;
         EXPECT_TRUE(QpdfCheckClean(path)) << form.templateId;

@@ -245,6 +245,22 @@ TEST_F(ReviewedDocumentsTest, SiteSheetSaysThatThereIsNoFirstRiskShare) {
     EXPECT_FALSE(std::regex_search(text, std::regex("nincs +%"))) << text;
 }
 
+// The approval request's list, whose rows run to the page lastPage: a page after it has none.
+class PagedApprovalList : public CFakeFormSource {
+public:
+    explicit PagedApprovalList(int lastPage) : m_lastPage(lastPage) {}
+    FieldText GetFieldText(const FieldQuery& query) override {
+        if (query.sub > m_lastPage) {
+            queries.push_back(query);
+            return {};
+        }
+        return CFakeFormSource::GetFieldText(query);
+    }
+
+private:
+    int m_lastPage;
+};
+
 // The approval request's list lines: a heading (bold) or an approval; the rest empty.
 void FillApprovalList(CFakeFormSource& source, int headings, int approvals) {
     for (int line = 1; line <= headings + approvals; ++line) {
@@ -254,30 +270,36 @@ void FillApprovalList(CFakeFormSource& source, int headings, int approvals) {
     }
 }
 
-TEST_F(ReviewedDocumentsTest, ApprovalRequestTicksOnlyApprovalsAndContinuesWithTheListAlone) {
+TEST_F(ReviewedDocumentsTest, ApprovalRequestTicksOnlyApprovalsAndSignsUnderTheLastRow) {
     struct Drawn {
         int rectangles;
         std::string text;
     };
-    const auto render = [](int headings, int approvals, int page) {
-        CFakeFormSource source;
+    // Page page of a request whose list ends on page lastPage.
+    const auto render = [](int headings, int approvals, int page, int lastPage) {
+        PagedApprovalList source(lastPage);
         FillApprovalList(source, headings, approvals);
         const std::string path = RenderPdfPage(source, {.templateId = 139, .pageIndex = page - 1, .pageCount = 3, .sub = page},
                                                    "approval_" + std::to_string(headings) + "_" + std::to_string(approvals) +
-                                                       "_" + std::to_string(page) + ".pdf");
+                                                       "_" + std::to_string(page) + "_" + std::to_string(lastPage) + ".pdf");
         return Drawn{Count(PdfContentStreams(path), " re\n"), PdfText(path)};
     };
     // A tick box beside each of 24 approvals; beside 7 approvals, none beside the 3 headings or the
     // 14 unused lines.
-    EXPECT_EQ(render(0, 24, 1).rectangles - render(0, 0, 1).rectangles, 24);
-    const Drawn continuation = render(3, 7, 2);
-    EXPECT_EQ(continuation.rectangles - render(0, 0, 2).rectangles, 7);
+    EXPECT_EQ(render(0, 24, 1, 1).rectangles - render(0, 0, 1, 1).rectangles, 24);
+    EXPECT_EQ(render(3, 7, 3, 3).rectangles - render(0, 0, 3, 3).rectangles, 7);
 
-    // The continuation has no remarks, survey, justification or approvers: the first page has them.
-    const Drawn first = render(0, 24, 1);
+    // The pages before the list's last carry the list alone; the remarks, survey, justification and
+    // approvers stand once, under the last row.
+    const Drawn first = render(0, 24, 1, 3);
+    const Drawn continuation = render(3, 7, 2, 3);
+    const Drawn last = render(3, 7, 3, 3);
+    const Drawn only = render(3, 7, 1, 1);
     for (const char* section : {"Központi megjegyzések", "Helyszíni szemle", "indoklása", "Engedélyező", "Kérelmező"}) {
-        EXPECT_NE(first.text.find(section), std::string::npos) << section;
+        EXPECT_EQ(first.text.find(section), std::string::npos) << section;
         EXPECT_EQ(continuation.text.find(section), std::string::npos) << section;
+        EXPECT_NE(last.text.find(section), std::string::npos) << section;
+        EXPECT_NE(only.text.find(section), std::string::npos) << section;
     }
     EXPECT_NE(continuation.text.find("Szükséges engedélyek"), std::string::npos);
     EXPECT_NE(continuation.text.find("Csoport 1"), std::string::npos);

@@ -178,6 +178,25 @@ TEST_F(SitePremiumTextsTest, EveryPremiumIsTheEnginesOnceThePageIsCopiedIn) {
     }
 }
 
+// The limit is in thousands of forints: the page names it as the site sheet and the winery clause
+// print it, at every limit.
+TEST_F(SitePremiumTextsTest, TheWineryLimitReadsAsPrinted) {
+    const char* const limits[] = {"1.000 eFt/kár/év",  "2.000 eFt/kár/év",  "5.000 eFt/kár/év", "10.000 eFt/kár/év",
+                                  "20.000 eFt/kár/év", "30.000 eFt/kár/év", "50.000 eFt/kár/év"};
+    for (int limit = 1; limit <= 7; ++limit) {
+        SCOPED_TRACE(limits[limit - 1]);
+        CTelephely& site = g_Offer.Sites[0];
+        OrdinarySite(site);
+        site.ActivityIndex = ActivityRowOf("1593");
+        site.Winery.Amount = 2'000;
+        site.Winery.LimitIndex = limit;
+        const SitePremiumTexts texts = BuildSitePremiumTexts(g_Offer, 0, true);
+        EXPECT_EQ(Text(texts, 1571), CString(limits[limit - 1]));
+        EXPECT_EQ(g_Offer.GetSiteSheet2FieldText(0, 205), Text(texts, 1571));
+        EXPECT_EQ(g_Offer.GetSiteSheet2FieldText(0, 153), Text(texts, 1571));
+    }
+}
+
 TEST_F(SitePremiumTextsTest, WhatThePageShowsOfTheWineryAndTheSolarPlant) {
     const auto winerySite = [](int limit) {
         return [limit](CTelephely& s) {
@@ -201,7 +220,7 @@ TEST_F(SitePremiumTextsTest, WhatThePageShowsOfTheWineryAndTheSolarPlant) {
     texts = BuildSitePremiumTexts(g_Offer, 0, winerySite(6), true);
     EXPECT_EQ(Text(texts, 1569), CString("10.00"));
     EXPECT_EQ(Text(texts, 1568), CString("260.000"));
-    EXPECT_EQ(Text(texts, 1571), CString("30.000 Ft/kár/év"));
+    EXPECT_EQ(Text(texts, 1571), CString("30.000 eFt/kár/év"));
     EXPECT_EQ(Text(texts, 1570), CString("260.000"));
 
     // The solar premium is masked below head office, in its row, the site total and the label.
