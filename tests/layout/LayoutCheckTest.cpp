@@ -93,7 +93,7 @@ protected:
     }
 
     // Each of the main window's pages as the user opens it with its tab.
-    void CheckPages(CDialog& window, CTavTabCtrl& tabs) {
+    void CheckPages(CTavTabCtrl& tabs) {
         const char* names[] = {"517 offer page", "521 site sheet", "105 cover sheet", "104 general data"};
         for (int tab = 0; tab < 4; ++tab) {
             ui::ClickTab(tabs, tab);
@@ -101,7 +101,6 @@ protected:
             ASSERT_NE(page, nullptr) << names[tab];
             Check(*page, names[tab]);
         }
-        (void)window;
     }
 
     // A dialog template opened over the main window, in each corner of the screen.
@@ -133,14 +132,12 @@ protected:
 
 TEST_F(LayoutCheck, EveryWindowShowsItsControlsWholeAndOpensInsideTheScreen) {
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
-        const QRect screen = ScreenArea(window);
-        ASSERT_LE(screen.width(), 1280);
-        ASSERT_LE(screen.height(), 800);
+        ASSERT_EQ(ScreenArea(window), QRect(0, 0, 1280, 800)) << "the screen of tests/layout/screen.json";
+        CheckPlacement(window, "102 main window");
         MoveToCorner(window, true);
         window.SetDlgItemText(kPremiumLabel, kWidestPremium);
         Check(window, "102 main window");
-        CheckPlacement(window, "102 main window");
-        CheckPages(window, tabs);
+        CheckPages(tabs);
         for (const DialogTemplate& dialog : CurrentResourceTable().dialogs) {
             if (dialog.id == 102) continue;
             if (IsChildTemplate(dialog)) CheckPageTemplate(window, dialog);
