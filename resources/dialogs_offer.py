@@ -220,7 +220,7 @@ inner.close(bottom=2, gap=2)
 inner = Section("Fedezetek", 1040, x=IN - 4, w=RIGHT - IN - 2, band=12)
 r = row(11)
 caption("Fedezet", IN, r - 2, 100, 1050)
-caption("Díjtétel (‰)", 170, r - 2, 60, 1051)
+caption("Díjtétel (‰)", 170, r - 2, 46, 1051)
 caption("Önrész", 218, r - 2, 108, 1048)
 r = row()
 caption("Alapfedezet", IN, r, 100)
@@ -461,7 +461,7 @@ PREM_X = 346
 PREM_W = RIGHT - 7 - PREM_X
 s = Section("Díjösszesítő", 1014)
 r = row(11)
-caption("BIZTOSÍTÁSI FEDEZETEK/MODULOK", IN, r, SUM_CAP_W, 1469)
+caption("BIZTOSÍTÁSI FEDEZETEK/MODULOK", IN, r, SUM_X - 32 - IN, 1469)
 caption("BIZTOSÍTÁSI ÖSSZEG (eFt)", SUM_X - 30, r, SUM_W + 30, 1470, right=True)
 caption("ÉVES DÍJ", PREM_X, r, PREM_W, 1303, right=True)
 for cap_id, text, sum_id, prem_id in (

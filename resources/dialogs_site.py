@@ -14,7 +14,7 @@ from dialogs_clauses import quote, text_width
 
 HERE = pathlib.Path(__file__).resolve().parent
 
-WIDTH, HEIGHT = 465, 1302   # declared size; the tab control replaces the width when placing it
+WIDTH, HEIGHT = 465, 1316   # declared size; the tab control replaces the width when placing it
 FRAME_L, FRAME_R = 5, 439   # section frames
 L, R = 11, 433              # content inside a frame
 RIGHT = 444                 # nothing, run-time controls included, reaches past this
@@ -174,7 +174,7 @@ def basic_cover(f):
         f.value(cid, x0 + 74, y + 12 + i * ROW, 44)
     # Rates and premium
     x1 = 275
-    f.frame(1477, "Alap- és Kibővített fedezet összesen", x1, y - 2, R - x1, 6 * ROW + 4)
+    f.frame(1477, "Alap- és Kibővített fedezet összesen", x1, y - 2, R - x1, 7 * ROW + 4)
     f.heading(1280, "Díjtétel\\n(‰)", x1 + 70, y + 10, 36, 2)
     f.heading(1281, "Módosított\\ndíjtétel (‰)", x1 + 110, y + 10, 44, 2)
     f.caption(1279, "Alapfedezet", x1 + 5, y + 28, 64)
@@ -187,9 +187,9 @@ def basic_cover(f):
     f.value(1292, x1 + 70, y + 28 + 2 * ROW, 84)
     f.caption(1295, "Díjtétel (‰):", x1 + 5, y + 28 + 3 * ROW, 64)
     f.value(1294, x1 + 70, y + 28 + 3 * ROW, 36)
-    f.caption(1297, "Díj (Ft):", x1 + 110 - 32, y + 28 + 3 * ROW, 30)
-    f.value(1296, x1 + 110, y + 28 + 3 * ROW, 44)
-    f.y = y + 6 * ROW + 4
+    f.caption(1297, "Díj (Ft):", x1 + 5, y + 28 + 4 * ROW, 64)
+    f.value(1296, x1 + 70, y + 28 + 4 * ROW, 84)
+    f.y = y + 7 * ROW + 4
 
 
 def burglary(f):
@@ -296,7 +296,7 @@ def equipment(f):
     y += ROW
     f.caption(1510, "Díjtétel (‰):", cols["name"][0], y, 60)
     f.value(1512, cols["name"][0] + 62, y, 36)
-    f.caption(1511, "Módosított díjtétel (‰):", cols["year"][0], y, 80)
+    f.caption(1511, "Módosított díjtétel (‰):", cols["name"][0] + 101, y, 90)
     f.value(1513, cols["rate"][0], y, 34)
     f.caption(-1, "Díj (Ft):", cols["mod"][0], y, 36)
     f.value(1514, cols["prem"][0], y, cols["prem"][1])

@@ -55,6 +55,7 @@ BOOL CDlgKSH::OnInitDialog() {
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&file), 0, &ReadMemFileCallback};
     m_Text.StreamIn(SF_RTF, stream);
+    m_Text.SetSel(0, 0);  // the descriptions are read from their beginning
     // The hit is selected; it shows in its red, not under the selection's colour.
     m_Text.HideSelection(TRUE, FALSE);
     return TRUE;

@@ -64,10 +64,18 @@ CWnd* FirstTabStop(HWND dialog) {
     return nullptr;
 }
 
-void CenterOn(QWidget* dialog, QWidget* owner) {
-    const QRect area = owner ? owner->frameGeometry() : QApplication::primaryScreen()->availableGeometry();
+// A dialog opens centred over its owner (or the screen), unless it placed itself while it opened
+// (a picker under its field); either way it stands wholly inside the screen's work area, so that
+// a dialog wider or taller than an owner near the screen's edge does not hang off it.
+void PlaceOnScreen(QWidget* dialog, QWidget* owner, bool centre) {
+    dialog->winId();  // the frame's margins are known once the window exists
     QRect frame = dialog->frameGeometry();
-    frame.moveCenter(area.center());
+    const QScreen* screen = owner ? owner->screen() : QApplication::screenAt(frame.center());
+    const QRect area = (screen ? screen : QApplication::primaryScreen())->availableGeometry();
+    if (centre) frame.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    // One larger than the screen keeps its top left corner, with the caption, on it.
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     dialog->move(frame.topLeft());
 }
 
@@ -116,8 +124,7 @@ INT_PTR CDialog::DoModal() {
     const QPoint unplaced = m_hWnd->widget->pos();
     const LRESULT focusFirst = SendMessage(WM_INITDIALOG, 0, 0);
     if (alive && !m_state->ended) {
-        // A dialog that placed itself while it opened (a picker under its field) stays there.
-        if (m_hWnd->widget->pos() == unplaced) CenterOn(m_hWnd->widget, m_hWnd->widget->parentWidget());
+        PlaceOnScreen(m_hWnd->widget, m_hWnd->widget->parentWidget(), m_hWnd->widget->pos() == unplaced);
         ShowWindow(SW_SHOW);
         if (focusFirst && m_hWnd)
             if (CWnd* first = FirstTabStop(m_hWnd)) first->SetFocus();

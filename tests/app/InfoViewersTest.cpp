@@ -12,6 +12,9 @@
 #include <tuple>
 #include <vector>
 
+#include <QScrollBar>
+#include <QTextEdit>
+
 #include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/dialogs/CDlgKSH.h"
 #include "app/dialogs/InfoTexts.h"
@@ -23,6 +26,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/Resources.h"
 #include "platform/gui/CRichEditCtrl.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/UserInput.h"
@@ -154,6 +158,30 @@ TEST(InfoViewer, ShoppingCentreDefinitionHasNoPrintButton) {
         ui::Click(d, IDOK);
     });
     EXPECT_EQ(viewer.DoModal(), IDOK);
+}
+
+// The program's own definition shows whole: every line inside the viewer's width.
+TEST(InfoViewer, ShoppingCentreDefinitionShowsWhole) {
+    CDlgInfoEngedely viewer;
+    viewer.m_Caption = "Bevásárló központ definíció";
+    viewer.m_DocumentId = kShoppingCentreText;
+    doubles::Dialogs().Expect(146, [](CDialog& d) {
+        auto* text = qobject_cast<QTextEdit*>(TextOf(d).m_hWnd->widget);
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(AllText(d).Find("5200") >= 0);
+        EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "the lines wrap inside the viewer";
+        // Nothing but the viewer's own scroll bars stands beside the text, none over its lines.
+        for (QObject* child : text->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || widget->isHidden() || widget == text->viewport()) continue;
+            if (widget == text->verticalScrollBar()->parentWidget() || widget == text->horizontalScrollBar()->parentWidget())
+                continue;
+            EXPECT_FALSE(widget->geometry().intersects(text->viewport()->geometry())) << "something covers the text";
+        }
+        EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_146_shopping_centre.png"));
+        ui::Click(d, IDOK);
+    });
+    viewer.DoModal();
 }
 
 // A text without a resource shows an empty viewer.
@@ -338,14 +366,39 @@ TEST_F(ActivityDescriptions, AccentedLettersInEitherCaseAndNothingFound) {
     EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION)) << "no icon of its own";
 }
 
-// A search screenshot: the hit in red, scrolled into view.
-TEST_F(ActivityDescriptions, ScreenshotAfterASearch) {
+namespace {
+
+// Descriptions of 120 activities, far more than the viewer shows at once; row 90 holds "hűtőház".
+std::string LongDescriptions() {
     std::string descriptions = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
     for (int row = 1; row <= 120; ++row)
         descriptions += "\\b " + std::to_string(1000 + row) + "\\b0\\tab Tev\\'e9kenys\\'e9g le\\'edr\\'e1sa, " +
                         (row == 90 ? "h\\'fbt\\'f5h\\'e1z " : "") + "sor " + std::to_string(row) + ".\\par ";
-    descriptions += "}";
-    FilesOverride files({{kActivityDescriptionsText, descriptions}});
+    return descriptions + "}";
+}
+
+}  // namespace
+
+// The viewer opens at the first description, with the caret before it.
+TEST_F(ActivityDescriptions, OpenAtTheirBeginning) {
+    FilesOverride files({{kActivityDescriptionsText, LongDescriptions()}});
+    CDlgKSH viewer;
+    doubles::Dialogs().Expect(152, [](CDialog& d) {
+        LONG start = -1, end = -1;
+        TextOf(d).GetSel(start, end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 0);
+        auto* text = qobject_cast<QTextEdit*>(TextOf(d).m_hWnd->widget);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->cursorForPosition(QPoint(2, 2)).position(), 0) << "the first line shows at the top";
+        ui::Click(d, IDCANCEL);
+    });
+    viewer.DoModal();
+}
+
+// A search screenshot: the hit in red, scrolled into view.
+TEST_F(ActivityDescriptions, ScreenshotAfterASearch) {
+    FilesOverride files({{kActivityDescriptionsText, LongDescriptions()}});
     CDlgKSH viewer;
     doubles::Dialogs().Expect(152, [](CDialog& d) {
         Search(d, "hűtőház");

@@ -3,13 +3,17 @@
 // runs the same cases, typed into the emptied postal-code field and then left for another field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include <QScreen>
 
 #include "app/dialogs/CDlgDijfizeto.h"
 #include "app/pages/CDlgCimek.h"
 #include "app/shell/PageTransfer.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CListBox.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/testing/TestServices.h"
 #include "ShellFixture.h"
 
@@ -71,8 +75,11 @@ void ExpectPicker(CWnd& owner, const Pair& pair, const Step& step) {
     doubles::Dialogs().Expect(kPicker, [field, step](CDialog& picker) {
         CRect window;
         picker.GetWindowRect(&window);
+        // Under its field, or as low as the screen lets it stand whole.
+        const int screenBottom = picker.m_hWnd->widget->screen()->availableGeometry().bottom() + 1;
         EXPECT_EQ(window.left, field.left);
-        EXPECT_EQ(window.top, field.bottom);
+        EXPECT_EQ(window.top, std::min<int>(field.bottom, screenBottom - window.Height()));
+        EXPECT_LE(window.bottom, screenBottom);
         auto* list = static_cast<CListBox*>(picker.GetDlgItem(kPickerList));
         EXPECT_EQ(list->GetCount(), 3);
         EXPECT_EQ(list->GetCurSel(), 0);

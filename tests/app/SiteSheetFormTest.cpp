@@ -20,7 +20,7 @@ CDlgTelephely& FirstSitePage(CDialog& window) {
 TEST_F(SiteSheetForm, TheWholeFormIsDrawn) {
     RunMainWindow([](CDialog& window) {
         CDlgTelephely& page = FirstSitePage(window);
-        CRect whole(0, 0, 465, 1302);
+        CRect whole(0, 0, 465, 1316);
         page.MapDialogRect(&whole);
         page.MoveWindow(&whole);
         EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/dialog_521_site_sheet.png"));

@@ -188,7 +188,7 @@ TEST_F(SiteSheetTest, TheWholePageWithItsRunTimeControls) {
         CDlgTelephely& page = SitePage(tabs, 0);
         FillRestaurant(page.m_Fields);
         page.UpdateData(FALSE);
-        CRect whole(0, 0, 465, 1302);
+        CRect whole(0, 0, 465, 1316);
         page.MapDialogRect(&whole);
         page.MoveWindow(&whole);
         EXPECT_EQ(TextOf(page, 1528), "204");    // 12 m² × 17 eFt

@@ -94,7 +94,7 @@ TEST_F(SumsSummary, APmlPercentOutsideItsRangeLeavesTheOffersPercent) {
         EXPECT_EQ(Text(dialog, 1248), FormatAmountCached(g_Offer.GetPmlAtPercent(40)));
         dialog.SetDlgItemText(1246, "");
         ui::Type(dialog, 1246, "150");
-        doubles::MessageBoxes().Expect(IDOK, "Enter an integer between 0 and 100.");
+        doubles::MessageBoxes().Expect(IDOK, "Adjon meg egy egész számot 0 és 100 között.");
         ui::Click(dialog, IDCANCEL);
     });
     ShowSumsSummary(host);

@@ -91,10 +91,10 @@ TEST_F(DataExchange, AFailedValidationStopsTheExchangeThereWithItsMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {1001, "151", "Enter an integer between 0 and 150."},
-        {1002, "999", "Enter an integer between 1000 and 9999."},
-        {1003, "1e4", "Enter a number between 0 and 999."},
-        {1003, "abc", "Enter a number."},
+        {1001, "151", "Adjon meg egy egész számot 0 és 150 között."},
+        {1002, "999", "Adjon meg egy egész számot 1000 és 9999 között."},
+        {1003, "1e4", "Adjon meg egy számot 0 és 999 között."},
+        {1003, "abc", "Adjon meg egy számot."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -25,10 +25,10 @@ struct Placement {
 };
 
 constexpr Placement kMainWindow[] = {
-    {1116, 7, 7, 58, 13, "Static", true, true},
-    {1017, 70, 7, 24, 13, "Sú&gó", true, true},
-    {1171, 97, 7, 24, 13, "ZIZ", true, false},
-    {1101, 125, 7, 24, 13, "BÖ", true, true},
+    {1116, 7, 7, 75, 13, "Static", true, true},
+    {1017, 84, 7, 21, 13, "Sú&gó", true, true},
+    {1171, 107, 7, 20, 13, "ZIZ", true, false},
+    {1101, 129, 7, 20, 13, "BÖ", true, true},
     {1103, 151, 7, 72, 13, "Részletező beszúrás", true, true},
     {1102, 225, 7, 59, 13, "Részletező törlés", true, true},
     {1015, 287, 7, 36, 13, "&Mentés...", true, true},

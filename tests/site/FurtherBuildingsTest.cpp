@@ -277,7 +277,7 @@ TEST_F(FurtherBuildings, The151stBuildingIsRefused) {
         EXPECT_EQ(ListOf(dialog).GetItemText(149, 0), "150");
         doubles::Dialogs().Expect(119, [](CDialog& building) {
             EXPECT_EQ(TextOf(building, 1245), "151");
-            doubles::MessageBoxes().ExpectExactly(IDOK, "Enter an integer between 0 and 150.");
+            doubles::MessageBoxes().ExpectExactly(IDOK, "Adjon meg egy egész számot 0 és 150 között.");
             ui::Click(building, IDOK);
             EXPECT_FALSE(building.HasEnded());
             ui::Click(building, IDCANCEL);

@@ -68,10 +68,10 @@ TEST(ModuleMultiplierDialog, AcceptsAndRefusesTypedValues) {
         {"/adm", ModuleBurglary, "0", nullptr, nullptr, 0},
         {"/adm", ModuleBurglary, "999", nullptr, nullptr, 999},
         {"/adm", ModuleBasicExtended, "0.1", "0.2", nullptr, 0.1},
-        {"/adm", ModuleBurglary, "999.5", nullptr, "Enter a number between 0 and 999.", 0},
-        {"/adm", ModuleBurglary, "-0.5", nullptr, "Enter a number between 0 and 999.", 0},
-        {"/adm", ModuleBurglary, "nagy", nullptr, "Enter a number.", 0},
-        {"/adm", ModuleBasicExtended, "1", "1000", "Enter a number between 0 and 999.", 0},
+        {"/adm", ModuleBurglary, "999.5", nullptr, "Adjon meg egy számot 0 és 999 között.", 0},
+        {"/adm", ModuleBurglary, "-0.5", nullptr, "Adjon meg egy számot 0 és 999 között.", 0},
+        {"/adm", ModuleBurglary, "nagy", nullptr, "Adjon meg egy számot.", 0},
+        {"/adm", ModuleBasicExtended, "1", "1000", "Adjon meg egy számot 0 és 999 között.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " module " + std::to_string(c.module) + " " + c.value);

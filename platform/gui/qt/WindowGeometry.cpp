@@ -1,5 +1,6 @@
 #include "platform/gui/qt/WindowGeometry.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QStyle>
 
@@ -89,6 +90,9 @@ void ScrollChildren(HWND hwnd, int dx, int dy) {
 }
 
 void UpdateWindowScrollBars(HWND hwnd) {
+    // A control that scrolls its own content (an edit, a rich edit, a list) shows its own bars;
+    // another bar laid over it would hide the right edge of its text.
+    if (qobject_cast<QAbstractScrollArea*>(hwnd->widget)) return;
     for (int bar : {SB_VERT, SB_HORZ}) {
         const bool wanted = (hwnd->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
         QScrollBar* existing = OwnBar(hwnd, bar);

@@ -49,11 +49,18 @@ void Activate(QWidget* widget) {
 QAbstractItemView* ViewOf(CWnd& dialog, int id) { return qobject_cast<QAbstractItemView*>(WidgetOfItem(dialog, id)); }
 
 // Clicks the middle of a row's first cell, and then double-clicks it when asked.
+// The row's place in the list, scrolled into view first as a person scrolls a long list.
+QRect ShownRow(QAbstractItemView* view, int row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    return view->visualRect(index);
+}
+
 void ClickRowTimes(CWnd& dialog, int id, int row, bool twice) {
     QAbstractItemView* view = ViewOf(dialog, id);
     if (!view) return;
     Activate(view);
-    const QRect item = view->visualRect(view->model()->index(row, 0));
+    const QRect item = ShownRow(view, row);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     if (twice) QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     ProcessPostedMessages();
@@ -178,7 +185,7 @@ void ClickRowCheckBox(CWnd& dialog, int id, int row) {
     Activate(view);
     QStyleOptionViewItem option;
     option.initFrom(view);
-    option.rect = view->visualRect(view->model()->index(row, 0));
+    option.rect = ShownRow(view, row);
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
