@@ -406,6 +406,10 @@ public:
     unsigned GetGlassPremium(int firstLoss, int limitIndex) const;
     unsigned GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const;
     unsigned GetSolarInterruptionPremium() const;
+    // What the offer page shows of the liability covers and of the other offer-level covers, for
+    // the offer as it stands.
+    LiabilityFigures GetLiabilityFigures() const;
+    OfferCoverFigures GetOfferCoverFigures() const;
 
     // ---- Premium of the offer (engine/TavrinPremium.cpp) ----
     // Every call prices the offer afresh; nothing is kept between calls.

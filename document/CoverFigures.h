@@ -4,6 +4,8 @@
 // thousand forints, premiums forints.
 #pragma once
 
+#include <array>
+
 #include "platform/core/AfxTypes.h"
 
 // ---- Covers of a site ----
@@ -63,4 +65,48 @@ struct GlassRowFigures {
     int Rate = 0;                 // of the glass kind
     LONGLONG SumInsured = 0;      // area × unit price
     UINT Premium = 0;
+};
+
+// ---- Offer-level covers ----
+
+// The four liability covers. A tariff rate is the rate before the offer's internal multiplier of
+// its cover: the rate divided by the multiplier.
+struct LiabilityFigures {
+    int Class = 0;                // the highest liability class of the sites in use
+    double Degression = 0;        // by the turnover
+    double DeductibleFactor = 0;
+    // General and product/service liability: a rate on the turnover (or the floor area).
+    struct OnTurnover {
+        double LimitFactor = 0;
+        double TariffRate = 0;
+        double Modifier = 0;      // the limit, deductible and degression factors multiplied
+        double Rate = 0;          // modifier × rate, two decimals
+        unsigned Premium = 0;
+    };
+    OnTurnover General;
+    OnTurnover Product;           // premium 0 when the cover is not taken
+    // Employer's liability: whole forints per head, without degression.
+    struct PerHead {
+        double LimitFactor = 0;
+        double HeadcountFactor = 0;
+        double Modifier = 0;      // limit × deductible × headcount factors
+        int TariffRate = 0;       // rounded
+        int Rate = 0;             // forints per head
+        unsigned Premium = 0;
+    };
+    PerHead Employer;
+    int PupilTariffRate = 0;      // forints per pupil, rounded half up
+    unsigned PupilPremium = 0;
+    unsigned Total = 0;           // the four premiums, before the liability minimum
+};
+
+// Business interruption, courier robbery and goods in transit.
+struct OfferCoverFigures {
+    double CourierTariffRate = 0;
+    int FireClass = 0;                       // the highest fire class of the sites in use
+    double InterruptionTariffRate = 0;
+    double InterruptionRate = 0;             // with the period's factor, two decimals
+    std::array<double, 3> TransitTariffRates{};  // the base, loading and theft rates; 0 when not taken
+    double TransitRate = 0;                  // the rates taken, added
+    unsigned TransitSum = 0;                 // the three vehicles' values
 };
