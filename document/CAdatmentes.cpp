@@ -69,9 +69,13 @@ double CAdatmentes::CalcRowPremium(int type, int cover, int pieces) {
     return static_cast<double>(pieces) * PackageRow(type, cover).PremiumPerPiece;
 }
 
+int CAdatmentes::CalcRoundedRowPremium(int type, int cover, int pieces) {
+    return RoundHalfUp(CalcRowPremium(type, cover, pieces));
+}
+
 int CAdatmentes::GetRowPremium(int type) const {
     const int row = type - kFirstRowType;
-    return RoundHalfUp(CalcRowPremium(type, TableAt(RowCover, row), TableAt(RowPieces, row)));
+    return CalcRoundedRowPremium(type, TableAt(RowCover, row), TableAt(RowPieces, row));
 }
 
 int CAdatmentes::GetTotalPremium() const {

@@ -33,6 +33,8 @@ public:
     int GetPieceCount(int type) const;
     // pieces × the premium per piece of the package row of cover.
     static double CalcRowPremium(int type, int cover, int pieces);
+    // The same rounded half up, as the row's premium counts.
+    static int CalcRoundedRowPremium(int type, int cover, int pieces);
     int GetRowPremium(int type) const;  // rounded half up
     int GetTotalPremium() const;
     int CountChosenRows() const;

@@ -76,6 +76,12 @@ double CBoraszat::CalcMinimumPremiumFactor(unsigned amount, int index) {
     return factor;
 }
 
+double CBoraszat::CalcFactorKeepingMinimum(unsigned amount, int index, double factor) {
+    const int premium = RoundToInt(CalcBasePremium(amount, index) * factor);
+    if (premium >= static_cast<int>(kMinimumPremium)) return factor;
+    return CalcMinimumPremiumFactor(amount, index);
+}
+
 unsigned CBoraszat::CalcPremium(unsigned amount, int index) {
     if (amount == 0 || index == 0) return 0;
     const unsigned base = CalcBasePremium(amount, index);

@@ -39,6 +39,9 @@ public:
     // The factor, in hundredths, that lifts the base premium to the minimum premium; 1.0 when the base
     // premium is 0 or already reaches it.
     static double CalcMinimumPremiumFactor(unsigned amount, int index);
+    // The factor a multiplier set by hand keeps under the automatic minimum: factor itself while the
+    // premium at it reaches the minimum premium, otherwise the factor that lifts the premium there.
+    static double CalcFactorKeepingMinimum(unsigned amount, int index, double factor);
     // The premium; with AutoMinimum set, PremiumFactor is set first to reach the minimum premium.
     unsigned CalcPremium(unsigned amount, int index);
     unsigned GetPremium();

@@ -406,6 +406,10 @@ public:
     unsigned GetGlassPremium(int firstLoss, int limitIndex) const;
     unsigned GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const;
     unsigned GetSolarInterruptionPremium() const;
+    // What the offer page shows of the liability covers and of the other offer-level covers, for
+    // the offer as it stands.
+    LiabilityFigures GetLiabilityFigures() const;
+    OfferCoverFigures GetOfferCoverFigures() const;
 
     // ---- Premium of the offer (engine/TavrinPremium.cpp) ----
     // Every call prices the offer afresh; nothing is kept between calls.
@@ -721,5 +725,10 @@ extern CTavrin g_SavedOffer;
 // Members of the current offer under the names the rest of the program uses.
 extern int& g_ApprovalFlagsA;
 extern int& g_ApprovalFlagsB;
+// Who saved the offer file (bit 0 an agent or a senior specialist, bit 1 head office, bit 2 a
+// specialist), and the approval flags as head office saved them.
+extern int& g_SaverFlags;
+extern int& g_HeadOfficeSavedFlagsA;
+extern int& g_HeadOfficeSavedFlagsB;
 extern int& g_KvxMode;
 extern CEngedelyezes& g_OfferApprovals;

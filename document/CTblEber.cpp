@@ -27,9 +27,11 @@ double CTblEber::CalcRowRate(const EquipmentRow& row, int excluded, int deductib
     return RoundDecimals(CTavrin::GetEquipmentDeductibleFactor(deductibleChoice) * (rate * factor), 2);
 }
 
-static UINT RowPremium(const EquipmentRow& row, double rate) {
-    return static_cast<UINT>(RoundToInt(static_cast<UINT>(row.SumInsured) * rate));
+UINT CTblEber::CalcRowPremium(int sumInsured, double rate) {
+    return static_cast<UINT>(RoundToInt(static_cast<UINT>(sumInsured) * rate));
 }
+
+static UINT RowPremium(const EquipmentRow& row, double rate) { return CTblEber::CalcRowPremium(row.SumInsured, rate); }
 
 UINT CTblEber::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
     UINT premium = 0;

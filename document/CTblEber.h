@@ -21,6 +21,8 @@ public:
     UINT GetSumInsuredForBuilding(int number) const;
     // The modified rate of a row (per mille), 0 when excluded or not valid.
     static double CalcRowRate(const EquipmentRow& row, int excluded, int deductibleChoice, double factor);
+    // The premium of a row's sum insured (eFt) at its modified rate, rounded as every row is.
+    static UINT CalcRowPremium(int sumInsured, double rate);
     // With number 0 over every row, else over the rows of that building.
     UINT GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
 

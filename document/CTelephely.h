@@ -16,6 +16,7 @@
 #include "document/CTblAlap.h"
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
+#include "document/CoverFigures.h"
 #include "document/CZaradek.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CArchive.h"
@@ -240,6 +241,16 @@ public:
     UINT GetItemisedGlassPremium() const;
     int CountGlassRows() const;             // glass rows that cost something
 
+    // What the site sheet shows of each cover (document/CTelephelyPremiums.cpp).
+    PropertyCoverFigures GetPropertyCoverFigures() const;
+    BurglaryCoverFigures GetBurglaryCoverFigures() const;
+    EquipmentRowFigures GetElectricalRowFigures(int index) const;  // index 0..3
+    ComputerCoverFigures GetComputerCoverFigures() const;
+    GlassRowFigures GetGlassRowFigures(int index) const;           // index 0..3
+    // Machinery and stock as far as they are covered against burglary, whether the cover is
+    // taken or not.
+    UINT GetCoveredMovablesSum() const;
+
 private:
     void ExchangeSumsAndOptions(CArchive& ar);
     void ExchangeTexts(CArchive& ar);
@@ -258,11 +269,20 @@ private:
     void ExchangeClauses(CArchive& ar);
 
     // ---- Sums and premiums ----
-    UINT GetCoveredMovablesSum() const;  // machinery and stock covered against burglary
     UINT GetCoveredCashSum() const;
+    // The factors of the cover filled in, and their product.
+    PropertyCoverFigures GetPropertyFactors() const;
+    BurglaryCoverFigures GetBurglaryFactors() const;
     double GetPropertyBaseFactor() const;
+    double GetBasicRate() const;
     double GetExtendedRate() const;
+    double GetBurglaryRate() const;
+    double GetBurglaryCashRate() const;
+    UINT GetBurglaryMovablesPremium() const;
+    UINT GetBurglaryCashPremium() const;
+    double GetElectricalTariffRate(int index) const;
     double GetElectricalRowRate(int index) const;
+    double GetComputerTariffRate() const;
     double GetComputerBaseRate() const;
     double GetComputerTransportRate(int index) const;
     int GetGlassRowPremium(int index) const;

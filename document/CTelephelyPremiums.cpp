@@ -2,6 +2,8 @@
 // electrical equipment, computers with the laptop transport cover, and itemised glass. Sums are in
 // eFt and rates per mille, so rate × sum is forints; the offer applies totals, minimums and
 // discounts above these.
+#include <algorithm>
+
 #include "document/CTavrin.h"
 #include "document/CTelephely.h"
 #include "document/Rounding.h"
@@ -18,13 +20,21 @@ UINT Premium(double forints) { return static_cast<UINT>(RoundToInt(forints)); }
 // ---- Basic and extended cover ----
 
 // The factors' product: deductible × (flammable structure × offer size × pipe network).
-double CTelephely::GetPropertyBaseFactor() const {
+PropertyCoverFigures CTelephely::GetPropertyFactors() const {
     const UINT sum = GetTotalSumInsured();
-    const double size = CTavrin::GetBasicTariffFactor(0, 0, g_Offer.SumSitePropertySums());
-    const double flammable = CTavrin::GetBasicTariffFactor(1, FlammableStructure, sum);
-    const double pipes = CTavrin::GetBasicTariffFactor(2, ExtensivePipeNetwork, sum);
-    const double deductible = CTavrin::GetBasicTariffFactor(3, PropertyDeductible, sum);
-    return deductible * (flammable * size * pipes);
+    PropertyCoverFigures f;
+    f.SizeFactor = CTavrin::GetBasicTariffFactor(0, 0, g_Offer.SumSitePropertySums());
+    f.FlammableFactor = CTavrin::GetBasicTariffFactor(1, FlammableStructure, sum);
+    f.PipeFactor = CTavrin::GetBasicTariffFactor(2, ExtensivePipeNetwork, sum);
+    f.DeductibleFactor = CTavrin::GetBasicTariffFactor(3, PropertyDeductible, sum);
+    f.FactorProduct = f.DeductibleFactor * (f.FlammableFactor * f.SizeFactor * f.PipeFactor);
+    return f;
+}
+
+double CTelephely::GetPropertyBaseFactor() const { return GetPropertyFactors().FactorProduct; }
+
+double CTelephely::GetBasicRate() const {
+    return Round2Decimals(ClassRate[0] * GetPropertyBaseFactor() * Multiplier[SiteMultiplierSlot::Basic]);
 }
 
 // The extended cover has no class rate of its own: the factors' product times its multiplier.
@@ -35,9 +45,16 @@ double CTelephely::GetExtendedRate() const {
 
 // The basic part is charged whatever BasicCover holds.
 UINT CTelephely::GetPropertyPremium() const {
-    const double basicRate =
-        Round2Decimals(ClassRate[0] * GetPropertyBaseFactor() * Multiplier[SiteMultiplierSlot::Basic]);
-    return Premium(GetTotalSumInsured() * (basicRate + GetExtendedRate()));
+    return Premium(GetTotalSumInsured() * (GetBasicRate() + GetExtendedRate()));
+}
+
+PropertyCoverFigures CTelephely::GetPropertyCoverFigures() const {
+    PropertyCoverFigures f = GetPropertyFactors();
+    f.ExtendedFactor = CTavrin::GetBooleanFactor(ExtendedCover);
+    f.BasicRate = GetBasicRate();
+    f.ExtendedRate = GetExtendedRate();
+    f.Premium = GetPropertyPremium();
+    return f;
 }
 
 UINT CTelephely::GetExtendedCoverPremium() const {
@@ -46,27 +63,69 @@ UINT CTelephely::GetExtendedCoverPremium() const {
 
 // ---- Burglary and robbery ----
 
+// The factors' product: first-risk share × (location × offer size × deductible).
+BurglaryCoverFigures CTelephely::GetBurglaryFactors() const {
+    BurglaryCoverFigures f;
+    f.SizeFactor = CTavrin::GetBurglaryTariffFactor(0, 0, g_Offer.SumSiteBurglarySums());
+    f.LocationFactor = CTavrin::GetBurglaryTariffFactor(1, BurglaryLocation, 0);
+    f.DeductibleFactor = CTavrin::GetBurglaryTariffFactor(2, BurglaryDeductible, 0);
+    f.ShareFactor = CTavrin::GetBurglaryTariffFactor(3, FirstRiskShare, 0);
+    f.FactorProduct = f.ShareFactor * (f.LocationFactor * f.SizeFactor * f.DeductibleFactor);
+    return f;
+}
+
+double CTelephely::GetBurglaryRate() const {
+    return Round2Decimals(Multiplier[SiteMultiplierSlot::Burglary] * GetBurglaryFactors().FactorProduct * ClassRate[1]);
+}
+
+double CTelephely::GetBurglaryCashRate() const {
+    return g_Offer.GetBurglaryRateScale(Multiplier[SiteMultiplierSlot::Burglary], CashUsesMultiplier, ActivityIndex,
+                                        CashSum);
+}
+
 // The rate applies to the full movables sum, not to its first-risk share.
-UINT CTelephely::GetBurglaryPremium() const {
-    if (NoBurglaryCover) return 0;
-    const double size = CTavrin::GetBurglaryTariffFactor(0, 0, g_Offer.SumSiteBurglarySums());
-    const double location = CTavrin::GetBurglaryTariffFactor(1, BurglaryLocation, 0);
-    const double deductible = CTavrin::GetBurglaryTariffFactor(2, BurglaryDeductible, 0);
-    const double firstRisk = CTavrin::GetBurglaryTariffFactor(3, FirstRiskShare, 0);
-    const double multiplier = Multiplier[SiteMultiplierSlot::Burglary];
-    const double rate = Round2Decimals(multiplier * (firstRisk * (location * size * deductible)) * ClassRate[1]);
-    const double cashRate = g_Offer.GetBurglaryRateScale(multiplier, CashUsesMultiplier, ActivityIndex, CashSum);
-    return Premium(rate * GetCoveredMovablesSum()) + Premium(cashRate * GetCoveredCashSum());
+UINT CTelephely::GetBurglaryMovablesPremium() const {
+    return NoBurglaryCover ? 0 : Premium(GetBurglaryRate() * GetCoveredMovablesSum());
+}
+
+UINT CTelephely::GetBurglaryCashPremium() const {
+    return NoBurglaryCover ? 0 : Premium(GetBurglaryCashRate() * GetCoveredCashSum());
+}
+
+UINT CTelephely::GetBurglaryPremium() const { return GetBurglaryMovablesPremium() + GetBurglaryCashPremium(); }
+
+BurglaryCoverFigures CTelephely::GetBurglaryCoverFigures() const {
+    BurglaryCoverFigures f = GetBurglaryFactors();
+    f.Rate = GetBurglaryRate();
+    f.CashRate = GetBurglaryCashRate();
+    f.SharePercent = CTavrin::GetFirstRiskPercent(FirstRiskShare);
+    f.Machinery = BurglaryMachinery ? GetMachinerySum() : 0;
+    f.Stock = BurglaryStock ? GetStockSum() : 0;
+    f.Movables = GetCoveredMovablesSum();
+    f.Cash = GetCoveredCashSum();
+    f.ShareLimit = static_cast<UINT>(f.SharePercent * f.Movables / 100);
+    f.Limit = GetBurglaryFirstRiskSum();
+    f.MovablesPremium = GetBurglaryMovablesPremium();
+    f.CashPremium = GetBurglaryCashPremium();
+    f.Premium = GetBurglaryPremium();
+    return f;
 }
 
 // ---- Electrical equipment ----
 
-double CTelephely::GetElectricalRowRate(int index) const {
+double CTelephely::GetElectricalTariffRate(int index) const {
     const auto row = static_cast<size_t>(index);
-    const double rate = CTavrin::GetEquipmentRate(EquipmentCategory[row], static_cast<unsigned>(EquipmentOwnRate[row]));
+    return CTavrin::GetEquipmentRate(EquipmentCategory[row], static_cast<unsigned>(EquipmentOwnRate[row]));
+}
+
+double CTelephely::GetElectricalRowRate(int index) const {
     return RoundDecimals(CTavrin::GetEquipmentDeductibleFactor(EquipmentDeductible) *
-                             (Multiplier[SiteMultiplierSlot::ElectricalEquipment] * rate),
+                             (Multiplier[SiteMultiplierSlot::ElectricalEquipment] * GetElectricalTariffRate(index)),
                          2);
+}
+
+EquipmentRowFigures CTelephely::GetElectricalRowFigures(int index) const {
+    return {GetElectricalTariffRate(index), GetElectricalRowRate(index), GetElectricalRowPremium(index + 1)};
 }
 
 UINT CTelephely::GetElectricalRowPremium(int row) const {
@@ -84,10 +143,11 @@ UINT CTelephely::GetElectricalPremium() const {
 // ---- Computers ----
 
 // The first tariff, banded by the computer sums of every site.
+double CTelephely::GetComputerTariffRate() const { return CTavrin::GetComputerRate(g_Offer.SumSiteComputerSums()); }
+
 double CTelephely::GetComputerBaseRate() const {
     return Round2Decimals(CTavrin::GetEquipmentDeductibleFactor(EquipmentDeductible) *
-                          (CTavrin::GetComputerRate(g_Offer.SumSiteComputerSums()) *
-                           Multiplier[SiteMultiplierSlot::Computers]));
+                          (GetComputerTariffRate() * Multiplier[SiteMultiplierSlot::Computers]));
 }
 
 // The laptop tariff, banded by the row's own sum.
@@ -115,6 +175,16 @@ UINT CTelephely::GetComputerPremium() const {
     return premium;
 }
 
+ComputerCoverFigures CTelephely::GetComputerCoverFigures() const {
+    ComputerCoverFigures f;
+    f.TariffRate = GetComputerTariffRate();
+    f.Rate = GetComputerBaseRate();
+    f.SumInsured = GetComputerSum();
+    f.Premium = GetComputerPremium();
+    f.Transport = std::ranges::any_of(ComputerTransport, [](int flag) { return flag != 0; });
+    return f;
+}
+
 UINT CTelephely::GetComputerBasePremium() const {
     UINT premium = ComputerTable.GetPremiumForBuilding(0, EquipmentDeductible, Multiplier[SiteMultiplierSlot::Computers]);
     for (int row = 1; row <= 3; ++row) premium += GetComputerRowPremium(row);
@@ -135,6 +205,12 @@ int CTelephely::GetGlassRowPremium(int index) const {
     const auto row = static_cast<size_t>(index);
     return RoundToInt(Multiplier[SiteMultiplierSlot::ItemisedGlass] * GetGlassKindRate(GlassKind[row]) *
                       GlassArea[row] * GlassUnitPrice[row]);
+}
+
+GlassRowFigures CTelephely::GetGlassRowFigures(int index) const {
+    const auto row = static_cast<size_t>(index);
+    return {GetGlassKindRate(GlassKind[row]), LONGLONG{GlassArea[row]} * GlassUnitPrice[row],
+            static_cast<UINT>(GetGlassRowPremium(index))};
 }
 
 UINT CTelephely::GetItemisedGlassPremium() const {

@@ -25,5 +25,8 @@ int g_IncludeDataExchangeInfo = 0;
 
 int& g_ApprovalFlagsA = g_Offer.ApprovalFlagsA;
 int& g_ApprovalFlagsB = g_Offer.ApprovalFlagsB;
+int& g_SaverFlags = g_Offer.SavedByFlags;
+int& g_HeadOfficeSavedFlagsA = g_Offer.HeadOfficeFlagsA;
+int& g_HeadOfficeSavedFlagsB = g_Offer.HeadOfficeFlagsB;
 int& g_KvxMode = g_Offer.KvxMode;
 CEngedelyezes& g_OfferApprovals = g_Offer.Approvals;

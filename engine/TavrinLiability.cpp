@@ -69,29 +69,44 @@ double ProductRate(const CAjanlat& header, int liabilityClass, int areaMode, boo
     return header.ProductLiabilityMultiplier * base;
 }
 
+double GeneralModifier(const LiabilityBasis& b) {
+    return b.Deductible * b.Degression * CTavrin::GetLiabilityLimitFactor(b.Header.GeneralLiabilityLimitChoice);
+}
+
+double GeneralRate(const LiabilityBasis& b) {
+    return Round2Decimals(GeneralModifier(b) * b.Offer.GetGeneralLiabilityRate(b.Class, b.AreaMode));
+}
+
 unsigned GeneralLiabilityPremium(const LiabilityBasis& b) {
-    const double limit = CTavrin::GetLiabilityLimitFactor(b.Header.GeneralLiabilityLimitChoice);
-    const double rate =
-        Round2Decimals(b.Deductible * b.Degression * limit * b.Offer.GetGeneralLiabilityRate(b.Class, b.AreaMode));
-    return static_cast<unsigned>(RoundToInt(rate * b.Turnover));
+    return static_cast<unsigned>(RoundToInt(GeneralRate(b) * b.Turnover));
+}
+
+double EmployerModifier(const LiabilityBasis& b) {
+    return CTavrin::GetLiabilityLimitFactor(b.Header.EmployerLiabilityLimitChoice) * b.Deductible *
+           CTavrin::GetHeadcountFactor(b.Header.EmployeeCount);
 }
 
 // No degression and no two-decimal rounding: a whole forint amount per head.
+int EmployerRatePerHead(const LiabilityBasis& b) {
+    return RoundToInt(EmployerModifier(b) * TableAt(g_EmployerLiabilityRateTable, b.Class) *
+                      b.Header.EmployerLiabilityMultiplier);
+}
+
 unsigned EmployerLiabilityPremium(const LiabilityBasis& b) {
-    const int employees = b.Header.EmployeeCount;
-    const double limit = CTavrin::GetLiabilityLimitFactor(b.Header.EmployerLiabilityLimitChoice);
-    const int perHead =
-        RoundToInt(limit * b.Deductible * CTavrin::GetHeadcountFactor(employees) *
-                   TableAt(g_EmployerLiabilityRateTable, b.Class) * b.Header.EmployerLiabilityMultiplier);
-    return SaturatedPremium(static_cast<std::int64_t>(perHead) * employees);
+    return SaturatedPremium(static_cast<std::int64_t>(EmployerRatePerHead(b)) * b.Header.EmployeeCount);
+}
+
+double ProductModifier(const LiabilityBasis& b) {
+    return CTavrin::GetLiabilityLimitFactor(b.Header.ProductLiabilityLimitChoice) * b.Deductible * b.Degression;
+}
+
+double ProductLiabilityRate(const LiabilityBasis& b) {
+    return Round2Decimals(ProductModifier(b) * ProductRate(b.Header, b.Class, b.AreaMode, b.Funeral));
 }
 
 unsigned ProductLiabilityPremium(const LiabilityBasis& b) {
     if (b.Header.NoProductLiability) return 0;
-    const double limit = CTavrin::GetLiabilityLimitFactor(b.Header.ProductLiabilityLimitChoice);
-    const double rate =
-        Round2Decimals(limit * b.Deductible * b.Degression * ProductRate(b.Header, b.Class, b.AreaMode, b.Funeral));
-    const auto premium = static_cast<unsigned>(RoundToInt(rate * b.Turnover));
+    const auto premium = static_cast<unsigned>(RoundToInt(ProductLiabilityRate(b) * b.Turnover));
     if (b.Funeral && premium < kFuneralProductMinimum && b.Turnover > 0) return kFuneralProductMinimum;
     return premium;
 }
@@ -142,6 +157,31 @@ unsigned CTavrin::GetPupilLiabilityPremium(int pupils) const {
 }
 
 unsigned CTavrin::GetLiabilityPremium(int kind) const { return LiabilityPremiumOfKind(kind, LiabilityBasis(*this)); }
+
+LiabilityFigures CTavrin::GetLiabilityFigures() const {
+    const LiabilityBasis b(*this);
+    const CAjanlat& h = Header;
+    LiabilityFigures f;
+    f.Class = b.Class;
+    f.Degression = b.Degression;
+    f.DeductibleFactor = b.Deductible;
+    f.General = {GetLiabilityLimitFactor(h.GeneralLiabilityLimitChoice),
+                 GetGeneralLiabilityRate(b.Class, b.AreaMode) / h.GeneralLiabilityMultiplier, GeneralModifier(b),
+                 GeneralRate(b), GeneralLiabilityPremium(b)};
+    f.Product = {GetLiabilityLimitFactor(h.ProductLiabilityLimitChoice),
+                 GetProductLiabilityRate(b.Class, b.AreaMode) / h.ProductLiabilityMultiplier, ProductModifier(b),
+                 ProductLiabilityRate(b), ProductLiabilityPremium(b)};
+    f.Employer = {GetLiabilityLimitFactor(h.EmployerLiabilityLimitChoice),
+                  GetHeadcountFactor(h.EmployeeCount),
+                  EmployerModifier(b),
+                  RoundToInt(GetEmployerLiabilityRate(b.Class) / h.EmployerLiabilityMultiplier),
+                  EmployerRatePerHead(b),
+                  EmployerLiabilityPremium(b)};
+    f.PupilTariffRate = RoundHalfUp(GetPupilRate(h.PupilCount, b.Class) / h.PupilLiabilityMultiplier);
+    f.PupilPremium = PupilLiabilityPremium(*this, h.PupilCount, b.Class);
+    f.Total = GetLiabilityPremiumTotal();
+    return f;
+}
 
 unsigned CTavrin::GetLiabilityPremiumTotal() const {
     const LiabilityBasis basis(*this);

@@ -1,6 +1,9 @@
 // The offer-level covers besides liability: business interruption, courier robbery, goods in
 // transit, glass (first loss, or the itemised glass of the sites) and the solar plants' business
 // interruption.
+#include <array>
+#include <cstdint>
+
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
@@ -13,13 +16,23 @@ enum TransitRatePart { TransitBase = 0, TransitLoading = 1, TransitTheft = 2 };
 
 unsigned Amount(int stored) { return static_cast<unsigned>(stored); }
 
+double InterruptionRate(const CTavrin& offer, int fireClass) {
+    return Round2Decimals(CTavrin::GetInterruptionRatioFactor(offer.Header.InterruptionPeriodChoice) *
+                          offer.GetInterruptionRate(fireClass));
+}
+
+// The base rate, and the loading and theft rates when they are taken (0 otherwise).
+std::array<double, 3> TransitRatesTaken(const CTavrin& offer) {
+    const CAjanlat& h = offer.Header;
+    return {offer.GetTransitRate(TransitBase), h.TransitLoading ? offer.GetTransitRate(TransitLoading) : 0.0,
+            h.TransitTheft ? offer.GetTransitRate(TransitTheft) : 0.0};
+}
+
 }  // namespace
 
 // The full amount is priced; the period gives the factor (and the limit shown).
 unsigned CTavrin::GetInterruptionPremium() const {
-    const double rate =
-        Round2Decimals(GetInterruptionRatioFactor(Header.InterruptionPeriodChoice) * GetInterruptionRate(GetMaxFireClass()));
-    return static_cast<unsigned>(RoundToInt(rate * Amount(Header.InterruptionBasis)));
+    return static_cast<unsigned>(RoundToInt(InterruptionRate(*this, GetMaxFireClass()) * Amount(Header.InterruptionBasis)));
 }
 
 unsigned CTavrin::GetCourierRobberyPremium() const { return CalcCourierRobberyPremium(Amount(Header.CourierRobberySum)); }
@@ -30,8 +43,8 @@ unsigned CTavrin::CalcCourierRobberyPremium(unsigned sum) const {
 }
 
 unsigned CTavrin::GetTransitPremium() const {
-    const double rate = GetTransitRate(TransitBase) + (Header.TransitLoading ? GetTransitRate(TransitLoading) : 0.0) +
-                        (Header.TransitTheft ? GetTransitRate(TransitTheft) : 0.0);
+    const std::array<double, 3> rates = TransitRatesTaken(*this);
+    const double rate = rates[TransitBase] + rates[TransitLoading] + rates[TransitTheft];
     const double carried = static_cast<double>(Amount(Header.TransitValue1)) + Amount(Header.TransitValue2) +
                            Amount(Header.TransitValue3);
     return static_cast<unsigned>(RoundToInt(carried * rate));
@@ -49,3 +62,18 @@ unsigned CTavrin::GetGlassPremiumExcept(int firstLoss, int limitIndex, int site)
 }
 
 unsigned CTavrin::GetSolarInterruptionPremium() const { return Header.SolarInterruption.GetPremium(); }
+
+OfferCoverFigures CTavrin::GetOfferCoverFigures() const {
+    const CAjanlat& h = Header;
+    OfferCoverFigures f;
+    f.CourierTariffRate = GetCourierRobberyRate() / h.CourierRobberyMultiplier;
+    f.FireClass = GetMaxFireClass();
+    f.InterruptionTariffRate = GetInterruptionRate(f.FireClass) / h.InterruptionMultiplier;
+    f.InterruptionRate = InterruptionRate(*this, f.FireClass);
+    const std::array<double, 3> rates = TransitRatesTaken(*this);
+    for (std::size_t i = 0; i < rates.size(); ++i) f.TransitTariffRates[i] = rates[i] / h.TransitMultiplier;
+    f.TransitRate = rates[TransitBase] + rates[TransitLoading] + rates[TransitTheft];
+    f.TransitSum = SaturatedPremium(std::uint64_t{Amount(h.TransitValue1)} + Amount(h.TransitValue2) +
+                                    Amount(h.TransitValue3));
+    return f;
+}

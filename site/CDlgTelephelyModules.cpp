@@ -113,8 +113,8 @@ void CDlgTelephely::TakeWineryMultiplier(int autoMinimum) {
     winery.PremiumFactor = site.Multiplier[SiteMultiplierSlot::Winery];
     winery.AutoMinimum = autoMinimum;
     if (!autoMinimum) return;
-    const double factor = WineryFactorAfterMultiplier(static_cast<unsigned>(m_Fields.WineryAmount),
-                                                      m_Fields.WineryLimit, winery.PremiumFactor);
+    const double factor = CBoraszat::CalcFactorKeepingMinimum(static_cast<unsigned>(m_Fields.WineryAmount),
+                                                              m_Fields.WineryLimit, winery.PremiumFactor);
     if (factor == winery.PremiumFactor) return;
     winery.PremiumFactor = factor;
     site.Multiplier[SiteMultiplierSlot::Winery] = factor;

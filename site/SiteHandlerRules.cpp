@@ -1,10 +1,8 @@
 #include "site/SiteHandlerRules.h"
 
 #include "document/ActivityTable.h"
-#include "document/CBoraszat.h"
 #include "document/CNaperomu.h"
 #include "document/CTavrin.h"
-#include "document/Rounding.h"
 
 namespace {
 
@@ -32,12 +30,6 @@ ActivityClasses ActivityClassesOf(int row) {
         result.ClassRate[static_cast<size_t>(kind)] = CTavrin::GetClassRate(kind, hazardClass);
     }
     return result;
-}
-
-double WineryFactorAfterMultiplier(unsigned amount, int limit, double factor) {
-    const int premium = RoundToInt(CBoraszat::CalcBasePremium(amount, limit) * factor);
-    if (premium >= static_cast<int>(CBoraszat::GetMinimumPremium())) return factor;
-    return CBoraszat::CalcMinimumPremiumFactor(amount, limit);
 }
 
 bool SolarDeductiblesNeedHeadOffice(const CNaperomu& solar) {

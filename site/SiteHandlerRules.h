@@ -19,11 +19,6 @@ struct ActivityClasses {
 };
 ActivityClasses ActivityClassesOf(int row);
 
-// The winery premium factor after the multiplier dialog with the automatic minimum on: the factor
-// kept while the premium of the stock value and limit at that factor reaches the minimum premium,
-// otherwise the factor that lifts it there.
-double WineryFactorAfterMultiplier(unsigned amount, int limit, double factor);
-
 // Whether the solar plant's deductible choices are ones that only head office may work on: the
 // named-perils module with the fixed deductible 1 or 2, or the electrical-equipment module with
 // the percentage deductible 1.

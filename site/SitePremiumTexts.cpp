@@ -26,9 +26,6 @@ unsigned Add(std::initializer_list<unsigned> premiums) {
     return SaturatedPremium(total);
 }
 
-// A premium of forints as the engine rounds it: RoundToInt read as an unsigned amount.
-unsigned Premium(double forints) { return static_cast<unsigned>(RoundToInt(forints)); }
-
 CString Amount(double value) { return FormatAmount(value, false); }
 CString Rate(double value) { return FormatFixed(value, 2); }
 CString Product(double value) { return FormatFixed(value, 4); }
@@ -73,104 +70,61 @@ void ShowSums(const CTelephely& s, Writer& w, Totals& t) {
     w.Amount(1463, t.Property);
 }
 
-unsigned ShowBasicCover(const CTavrin& offer, const CTelephely& s, Writer& w, const Totals& t) {
-    const double size = CTavrin::GetBasicTariffFactor(0, 0, offer.SumSitePropertySums());
-    const double flammable = CTavrin::GetBasicTariffFactor(1, s.FlammableStructure, t.Property);
-    const double pipes = CTavrin::GetBasicTariffFactor(2, s.ExtensivePipeNetwork, t.Property);
-    const double deductible = CTavrin::GetBasicTariffFactor(3, s.PropertyDeductible, t.Property);
-    const double product = deductible * (flammable * size * pipes);
-    const double extended = CTavrin::GetBooleanFactor(s.ExtendedCover);
-    const double basicRate =
-        Round2Decimals(s.ClassRate[0] * product * s.Multiplier[SiteMultiplierSlot::Basic]);
-    const double extendedRate = Round2Decimals(s.Multiplier[SiteMultiplierSlot::Extended] * (extended * product));
-    w.Rate(1287, size);
-    w.Rate(1283, flammable);
-    w.Rate(1284, pipes);
-    w.Rate(1285, deductible);
-    w.Text(1286, Product(product));
+unsigned ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
+    const PropertyCoverFigures f = s.GetPropertyCoverFigures();
+    w.Rate(1287, f.SizeFactor);
+    w.Rate(1283, f.FlammableFactor);
+    w.Rate(1284, f.PipeFactor);
+    w.Rate(1285, f.DeductibleFactor);
+    w.Text(1286, Product(f.FactorProduct));
     w.Rate(1289, s.ClassRate[0]);
-    w.Rate(1288, extended);
-    w.Rate(1291, basicRate);
-    w.Rate(1290, extendedRate);
+    w.Rate(1288, f.ExtendedFactor);
+    w.Rate(1291, f.BasicRate);
+    w.Rate(1290, f.ExtendedRate);
     w.Amount(1292, t.Property);
-    w.Rate(1294, basicRate + extendedRate);
-    const unsigned premium = Premium(t.Property * (basicRate + extendedRate));
-    w.Amount(1296, premium);
-    return premium;
+    w.Rate(1294, f.BasicRate + f.ExtendedRate);
+    w.Amount(1296, f.Premium);
+    return f.Premium;
 }
 
-// The share rule first: it can take the share back to "nincs" before the premium is worked.
-unsigned ShowBurglary(CTavrin& offer, CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
-    const unsigned machinery = s.BurglaryMachinery ? s.GetMachinerySum() : 0;
-    const unsigned stock = s.BurglaryStock ? s.GetStockSum() : 0;
-    const unsigned cash = s.BurglaryCash ? static_cast<unsigned>(s.CashSum) : 0;
-    const unsigned movables = machinery + stock;
-
-    out.ShareListEnabled = movables >= kShareMovablesMinimum;
-    if (!out.ShareListEnabled) {
-        s.FirstRiskShare = 0;
-    } else if (CTavrin::GetFirstRiskPercent(s.FirstRiskShare) * movables / 100 < kShareLimitMinimum) {
-        s.FirstRiskShare = 0;
-        out.ShareLimitRefused = true;
-    }
-    out.FirstRiskShare = s.FirstRiskShare;
-
-    const double size = CTavrin::GetBurglaryTariffFactor(0, 0, offer.SumSiteBurglarySums());
-    const double location = CTavrin::GetBurglaryTariffFactor(1, s.BurglaryLocation, 0);
-    const double deductible = CTavrin::GetBurglaryTariffFactor(2, s.BurglaryDeductible, 0);
-    const double share = CTavrin::GetBurglaryTariffFactor(3, s.FirstRiskShare, 0);
-    const double product = share * (location * size * deductible);
-    const double multiplier = s.Multiplier[SiteMultiplierSlot::Burglary];
-    const double rate = Round2Decimals(multiplier * product * s.ClassRate[1]);
-    const double cashRate = offer.GetBurglaryRateScale(multiplier, s.CashUsesMultiplier, s.ActivityIndex, s.CashSum);
-    const double percent = CTavrin::GetFirstRiskPercent(s.FirstRiskShare);
-    const auto limit = static_cast<unsigned>(percent * movables / 100);
-
-    w.Rate(1305, size);
-    w.Rate(1306, location);
-    w.Rate(1307, deductible);
-    w.Rate(1308, share);
-    w.Text(1309, Product(product));
+unsigned ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
+    const BurglaryCoverFigures f = s.GetBurglaryCoverFigures();
+    w.Rate(1305, f.SizeFactor);
+    w.Rate(1306, f.LocationFactor);
+    w.Rate(1307, f.DeductibleFactor);
+    w.Rate(1308, f.ShareFactor);
+    w.Text(1309, Product(f.FactorProduct));
     w.Rate(1301, s.ClassRate[1]);
-    w.Rate(1302, rate);
-    w.Amount(1331, machinery);
-    w.Amount(1332, stock);
-    w.Amount(1329, movables);
-    w.Rate(1327, rate);
-    w.Text(1326, ShareText(percent));
-    w.Amount(1325, limit);
-    w.Amount(1330, cash);
-    w.Rate(1328, cashRate);
-    w.Amount(1324, cash);
-    w.Amount(1333, double(movables) + cash);
-    t.BurglaryLimit = s.NoBurglaryCover ? 0 : cash + limit;
-    w.Amount(1323, t.BurglaryLimit);
-
-    // The movables pay on their whole sum, not on the share's limit.
-    const unsigned movablesPremium = s.NoBurglaryCover ? 0 : Premium(rate * movables);
-    const unsigned cashPremium = s.NoBurglaryCover ? 0 : Premium(cashRate * cash);
-    const unsigned premium = Add({movablesPremium, cashPremium});
-    w.Amount(1321, movablesPremium);
-    w.Amount(1322, cashPremium);
-    w.Amount(1320, premium);
-    return premium;
+    w.Rate(1302, f.Rate);
+    w.Amount(1331, f.Machinery);
+    w.Amount(1332, f.Stock);
+    w.Amount(1329, f.Movables);
+    w.Rate(1327, f.Rate);
+    w.Text(1326, ShareText(f.SharePercent));
+    w.Amount(1325, f.ShareLimit);
+    w.Amount(1330, f.Cash);
+    w.Rate(1328, f.CashRate);
+    w.Amount(1324, f.Cash);
+    w.Amount(1333, double(f.Movables) + f.Cash);
+    t.BurglaryLimit = f.Limit;
+    w.Amount(1323, f.Limit);
+    w.Amount(1321, f.MovablesPremium);
+    w.Amount(1322, f.CashPremium);
+    w.Amount(1320, f.Premium);
+    return f.Premium;
 }
 
 constexpr std::array<int, 4> kEquipmentRateLabels{1496, 1497, 1498, 1561};
 constexpr std::array<int, 4> kEquipmentPremiumLabels{1499, 1500, 1501, 1567};
 
 unsigned ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
-    const double deductible = CTavrin::GetEquipmentDeductibleFactor(s.EquipmentDeductible);
     std::uint64_t sum = s.EquipmentTable.GetTotalSumInsured();
     for (std::size_t row = 0; row < 4; ++row) {
-        const double rate =
-            CTavrin::GetEquipmentRate(s.EquipmentCategory[row], static_cast<unsigned>(s.EquipmentOwnRate[row]));
+        const EquipmentRowFigures f = s.GetElectricalRowFigures(static_cast<int>(row));
         if (s.EquipmentCategory[row] != kOwnRateCategory)
-            out.EquipmentRateFields[row] = {false, static_cast<unsigned>(rate)};
-        const double modified =
-            RoundDecimals(deductible * (s.Multiplier[SiteMultiplierSlot::ElectricalEquipment] * rate), 2);
-        w.Rate(kEquipmentRateLabels[row], modified);
-        w.Amount(kEquipmentPremiumLabels[row], s.GetElectricalRowPremium(static_cast<int>(row) + 1));
+            out.EquipmentRateFields[row] = {false, static_cast<unsigned>(f.TariffRate)};
+        w.Rate(kEquipmentRateLabels[row], f.Rate);
+        w.Amount(kEquipmentPremiumLabels[row], f.Premium);
         sum += static_cast<unsigned>(s.EquipmentSum[row]);
     }
     t.EquipmentSum = static_cast<unsigned>(sum);
@@ -181,18 +135,14 @@ unsigned ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTex
 }
 
 // The rows of the transport cover pay the laptop tariff on top; the label turns red then.
-unsigned ShowComputers(const CTavrin& offer, const CTelephely& s, Writer& w, Totals& t) {
-    const double baseRate = CTavrin::GetComputerRate(offer.SumSiteComputerSums());
-    const double rate = Round2Decimals(CTavrin::GetEquipmentDeductibleFactor(s.EquipmentDeductible) *
-                                       (baseRate * s.Multiplier[SiteMultiplierSlot::Computers]));
-    t.ComputerSum = s.GetComputerSum();
-    const unsigned premium = s.GetComputerPremium();
-    const bool transport = std::ranges::any_of(s.ComputerTransport, [](int flag) { return flag != 0; });
-    w.Amount(1519, t.ComputerSum);
-    w.Rate(1512, baseRate);
-    w.Rate(1513, rate);
-    w.Text(1514, Amount(premium), transport ? kRed : RGB(0, 0, 0));
-    return premium;
+unsigned ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
+    const ComputerCoverFigures f = s.GetComputerCoverFigures();
+    t.ComputerSum = f.SumInsured;
+    w.Amount(1519, f.SumInsured);
+    w.Rate(1512, f.TariffRate);
+    w.Rate(1513, f.Rate);
+    w.Text(1514, Amount(f.Premium), f.Transport ? kRed : RGB(0, 0, 0));
+    return f.Premium;
 }
 
 unsigned ShowWinery(CTelephely& s, Writer& w, SitePremiumTexts& out) {
@@ -212,20 +162,17 @@ constexpr std::array<int, 4> kGlassSumLabels{1528, 1530, 1531, 1532};
 constexpr std::array<int, 4> kGlassRateLabels{1537, 1538, 1539, 1540};
 constexpr std::array<int, 4> kGlassPremiumLabels{1541, 1542, 1543, 1544};
 
-// Area, unit price, multiplier and rate multiplied without rounding a rate; the premium is rounded.
+// The rows' sums and premiums are added without wrapping.
 unsigned ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
     std::int64_t sums = 0;
     std::uint64_t premiums = 0;
     for (std::size_t row = 0; row < 4; ++row) {
-        const int rate = CTelephely::GetGlassKindRate(s.GlassKind[row]);
-        const std::int64_t sum = std::int64_t{s.GlassArea[row]} * s.GlassUnitPrice[row];
-        const unsigned premium = Premium(s.Multiplier[SiteMultiplierSlot::ItemisedGlass] * rate * s.GlassArea[row] *
-                                         s.GlassUnitPrice[row]);
-        w.Amount(kGlassSumLabels[row], static_cast<double>(sum));
-        w.Rate(kGlassRateLabels[row], rate);
-        w.Amount(kGlassPremiumLabels[row], premium);
-        sums = AddSaturated(sums, sum);
-        premiums += premium;
+        const GlassRowFigures f = s.GetGlassRowFigures(static_cast<int>(row));
+        w.Amount(kGlassSumLabels[row], static_cast<double>(f.SumInsured));
+        w.Rate(kGlassRateLabels[row], f.Rate);
+        w.Amount(kGlassPremiumLabels[row], f.Premium);
+        sums = AddSaturated(sums, f.SumInsured);
+        premiums += f.Premium;
     }
     t.GlassSum = static_cast<unsigned>(std::clamp<std::int64_t>(sums, 0, std::numeric_limits<unsigned>::max()));
     const unsigned premium = SaturatedPremium(premiums);
@@ -267,6 +214,17 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
 
 }  // namespace
 
+FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables) {
+    FirstRiskShareChoice choice{share, coveredMovables >= kShareMovablesMinimum, false};
+    if (!choice.ListEnabled) {
+        choice.Share = 0;
+    } else if (CTavrin::GetFirstRiskPercent(share) * coveredMovables / 100 < kShareLimitMinimum) {
+        choice.Share = 0;
+        choice.LimitRefused = true;
+    }
+    return choice;
+}
+
 const SiteLabelText* SitePremiumTexts::Find(int id) const {
     const auto it = std::ranges::find(Labels, id, &SiteLabelText::Id);
     return it == Labels.end() ? nullptr : &*it;
@@ -280,15 +238,21 @@ SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withC
     Totals t;
     SiteCoverPremiums& p = out.Premiums;
 
+    const FirstRiskShareChoice share = CheckFirstRiskShare(site.FirstRiskShare, site.GetCoveredMovablesSum());
+    site.FirstRiskShare = share.Share;
+    out.FirstRiskShare = share.Share;
+    out.ShareListEnabled = share.ListEnabled;
+    out.ShareLimitRefused = share.LimitRefused;
+
     // Every site premium is banded by sums of all sites (the first-risk share changes none of
     // them); they are summed once for the whole answer.
     const BandingSumsScope bandingSums(offer);
     ShowSums(site, w, t);
-    p.Basic = ShowBasicCover(offer, site, w, t);
-    p.Burglary = ShowBurglary(offer, site, w, t, out);
+    p.Basic = ShowBasicCover(site, w, t);
+    p.Burglary = ShowBurglary(site, w, t);
     out.FirstEquipmentLabel = out.Labels.size();
     p.Equipment = ShowEquipment(site, w, t, out);
-    p.Computers = ShowComputers(offer, site, w, t);
+    p.Computers = ShowComputers(site, w, t);
     w.Amount(1520, double(t.ComputerSum) + t.EquipmentSum);
     w.Amount(1522, Add({p.Equipment, p.Computers}));
     p.DataRecovery = p.Computers == 0 ? 0u : static_cast<unsigned>(site.DataRecovery.GetTotalPremium());

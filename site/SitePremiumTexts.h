@@ -3,7 +3,7 @@
 // the main window's premium label. No window is involved: the page writes the texts it gets into
 // its labels.
 //
-// The premiums are the engine's: each is worked as the engine works it for the site record with
+// The factors, rates and premiums are the engine's figures of each cover for the site record with
 // the page's values, and the totals add up without wrapping, so that the figures the page shows
 // are the figures the printed offer shows.
 #pragma once
@@ -76,8 +76,20 @@ struct SitePremiumTexts {
 // The share message of the burglary cover.
 inline constexpr const char* kShareLimitMessage = "A kártérítési limit nem lehet kevesebb 2 MFt-nál!";
 
+// The first-risk share the page keeps for the burglary cover. Below 5 000 eFt of covered movables
+// no share can be chosen: the share list is disabled and the share is "nincs". A share whose limit
+// (its percent of the movables) is under 2 000 eFt is refused: the page tells the user, and the
+// share is "nincs".
+struct FirstRiskShareChoice {
+    int Share = 0;
+    bool ListEnabled = true;
+    bool LimitRefused = false;
+};
+FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables);
+
 // The texts of site siteIndex (0-based) of offer, whose record holds the page's values already (see
-// PageValuesInPlace). The record's first-risk share is reset there when the share rule refuses it.
+// PageValuesInPlace). The share rule runs first, and the record's first-risk share takes the share
+// it keeps.
 SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withContractLabel);
 
 // The same for the page's values, which pageValues writes into the site's record; the offer is

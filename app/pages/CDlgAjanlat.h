@@ -200,7 +200,26 @@ private:
     // Takes the amount edit's value into its field; false before the page is set up.
     bool StoreAmount(int id);
     void OnAmountChanged(UINT id);
+    void OnEnChangeCourierRobberySum();
+    void OnEnChangeInterruptionBase();
+    void OnEnChangeVehicle1Value();
+    void OnEnChangeVehicle2Value();
+    void OnEnChangeVehicle3Value();
+    void OnEnChangeEmployees();
+    void OnEnChangeStudents();
+    void OnEnChangeSolarInterruptionBase();
     void OnEnChangeTurnover();
+    // Lists, boxes and the start date that only re-read the page (the shared OnFieldChanged and
+    // OnDateNotify), each under its own name.
+    void OnCbnSelchangeInterruptionPeriod();
+    void OnBnClickedTermDiscount();
+    void OnBnClickedStartupDiscount();
+    void OnCbnSelchangeLoyaltyDiscount();
+    void OnCbnSelchangeRepresentativeDiscount();
+    void OnCbnSelchangeSpecialistDiscount();
+    void OnCbnSelchangeRiskDiscount();
+    void OnCbnSelchangeDirectDebitDiscount();
+    void OnDtnCloseupStartDate(NMHDR* header, LRESULT* result);
     void OnCbnSelchangeSolarInterruptionPeriod();
     void OnCbnSelchangeSolarInterruptionModule();
     void OnCbnSelchangeQuantityDiscount();

@@ -9,8 +9,6 @@
 #include "document/DateHelpers.h"
 #include "document/FlagSet.h"
 #include "document/MoneyText.h"
-#include "document/Rounding.h"
-#include "engine/SiteSums.h"
 #include "platform/core/DialogTemplate.h"
 
 using namespace offer_page;
@@ -225,72 +223,57 @@ void CDlgAjanlat::UpdateShortTermIndex() {
     if (m_TermKind != 0) m_ShortTermIndex = FixedTermIndex(m_InsuranceStart, m_InsuranceEnd);
 }
 
-// The rates, factors and premiums of the offer-level covers and the discount components.
+// The rates, factors and premiums of the offer-level covers and the discount components, as the
+// engine gave them for the page's values.
 void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
-    const CAjanlat& h = g_Offer.Header;  // the multipliers are the offer's own
+    const OfferCoverFigures& covers = p.OtherCovers;
     ShowAmount(1016, m_GlassScope == 1 ? g_Offer.GetGlassPremium(1, m_GlassLimit) : 0u);
 
-    ShowFixed(1024, g_Offer.GetCourierRobberyRate() / h.CourierRobberyMultiplier, 2);
+    ShowFixed(1024, covers.CourierTariffRate, 2);
     ShowAmount(1020, p.Courier);
 
-    const int fireClass = g_Offer.GetMaxFireClass();
-    const double interruptionRate = g_Offer.GetInterruptionRate(fireClass);
     ShowAmount(1027, p.InterruptionLimit);
-    ShowText(1063, IntToString(fireClass));
-    ShowFixed(1029, interruptionRate / h.InterruptionMultiplier, 2);
-    ShowFixed(1033, Round2Decimals(interruptionRate * CTavrin::GetInterruptionRatioFactor(m_InterruptionPeriod)), 2);
+    ShowText(1063, IntToString(covers.FireClass));
+    ShowFixed(1029, covers.InterruptionTariffRate, 2);
+    ShowFixed(1033, covers.InterruptionRate, 2);
     ShowAmount(1031, p.Interruption);
 
     ShowAmount(1121, p.SolarInterruptionAmount);
     ShowAmount(1117, p.SolarInterruption);
 
-    const std::array<double, 3> rates{g_Offer.GetTransitRate(0), m_TransitLoading ? g_Offer.GetTransitRate(1) : 0.0,
-                                      m_TransitTheft ? g_Offer.GetTransitRate(2) : 0.0};
-    for (size_t i = 0; i < rates.size(); ++i) ShowFixed(kTransitRates[i], rates[i] / h.TransitMultiplier, 2);
-    ShowFixed(1044, rates[0] + rates[1] + rates[2], 2);
+    for (size_t i = 0; i < covers.TransitTariffRates.size(); ++i) ShowFixed(kTransitRates[i], covers.TransitTariffRates[i], 2);
+    ShowFixed(1044, covers.TransitRate, 2);
     ShowAmount(1053, p.TransitSum);
     ShowAmount(1055, p.Transit);
 
+    const LiabilityFigures& l = p.LiabilityCovers;
     // General liability
-    const double degression = CTavrin::GetTurnoverDegression(static_cast<unsigned>(m_Turnover), m_NoTurnover);
-    const double deductible = CTavrin::GetLiabilityDeductibleFactor(m_LiabilityDeductible);
-    const double generalLimit = CTavrin::GetLiabilityLimitFactor(m_GeneralLimit);
-    const int liabilityClass = g_Offer.GetMaxLiabilityClass();
-    const double generalRate = g_Offer.GetGeneralLiabilityRate(liabilityClass, m_NoTurnover);
-    const double modifierI = degression * deductible * generalLimit;
-    ShowFixed(1527, degression, 2);
-    ShowFixed(1528, deductible, 2);
-    ShowFixed(1530, generalLimit, 2);
-    ShowText(1531, IntToString(liabilityClass));
-    ShowFixed(1532, generalRate / h.GeneralLiabilityMultiplier, 2);
-    ShowFixed(1533, modifierI, 4);
-    ShowFixed(1534, Round2Decimals(modifierI * generalRate), 2);
+    ShowFixed(1527, l.Degression, 2);
+    ShowFixed(1528, l.DeductibleFactor, 2);
+    ShowFixed(1530, l.General.LimitFactor, 2);
+    ShowText(1531, IntToString(l.Class));
+    ShowFixed(1532, l.General.TariffRate, 2);
+    ShowFixed(1533, l.General.Modifier, 4);
+    ShowFixed(1534, l.General.Rate, 2);
     ShowAmount(1535, p.General);
 
     // Employer's liability
-    const double employerLimit = CTavrin::GetLiabilityLimitFactor(m_EmployerLimit);
-    const double employerRate = g_Offer.GetEmployerLiabilityRate(liabilityClass);
-    const double headcount = CTavrin::GetHeadcountFactor(m_Employees);
-    const double modifierII = employerLimit * deductible * headcount;
-    ShowFixed(1548, employerLimit, 2);
-    ShowText(1536, IntToString(RoundToInt(employerRate / h.EmployerLiabilityMultiplier)));
-    ShowFixed(1537, headcount, 4);
-    ShowFixed(1538, modifierII, 4);
-    ShowText(1539, IntToString(RoundToInt(modifierII * employerRate)));
+    ShowFixed(1548, l.Employer.LimitFactor, 2);
+    ShowText(1536, IntToString(l.Employer.TariffRate));
+    ShowFixed(1537, l.Employer.HeadcountFactor, 4);
+    ShowFixed(1538, l.Employer.Modifier, 4);
+    ShowText(1539, IntToString(l.Employer.Rate));
     ShowAmount(1540, p.Employer);
 
     // Product/service liability
-    const double productLimit = CTavrin::GetLiabilityLimitFactor(m_ProductLimit);
-    const double productRate = g_Offer.GetProductLiabilityRate(liabilityClass, m_NoTurnover);
-    const double modifierI3 = productLimit * deductible * degression;
-    ShowFixed(1550, productLimit, 2);
-    ShowFixed(1541, productRate / h.ProductLiabilityMultiplier, 2);
-    ShowFixed(1542, modifierI3, 4);
-    ShowFixed(1544, Round2Decimals(modifierI3 * productRate), 2);
+    ShowFixed(1550, l.Product.LimitFactor, 2);
+    ShowFixed(1541, l.Product.TariffRate, 2);
+    ShowFixed(1542, l.Product.Modifier, 4);
+    ShowFixed(1544, l.Product.Rate, 2);
     ShowAmount(1545, p.Product);
 
     // Pupils' liability and the liability total
-    ShowText(1543, IntToString(RoundHalfUp(g_Offer.GetPupilRate(m_Pupils, liabilityClass) / h.PupilLiabilityMultiplier)));
+    ShowText(1543, IntToString(l.PupilTariffRate));
     ShowAmount(1546, p.Pupils);
     ShowColoured(kLiabilityTotal, FormatAmountCached(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability);
 

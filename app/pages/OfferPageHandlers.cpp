@@ -46,24 +46,27 @@ const MessageMap* CDlgAjanlat::GetMessageMap() const {
         ON_BN_CLICKED(kPriorityTradeInfo, &T::OnBnClickedPriorityTradeInfo),
         ON_BN_CLICKED(kInterruptionBaseInfo, &T::OnBnClickedInterruptionBaseInfo),
         // Amounts
-        ON_CONTROL_RANGE(EN_CHANGE, kCourierSum, kCourierSum, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kInterruptionBase, kInterruptionBase, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kVehicleValues[0], kVehicleValues[2], &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kEmployees, kPupils, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, kSolarBase, kSolarBase, &T::OnAmountChanged),
+        ON_EN_CHANGE(kCourierSum, &T::OnEnChangeCourierRobberySum),
+        ON_EN_CHANGE(kInterruptionBase, &T::OnEnChangeInterruptionBase),
+        ON_EN_CHANGE(kVehicleValues[0], &T::OnEnChangeVehicle1Value),
+        ON_EN_CHANGE(kVehicleValues[1], &T::OnEnChangeVehicle2Value),
+        ON_EN_CHANGE(kVehicleValues[2], &T::OnEnChangeVehicle3Value),
+        ON_EN_CHANGE(kEmployees, &T::OnEnChangeEmployees),
+        ON_EN_CHANGE(kPupils, &T::OnEnChangeStudents),
+        ON_EN_CHANGE(kSolarBase, &T::OnEnChangeSolarInterruptionBase),
         ON_EN_CHANGE(kTurnover, &T::OnEnChangeTurnover),
         // Interruption and its solar-plant form
         ON_CBN_SELCHANGE(kSolarPeriod, &T::OnCbnSelchangeSolarInterruptionPeriod),
         ON_CBN_SELCHANGE(kSolarCoverKind, &T::OnCbnSelchangeSolarInterruptionModule),
-        ON_CBN_SELCHANGE(kInterruptionPeriod, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kInterruptionPeriod, &T::OnCbnSelchangeInterruptionPeriod),
         // Discounts
-        ON_BN_CLICKED(kTermDiscount, &T::OnFieldChanged),
-        ON_BN_CLICKED(kStartUpDiscount, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(kLoyaltyList, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(kAgentList, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(kSpecialistList, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(kRiskList, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(kDirectDebitList, &T::OnFieldChanged),
+        ON_BN_CLICKED(kTermDiscount, &T::OnBnClickedTermDiscount),
+        ON_BN_CLICKED(kStartUpDiscount, &T::OnBnClickedStartupDiscount),
+        ON_CBN_SELCHANGE(kLoyaltyList, &T::OnCbnSelchangeLoyaltyDiscount),
+        ON_CBN_SELCHANGE(kAgentList, &T::OnCbnSelchangeRepresentativeDiscount),
+        ON_CBN_SELCHANGE(kSpecialistList, &T::OnCbnSelchangeSpecialistDiscount),
+        ON_CBN_SELCHANGE(kRiskList, &T::OnCbnSelchangeRiskDiscount),
+        ON_CBN_SELCHANGE(kDirectDebitList, &T::OnCbnSelchangeDirectDebitDiscount),
         ON_CBN_SELCHANGE(kQuantityList, &T::OnCbnSelchangeQuantityDiscount),
         ON_CBN_SELCHANGE(kBusinessPolicyList, &T::OnCbnSelchangeBusinessPolicyDiscount),
         ON_CBN_SELCHANGE(kPriorityTradeList, &T::OnFieldChanged),
@@ -92,7 +95,7 @@ const MessageMap* CDlgAjanlat::GetMessageMap() const {
         ON_CBN_SELCHANGE(kMethodList, &T::OnCbnSelchangePaymentMethod),
         ON_CBN_SELCHANGE(kFrequencyList, &T::OnCbnSelchangePaymentFrequency),
         ON_BN_CLICKED(kStartKnown, &T::OnBnClickedStartDateKnown),
-        ON_NOTIFY(DTN_CLOSEUP, kInsuranceStart, &T::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kInsuranceStart, &T::OnDtnCloseupStartDate),
         ON_NOTIFY(DTN_USERSTRING, kInsuranceStart, &T::OnDateNotify),
         ON_NOTIFY(NM_KILLFOCUS, kInsuranceStart, &T::OnDateNotify),
         ON_NOTIFY(DTN_CLOSEUP, kCoverStart, &T::OnDateNotify),
@@ -139,6 +142,15 @@ void CDlgAjanlat::OnAmountChanged(UINT id) {
     if (StoreAmount(static_cast<int>(id))) UpdateData(FALSE);
 }
 
+void CDlgAjanlat::OnEnChangeCourierRobberySum() { OnAmountChanged(kCourierSum); }
+void CDlgAjanlat::OnEnChangeInterruptionBase() { OnAmountChanged(kInterruptionBase); }
+void CDlgAjanlat::OnEnChangeVehicle1Value() { OnAmountChanged(kVehicleValues[0]); }
+void CDlgAjanlat::OnEnChangeVehicle2Value() { OnAmountChanged(kVehicleValues[1]); }
+void CDlgAjanlat::OnEnChangeVehicle3Value() { OnAmountChanged(kVehicleValues[2]); }
+void CDlgAjanlat::OnEnChangeEmployees() { OnAmountChanged(kEmployees); }
+void CDlgAjanlat::OnEnChangeStudents() { OnAmountChanged(kPupils); }
+void CDlgAjanlat::OnEnChangeSolarInterruptionBase() { OnAmountChanged(kSolarBase); }
+
 int CDlgAjanlat::FindClauseMarker() const {
     const CWnd* box = GetDlgItem(kClauseBox);
     if (!box) return 0;
@@ -166,6 +178,16 @@ void CDlgAjanlat::OnEnChangeTurnover() {
 }
 
 // ---- Lists ----
+
+void CDlgAjanlat::OnCbnSelchangeInterruptionPeriod() { OnFieldChanged(); }
+void CDlgAjanlat::OnBnClickedTermDiscount() { OnFieldChanged(); }
+void CDlgAjanlat::OnBnClickedStartupDiscount() { OnFieldChanged(); }
+void CDlgAjanlat::OnCbnSelchangeLoyaltyDiscount() { OnFieldChanged(); }
+void CDlgAjanlat::OnCbnSelchangeRepresentativeDiscount() { OnFieldChanged(); }
+void CDlgAjanlat::OnCbnSelchangeSpecialistDiscount() { OnFieldChanged(); }
+void CDlgAjanlat::OnCbnSelchangeRiskDiscount() { OnFieldChanged(); }
+void CDlgAjanlat::OnCbnSelchangeDirectDebitDiscount() { OnFieldChanged(); }
+void CDlgAjanlat::OnDtnCloseupStartDate(NMHDR* header, LRESULT* result) { OnDateNotify(header, result); }
 
 void CDlgAjanlat::OnCbnSelchangeSolarInterruptionPeriod() {
     m_SolarPeriod = m_PlainLists[1].GetCurSel();

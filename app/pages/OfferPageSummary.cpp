@@ -7,7 +7,6 @@
 #include "app/pages/OfferPageIds.h"
 #include "document/CTavrin.h"
 #include "engine/PagePremiums.h"
-#include "engine/SiteSums.h"
 
 using namespace offer_page;
 
@@ -34,8 +33,6 @@ private:
     int m_businessPolicy;
 };
 
-unsigned Add(unsigned a, unsigned b) { return SaturatedPremium(std::uint64_t{a} + b); }
-
 }  // namespace
 
 OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
@@ -57,12 +54,13 @@ OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
     p.Interruption = offer.GetInterruptionPremium();
     p.SolarInterruption = offer.GetSolarInterruptionPremium();
     p.Transit = offer.GetTransitPremium();
-    p.General = offer.GetLiabilityPremium(0);
-    p.Employer = offer.GetLiabilityPremium(1);
-    p.Product = offer.GetLiabilityPremium(2);
+    p.LiabilityCovers = offer.GetLiabilityFigures();
+    p.General = p.LiabilityCovers.General.Premium;
+    p.Employer = p.LiabilityCovers.Employer.Premium;
+    p.Product = p.LiabilityCovers.Product.Premium;
     p.ProductIfTaken = GetProductPremiumIfTaken(offer);
-    p.Pupils = offer.GetPupilLiabilityPremium(m_Pupils);
-    p.Liability = Add(Add(p.Pupils, p.Product), Add(p.Employer, p.General));
+    p.Pupils = p.LiabilityCovers.PupilPremium;
+    p.Liability = p.LiabilityCovers.Total;
     p.PropertyWithMinimum = CTavrin::ApplyBasicMinimum(p.Property);
     p.EquipmentWithMinimum = CTavrin::ApplyElectricalMinimum(p.Equipment);
     p.LiabilityWithMinimum = CTavrin::ApplyLiabilityMinimum(p.Liability, m_GeneralLimit);
@@ -74,9 +72,8 @@ OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
     p.GlassLimit = offer.GetGlassLimit(m_GlassScope, m_GlassLimit);
     p.SolarSum = offer.GetTotalSolarSum();
     p.CourierSum = static_cast<unsigned>(m_CourierSum);
-    std::uint64_t transitSum = 0;
-    for (int value : m_VehicleValues) transitSum += static_cast<unsigned>(value);
-    p.TransitSum = SaturatedPremium(transitSum);
+    p.OtherCovers = offer.GetOfferCoverFigures();
+    p.TransitSum = p.OtherCovers.TransitSum;
     p.InterruptionLimit = CTavrin::GetInterruptionLimit(static_cast<unsigned>(m_InterruptionBase), m_InterruptionPeriod);
     p.SolarInterruptionAmount =
         p.SolarInterruption != 0 ? CNaperomuUzemszunet::CalcPeriodAmount(static_cast<unsigned>(m_SolarBase), m_SolarPeriod)

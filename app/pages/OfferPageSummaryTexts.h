@@ -54,6 +54,9 @@ struct OfferPagePremiums {
     // The discount percent (the ten components added) and the totals
     double DiscountPercent = 0;
     OfferSummaryFigures Totals;
+    // The factors and rates of the offer-level covers
+    LiabilityFigures LiabilityCovers;
+    OfferCoverFigures OtherCovers;
 };
 
 // The page's choices that the captions name.

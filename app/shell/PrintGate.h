@@ -26,6 +26,8 @@ struct PrintGateInput {
 // The first check the offer fails; nothing when it may be printed. A passing offer-number check
 // writes the offer's reference text (the number and its Luhn digit).
 std::optional<PrintStop> FindPrintStop(const PrintGateInput& input);
+// The row numbers of the checks, in the order they run.
+std::vector<int> ListPrintGateRows();
 
 // The two reminders shown before the print dialog; empty when they do not apply.
 CString BuildUnderinsuranceWarning(const CTavrin& offer);

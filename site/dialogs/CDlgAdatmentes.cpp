@@ -2,7 +2,6 @@
 
 #include "app/controls/DialogDisplay.h"
 #include "document/CAdatmentes.h"
-#include "document/Rounding.h"
 #include "platform/gui/DataExchange.h"
 
 namespace {
@@ -77,7 +76,7 @@ void CDlgAdatmentes::DoDataExchange(CDataExchange* dx) {
         const int cover = m_Cover[row];
         DDX_ShowAmount(dx, kRows[row].limit, static_cast<unsigned>(CAdatmentes::GetPackageSumInsured(type, cover)));
         DDX_ShowDouble2(dx, kRows[row].rate, CAdatmentes::GetPackageRate(type, cover) * 1000);
-        const int premium = RoundHalfUp(CAdatmentes::CalcRowPremium(type, cover, m_Pieces[row]));
+        const int premium = CAdatmentes::CalcRoundedRowPremium(type, cover, m_Pieces[row]);
         DDX_ShowAmount(dx, kRows[row].premium, static_cast<unsigned>(premium));
     }
 }

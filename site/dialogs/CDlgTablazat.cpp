@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "document/CTavrin.h"
-#include "document/Rounding.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/core/CException.h"
 #include "platform/core/CLocaleScope.h"
@@ -269,7 +268,7 @@ void CDlgTablazat::RecomputeRow(int gridRow, int category, int sum, int ownRate)
     const double rate = CTavrin::GetEquipmentRate(category, static_cast<unsigned>(ownRate));
     const double modified = CTelephely::CalcModifiedRate(Site().Multiplier[SiteMultiplierSlot::ElectricalEquipment], rate,
                                                          CTavrin::GetEquipmentDeductibleFactor(m_deductibleChoice));
-    const int premium = RoundToInt(static_cast<unsigned>(sum) * modified);
+    const int premium = static_cast<int>(CTblEber::CalcRowPremium(sum, modified));
     CString text;
     text.Format("%.0f", rate);
     m_grid->SetItemText(gridRow, kRateColumn, text);

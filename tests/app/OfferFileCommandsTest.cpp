@@ -333,7 +333,7 @@ TEST_F(OfferFiles, SavingProposesThePartysNameAndRecordsTheSave) {
     g_Offer.ResetAll();
     LoadOfferFile(target);
     EXPECT_EQ(g_Offer.PartyName, "Alfa Bt");
-    EXPECT_EQ(g_Offer.SavedByFlags, 1) << "a senior specialist saves as an agent does";
+    EXPECT_EQ(g_SaverFlags, 1) << "a senior specialist saves as an agent does";
     EXPECT_EQ(g_Offer.SaveStamp, "1.37.1-(20180222)");
 }
 

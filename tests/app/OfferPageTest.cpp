@@ -4,6 +4,7 @@
 #include <string>
 
 #include "OfferPageFixture.h"
+#include "app/pages/OfferPageIds.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "document/FlagSet.h"
@@ -319,6 +320,71 @@ TEST_F(OfferPage, TheExchangeShowsTheRatesAndLocksOfTheOfferLevelCovers) {
         EXPECT_EQ(TextOf(page, 1539).find('.'), std::string::npos);
         EXPECT_EQ(TextOf(page, 1537).size() - TextOf(page, 1537).find('.'), 5u);
         EXPECT_EQ(TextOf(page, 1538).size() - TextOf(page, 1538).find('.'), 5u);
+    });
+}
+
+// The liability, interruption and transit rows of two sites' offer, worked by hand: the highest
+// classes are the second site's (fire 5, liability 3). The turnover and the employees typed into
+// the page are priced at once, while the offer keeps the stored values until the page's transfer.
+TEST_F(OfferPage, TheOfferLevelCoversShowTheFiguresOfThePagesValues) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        g_Offer.SiteCount = 2;
+        for (int i = 0; i < 2; ++i) g_Offer.Sites[static_cast<size_t>(i)].ActivityIndex = RowOfActivity("5530");
+        g_Offer.Sites[0].HazardClass = {3, 0, 2};
+        g_Offer.Sites[1].HazardClass = {5, 0, 3};
+        CAjanlat& h = g_Offer.Header;
+        h.Turnover = 10'000;
+        h.EmployeeCount = 20;
+        h.PupilCount = 30;
+        h.NoProductLiability = 0;
+        h.LiabilityDeductibleChoice = 1;
+        h.InterruptionBasis = 10'000;
+        h.InterruptionPeriodChoice = 1;
+        h.TransitValue1 = 1'000;
+        h.TransitValue2 = 2'000;
+        Reload(page);
+        // 10 000 eFt has no degression: 0.95 × 0.65 = 0.6175 → 0.62.
+        EXPECT_EQ(TextOf(page, 1527), "1.00");
+        EXPECT_EQ(TextOf(page, 1535), "6.200");
+
+        for (const auto& [id, text] : {std::pair{offer_page::kTurnover, "25000"}, std::pair{offer_page::kEmployees, "30"}}) {
+            ui::Focus(page, id);
+            ui::PressKey('A', /*control=*/true);
+            ui::Type(page, id, text);
+        }
+        const std::pair<int, const char*> expected[] = {
+            // General: degression 0.70 × deductible 0.95 × limit 1.00 = 0.6650; × 0.65 = 0.43225
+            // → 0.43 on 25 000.
+            {1527, "0.70"}, {1528, "0.95"}, {1530, "1.00"}, {1531, "3"}, {1532, "0.65"}, {1533, "0.6650"},
+            {1534, "0.43"}, {1535, "10.750"},
+            // Employer's: 1.00 × 0.95 × 0.90 (30 heads) = 0.8550; × 1 600 = 1 368 a head.
+            {1548, "1.00"}, {1536, "1600"}, {1537, "0.9000"}, {1538, "0.8550"}, {1539, "1368"}, {1540, "41.040"},
+            // Product/service: 0.6650 × 1.30 = 0.8645 → 0.86 on 25 000.
+            {1550, "1.00"}, {1541, "1.30"}, {1542, "0.6650"}, {1544, "0.86"}, {1545, "21.500"},
+            // Pupils: 30 at 1 600; the four together.
+            {1543, "1600"}, {1546, "48.000"}, {offer_page::kLiabilityTotal, "121.290"},
+            // Interruption: class 5 at 2.24 × 0.85 = 1.904, × 0.85 for nine months = 1.6184 → 1.62.
+            {1063, "5"}, {1029, "2.24"}, {1033, "1.62"}, {1027, "7.500"}, {1031, "16.200"},
+            // Transit: (22 + 4 + 4) × 0.70 = 21 on 3 000.
+            {1041, "22.00"}, {1042, "4.00"}, {1043, "4.00"}, {1044, "21.00"}, {1053, "3.000"}, {1055, "63.000"},
+        };
+        for (const auto& [id, text] : expected) EXPECT_EQ(TextOf(page, id), text) << "label " << id;
+        EXPECT_EQ(h.Turnover, 10'000) << "the offer waits for the page's transfer";
+        EXPECT_EQ(h.EmployeeCount, 20);
+
+        // The employer's rate a head is the one the premium is made of: 0.75 × 0.85 (60 heads) ×
+        // 4 000 (class 5) × 0.05 is 127.5 in decimals; the premium rounds it to 128, and so does
+        // the label.
+        g_Offer.Sites[1].HazardClass = {5, 0, 5};
+        h.EmployerLiabilityMultiplier = 0.05;
+        h.EmployerLiabilityLimitChoice = 0;
+        h.LiabilityDeductibleChoice = 0;
+        h.EmployeeCount = 60;
+        Reload(page);
+        EXPECT_EQ(TextOf(page, 1536), "4000");
+        EXPECT_EQ(TextOf(page, 1538), "0.6375");
+        EXPECT_EQ(TextOf(page, 1539), "128");
+        EXPECT_EQ(TextOf(page, 1540), "7.680");
     });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 
 #include "PrintableOffer.h"
 #include "SampleOffers.h"
@@ -32,6 +33,14 @@ protected:
 TEST_F(PrintGate, ThePrintableBaseOfferPassesEveryCheck) {
     const std::optional<PrintStop> stop = Gate();
     EXPECT_FALSE(stop.has_value()) << "row " << (stop ? stop->row : 0) << ": " << (stop ? stop->message.GetString() : "");
+}
+
+// The rows are numbered where they stand, 1 to 88 in the order they run, so that a moved or a
+// new check cannot shift the numbers of the others.
+TEST(PrintGateRows, NumberedOneToEightyEightInTheOrderTheyRun) {
+    std::vector<int> expected(88);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(ListPrintGateRows(), expected);
 }
 
 

@@ -1,10 +1,10 @@
-// The site sheet's cover rows, summary and contract premium, worked without a window: every premium
-// the page shows is the engine's premium of that cover once the page is copied into the offer, and
-// the rules of the rows (sizes over all sites, the burglary share, the computer bands, masking)
-// give the figures worked by hand.
+// The site sheet's cover rows, summary and contract premium, worked without a window: each site's
+// page shows its own figures, worked by hand, and the rules of the rows (sizes over all sites, the
+// burglary share, the computer bands, masking) give the figures the tariff gives.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
@@ -40,142 +40,85 @@ void OrdinarySite(CTelephely& s) {
     s.CashSum = 800;
 }
 
-TEST_F(SitePremiumTextsTest, EveryPremiumIsTheEnginesOnceThePageIsCopiedIn) {
-    struct Case {
-        const char* name;
-        UserMode user;
-        std::function<void(CTavrin&)> stored;  // the offer around the page's site
-        PageValues page;                       // the page's values of site 0
+// Two sites, each page showing its own covers. Site 1's page holds 20 000 eFt of buildings where
+// its record still holds 10 000; every figure is worked by hand from the tariff: property sums
+// 75 500 (65 500 for site 0's page) band at 0.90, burglary sums 15 500 at 0.95, computer sums
+// 1 510 eFt at 7.7 ‰; multipliers at their defaults (basic 0.85, extended 0.85, burglary 0.6,
+// equipment and computers 0.7, glass 1.0).
+TEST_F(SitePremiumTextsTest, EachSitesPageShowsItsOwnCoversWorkedByHand) {
+    const auto restaurant = [](CTelephely& s) {
+        s.ClassRate = {0.94, 2.1, 0.55};
+        s.BuildingOwn = 10'000;
+        s.MachineryOwn = 6'000;
+        s.StockOwn = 4'000;
+        s.CashSum = 500;
+        s.FlammableStructure = 1;
+        s.PropertyDeductible = 1;
+        s.FirstRiskShare = 1;  // 40 %
+        s.EquipmentCategory = {3, 0, 0, 7};
+        s.EquipmentSum = {200, 0, 0, 100};
+        s.ComputerSum[0] = 1'010;
+        s.GlassKind = {1, 7, 0, 0};
+        s.GlassArea = {12, 3, 0, 0};
+        s.GlassUnitPrice = {17, 25, 0, 0};
     };
-    const auto twoSites = [](CTavrin& o) {
-        o.SiteCount = 2;
-        OrdinarySite(o.Sites[1]);
-    };
-    const Case cases[] = {
-        {"property with extended cover and provisions", UserMode::HeadOffice, twoSites,
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.BuildingForeign = 3'333;
-             s.BuildingProvision = 2;
-             s.MachineryProvision = 1;
-             s.FlammableStructure = 1;
-             s.PropertyDeductible = 3;
-         }},
-        {"burglary with a share and the cash multiplier", UserMode::HeadOffice, twoSites,
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.MachineryOwn = 12'000;
-             s.FirstRiskShare = 1;  // 40 %
-             s.BurglaryDeductible = 2;
-         }},
-        {"equipment with an own-rate row and a table", UserMode::HeadOffice, twoSites,
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.EquipmentCategory = {3, 16, 0, 7};
-             s.EquipmentSum = {150, 77, 0, 333};
-             s.EquipmentOwnRate = {0, 19, 0, 0};
-             s.EquipmentDeductible = 1;
-             s.EquipmentInTable = 1;
-             s.EquipmentTable.Rows[0] = {.Category = 5, .SumInsured = 420, .SiteKey = 0};
-             s.EquipmentTable.Rows[1] = {.Category = 16, .SumInsured = 95, .OwnRate = 33, .SiteKey = 0};
-         }},
-        {"computers with a laptop's transport cover and a table", UserMode::HeadOffice, twoSites,
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.ComputerSum = {1'010, 355, 2'500};
-             s.ComputerKind = {2, 1, 2};
-             s.ComputerTransport = {1, 0, 1};
-             s.ComputersInTable = 1;
-             s.ComputerTable.Rows[0] = {.SumInsured = 640, .SiteKey = 0};
-             s.DataRecovery.RowCover = {1, 2, 0, 0};
-             s.DataRecovery.RowPieces = {2, 1, 0, 0};
-         }},
-        {"itemised glass", UserMode::HeadOffice, twoSites,
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.GlassKind = {1, 7, 0, 23};
-             s.GlassArea = {12, 3, 0, 41};
-             s.GlassUnitPrice = {17, 25, 0, 9};
-             s.Multiplier[SiteMultiplierSlot::ItemisedGlass] = 1.15;
-         }},
-        {"winery at a high limit, approved", UserMode::Agent,
-         [](CTavrin& o) {
-             o.Approvals.AddGrantedApproval(51);
-             o.ApprovalFlagsB = 1;
-         },
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.ActivityIndex = ActivityRowOf("1593");
-             s.Winery.Amount = 26'000;
-             s.Winery.LimitIndex = 6;
-         }},
-        {"winery at an ordinary limit below its minimum", UserMode::Agent, twoSites,
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.ActivityIndex = ActivityRowOf("1594");
-             s.Winery.Amount = 3'000;
-             s.Winery.LimitIndex = 2;
-         }},
-        {"solar for head office", UserMode::HeadOffice, twoSites,
-         [](CTelephely& s) {
-             OrdinarySite(s);
-             s.Solar.SumInsured = 9'000;
-             s.Solar.NamedPerilsModule = 1;
-             s.Solar.FixedDeductibleChoice = 2;
-             s.Solar.Limits = {1, 0, 2, 0, 1, 0};
-         }},
-        {"a fixed term", UserMode::HeadOffice,
-         [](CTavrin& o) {
-             o.Header.TermKind = 1;
-             o.Header.ShortTermChoice = 2;
-             o.Header.LoyaltyDiscountChoice = 1;
-         },
-         [](CTelephely& s) { OrdinarySite(s); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ResetOffer();
-        g_UserMode = c.user;
-        c.stored(g_Offer);
-        const SitePremiumTexts texts = BuildSitePremiumTexts(g_Offer, 0, c.page, true);
+    g_Offer.SiteCount = 2;
+    CTelephely& first = g_Offer.Sites[0];
+    first.ClassRate = {0.94, 2.1, 0.55};
+    first.BuildingOwn = 40'000;
+    first.MachineryOwn = 3'000;
+    first.StockOwn = 2'000;
+    first.ExtendedCover = 0;
+    first.EquipmentCategory[0] = 1;
+    first.EquipmentSum[0] = 100;
+    first.ComputerSum[0] = 500;
+    first.GlassKind[0] = 9;
+    first.GlassArea[0] = 10;
+    first.GlassUnitPrice[0] = 10;
+    restaurant(g_Offer.Sites[1]);
 
-        c.page(g_Offer.Sites[0]);  // the page copied into the offer
-        CTelephely& site = g_Offer.Sites[0];
-        const unsigned property = site.GetPropertyPremium();
-        const unsigned burglary = site.GetBurglaryPremium();
-        const unsigned equipment = site.GetElectricalPremium();
-        const unsigned computers = site.GetComputerPremium();
-        const unsigned glass = site.GetItemisedGlassPremium();
-        const unsigned dataRecovery = computers ? static_cast<unsigned>(site.DataRecovery.GetTotalPremium()) : 0;
-        CBoraszat winery = site.Winery;
-        const unsigned wineryPremium = CBoraszat::IsWineryActivity(site.ActivityIndex) ? winery.GetPremium() : 0;
-        CNaperomu solar = site.Solar;
-        const unsigned solarPremium = solar.GetAnnualPremium();
+    struct Expected {
+        int id;
+        const char* text;
+    };
+    const auto check = [](const SitePremiumTexts& texts, std::initializer_list<Expected> expected) {
+        for (const Expected& e : expected) EXPECT_EQ(Text(texts, e.id), CString(e.text)) << "label " << e.id;
+    };
 
-        EXPECT_EQ(Text(texts, 1296), AmountText(property));
-        EXPECT_EQ(Text(texts, 1555), AmountText(property));
-        EXPECT_EQ(Text(texts, 1320), AmountText(burglary));
-        EXPECT_EQ(Text(texts, 1557), AmountText(burglary));
-        EXPECT_EQ(Text(texts, 1502), AmountText(equipment));
-        for (int row = 1; row <= 4; ++row)
-            EXPECT_EQ(Text(texts, std::array{1499, 1500, 1501, 1567}[row - 1]),
-                      AmountText(site.GetElectricalRowPremium(row)));
-        EXPECT_EQ(Text(texts, 1514), AmountText(computers));
-        EXPECT_EQ(Text(texts, 1552), AmountText(dataRecovery));
-        EXPECT_EQ(Text(texts, 1563), AmountText(double(equipment) + computers + dataRecovery));
-        EXPECT_EQ(Text(texts, 1545), AmountText(glass));
-        EXPECT_EQ(Text(texts, 1565), AmountText(glass));
-        EXPECT_EQ(Text(texts, 1568), AmountText(wineryPremium));
-        EXPECT_EQ(Text(texts, 1949), AmountText(solarPremium));
-        EXPECT_EQ(Text(texts, 1566), AmountText(double(property) + burglary + equipment + computers +
-                                                dataRecovery + glass + wineryPremium + solarPremium));
-        const unsigned contract = g_Offer.Header.TermKind ? g_Offer.GetFixedTermPremium()
-                                                          : g_Offer.GetDiscountedAnnualPremium();
-        ASSERT_TRUE(texts.HasContractLabel);
-        EXPECT_EQ(texts.ContractLabel.Text, CString("Díj:") + AmountText(contract));
-        EXPECT_EQ(texts.WineryPremiumFactor, winery.PremiumFactor);
-        EXPECT_EQ(texts.SolarPremiumFactor, solar.PremiumFactor);
-    }
+    SitePremiumTexts texts = BuildSitePremiumTexts(
+        g_Offer, 1, [&restaurant](CTelephely& s) { restaurant(s); s.BuildingOwn = 20'000; }, false);
+    check(texts, {
+        // Basic and extended: 0.90 × (1.20 flammable × 1.00 pipes) × 0.90 deductible = 0.9720;
+        // 0.94 × 0.972 × 0.85 = 0.7766 → 0.78, 0.85 × 0.972 = 0.8262 → 0.83; 30 500 × 1.61.
+        {1287, "0.90"}, {1283, "1.20"}, {1284, "1.00"}, {1285, "0.90"}, {1286, "0.9720"},
+        {1291, "0.78"}, {1290, "0.83"}, {1294, "1.61"}, {1292, "30.500"}, {1296, "49.105"},
+        // Burglary: 0.90 share × 0.95 = 0.8550; 0.6 × 0.855 × 2.1 = 1.0773 → 1.08 on all 10 000
+        // eFt of movables; cash 500 × 10 ‰; the limit is 40 % of the movables and the cash.
+        {1305, "0.95"}, {1308, "0.90"}, {1309, "0.8550"}, {1302, "1.08"}, {1329, "10.000"},
+        {1326, "40"}, {1325, "4.000"}, {1321, "10.800"}, {1322, "5.000"}, {1320, "15.800"},
+        {1323, "4.500"},
+        // Equipment rows: 35 × 0.7 = 24.50 on 200, 25 × 0.7 = 17.50 on 100.
+        {1496, "24.50"}, {1499, "4.900"}, {1561, "17.50"}, {1567, "1.750"}, {1502, "6.650"},
+        // Computers: 7.7 × 0.7 = 5.39 ‰ of 1 010 = 5 443.9.
+        {1512, "7.70"}, {1513, "5.39"}, {1514, "5.444"},
+        // Glass: 12 m² × 17 at 150 ‰, 3 m² × 25 at 90 ‰.
+        {1528, "204"}, {1537, "150.00"}, {1541, "30.600"}, {1530, "75"}, {1538, "90.00"}, {1542, "6.750"},
+        {1545, "37.350"},
+        {1566, "114.349"},
+    });
+    EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 10'000) << "the record waits for the page's transfer";
+
+    texts = BuildSitePremiumTexts(g_Offer, 0, [](CTelephely&) {}, false);
+    check(texts, {
+        // Basic alone: 0.94 × 0.90 × 0.85 = 0.7191 → 0.72 on 45 000.
+        {1286, "0.9000"}, {1291, "0.72"}, {1290, "0.00"}, {1296, "32.400"},
+        // 0.6 × 0.95 × 2.1 = 1.197 → 1.20 on 5 000, the whole movables without a share.
+        {1309, "0.9500"}, {1302, "1.20"}, {1325, "5.000"}, {1320, "6.000"},
+        {1496, "9.80"}, {1499, "980"},
+        {1513, "5.39"}, {1514, "2.695"},
+        {1537, "40.00"}, {1541, "4.000"},
+        {1566, "46.075"},
+    });
 }
 
 // The limit is in thousands of forints: the page names it as the site sheet and the winery clause
