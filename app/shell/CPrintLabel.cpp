@@ -15,6 +15,7 @@
 #include "platform/gui/CPrintDialog.h"
 #include "platform/gui/CPrinterDC.h"
 #include "platform/gui/CWinApp.h"
+#include "platform/gui/MessageMap.h"
 
 namespace {
 
@@ -111,6 +112,16 @@ void CPrintLabel::PrintPreview() {
         return;
     }
     if (app) app->m_pMainWnd = &m_preview->Window();
+}
+
+void CPrintLabel::OnDestroy() {
+    if (IsPreviewOpen()) m_preview->Window().SendMessage(WM_CLOSE, 0, 0);
+    CStatic::OnDestroy();
+}
+
+const MessageMap* CPrintLabel::GetMessageMap() const {
+    static const MessageMap map(CStatic::GetMessageMap(), {ON_WM_DESTROY(&CPrintLabel::OnDestroy)});
+    return &map;
 }
 
 void CPrintLabel::OnBeginPrinting(CDC* dc, CPrintInfo* info) {

@@ -42,7 +42,13 @@ public:
     // What is printed; callers set it right before Print or PrintPreview, and it stays set.
     ::PrintMode PrintMode = ::PrintMode::PremiumCalculation;
 
+protected:
+    const MessageMap* GetMessageMap() const override;
+
 private:
+    // A host that goes away (its sheet closes) closes its open preview first, as the preview's
+    // own "Bezárás" does, so that the windows the preview stood in for come back.
+    void OnDestroy();
     void PrintCoverLetter(CPage& page, UINT pageNumber, int pageCount);
 
     std::unique_ptr<CViewPrintPreview> m_preview;

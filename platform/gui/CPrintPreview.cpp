@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
@@ -169,7 +170,9 @@ BOOL CPrintPreview::Open(LPCTSTR title) {
     }
     info.m_nCurPage = 1;
 
-    auto* window = new QWidget(nullptr, Qt::Window);
+    // A preview opened from a modal window (the approval sheet) belongs to it: the modal window
+    // blocks every other window, and the preview's buttons must answer while it is up.
+    auto* window = new QWidget(QApplication::activeModalWidget(), Qt::Window);
     HWND hwnd = AttachRecord(window, WindowKind::Window, 0, WS_OVERLAPPEDWINDOW, 0);
     Attach(hwnd);
     m_ownsWindow = true;

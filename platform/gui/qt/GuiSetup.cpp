@@ -28,10 +28,11 @@ public:
     }
 };
 
-// Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS.
+// Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS. The
+// focus inside one of Qt's own dialogs is no window of the program's.
 void SendFocusMessages(QWidget* old, QWidget* now) {
-    QPointer<HWND__> lost(HWND__::Owning(old));
-    QPointer<HWND__> gained(HWND__::Owning(now));
+    QPointer<HWND__> lost(HWND__::OwningInWindow(old));
+    QPointer<HWND__> gained(HWND__::OwningInWindow(now));
     if (lost == gained) return;
     if (lost) ::SendMessage(lost, WM_KILLFOCUS, reinterpret_cast<WPARAM>(gained.data()), 0);
     if (gained) ::SendMessage(gained, WM_SETFOCUS, reinterpret_cast<WPARAM>(lost.data()), 0);

@@ -53,12 +53,13 @@ UINT KeyData(const QKeyEvent* event) {
     return (event->isAutoRepeat() ? 0x40000000u : 0u) | 1u;
 }
 
-// The window a key press belongs to: none for Qt's own dialogs and for drop-down popups, which
-// handle their keys themselves.
+// The window a key press belongs to: a window of the program's own in the window where it was
+// typed. None for drop-down popups and for Qt's own dialogs (file, print and message boxes), which
+// handle their keys themselves: a key typed there never reaches the window that opened them.
 HWND KeyWindow(QObject* receiver) {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || (widget->window()->windowFlags() & Qt::Popup) == Qt::Popup) return nullptr;
-    return HWND__::Owning(widget);
+    return HWND__::OwningInWindow(widget);
 }
 
 // A key message without a Qt event behind it (a program sending WM_KEYDOWN or WM_CHAR itself).

@@ -74,6 +74,15 @@ HWND__* HWND__::Owning(const QObject* object) {
     return nullptr;
 }
 
+HWND__* HWND__::OwningInWindow(const QObject* object) {
+    for (; object; object = object->parent()) {
+        if (HWND__* record = Of(object)) return record;
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        if (widget && widget->isWindow() && (widget->windowFlags() & Qt::Popup) != Qt::Popup) return nullptr;
+    }
+    return nullptr;
+}
+
 CWnd& HWND__::Target() {
     if (wnd) return *wnd;
     if (!wrapper) {

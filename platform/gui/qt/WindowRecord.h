@@ -41,6 +41,10 @@ struct HWND__ : public QObject {
     static HWND__* Of(const QObject* widget);
     // The record of the widget or of its nearest ancestor that has one (inner parts of a control).
     static HWND__* Owning(const QObject* object);
+    // The same, looked for only inside the widget's own window and the drop-down popups of its
+    // controls: nullptr for the widgets of a window that is not ours (the toolkit's own dialogs),
+    // which belong to no window of the program, whoever opened them.
+    static HWND__* OwningInWindow(const QObject* object);
 
     // The object messages go to: the attached one, or a plain CWnd made for the window now.
     CWnd& Target();

@@ -17,6 +17,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/ControlWidgets.h"
@@ -86,6 +87,28 @@ void DoubleClick(CWnd& control) {
     QWidget* widget = control.m_hWnd->widget;
     QApplication::setActiveWindow(widget->window());
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+    ProcessPostedMessages();
+}
+
+void ClickThroughWindow(CWnd& dialog, int id) {
+    QWidget* widget = WidgetOfItem(dialog, id);
+    if (!widget) return;
+    QWindow* window = widget->window()->windowHandle();
+    if (!window) {
+        ADD_FAILURE() << "control " << id << " is not on a shown window";
+        return;
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), ClickPoint(widget)));
+    ProcessPostedMessages();
+}
+
+void PressKeyOnWindow(CWnd& window, WORD virtualKey) {
+    QWindow* handle = window.m_hWnd ? window.m_hWnd->widget->window()->windowHandle() : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "the window is not shown";
+        return;
+    }
+    QTest::keyClick(handle, static_cast<Qt::Key>(QtKeyOf(virtualKey)));
     ProcessPostedMessages();
 }
 

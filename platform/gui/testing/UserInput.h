@@ -12,6 +12,13 @@ namespace ui {
 void Click(CWnd& dialog, int id);
 void Click(CWnd& control);
 void DoubleClick(CWnd& control);
+// Clicks the middle of the control the window system's way: the click goes to the control's window
+// and from there to the control, so that a modal window above that window blocks it, as it blocks
+// a person's mouse.
+void ClickThroughWindow(CWnd& dialog, int id);
+// A key pressed the window system's way on the window: it reaches the window's focus, unless a
+// modal window above blocks the window.
+void PressKeyOnWindow(CWnd& window, WORD virtualKey);
 // Clicks a tab of a tab control.
 void ClickTab(CWnd& tabControl, int index);
 // Gives the control the focus and types the text, key by key.
