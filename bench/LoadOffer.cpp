@@ -1,20 +1,30 @@
-// Loading the largest offer into the main window: the file read, the fourteen further site pages
-// taken away and made anew, every page filled from the offer and the shown one painted, as
-// "Visszatöltés..." does it. Beside it the program's resident size: with the new offer it starts
-// with, and with the largest offer loaded and every page shown once (VmRSS and its peak VmHWM).
-// Run from a release build: QT_QPA_PLATFORM=offscreen build/release/bench/bench_LoadOffer
+// Loading the largest offer (fifteen sites, 150 further buildings each) into the main window as
+// "Visszatöltés..." does it: the file read, the site pages brought to the offer's fifteen, every
+// page filled from the offer and the shown one painted, and what the load let go of freed, as the
+// event loop frees it right after. Two cases:
+// - NewWindow: into the window as it starts, with one site (the pages beyond the first are taken
+//   away again before each iteration, outside the time);
+// - Reload: into the window that already shows the fifteen sites.
+// Beside them the document-level load of the same file, the baseline, and the program's resident
+// size: with the new offer it starts with, and after the loads with every page shown once (VmRSS
+// and its peak VmHWM).
+// Run the three alternating, several times each, and compare their minima and medians:
+//   QT_QPA_PLATFORM=offscreen build/release/bench/bench_LoadOffer
+//     --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LargestOffer.h"
 #include "app/shell/CTavTabCtrl.h"
-#include "app/shell/CTavrinApp.h"
 #include "app/shell/CTavrinDlg.h"
 #include "document/OfferFile.h"
 #include "platform/core/CommandLine.h"
@@ -29,12 +39,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kFolder = fs::temp_directory_path() / "corvalinde-bench-load";
+const fs::path kOffer = kFolder / "legnagyobb.tvd";
 
 // The open dialog always chooses the largest offer.
 class ChooseLargestOffer : public FileDialogService {
 public:
     bool Run(const FileDialogRequest&, CString& path) override {
-        path = (kFolder / "legnagyobb.tvd").string().c_str();
+        path = kOffer.string().c_str();
         return true;
     }
 };
@@ -45,8 +56,6 @@ public:
     int Show(const CString&, UINT type) override { return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDNO; }
 };
 
-benchmark::State* g_state = nullptr;
-
 // A size line of /proc/self/status ("VmRSS:", "VmHWM:"), in megabytes.
 double StatusMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
@@ -55,7 +64,41 @@ double StatusMegabytes(const std::string& key) {
     return 0;
 }
 
-// The declaration is accepted; the main window runs the benchmark and closes.
+CTavrinDlg* g_Window = nullptr;
+
+// The load as the user meets it, with the deletions the event loop runs after it.
+void LoadIntoWindow() {
+    g_Window->OnBnClickedLoad();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void LoadLargestOffer(benchmark::State& state, bool reload) {
+    CTavTabCtrl& tabs = g_Window->Tabs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (reload && tabs.GetSiteCount() != CTavTabCtrl::kMaxSites) LoadIntoWindow();
+        if (!reload) {
+            for (int tab = tabs.GetSiteCount(); tab >= 2; --tab) g_Window->RemoveSiteTab(tab);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        state.ResumeTiming();
+        LoadIntoWindow();
+    }
+    state.counters["site_tabs"] = tabs.GetSiteCount();
+}
+
+void DocumentLevelLoad(benchmark::State& state) {
+    for (auto _ : state) LoadOfferFile(kOffer.string().c_str());
+}
+
+double Minimum(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+BENCHMARK_CAPTURE(LoadLargestOffer, NewWindow, false)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+BENCHMARK_CAPTURE(LoadLargestOffer, Reload, true)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(DocumentLevelLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+
+// The declaration is accepted; the main window runs the benchmarks and closes.
 class LoadInMainWindow : public ModalLoopService {
 public:
     void Run(CDialog& dialog) override {
@@ -64,29 +107,32 @@ public:
             dialog.EndDialog(IDOK);
             return;
         }
-        auto& window = static_cast<CTavrinDlg&>(dialog);
-        const double newOfferRss = StatusMegabytes("VmRSS:");
-        for (auto _ : *g_state) {
-            window.OnBnClickedLoad();
-            QApplication::processEvents();
-        }
-        CTavTabCtrl& tabs = window.Tabs();
+        g_Window = &static_cast<CTavrinDlg&>(dialog);
+        newOfferRss = StatusMegabytes("VmRSS:");
+        benchmark::RunSpecifiedBenchmarks();
+        CTavTabCtrl& tabs = g_Window->Tabs();
         for (int tab = 0; tab < tabs.GetPageCount(); ++tab) ui::ClickTab(tabs, tab);
         QApplication::processEvents();
-        g_state->counters["site_tabs"] = tabs.GetSiteCount();
-        g_state->counters["rss_new_offer_MB"] = newOfferRss;
-        g_state->counters["rss_loaded_MB"] = StatusMegabytes("VmRSS:");
-        g_state->counters["rss_peak_MB"] = StatusMegabytes("VmHWM:");
+        loadedRss = StatusMegabytes("VmRSS:");
+        g_Window = nullptr;
         dialog.EndDialog(IDCANCEL);
     }
     void Ended(CDialog&) override {}
+    double newOfferRss = 0;
+    double loadedRss = 0;
 };
 
-void LoadLargestOfferIntoTheWindow(benchmark::State& state) {
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    GuiSetup gui(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
     fs::create_directories(kFolder);
     CommandLine::Set((kFolder / "corvalinde").string().c_str(), "");
     FillLargestOffer();
-    SaveOfferFile((kFolder / "legnagyobb.tvd").string().c_str());
+    SaveOfferFile(kOffer.string().c_str());
     g_Offer.ResetAll();
     g_SavedOffer.ResetAll();
 
@@ -96,22 +142,14 @@ void LoadLargestOfferIntoTheWindow(benchmark::State& state) {
     ScopedService<ModalLoopService> modal(loop);
     ScopedService<FileDialogService> dialogs(files);
     ScopedService<MessageBoxService> messages(boxes);
-    g_state = &state;
     g_ProductInfoShown = 0;
-    CTavrinApp app;
-    app.InitInstance();
-    g_state = nullptr;
+    {
+        CTavrinDlg window;
+        window.DoModal();
+    }
+    std::printf("rss_new_offer_MB %.1f  rss_loaded_MB %.1f  rss_peak_MB %.1f\n", loop.newOfferRss,
+                loop.loadedRss, StatusMegabytes("VmHWM:"));
     fs::remove_all(kFolder);
-}
-BENCHMARK(LoadLargestOfferIntoTheWindow)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    GuiSetup gui(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

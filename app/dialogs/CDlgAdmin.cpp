@@ -6,6 +6,7 @@
 #include "document/CTavrin.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/WaitCursor.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 
@@ -208,8 +209,13 @@ void CDlgAdmin::PrintApprovalForm(bool preview) {
     g_OfferApprovals.SortApprovalsByAuthority();
     g_OfferApprovals.BuildApprovalListText();
     m_printHost.PrintMode = PrintMode::ApprovalRequest;
-    if (preview) m_printHost.PrintPreview();
-    else m_printHost.Print();
+    if (preview) {
+        // Laying out the form's pages for the preview takes a moment.
+        CWaitCursor busy;
+        m_printHost.PrintPreview();
+    } else {
+        m_printHost.Print();
+    }
 }
 
 void CDlgAdmin::OnBnClickedZizPrint() { PrintApprovalForm(false); }

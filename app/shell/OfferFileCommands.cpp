@@ -24,6 +24,7 @@
 #include "platform/core/FileDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ModulePath.h"
+#include "platform/core/WaitCursor.h"
 #include "site/CDlgTelephely.h"
 
 namespace {
@@ -71,7 +72,10 @@ ReadResult ReadOfferFile(const CString& path) {
     try {
         CountingMessageBoxes boxes;
         try {
-            LoadOfferFile(path);
+            {
+                CWaitCursor busy;
+                LoadOfferFile(path);
+            }
             if (g_Offer.SiteCount > kMaxOfferSites) throw CArchiveException(CArchiveException::genericException);
             return ReadResult::Read;
         } catch (const CFileException&) {
@@ -168,14 +172,17 @@ void CTavrinDlg::OnBnClickedLoad() {
         for (int site = 0; site < g_Offer.SitesInUse(); ++site) g_Offer.Sites[site].ActivityIndex = kNoActivity;
         AfxMessageBox(kConversionMessage, MB_OK);
     }
-    RebuildSitePages();
-    ShowKvxState();
-    if (m_TabCtrl.GetKind(0) == TabPageKind::OfferPage) {
-        auto& offerPage = static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0));
-        offerPage.UpdateProductLiability();
-        offerPage.ApplyFixedTermDiscountRules();
+    {
+        CWaitCursor busy;
+        RebuildSitePages();
+        ShowKvxState();
+        if (m_TabCtrl.GetKind(0) == TabPageKind::OfferPage) {
+            auto& offerPage = static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0));
+            offerPage.UpdateProductLiability();
+            offerPage.ApplyFixedTermDiscountRules();
+        }
+        RefreshPagesFromOffer();
     }
-    RefreshPagesFromOffer();
 
     g_OfferFilePath = path;
     g_OfferFileName = dialog.GetFileName();

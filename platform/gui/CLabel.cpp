@@ -10,6 +10,8 @@
 #include "platform/gui/qt/WindowText.h"
 
 CLabel& CLabel::SetBkColor(COLORREF colour) {
+    // The colours the label already has leave it as it is, undrawn.
+    if (m_background == colour && !m_transparent) return *this;
     m_background = colour;
     m_transparent = false;
     Apply();
@@ -17,6 +19,7 @@ CLabel& CLabel::SetBkColor(COLORREF colour) {
 }
 
 CLabel& CLabel::SetTextColor(COLORREF colour) {
+    if (m_text == colour) return *this;
     m_text = colour;
     Apply();
     return *this;

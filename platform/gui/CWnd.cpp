@@ -35,7 +35,7 @@ CWnd::~CWnd() {
     if (!m_hWnd) return;
     HWND hwnd = m_hWnd;
     Detach();
-    if (m_ownsWindow && hwnd->wnd == nullptr)
+    if (m_ownsWindow && hwnd->wnd == nullptr && !hwnd->leavingWithTree)
         DestroyWindowTree(hwnd, /*sendDestroy=*/false);
 }
 

@@ -292,7 +292,10 @@ TEST_F(ApprovalButton, HeadOfficeGrantsRequestsPreviewsAndCloses) {
                 });
                 ui::Click(d, 1164);
 
+                doubles::BusyCursor().Reset();
                 ui::Click(d, 1156);
+                EXPECT_EQ(doubles::BusyCursor().Begun(), 1) << "the preview is laid out under the busy cursor";
+                EXPECT_EQ(doubles::BusyCursor().Depth(), 0);
                 auto* preview = dynamic_cast<CPrintPreview*>(AfxGetMainWnd());
                 ASSERT_NE(preview, nullptr);
                 const std::string shown = ShownText(*preview);

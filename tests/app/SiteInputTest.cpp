@@ -1,6 +1,10 @@
 // The site sheet's input handlers, worked as a person works a site page of the main window: typed
 // amounts, the rows that a choice enables or clears, the limit checks with their messages, the
 // postal code with the settlement picker, the information button and the keys.
+#include <QApplication>
+#include <QLineEdit>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CListBox.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
@@ -104,6 +109,54 @@ TEST_F(SiteInput, TypedAmountsReachTheirFieldsAndAnEmptiedEditStoresZero) {
             EXPECT_EQ(ValueOf(page, each.id), 1234567.0);
             page.SetDlgItemText(each.id, "");
             EXPECT_EQ(each.of(page.m_Fields), 0);
+        }
+    });
+}
+
+// While an amount is typed the page shows only what changed: the site's name and address, whose
+// texts stay as they were, are neither drawn again nor given their texts anew (which would put
+// their carets back to the start), while the row's sum and the main window's premium follow every
+// key and are drawn.
+TEST_F(SiteInput, TypingAnAmountLeavesTheUnchangedTextsAlone) {
+    OnSitePage(1, 0, [] {
+        CTelephely& site = g_Offer.Sites[0];
+        site.Address.Name = "Kovács és Társa Bt";
+        site.Address.Street = "Fő utca 12.";
+        site.Address.Town = "Szeged";
+        site.Address.PostalCode = 6720;
+    }, [](CDialog& window, CDlgTelephely& page) {
+        struct Paints : QObject {
+            std::map<QObject*, int> count;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint) ++count[watched];
+                return false;
+            }
+        } paints;
+        const int unchanged[] = {168, 1065, 1066, 1064};
+        std::map<int, std::string> texts;
+        for (const int id : unchanged) {
+            texts[id] = TextOf(page, id);
+            WidgetOf<QLineEdit>(page.GetDlgItem(id))->setCursorPosition(3);
+            page.GetDlgItem(id)->m_hWnd->widget->installEventFilter(&paints);
+        }
+        QWidget* stockSum = page.GetDlgItem(1460)->m_hWnd->widget;
+        stockSum->installEventFilter(&paints);
+        QApplication::processEvents();
+        paints.count.clear();
+        const CString premium = window.GetDlgItem(1116)->GetWindowText();
+
+        ui::Type(page, 1148, "25");
+        QApplication::processEvents();
+
+        EXPECT_EQ(TextOf(page, 1460), "25");
+        EXPECT_GT(paints.count[stockSum], 0) << "the row's sum is drawn";
+        EXPECT_NE(window.GetDlgItem(1116)->GetWindowText(), premium);
+        for (const int id : unchanged) {
+            SCOPED_TRACE(id);
+            QWidget* edit = page.GetDlgItem(id)->m_hWnd->widget;
+            EXPECT_EQ(paints.count[edit], 0);
+            EXPECT_EQ(static_cast<QLineEdit*>(edit)->cursorPosition(), 3);
+            EXPECT_EQ(TextOf(page, id), texts[id]);
         }
     });
 }

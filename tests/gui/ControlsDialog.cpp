@@ -1,8 +1,12 @@
 #include "ControlsDialog.h"
 
+#include <QCalendarWidget>
+#include <QDateEdit>
+
 #include "platform/core/MessageBox.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CListBox.h"
+#include "platform/gui/qt/WindowRecord.h"
 
 void CControlsDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, 1000, m_name);
@@ -63,6 +67,8 @@ const MessageMap* CControlsDialog::GetMessageMap() const {
         ON_NOTIFY(TVN_SELCHANGED, 1011, &CControlsDialog::OnTreeChanged),
         ON_NOTIFY(TCN_SELCHANGING, 1012, &CControlsDialog::OnTabChanging),
         ON_NOTIFY(TCN_SELCHANGE, 1012, &CControlsDialog::OnTabChanged),
+        ON_NOTIFY(DTN_DROPDOWN, 1009, &CControlsDialog::OnCalendarDropDown),
+        ON_NOTIFY(DTN_CLOSEUP, 1009, &CControlsDialog::OnCalendarCloseUp),
         ON_WM_HSCROLL(&CControlsDialog::OnHScroll),
         ON_MESSAGE(WM_TEST_POSTED, &CControlsDialog::OnPosted),
     });
@@ -125,4 +131,15 @@ void CControlsDialog::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
 LRESULT CControlsDialog::OnPosted(WPARAM wParam, LPARAM) {
     Log("posted " + std::to_string(wParam));
     return 0;
+}
+
+void CControlsDialog::OnCalendarDropDown(NMHDR*, LRESULT* result) {
+    const QCalendarWidget* calendar = WidgetOf<QDateEdit>(GetDlgItem(1009))->calendarWidget();
+    Log("DTN_DROPDOWN 1009 " + std::to_string(calendar->yearShown()) + "." + std::to_string(calendar->monthShown()));
+    *result = 0;
+}
+
+void CControlsDialog::OnCalendarCloseUp(NMHDR*, LRESULT* result) {
+    Log("DTN_CLOSEUP 1009");
+    *result = 0;
 }

@@ -62,6 +62,9 @@ private:
     void OnTreeChanged(NMHDR* header, LRESULT* result);
     void OnTabChanging(NMHDR* header, LRESULT* result);
     void OnTabChanged(NMHDR* header, LRESULT* result);
+    // "DTN_DROPDOWN 1009 2018.2": the notification with the year and month the calendar shows.
+    void OnCalendarDropDown(NMHDR* header, LRESULT* result);
+    void OnCalendarCloseUp(NMHDR* header, LRESULT* result);
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
     LRESULT OnPosted(WPARAM wParam, LPARAM lParam);
 };

@@ -2,8 +2,12 @@
 // exchange at the failing control with the framework's message.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
+#include <QDate>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ControlsDialog.h"
 #include "GuiTestResources.h"
@@ -11,6 +15,7 @@
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CDateTimeCtrl.h"
 #include "platform/gui/CListBox.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/UserInput.h"
@@ -82,6 +87,40 @@ TEST_F(DataExchange, ADateIsShownAndReadBack) {
         ui::Click(d, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The calendar is made only when the field is first opened; it then announces itself, opens at
+// the field's month (today's for a field without a date) and hands the chosen date to the field.
+TEST_F(DataExchange, ADateFieldMakesItsCalendarWhenItFirstOpens) {
+    const QDate today = QDate::currentDate();
+    struct Case {
+        bool withDate;
+        std::string opensAt;
+    };
+    const Case cases[] = {
+        {true, "2018.2"},
+        {false, std::to_string(today.year()) + "." + std::to_string(today.month())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opensAt);
+        CControlsDialog dialog;
+        if (!c.withDate) dialog.m_date.SetStatus(COleDateTime::null);
+        doubles::Dialogs().Expect(900, [&](CDialog& d) {
+            QWidget* field = d.GetDlgItem(1009)->m_hWnd->widget;
+            EXPECT_EQ(field->findChild<QCalendarWidget*>(), nullptr) << "no calendar before the field opens";
+            ui::ChooseDate(d, 1009, 2021, 3, 5);
+            ui::ChooseDate(d, 1009, 2021, 3, 6);
+            EXPECT_EQ(field->findChildren<QCalendarWidget*>().size(), 1);
+            ui::Click(d, IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        const std::vector<std::string> events{"DTN_DROPDOWN 1009 " + c.opensAt, "DTN_CLOSEUP 1009",
+                                              "DTN_DROPDOWN 1009 2021.3", "DTN_CLOSEUP 1009"};
+        EXPECT_EQ(dialog.m_events, events);
+        EXPECT_EQ(dialog.m_date.GetYear(), 2021);
+        EXPECT_EQ(dialog.m_date.GetMonth(), 3);
+        EXPECT_EQ(dialog.m_date.GetDay(), 6);
+    }
 }
 
 TEST_F(DataExchange, AFailedValidationStopsTheExchangeThereWithItsMessage) {

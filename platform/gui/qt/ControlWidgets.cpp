@@ -118,12 +118,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            NMHDR header{};
-            NotifyParent(HWND__::Of(m_field), header, DTN_DROPDOWN);
+            // The calendar opens at the month it announces.
             if (!m_field->HasDate()) {
                 const QDate today = QDate::currentDate();
                 m_field->calendarWidget()->setCurrentPage(today.year(), today.month());
             }
+            NMHDR header{};
+            NotifyParent(HWND__::Of(m_field), header, DTN_DROPDOWN);
         } else if (event->type() == QEvent::Hide) {
             NMHDR header{};
             NotifyParent(HWND__::Of(m_field), header, DTN_CLOSEUP);
@@ -143,6 +144,15 @@ DateWidget::DateWidget(QWidget* parent) : QDateEdit(parent) {
     setMinimumDate(NoDate());
     setSpecialValueText(" ");
     setDate(NoDate());
+}
+
+void DateWidget::mousePressEvent(QMouseEvent* event) {
+    if (!m_calendarMade) MakeCalendar();
+    QDateEdit::mousePressEvent(event);
+}
+
+void DateWidget::MakeCalendar() {
+    m_calendarMade = true;
     auto* calendar = new QCalendarWidget(this);
     setCalendarWidget(calendar);
     calendar->installEventFilter(new CalendarWatcher(this));

@@ -96,4 +96,13 @@ public:
     explicit DateWidget(QWidget* parent);
     static QDate NoDate();
     bool HasDate() const { return date() != NoDate(); }
+
+protected:
+    // The calendar is made when the field is first pressed: making one loads the style's icons,
+    // and a form of date fields would pay for every calendar before it shows.
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void MakeCalendar();
+    bool m_calendarMade = false;
 };

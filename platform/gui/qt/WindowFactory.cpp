@@ -98,6 +98,7 @@ void DestroyWindowTree(HWND hwnd, bool sendDestroy) {
     if (!hwnd || hwnd->destroying) return;
     std::vector<HWND> tree;
     CollectTree(hwnd, tree);
+    for (HWND record : tree) record->leavingWithTree = true;
     if (sendDestroy) {
         for (HWND record : tree) {
             QPointer<HWND__> alive(record);

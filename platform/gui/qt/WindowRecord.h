@@ -82,6 +82,10 @@ struct HWND__ : public QObject {
     // attached, so that a program may treat GetDlgItem's answer as its control class.
     std::unique_ptr<CWnd> (*makeWrapper)() = nullptr;
     bool destroying = false;
+    // The window's tree is being destroyed from this window or an ancestor: the window leaves with
+    // that tree in one step, also when the object it belongs to goes first (a dialog deleting its
+    // own controls while it is destroyed), rather than being taken out of its parent on its own.
+    bool leavingWithTree = false;
     std::optional<CFont> font;
     std::unique_ptr<CMenu> systemMenu;
 

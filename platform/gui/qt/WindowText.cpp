@@ -21,15 +21,20 @@ const char* const kCaptionProperty = "corvaCaption";
 
 void SetEditText(HWND hwnd, const CString& text) {
     {
+        // The text the edit already holds is not set again: the edit is not redrawn, and its
+        // caret and undo stay as they were.
         const QSignalBlocker block(hwnd->widget);
         if (auto* line = qobject_cast<QLineEdit*>(hwnd->widget)) {
-            line->setText(ToQt(text));
-            line->setCursorPosition(0);
+            if (const QString shown = ToQt(text); line->text() != shown) {
+                line->setText(shown);
+                line->setCursorPosition(0);
+            }
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(hwnd->widget)) {
-            plain->setPlainText(ToWidgetLines(text));
+            if (const QString shown = ToWidgetLines(text); plain->toPlainText() != shown) plain->setPlainText(shown);
         }
     }
-    // An edit announces every change of its text, also one the program made.
+    // An edit announces every change of its text, also one the program made, and also one that
+    // left it as it was: the handlers may count on it.
     NotifyParent(hwnd, EN_UPDATE);
     NotifyParent(hwnd, EN_CHANGE);
 }

@@ -173,7 +173,7 @@ void ChooseItem(CWnd& dialog, int id, int index) {
 
 void ChooseDate(CWnd& dialog, int id, int year, int month, int day) {
     auto* field = qobject_cast<QDateEdit*>(WidgetOfItem(dialog, id));
-    if (!field || !field->calendarWidget()) {
+    if (!field || !field->calendarPopup()) {
         ADD_FAILURE() << "control " << id << " is no date picker";
         return;
     }

@@ -1,0 +1,239 @@
+// Loading an offer into a window that already shows sites: the site pages the new offer still needs
+// are kept, and each of them shows the new offer exactly as a page made for it would (every
+// control's text, state, items and place, the scroll position and the focus), whatever the person
+// did on it before; a page the offer no longer needs leaves the window in one step.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "bench/LargestOffer.h"
+#include "document/OfferFile.h"
+#include "app/pages/COfferPage.h"
+#include "app/shell/PageTransfer.h"
+#include "platform/gui/qt/WindowRecord.h"
+#include "platform/testing/TestServices.h"
+
+namespace {
+
+using namespace shell_test;
+
+constexpr int kLoadButton = 1016;
+
+CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
+
+// One line of everything a person can see of a control, or use of it.
+std::string Describe(HWND record) {
+    QWidget* w = record->widget;
+    const QRect g = w->geometry();
+    std::string line = std::to_string(record->id) + " [" + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+                       std::to_string(g.width()) + "x" + std::to_string(g.height()) + "] \"" +
+                       CWnd::FromHandle(record)->GetWindowText().Utf8() + "\"";
+    if (!w->isEnabled()) line += " disabled";
+    if (w->isHidden()) line += " hidden";
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
+        line += button->isChecked() ? " checked" : " unchecked";
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        line += " selected " + std::to_string(combo->currentIndex()) + " of";
+        for (int i = 0; i < combo->count(); ++i) line += " |" + combo->itemText(i).toStdString();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->isReadOnly()) line += " read-only";
+        line += " caret " + std::to_string(edit->cursorPosition()) + " max " + std::to_string(edit->maxLength());
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) line += " colour " + label->palette().color(QPalette::WindowText).name().toStdString();
+    return line;
+}
+
+void DescribeTree(QWidget& parent, std::vector<std::string>& lines) {
+    for (QObject* child : parent.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget) continue;
+        if (HWND record = HWND__::Of(widget)) lines.push_back(Describe(record));
+        DescribeTree(*widget, lines);
+    }
+}
+
+// The window as the person sees it after a load: the tabs, the selected one, the focus, and every
+// control of every page.
+std::vector<std::string> DescribeWindow(CDialog& window) {
+    CTavTabCtrl& tabs = TabsOf(window);
+    std::vector<std::string> lines;
+    std::string tabTexts;
+    for (int i = 0; i < tabs.GetItemCount(); ++i) tabTexts += tabs.GetItemText(i).Utf8() + "|";
+    lines.push_back("tabs " + tabTexts + " selected " + std::to_string(tabs.GetCurSel()));
+    const HWND focus = HWND__::Owning(QApplication::focusWidget());
+    std::string focusLine = "focus " + (focus ? std::to_string(focus->id) : std::string("none"));
+    for (int index = 0; index < tabs.GetPageCount(); ++index)
+        if (focus && tabs.GetPage(index)->m_hWnd->widget->isAncestorOf(focus->widget)) focusLine += " on page " + std::to_string(index);
+    lines.push_back(focusLine);
+    for (int index = 0; index < tabs.GetPageCount(); ++index) {
+        CWnd& page = *tabs.GetPage(index);
+        lines.push_back("page " + std::to_string(index) + (page.IsWindowVisible() ? " shown" : " hidden"));
+        DescribeTree(*page.m_hWnd->widget, lines);
+    }
+    return lines;
+}
+
+class SitePagesReload : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        g_ProductInfoShown = 1;
+        StartFromFolder("");
+    }
+    void TearDown() override {
+        doubles::FileDialogs().Finish();
+        doubles::MessageBoxes().Finish();
+        ShellTest::TearDown();
+    }
+
+    // The offer "B" that the window is compared on: the largest offer's sites, as many as given.
+    fs::path WriteOfferB(int sites) const {
+        FillLargestOffer();
+        g_Offer.SiteCount = sites;
+        g_Offer.PartyName = "Béta Bt";
+        g_Offer.Sites[0].Address.Name = "Első telep";
+        g_Offer.Sites[1].EquipmentCategory = {0, 0, 0, 0};
+        return Write("b.tvd");
+    }
+
+    // A different offer "A": other activities, rows and choices.
+    fs::path WriteOfferA(int sites) const {
+        g_Offer.ResetAll();
+        g_Offer.SiteCount = sites;
+        g_Offer.PartyName = "Alfa Kft";
+        for (int index = 0; index < sites; ++index) {
+            CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+            site.ActivityIndex = ActivityRowOfCode(index % 2 ? "5610" : "4711");
+            site.Address.Name = "Alfa telep";
+            site.Address.Street = "Fő utca 1.";
+            site.BuildingOwn = 7'000 + index;
+            site.EquipmentCategory = {2, 0, 5, 0};
+            site.EquipmentSum = {40, 0, 10, 0};
+            site.GlassKind = {0, 3, 0, 1};
+            site.GlassArea = {0, 4, 0, 1};
+        }
+        return Write("a.tvd");
+    }
+
+    fs::path Write(const char* name) const {
+        const fs::path path = folder / name;
+        SaveOfferFile(path.string().c_str());
+        g_Offer.ResetAll();
+        g_Offer.LoadVersion = 0;
+        return path;
+    }
+
+    static void Load(CDialog& window, const fs::path& path) {
+        doubles::FileDialogs().ExpectPath(path.string().c_str());
+        ui::Click(window, kLoadButton);
+        QApplication::processEvents();
+    }
+
+    // A new program's window: `script` runs in it, then it closes without a question.
+    static void InNewWindow(const std::function<void(CDialog&)>& script) {
+        g_Offer.ResetAll();
+        g_SavedOffer.ResetAll();
+        g_Offer.LoadVersion = g_SavedOffer.LoadVersion = 0;
+        RunMainWindow([&script](CDialog& window) {
+            script(window);
+            g_SavedOffer.CopyFrom(g_Offer);
+            if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+        }, nullptr);
+    }
+
+    // What a person does with the pages of offer A before the load: types, chooses, ticks,
+    // scrolls, and leaves the focus in a field of the last site.
+    static void WorkThePages(CDialog& window) {
+        CTavTabCtrl& tabs = TabsOf(window);
+        for (int tab = 1; tab <= tabs.GetSiteCount(); ++tab) {
+            ui::ClickTab(tabs, tab);
+            CWnd& page = *tabs.GetPage(tab);
+            ui::Type(page, 168, " és társa");
+            ui::ChooseItem(page, 1482, 3);
+            ui::Type(page, 1148, "123");
+            ui::Click(page, 1205);
+            ui::TurnWheel(page, -120);
+            ui::TurnWheel(page, -120);
+            ui::Focus(page, 1065);
+        }
+    }
+
+    // Compares the window after loading B into a window that showed A (worked by the person) with
+    // the window after loading B into a new one.
+    void ExpectReloadAsFreshLoad(int sitesOfA, int sitesOfB) {
+        const fs::path offerA = WriteOfferA(sitesOfA);
+        const fs::path offerB = WriteOfferB(sitesOfB);
+        std::vector<std::string> fresh, reloaded;
+        InNewWindow([&](CDialog& window) {
+            Load(window, offerB);
+            fresh = DescribeWindow(window);
+        });
+        InNewWindow([&](CDialog& window) {
+            Load(window, offerA);
+            WorkThePages(window);
+            doubles::MessageBoxes().Expect(IDNO, "Kívánja menteni");  // the changes to A are not saved
+            Load(window, offerB);
+            reloaded = DescribeWindow(window);
+        });
+        ASSERT_EQ(reloaded.size(), fresh.size());
+        int differences = 0;
+        for (size_t line = 0; line < fresh.size() && differences < 20; ++line) {
+            if (reloaded[line] == fresh[line]) continue;
+            ++differences;
+            ADD_FAILURE() << "line " << line << "\n  fresh:    " << fresh[line] << "\n  reloaded: " << reloaded[line];
+        }
+    }
+};
+
+}  // namespace
+
+// The page taken away leaves its parent as one window: its controls go with it, not one by one.
+TEST_F(SitePagesReload, APageThatGoesAwayLeavesTheWindowInOneStep) {
+    const fs::path offerA = WriteOfferA(3);
+    const fs::path offerB = WriteOfferB(2);
+    InNewWindow([&](CDialog& window) {
+        Load(window, offerA);
+        QWidget* leaving = TabsOf(window).GetPage(3)->m_hWnd->widget;
+        struct Departures : QObject {
+            QWidget* page;
+            int ofPage = 0, fromPage = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() != QEvent::ChildRemoved) return false;
+                auto* child = static_cast<QChildEvent*>(event)->child();
+                if (child == page) ++ofPage;
+                else if (watched == page && child->isWidgetType()) ++fromPage;
+                return false;
+            }
+        } departures;
+        departures.page = leaving;
+        CopyAllPagesToDocument(TabsOf(window));
+        g_SavedOffer.CopyFrom(g_Offer);  // as if just saved: no question
+        qApp->installEventFilter(&departures);
+        Load(window, offerB);
+        qApp->removeEventFilter(&departures);
+        EXPECT_EQ(departures.ofPage, 1);
+        EXPECT_EQ(departures.fromPage, 0) << "controls taken out of the page one by one";
+        EXPECT_EQ(TabsOf(window).GetSiteCount(), 2);
+    });
+}
+
+// A load shows the busy cursor while it reads the file and fills the pages, also when it makes no
+// page, and gives it back.
+TEST_F(SitePagesReload, ALoadWorksUnderTheBusyCursor) {
+    const fs::path offerB = WriteOfferB(1);
+    InNewWindow([&](CDialog& window) {
+        doubles::BusyCursor().Reset();
+        Load(window, offerB);
+        EXPECT_GE(doubles::BusyCursor().Begun(), 2) << "reading, then filling the pages";
+        EXPECT_EQ(doubles::BusyCursor().Depth(), 0);
+        EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [b.tvd]");
+    });
+}
