@@ -1,10 +1,12 @@
 #include "platform/gui/CGridCtrl.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -45,6 +47,10 @@ public:
         case GridCellType::Combo: {
             auto* combo = new QComboBox(parent);
             combo->addItems(index.data(kOptionsRole).toStringList());
+            // The list opens at least as wide as its widest item, however narrow the column.
+            QAbstractItemView* list = combo->view();
+            list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                  list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
             return combo;
         }
         case GridCellType::Numeric: {
@@ -83,10 +89,10 @@ private:
 QTableWidget* TableOf(HWND hwnd) { return WidgetOf<QTableWidget>(hwnd); }
 
 // Lets the user drag the right edge of a column in the fixed header rows to make it wider or
-// narrower, while column resizing is on.
+// narrower, while column resizing is on. Watches the band that shows the fixed rows.
 class ColumnResizer : public QObject {
 public:
-    explicit ColumnResizer(QTableWidget* table) : QObject(table), m_table(table) {}
+    ColumnResizer(QTableWidget* table, QTableView* band) : QObject(band), m_table(table), m_band(band) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -106,8 +112,8 @@ protected:
                 m_table->setColumnWidth(m_column, std::max(kResizeMargin * 2, m_startWidth + mouse->position().toPoint().x() - m_startX));
                 return true;
             }
-            if (EdgeAt(mouse->position().toPoint()) >= 0) m_table->viewport()->setCursor(Qt::SplitHCursor);
-            else m_table->viewport()->unsetCursor();
+            if (EdgeAt(mouse->position().toPoint()) >= 0) m_band->viewport()->setCursor(Qt::SplitHCursor);
+            else m_band->viewport()->unsetCursor();
             return false;
         }
         case QEvent::MouseButtonRelease:
@@ -121,23 +127,94 @@ protected:
     }
 
 private:
-    // The column whose right edge is under the point in the fixed rows; -1 for none.
+    // The column whose right edge is under the point; -1 for none.
     int EdgeAt(QPoint point) const {
-        int fixedHeight = 0;
-        for (int row = 0; row < m_table->property("corvaFixedRows").toInt() && row < m_table->rowCount(); ++row)
-            fixedHeight += m_table->rowHeight(row);
-        if (point.y() < 0 || point.y() >= fixedHeight) return -1;
-        for (int column = 0; column < m_table->columnCount(); ++column) {
-            const int edge = m_table->columnViewportPosition(column) + m_table->columnWidth(column);
+        if (point.y() < 0 || point.y() >= m_band->viewport()->height()) return -1;
+        for (int column = 0; column < m_band->model()->columnCount(); ++column) {
+            const int edge = m_band->columnViewportPosition(column) + m_band->columnWidth(column);
             if (std::abs(point.x() - edge) <= kResizeMargin) return column;
         }
         return -1;
     }
 
     QTableWidget* m_table;
+    QTableView* m_band;
     int m_column = -1;
     int m_startX = 0;
     int m_startWidth = 0;
+};
+
+// The table's column header, drawn over by the band of fixed rows: it only keeps the band's
+// place above the rows, as high as the band.
+class BandPlace : public QHeaderView {
+public:
+    explicit BandPlace(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override { return QSize(QHeaderView::sizeHint().width(), height); }
+    int height = 0;
+};
+
+// The table of a grid. Its fixed rows stand in a band of their own above the rows that scroll,
+// so that the header stays in view however far the rows are scrolled; the band shows the same
+// cells, column for column, and moves sideways with the table.
+class GridTable : public QTableWidget {
+public:
+    explicit GridTable(QWidget* parent) : QTableWidget(parent), band(new QTableView(this)) {
+        setHorizontalHeader(m_place = new BandPlace(this));
+        band->setObjectName(QStringLiteral("corvaFixedRows"));
+        band->setModel(model());
+        band->horizontalHeader()->hide();
+        band->verticalHeader()->hide();
+        band->verticalHeader()->setMinimumSectionSize(1);
+        band->setFrameShape(QFrame::NoFrame);
+        band->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        band->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        band->setFocusPolicy(Qt::NoFocus);
+        band->setSelectionMode(QAbstractItemView::NoSelection);
+        band->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        band->setWordWrap(false);
+        band->setTextElideMode(Qt::ElideRight);
+        band->viewport()->setMouseTracking(true);
+        band->viewport()->installEventFilter(new ColumnResizer(this, band));
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, band->horizontalScrollBar(), &QScrollBar::setValue);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, band,
+                [this](int column, int, int width) { band->setColumnWidth(column, width); });
+    }
+
+    int FixedRows() const { return std::min(property("corvaFixedRows").toInt(), rowCount()); }
+
+    // Each row shows either in the band (the fixed ones) or in the table.
+    void SplitRows() {
+        for (int row = 0; row < rowCount(); ++row) {
+            setRowHidden(row, row < FixedRows());
+            band->setRowHidden(row, row >= FixedRows());
+        }
+        updateGeometries();
+    }
+
+    void SetRowHeight(int row, int height) {
+        setRowHeight(row, height);
+        band->setRowHeight(row, height);
+        updateGeometries();
+    }
+
+    QTableView* const band;
+
+protected:
+    // The band stands where the column header would.
+    void updateGeometries() override {
+        int height = 0;
+        for (int row = 0; row < FixedRows(); ++row) height += band->rowHeight(row);
+        m_place->height = height;
+        if (m_place->isHidden() != (height == 0)) m_place->setHidden(height == 0);
+        QTableWidget::updateGeometries();
+        band->setGeometry(m_place->geometry());
+        band->setVisible(height > 0);
+        band->raise();
+        band->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    }
+
+private:
+    BandPlace* m_place;
 };
 
 void ApplyEditable(QTableWidgetItem* item, bool gridEditable) {
@@ -160,7 +237,7 @@ QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
     return item;
 }
 
-// Fixed rows and columns are headers: not editable, in the button face.
+// Fixed rows and columns are headers: not editable, in the button face; the fixed rows stay in view.
 void ApplyFixed(QTableWidget* table) {
     const int fixedRows = table->property("corvaFixedRows").toInt();
     const int fixedColumns = table->property("corvaFixedColumns").toInt();
@@ -173,14 +250,14 @@ void ApplyFixed(QTableWidget* table) {
             item->setBackground(kFixedBackground);
             ApplyEditable(item, false);
         }
+    if (auto* grid = dynamic_cast<GridTable*>(table)) grid->SplitRows();
 }
 
 }  // namespace
 
 BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
     if (m_hWnd || !parent || !parent->m_hWnd) return FALSE;
-    auto* table = new QTableWidget(parent->m_hWnd->widget);
-    table->horizontalHeader()->hide();
+    auto* table = new GridTable(parent->m_hWnd->widget);
     table->verticalHeader()->hide();
     // Rows as high as a line of the grid's font and a small margin, as the program's grids are.
     table->verticalHeader()->setMinimumSectionSize(1);
@@ -190,10 +267,10 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     table->setProperty("corvaEditable", true);
-    table->viewport()->setMouseTracking(true);
-    table->viewport()->installEventFilter(new ColumnResizer(table));
+    table->band->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->defaultSectionSize());
     HWND hwnd = AttachRecord(table, WindowKind::Window, id, style, 0);
     table->setItemDelegate(new CellDelegate(table, hwnd));
+    table->band->setItemDelegate(new CellDelegate(table, hwnd));
     Attach(hwnd);
     m_ownsWindow = true;
     MoveWindow(&rect);
@@ -250,9 +327,9 @@ int CGridCtrl::GetColumnWidth(int column) const {
 }
 
 BOOL CGridCtrl::SetRowHeight(int row, int height) {
-    QTableWidget* table = TableOf(m_hWnd);
+    auto* table = dynamic_cast<GridTable*>(TableOf(m_hWnd));
     if (!table || row < 0 || row >= table->rowCount()) return FALSE;
-    table->setRowHeight(row, height);
+    table->SetRowHeight(row, height);
     return TRUE;
 }
 

@@ -195,15 +195,7 @@ void CDlgTablazat::SetUpGrid() {
 void CDlgTablazat::LoadGrid() {
     const std::span<const Column> columns = ColumnsOf(m_kind);
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) m_grid->SetItemText(0, c, columns[static_cast<size_t>(c)].header);
-    for (int row = 1; row < kGridRows; ++row) {
-        m_grid->SetItemText(row, 0, Number(row));
-        if (m_kind == kEquipment) {
-            m_grid->SetItemText(row, kSumColumn, "0");
-            m_grid->SetItemText(row, kRateColumn, "0");
-        } else if (m_kind == kComputers) {
-            m_grid->SetItemText(row, kComputerSumColumn, "0");
-        }
-    }
+    for (int row = 1; row < kGridRows; ++row) m_grid->SetItemText(row, 0, Number(row));
     CTelephely& site = Site();
     if (m_kind == kBaseData) {
         for (int row = 1; row < kGridRows; ++row) ShowBaseDataRow(row, site.BaseDataTable.Rows[static_cast<size_t>(row - 1)]);
@@ -215,11 +207,16 @@ void CDlgTablazat::LoadGrid() {
     for (int index = 0; index < CEquipmentTable::kRowCount && gridRow < kGridRows; ++index) {
         const EquipmentRow& row = table.Rows[static_cast<size_t>(index)];
         if (m_buildingMode ? row.BuildingNumber != m_buildingNumber : index >= kDataRows) continue;
-        m_loaded[static_cast<size_t>(gridRow)] = row;
-        if (m_kind == kEquipment) ShowEquipmentRow(gridRow, row);
-        else ShowComputerRow(gridRow, row);
-        ++gridRow;
+        ShowTableRow(gridRow++, row);
     }
+    // The rows left over show as the site's own empty rows do, with their zeros.
+    for (; gridRow < kGridRows; ++gridRow) ShowTableRow(gridRow, EquipmentRow{});
+}
+
+void CDlgTablazat::ShowTableRow(int gridRow, const EquipmentRow& row) {
+    m_loaded[static_cast<size_t>(gridRow)] = row;
+    if (m_kind == kEquipment) ShowEquipmentRow(gridRow, row);
+    else ShowComputerRow(gridRow, row);
 }
 
 void CDlgTablazat::ShowEquipmentRow(int gridRow, const EquipmentRow& row) {

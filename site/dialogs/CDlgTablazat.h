@@ -40,6 +40,7 @@ protected:
 private:
     CTelephely& Site() const;
     void LoadGrid();
+    void ShowTableRow(int gridRow, const EquipmentRow& row);
     void ShowEquipmentRow(int gridRow, const EquipmentRow& row);
     void ShowComputerRow(int gridRow, const EquipmentRow& row);
     void ShowBaseDataRow(int gridRow, const BaseDataRow& row);

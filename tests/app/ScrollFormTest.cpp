@@ -89,7 +89,7 @@ protected:
     ResourceTableOverride m_resources{g_AppTestResources};
 };
 
-enum class Input { WheelUp, WheelDown, WheelDownSixNotches, LineUp, LineDown, PageUp, PageDown, Top, Bottom, Thumb };
+enum class Input { WheelUp, WheelDown, WheelDownSixNotches, WheelUpOverBar, WheelDownOverBar, LineUp, LineDown, PageUp, PageDown, Top, Bottom, Thumb };
 
 struct ScrollStep {
     const char* what;
@@ -104,6 +104,8 @@ void Use(CTallPage& page, const ScrollStep& step) {
     case Input::WheelUp: ui::TurnWheel(page, 120); break;
     case Input::WheelDown: ui::TurnWheel(page, -120); break;
     case Input::WheelDownSixNotches: ui::TurnWheel(page, -720); break;
+    case Input::WheelUpOverBar: ui::TurnWheelOverVerticalBar(page, 120); break;
+    case Input::WheelDownOverBar: ui::TurnWheelOverVerticalBar(page, -120); break;
     case Input::LineUp: ui::UseVerticalScrollBar(page, SB_LINEUP); break;
     case Input::LineDown: ui::UseVerticalScrollBar(page, SB_LINEDOWN); break;
     case Input::PageUp: ui::UseVerticalScrollBar(page, SB_PAGEUP); break;
@@ -136,10 +138,12 @@ TEST_F(ScrollFormTest, WheelAndScrollBarMoveTheContentByTheirSteps) {
         {"the page up at the top likewise", Input::PageUp, 0, 0, {}},
         {"one notch down is one line step", Input::WheelDown, 0, 20, {wheel}},
         {"six notches in one message are one line step too", Input::WheelDownSixNotches, 0, 40, {wheel}},
-        {"line down", Input::LineDown, 0, 60, {bar}},
-        {"page down", Input::PageDown, 0, 100, {bar}},
-        {"line up", Input::LineUp, 0, 80, {bar}},
-        {"page up", Input::PageUp, 0, 40, {bar}},
+        {"one notch down over the scroll bar is the page's line step too", Input::WheelDownOverBar, 0, 60, {wheel}},
+        {"line down", Input::LineDown, 0, 80, {bar}},
+        {"page down", Input::PageDown, 0, 120, {bar}},
+        {"line up", Input::LineUp, 0, 100, {bar}},
+        {"page up", Input::PageUp, 0, 60, {bar}},
+        {"the wheel up over the scroll bar", Input::WheelUpOverBar, 0, 40, {wheel}},
         {"the wheel up", Input::WheelUp, 0, 20, {wheel}},
         {"the thumb dragged and let go: track, position, end of scroll", Input::Thumb, 390, 390, {bar, bar}},
         {"a page down near the end stops at the end", Input::PageDown, 0, 400, {bar}},

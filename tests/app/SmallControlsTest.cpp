@@ -135,7 +135,10 @@ TEST_F(WideComboBox, TheWheelOverAClosedComboLeavesItsChoice) {
         CComboBox& plain = *static_cast<CComboBox*>(form.GetDlgItem(kPlainCombo));
         plain.SetCurSel(1);
         ui::TurnWheel(plain, -120);
-        ASSERT_NE(plain.GetCurSel(), 1) << "an ordinary combo box follows the wheel";
+        EXPECT_EQ(plain.GetCurSel(), 1) << "an ordinary combo box without the focus leaves the turn to its window";
+        ui::Focus(form, kPlainCombo);
+        ui::TurnWheel(plain, -120);
+        ASSERT_NE(plain.GetCurSel(), 1) << "an ordinary combo box with the focus follows the wheel";
 
         form.m_frequency.SetCurSel(1);
         for (const int delta : {-120, 120, -360, 360}) {

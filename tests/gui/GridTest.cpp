@@ -112,14 +112,18 @@ TEST_F(Grid, ColumnEdgeDraggedInTheHeaderRowResizesTheColumn) {
     doubles::Dialogs().Expect(901, [&dialog](CDialog& d) {
         CGridCtrl& grid = dialog.m_grid;
         auto* table = WidgetOf<QTableWidget>(grid.m_hWnd);
+        // The header row stands in its own band above the rows.
+        auto* band = table->findChild<QTableView*>(QStringLiteral("corvaFixedRows"));
+        ASSERT_TRUE(band);
         auto drag = [&](int row, int dx) {
-            const QRect cell = table->visualItemRect(table->item(row, 1));
+            QAbstractItemView* view = row == 0 ? static_cast<QAbstractItemView*>(band) : table;
+            const QRect cell = view->visualRect(table->model()->index(row, 1));
             const QPoint edge(cell.right() + 1, cell.center().y());
-            QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, edge);
-            QMouseEvent move(QEvent::MouseMove, QPointF(edge + QPoint(dx, 0)), table->viewport()->mapToGlobal(QPointF(edge + QPoint(dx, 0))),
+            QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, edge);
+            QMouseEvent move(QEvent::MouseMove, QPointF(edge + QPoint(dx, 0)), view->viewport()->mapToGlobal(QPointF(edge + QPoint(dx, 0))),
                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(table->viewport(), &move);
-            QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(dx, 0));
+            QCoreApplication::sendEvent(view->viewport(), &move);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(dx, 0));
         };
         drag(0, 30);
         EXPECT_EQ(grid.GetColumnWidth(1), 140);

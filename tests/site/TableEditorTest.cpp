@@ -6,7 +6,14 @@
 #include <functional>
 #include <vector>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+
 #include "document/CTavrin.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/core/CException.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
@@ -178,7 +185,6 @@ TEST_F(TableEditor, BuildingModeReplacesOnlyTheBuildingsRows) {
         EXPECT_EQ(grid.GetItemText(1, 3), "első");
         EXPECT_EQ(grid.GetItemText(2, 3), "második");
         EXPECT_EQ(grid.GetItemText(3, 3), "");
-        EXPECT_EQ(grid.GetItemText(3, 7), "") << "rows after the building's keep their first content";
         ui::EditGridCell(grid, 2, 5, "0");
         ui::ChooseGridCellItem(grid, 3, 1, 5);
         ui::EditGridCell(grid, 3, 5, "50");
@@ -368,4 +374,66 @@ TEST_F(TableEditor, GridLayoutAndScreenshotsOfTheThreeKinds) {
             ui::Click(dialog, IDCANCEL);
         });
     }
+}
+
+// A row the table does not fill shows the same in both modes: the site's own editor and the one a
+// further building opens.
+TEST_F(TableEditor, EmptyRowsShowTheirZerosInBothModes) {
+    Site().EquipmentTable.Rows[0] = Row(1, 3, 300, "az épületé");
+    Site().ComputerTable.Rows[0] = Row(1, 0, 700, "az épületé");
+    struct EmptyRowCase {
+        int kind;
+        std::vector<CString> texts;  // of data row 10
+    };
+    const EmptyRowCase cases[] = {
+        {0, {"10", "---", "0", "", "0", "0", "0", "0.00", "0"}},
+        {1, {"10", "0", "", "0", "0"}},
+    };
+    for (const EmptyRowCase& c : cases)
+        for (const int buildingMode : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", building mode " << buildingMode);
+            RunEditor(buildingMode, c.kind, buildingMode, [&](CDialog& dialog, CGridCtrl& grid) {
+                EXPECT_EQ(RowTexts(grid, 10), c.texts);
+                EXPECT_EQ(grid.GetItemText(1, c.kind == 0 ? 3 : 2), "az épületé");
+                ui::Click(dialog, IDCANCEL);
+            });
+        }
+}
+
+// The header row stays above the rows however far they scroll; the category list opens wide
+// enough for its longest name in its narrow column.
+TEST_F(TableEditor, HeaderStaysInViewAndTheCategoryListIsWideEnough) {
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        auto* table = qobject_cast<QTableWidget*>(grid.m_hWnd->widget);
+        auto* band = table->findChild<QTableView*>(QStringLiteral("corvaFixedRows"));
+        ASSERT_TRUE(band) << "the fixed row has its band";
+        for (int notch = 0; notch < 30; ++notch) ui::TurnWheel(grid, -120);
+        const QRect view = table->viewport()->geometry();
+        EXPECT_TRUE(table->visualItemRect(table->item(49, 3)).intersects(table->viewport()->rect())) << "the last row is in view";
+        EXPECT_FALSE(table->visualItemRect(table->item(1, 3)).intersects(table->viewport()->rect())) << "the first has scrolled away";
+        EXPECT_TRUE(band->isVisible());
+        EXPECT_EQ(band->geometry().bottom() + 1, view.top()) << "the header stands right above the rows";
+        EXPECT_GE(band->height(), 24);
+        const QModelIndex header = band->model()->index(0, 1);
+        EXPECT_EQ(header.data().toString(), QStringLiteral("Kód"));
+        EXPECT_TRUE(band->visualRect(header).intersects(band->viewport()->rect())) << "\"Kód\" shows in the band";
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_143_scrolled.png"));
+
+        table->scrollToTop();
+        const QRect cell = table->visualItemRect(table->item(1, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        ui::PressKey(VK_F2);
+        auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_TRUE(combo) << "the category cell opens its list";
+        int widest = 0;
+        for (int item = 0; item < combo->count(); ++item)
+            widest = std::max(widest, combo->view()->fontMetrics().horizontalAdvance(combo->itemText(item)));
+        combo->showPopup();
+        EXPECT_LT(table->columnWidth(1), widest) << "the column is narrower than its names";
+        EXPECT_GE(combo->view()->viewport()->width(), widest) << "every name shows whole";
+        EXPECT_TRUE(combo->view()->window()->grab().save(CORVA_TEST_OUTPUT_DIR "/dialog_143_categories.png"));
+        combo->hidePopup();
+        ui::PressKey(VK_ESCAPE);
+        ui::Click(dialog, IDCANCEL);
+    });
 }

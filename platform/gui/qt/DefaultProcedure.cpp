@@ -93,7 +93,7 @@ LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         hwnd->RunPendingDefault(message);
         return 0;
     case WM_MOUSEWHEEL:
-        // Unhandled wheel turns go to the parent.
+        // The widget's own use of the turn, else the parent's (HWND__::TakeWheel).
         if (!hwnd->RunPendingDefault(message) && hwnd->Parent()) return ::SendMessage(hwnd->Parent(), message, wParam, lParam);
         return 0;
     case WM_KEYDOWN:

@@ -75,6 +75,8 @@ HWND CreateWindowRecord(const char* className, const char* text, DWORD style, DW
         hwnd->makeWrapper = entry->wrapper;
         entry->wire(hwnd, spec);
     }
+    // The wheel never moves the focus (a list under the pointer would take the turn as a choice).
+    if ((widget->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) widget->setFocusPolicy(Qt::StrongFocus);
     // Only the controls with WS_TABSTOP are reached with Tab; a click still focuses the others.
     if (!(style & WS_TABSTOP) && (widget->focusPolicy() & Qt::TabFocus)) widget->setFocusPolicy(Qt::ClickFocus);
     if (style & (WS_VSCROLL | WS_HSCROLL)) UpdateWindowScrollBars(hwnd);

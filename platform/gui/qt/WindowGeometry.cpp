@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace {
 const char* const kVerticalBar = "corvaVerticalBar";
@@ -28,6 +29,21 @@ void StorePos(QScrollBar* bar, int pos) {
     const QSignalBlocker block(bar);
     bar->setValue(pos);
 }
+
+// The wheel over a window's own scroll bar is the window's, as over its content: the window
+// scrolls by its own step, not by the bar's idea of a few lines.
+class WheelToWindow : public QObject {
+public:
+    WheelToWindow(QScrollBar* bar, HWND window) : QObject(bar), m_window(window) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || !m_window) return false;
+        return m_window->TakeWheel(static_cast<QWheelEvent*>(event));
+    }
+
+private:
+    QPointer<HWND__> m_window;
+};
 
 UINT ScrollCode(int action) {
     switch (action) {
@@ -102,6 +118,7 @@ void UpdateWindowScrollBars(HWND hwnd) {
             created->setRange(0, 0);
             created->show();
             WireScrollBarActions(created, hwnd, nullptr);
+            created->installEventFilter(new WheelToWindow(created, hwnd));
         } else if (!wanted && existing) {
             delete existing;
         }

@@ -1,6 +1,8 @@
 #include "platform/gui/qt/WindowRecord.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWheelEvent>
@@ -39,6 +41,12 @@ WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 
 LPARAM PointParam(QPoint p) {
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
+}
+
+bool TakesWheelNow(const QWidget* widget) {
+    if (!qobject_cast<const QComboBox*>(widget) && !qobject_cast<const QAbstractSpinBox*>(widget)) return true;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
 }
 }  // namespace
 
@@ -201,14 +209,8 @@ bool HWND__::TranslateEvent(QEvent* event) {
         const UINT message = event->type() == QEvent::MouseButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONDBLCLK;
         return route(message, MouseKeys(mouse->buttons(), mouse->modifiers()), PointParam(mouse->position().toPoint()));
     }
-    case QEvent::Wheel: {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        const int delta = wheel->angleDelta().y();
-        if (delta == 0) return false;
-        const WPARAM keys = MouseKeys(wheel->buttons(), wheel->modifiers());
-        return route(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta))),
-                     PointParam(wheel->globalPosition().toPoint()));
-    }
+    case QEvent::Wheel:
+        return TakeWheel(static_cast<QWheelEvent*>(event));
     case QEvent::Close:
         // A window closes by its program (EndDialog, DestroyWindow), never by Qt on its own.
         Route(WM_CLOSE, 0, 0, nullptr);
@@ -217,6 +219,29 @@ bool HWND__::TranslateEvent(QEvent* event) {
     default:
         return false;
     }
+}
+
+// The default processing gives the turn to the widget; what the widget leaves goes on to the
+// parent window, as the system passes an unhandled wheel up the chain of windows. A list or a
+// field that steps its value takes the wheel only while it has the focus, so that turning the
+// wheel over a page scrolls the page and never changes a value by accident.
+bool HWND__::TakeWheel(QWheelEvent* wheel) {
+    const int delta = wheel->angleDelta().y();
+    if (delta == 0) return false;
+    const WPARAM keys = MouseKeys(wheel->buttons(), wheel->modifiers());
+    const WPARAM w = MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta)));
+    const LPARAM l = PointParam(wheel->globalPosition().toPoint());
+    Route(WM_MOUSEWHEEL, w, l, [this, wheel, w, l] {
+        if (TakesWheelNow(widget)) {
+            // Events arrive accepted; a widget that does not use the turn ignores it.
+            wheel->setAccepted(true);
+            Deliver(wheel);
+            if (wheel->isAccepted()) return;
+        }
+        if (HWND parent = Parent()) ::SendMessage(parent, WM_MOUSEWHEEL, w, l);
+    });
+    wheel->accept();
+    return true;
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

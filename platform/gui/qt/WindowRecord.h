@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QWheelEvent;
+
 #include "platform/canvas/GdiObjects.h"
 #include "platform/gui/CMenu.h"
 #include "platform/gui/CWnd.h"
@@ -67,6 +69,8 @@ struct HWND__ : public QObject {
     bool RunPendingDefault(UINT message);
     // Hands a Qt event to the widget's own processing, past this record's translation.
     void Deliver(QEvent* event);
+    // A turn of the wheel over the window (or over its own scroll bar) as WM_MOUSEWHEEL.
+    bool TakeWheel(QWheelEvent* wheel);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;

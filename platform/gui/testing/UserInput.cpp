@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWindow>
@@ -23,6 +25,11 @@
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/WindowRecord.h"
+
+// The toolkit lets this one function deliver an event as the window system does.
+bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event) {
+    return QCoreApplication::sendSpontaneousEvent(receiver, event);
+}
 
 namespace ui {
 
@@ -251,14 +258,27 @@ void ChooseGridCellItem(CWnd& grid, int row, int column, int index) {
     PressKey(VK_RETURN);
 }
 
-void TurnWheel(CWnd& window, int delta) {
-    if (!window.m_hWnd) return;
-    QWidget* widget = window.m_hWnd->widget;
-    const QPointF inside = widget->rect().center();
-    QWheelEvent wheel(inside, widget->mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+namespace {
+// Sent to the window on the screen, as the window system sends it: the toolkit finds the widget
+// under the point, passes what that widget leaves to its parents, and keeps it from a window that
+// a modal window blocks.
+void TurnWheelOver(QWidget* widget, int delta) {
+    QWidget* top = widget->window();
+    QWindow* screenWindow = top->windowHandle();
+    if (!screenWindow || !widget->isVisible()) {
+        ADD_FAILURE() << "the wheel turns over a window on the screen";
+        return;
+    }
+    const QPointF global = widget->mapToGlobal(QPointF(widget->rect().center()));
+    QWheelEvent wheel(top->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
+    qt_sendSpontaneousEvent(screenWindow, &wheel);
     ProcessPostedMessages();
+}
+}  // namespace
+
+void TurnWheel(CWnd& window, int delta) {
+    if (window.m_hWnd) TurnWheelOver(window.m_hWnd->widget, delta);
 }
 
 namespace {
@@ -268,21 +288,43 @@ QScrollBar* VerticalBarOf(CWnd& window) {
     EXPECT_TRUE(bar) << "the window has no vertical scroll bar";
     return bar;
 }
+
+// Clicks a part of the bar: an arrow, or the track above or below the thumb. The track beside a
+// thumb at its end is not there to click; the bar is then asked for the step as its keys would.
+void ClickBarPart(QScrollBar* bar, QStyle::SubControl part, QAbstractSlider::SliderAction action) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    if (rect.isEmpty()) bar->triggerAction(action);
+    else QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
 }  // namespace
 
 void UseVerticalScrollBar(CWnd& window, UINT code) {
     QScrollBar* bar = VerticalBarOf(window);
     if (!bar) return;
     switch (code) {
-    case SB_LINEUP: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case SB_LINEDOWN: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case SB_PAGEUP: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-    case SB_PAGEDOWN: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case SB_LINEUP: ClickBarPart(bar, QStyle::SC_ScrollBarSubLine, QAbstractSlider::SliderSingleStepSub); break;
+    case SB_LINEDOWN: ClickBarPart(bar, QStyle::SC_ScrollBarAddLine, QAbstractSlider::SliderSingleStepAdd); break;
+    case SB_PAGEUP: ClickBarPart(bar, QStyle::SC_ScrollBarSubPage, QAbstractSlider::SliderPageStepSub); break;
+    case SB_PAGEDOWN: ClickBarPart(bar, QStyle::SC_ScrollBarAddPage, QAbstractSlider::SliderPageStepAdd); break;
     case SB_TOP: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
     case SB_BOTTOM: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
     default: ADD_FAILURE() << "no action of a person gives scroll code " << code; break;
     }
     ProcessPostedMessages();
+}
+
+void TurnWheelOverVerticalBar(CWnd& window, int delta) {
+    if (QScrollBar* bar = VerticalBarOf(window)) TurnWheelOver(bar, delta);
 }
 
 void DragVerticalThumb(CWnd& window, int position) {

@@ -43,12 +43,15 @@ void EditGridCell(CWnd& grid, int row, int column, const char* text);
 // Clicks a drop-down cell of a grid, opens it with F2, chooses the item with the keyboard and
 // presses Enter.
 void ChooseGridCellItem(CWnd& grid, int row, int column, int index);
-// Turns the mouse wheel over the middle of the window: 120 is one notch, below 0 towards the user.
+// Turns the mouse wheel over the middle of the window (a control, a page ...): 120 is one notch,
+// below 0 towards the user.
 void TurnWheel(CWnd& window, int delta);
-// Uses the window's own vertical scroll bar as a person does: an arrow or the track beside the
-// thumb (SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN), or the keys that jump to an end
-// (SB_TOP, SB_BOTTOM).
+// Uses the window's own vertical scroll bar as a person does: a click on an arrow or on the track
+// beside the thumb (SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN), or the keys that jump to an
+// end (SB_TOP, SB_BOTTOM).
 void UseVerticalScrollBar(CWnd& window, UINT code);
+// Turns the mouse wheel over the window's own vertical scroll bar.
+void TurnWheelOverVerticalBar(CWnd& window, int delta);
 // Drags the thumb of the window's own vertical scroll bar to that position and lets it go.
 void DragVerticalThumb(CWnd& window, int position);
 // Delivers the messages windows have posted, as the message loop would now.
