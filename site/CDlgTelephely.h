@@ -24,6 +24,7 @@
 #include "platform/gui/CXPGroupBox.h"
 #include "site/SitePremiumTexts.h"
 #include "site/SiteSheetFields.h"
+#include "site/SiteSheetRuntimeControls.h"
 
 class CDlgAjanlat;
 class CTelephely;
@@ -139,6 +140,8 @@ public:
 
     // The page made ready before its first showing (site/CDlgTelephelyInit.cpp).
     BOOL OnInitDialog() override;
+    // The page kept for a newly loaded offer made as a new page is, on the windows it has.
+    void Renew();
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -222,7 +225,11 @@ private:
     void SetUpFramesAndLabels();
     void FillChoiceLists();
     void ShowInitialAmount(int id, int value);
+    void ShowAsMade(bool makeRuntimeControls);
+    std::vector<RuntimeControl> LayOutRuntimeControls();
     void CreateRuntimeControls();
+    void RestoreRuntimeControls();
+    void ShowRuntimeControlStates();
     void ShowInitialMultipliers();
     void OnDestroy();
 

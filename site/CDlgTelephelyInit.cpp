@@ -83,6 +83,29 @@ BOOL CDlgTelephely::OnInitDialog() {
     m_ScrollForm.Init(*this);
     // 2. and 3.
     BindDecoratedControls();
+    ShowAsMade(/*makeRuntimeControls=*/true);
+    return TRUE;
+}
+
+// A page kept for a newly loaded offer: its controls, run-time ones included, and its working
+// copy back as the page was made, scrolled to the top, then the steps of its initialisation
+// again, so that it is what a page made now for its site would be.
+void CDlgTelephely::Renew() {
+    m_Fields = SiteSheetFields{};
+    m_RowsClearing = 0;
+    m_HeldShowing.reset();
+    m_ExchangeTexts.reset();
+    m_PostalLookup.Disarm();
+    RestoreControlsAsMade();
+    m_ScrollForm.position = 0;
+    SetScrollPos(SB_VERT, 0, TRUE);
+    // 1.
+    UpdateData(FALSE);
+    ShowAsMade(/*makeRuntimeControls=*/false);
+}
+
+// Steps 3 to 12 of the initialisation; the run-time controls are made, or put back as made.
+void CDlgTelephely::ShowAsMade(bool makeRuntimeControls) {
     SetUpFramesAndLabels();
     // 4.
     FillChoiceLists();
@@ -106,14 +129,15 @@ BOOL CDlgTelephely::OnInitDialog() {
             for (const int id : ids) ShowInitialAmount(id, 0);
     });
     // 9.
-    CreateRuntimeControls();
+    if (makeRuntimeControls) CreateRuntimeControls();
+    else RestoreRuntimeControls();
+    ShowRuntimeControlStates();
     // 10.
     ShowInitialMultipliers();
     // 11.
     UpdateCashMultiplierCheck();
     // 12.
     UpdateData(FALSE);
-    return TRUE;
 }
 
 // A page made for a site the offer does not count yet (a site being inserted) has its amount edits
@@ -175,7 +199,7 @@ void CDlgTelephely::FillChoiceLists() {
     }
 }
 
-void CDlgTelephely::CreateRuntimeControls() {
+std::vector<RuntimeControl> CDlgTelephely::LayOutRuntimeControls() {
     const auto reference = [this](int id) {
         CRect rect;
         if (CWnd* control = GetDlgItem(id)) {
@@ -184,9 +208,13 @@ void CDlgTelephely::CreateRuntimeControls() {
         }
         return rect;
     };
+    return ::LayOutRuntimeControls(reference, {GetBaseUnits()});
+}
+
+void CDlgTelephely::CreateRuntimeControls() {
     if (CWnd* label = GetDlgItem(kFontLabel)) m_RuntimeFont.CreateFontIndirect(&label->GetFont()->GetLogFont());
     const COLORREF client = g_DialogColours[1];
-    for (const RuntimeControl& c : LayOutRuntimeControls(reference, {GetBaseUnits()})) {
+    for (const RuntimeControl& c : LayOutRuntimeControls()) {
         const UINT id = static_cast<UINT>(c.Id);
         std::unique_ptr<CWnd> made;
         switch (c.Kind) {
@@ -233,6 +261,26 @@ void CDlgTelephely::CreateRuntimeControls() {
         if (c.Kind != RuntimeControlKind::CheckBox) made->SetFont(&m_RuntimeFont);
         m_RuntimeControls.push_back(std::move(made));
     }
+}
+
+// Each run-time control in its place, with its caption, enabled, shown and unticked, the laptop
+// lists at "nem laptop", as they were made.
+void CDlgTelephely::RestoreRuntimeControls() {
+    const std::vector<RuntimeControl> layout = LayOutRuntimeControls();
+    for (std::size_t index = 0; index < layout.size() && index < m_RuntimeControls.size(); ++index) {
+        const RuntimeControl& c = layout[index];
+        CWnd& made = *m_RuntimeControls[index];
+        made.MoveWindow(&c.Rect);
+        if (c.Kind == RuntimeControlKind::LaptopList) static_cast<CComboBox&>(made).SetCurSel(kNotLaptop);
+        else made.SetWindowText(c.Caption);
+        if (c.Kind == RuntimeControlKind::CheckBox || c.Kind == RuntimeControlKind::TransportBox)
+            static_cast<CButton&>(made).SetCheck(BST_UNCHECKED);
+        made.EnableWindow(TRUE);
+        made.ShowWindow(SW_SHOW);
+    }
+}
+
+void CDlgTelephely::ShowRuntimeControlStates() {
     // The tables and the building list wait for their boxes; the base-data table is never shown.
     for (const int id : {1581, 1582, 1583, 1584}) EnableItem(*this, id, false);
     if (CWnd* baseData = GetDlgItem(1583)) baseData->ShowWindow(SW_HIDE);

@@ -68,6 +68,8 @@ void CDlgKSH::RestoreHit() {
 }
 
 bool CDlgKSH::FindAndHighlight() {
+    // A search reads through the long text.
+    CWaitCursor wait;
     const std::string text = m_LastSearched.Utf8();
     g_ActivitySearch.find.lpstrText = text.c_str();
     const LONG found = m_Text.FindText(FR_DOWN, &g_ActivitySearch.find);

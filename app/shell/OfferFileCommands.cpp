@@ -7,6 +7,7 @@
 // fails keeps the old file, and the program keeps treating the offer as unsaved.
 #include "app/shell/OfferFileCommands.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/pages/CDlgAjanlat.h"
@@ -191,13 +192,16 @@ void CTavrinDlg::OnBnClickedLoad() {
     g_PrintApproved = ComputePrintApproved(g_Offer);
 }
 
-// One site page per site of the loaded offer: the pages of the sites beyond the first are taken
-// away and made anew, hidden, after the first one.
+// One site page per site of the loaded offer: the pages the offer still needs are kept and made
+// as new pages are, those beyond them taken away, and the missing ones made, hidden, after them.
 void CTavrinDlg::RebuildSitePages() {
     m_TabCtrl.HighlightItem(m_TabCtrl.GetCurrent(), FALSE);
     if (CWnd* shown = m_TabCtrl.GetPage(m_TabCtrl.GetCurrent())) shown->ShowWindow(SW_HIDE);
-    for (int tab = m_TabCtrl.GetSiteCount(); tab >= 2; --tab) RemoveSiteTab(tab);
+    const int kept = std::max(1, std::min(m_TabCtrl.GetSiteCount(), g_Offer.SiteCount));
+    for (int tab = m_TabCtrl.GetSiteCount(); tab > kept; --tab) RemoveSiteTab(tab);
     g_CurrentTab = kFirstSiteTab;
+    for (int tab = kFirstSiteTab; tab <= kept; ++tab)
+        if (m_TabCtrl.GetKind(tab) == TabPageKind::SitePage) static_cast<CDlgTelephely&>(*m_TabCtrl.GetPage(tab)).Renew();
     while (m_TabCtrl.GetSiteCount() < g_Offer.SiteCount) m_TabCtrl.AppendSitePage();
 }
 

@@ -1,16 +1,28 @@
 #include "platform/gui/CDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
+#include <deque>
+#include <string>
+#include <unordered_map>
+
 #include "platform/core/DialogTemplate.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/gui/CEdit.h"
 #include "platform/gui/ModalLoop.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowGeometry.h"
+#include "platform/gui/qt/WindowRecord.h"
+#include "platform/gui/qt/WindowText.h"
 
 struct CDialog::State {
     bool ended = false;
@@ -149,6 +161,45 @@ void CDialog::EndDialog(int result) {
     m_state->ended = true;
     if (m_hWnd) m_hWnd->widget->hide();
     if (m_state->modal) Service<ModalLoopService>::Get().Ended(*this);
+}
+
+void CDialog::RestoreControlsAsMade() {
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
+    if (!dialogTemplate || !m_hWnd) return;
+    // The controls made for each id, in the order they were made (a change of z-order moves a
+    // control among its siblings, never past another of the same id).
+    std::unordered_map<int, std::deque<HWND>> made;
+    for (QObject* child : m_hWnd->widget->children())
+        if (HWND record = HWND__::Of(child)) made[static_cast<int>(record->id)].push_back(record);
+    for (const DialogControl& control : dialogTemplate->controls) {
+        std::deque<HWND>& withId = made[control.id];
+        if (withId.empty()) continue;
+        HWND hwnd = withId.front();
+        withId.pop_front();
+        QWidget* widget = hwnd->widget;
+        const QSignalBlocker block(widget);
+        const QString text = QString::fromUtf8(control.text.data(), static_cast<int>(control.text.size()));
+        PlaceWindow(hwnd, DialogRectToPixels(control.x, control.y, control.cx, control.cy, m_state->base));
+        if (hwnd->kind == WindowKind::Edit) {
+            if (auto* edit = dynamic_cast<CEdit*>(&hwnd->Target())) edit->SetReadOnly((control.style & ES_READONLY) != 0);
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                line->setText(text);
+                line->setCursorPosition(0);
+            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+                plain->setPlainText(text);
+            }
+        } else {
+            if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->clear();
+            if (auto* list = qobject_cast<QListWidget*>(widget)) list->clear();
+            if (!control.items.empty()) AddTemplateItems(hwnd, control.items);
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) button->setChecked(false);
+            SetWindowTextNow(hwnd, CString(std::string(control.text)));
+        }
+        hwnd->style = control.style;
+        hwnd->exStyle = control.exStyle;
+        widget->setEnabled(!control.IsDisabled());
+        widget->setVisible(control.IsVisible());
+    }
 }
 
 BOOL CDialog::OnInitDialog() {

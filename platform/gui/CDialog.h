@@ -36,6 +36,11 @@ public:
     void SetDefID(UINT id);
     DWORD GetDefID() const;
     void GotoDlgCtrl(CWnd* control);
+    // Every control of the template back as the dialog made it: in its place, with its caption,
+    // enabled and shown as the template has them, unticked, with the template's items only, an
+    // edit with its read-only style and its caret at the start. Announces nothing; what the
+    // program did to the controls beyond the template is the program's to redo.
+    void RestoreControlsAsMade();
 
     // For the modal loop: whether EndDialog ran, and with which result.
     bool HasEnded() const;

@@ -294,7 +294,9 @@ TEST_F(ApprovalButton, HeadOfficeGrantsRequestsPreviewsAndCloses) {
 
                 doubles::BusyCursor().Reset();
                 ui::Click(d, 1156);
-                EXPECT_EQ(doubles::BusyCursor().Begun(), 1) << "the preview is laid out under the busy cursor";
+                // The whole of the preview's making under the busy cursor, and the drawing of its
+                // page within it.
+                EXPECT_EQ(doubles::BusyCursor().Begun(), 2);
                 EXPECT_EQ(doubles::BusyCursor().Depth(), 0);
                 auto* preview = dynamic_cast<CPrintPreview*>(AfxGetMainWnd());
                 ASSERT_NE(preview, nullptr);

@@ -299,6 +299,8 @@ TEST_F(ActivityDescriptions, SearchGoesFromHitToHitAndWrapsRound) {
     doubles::Dialogs().Expect(152, [](CDialog& d) {
         const LONG first = 14;    // "hűtőgépek" in navy
         Search(d, "  HŰTŐGÉP ");
+        EXPECT_EQ(doubles::BusyCursor().Begun(), 2) << "opening, then the search";
+        EXPECT_EQ(doubles::BusyCursor().Depth(), 0);
         EXPECT_EQ(Selected(d), "hűtőgép");
         EXPECT_EQ(ColourAt(d, first), kRed);
         EXPECT_EQ(ColourAt(d, first + 7), kNavy);

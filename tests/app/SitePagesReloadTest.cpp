@@ -68,7 +68,8 @@ std::vector<std::string> DescribeWindow(CDialog& window) {
     std::string tabTexts;
     for (int i = 0; i < tabs.GetItemCount(); ++i) tabTexts += tabs.GetItemText(i).Utf8() + "|";
     lines.push_back("tabs " + tabTexts + " selected " + std::to_string(tabs.GetCurSel()));
-    const HWND focus = HWND__::Owning(QApplication::focusWidget());
+    // The control that has the focus within the window (or gets it when the window is active).
+    const HWND focus = HWND__::Owning(window.m_hWnd->widget->focusWidget());
     std::string focusLine = "focus " + (focus ? std::to_string(focus->id) : std::string("none"));
     for (int index = 0; index < tabs.GetPageCount(); ++index)
         if (focus && tabs.GetPage(index)->m_hWnd->widget->isAncestorOf(focus->widget)) focusLine += " on page " + std::to_string(index);
@@ -194,6 +195,17 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(SitePagesReload, AKeptPageShowsTheNewOfferAsANewPageDoes) {
+    ExpectReloadAsFreshLoad(3, 3);
+}
+
+TEST_F(SitePagesReload, PagesAreAddedOrTakenAwayToTheNewOffersSites) {
+    for (const auto& [a, b] : {std::pair{2, 3}, std::pair{4, 2}}) {
+        SCOPED_TRACE(std::to_string(a) + " -> " + std::to_string(b));
+        ExpectReloadAsFreshLoad(a, b);
+    }
+}
 
 // The page taken away leaves its parent as one window: its controls go with it, not one by one.
 TEST_F(SitePagesReload, APageThatGoesAwayLeavesTheWindowInOneStep) {
