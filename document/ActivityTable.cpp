@@ -44,8 +44,13 @@ CString GetActivityName(int row) {
 }
 
 int GetActivityCodeNumber(int row) {
-    const ActivityRow* r = RowAt(row);
-    return r ? AfxAtol(r->Code) : -1;
+    // Every premium of every site asks: each code is read as a number once.
+    static const std::array<int, kActivityRowCount> kNumbers = [] {
+        std::array<int, kActivityRowCount> numbers{};
+        for (int each = 0; each < kActivityRowCount; ++each) numbers[static_cast<size_t>(each)] = AfxAtol(RowAt(each)->Code);
+        return numbers;
+    }();
+    return RowAt(row) ? kNumbers[static_cast<size_t>(row)] : -1;
 }
 
 int ActivityTableRowCount(int version) {

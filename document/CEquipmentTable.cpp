@@ -41,10 +41,38 @@ void CEquipmentTable::CompactRows() {
     std::stable_partition(Rows.begin(), Rows.end(), [](const EquipmentRow& row) { return row.HasData(); });
 }
 
-bool CEquipmentTable::IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse) {
-    if (row.SiteKey < 0 || row.SiteKey >= g_Offer.SitesInUse()) return false;
+namespace {
+
+const CEquipmentTable::RowValidityScope* g_innermostValidity = nullptr;
+
+std::uint32_t KeysCounting(int CTelephely::*tableInUse) {
     // A site of several buildings keeps its buildings' rows in its tables while its own table
     // switches are off, so its rows count as those of a table in use.
-    const CTelephely& site = g_Offer.Sites[static_cast<size_t>(row.SiteKey)];
-    return site.*tableInUse != 0 || site.SeveralBuildings != 0;
+    std::uint32_t keys = 0;
+    for (int key = 0; key < g_Offer.SitesInUse(); ++key) {
+        const CTelephely& site = g_Offer.Sites[static_cast<size_t>(key)];
+        if (site.*tableInUse != 0 || site.SeveralBuildings != 0) keys |= std::uint32_t{1} << key;
+    }
+    return keys;
+}
+
+}  // namespace
+
+static_assert(CTavrin::kSiteSlots <= 32, "a site key is a bit of the counting keys");
+
+CEquipmentTable::RowValidityScope::RowValidityScope()
+    : m_equipmentKeys(KeysCounting(&CTelephely::EquipmentInTable)),
+      m_computerKeys(KeysCounting(&CTelephely::ComputersInTable)),
+      m_outer(g_innermostValidity) {
+    g_innermostValidity = this;
+}
+
+CEquipmentTable::RowValidityScope::~RowValidityScope() { g_innermostValidity = m_outer; }
+
+std::uint32_t CEquipmentTable::CountingKeys(int CTelephely::*tableInUse) {
+    if (const RowValidityScope* scope = g_innermostValidity) {
+        if (tableInUse == &CTelephely::EquipmentInTable) return scope->m_equipmentKeys;
+        if (tableInUse == &CTelephely::ComputersInTable) return scope->m_computerKeys;
+    }
+    return KeysCounting(tableInUse);
 }

@@ -3,6 +3,8 @@
 // both.
 #pragma once
 
+#include <cstdint>
+
 #include "document/CRowTable.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CArchive.h"
@@ -31,6 +33,23 @@ struct EquipmentRow {
 
 class CEquipmentTable : public CRowTable<EquipmentRow> {
 public:
+    // Which sites' rows count in the tables is the same for every question of one answer that
+    // prices the whole offer: while such a scope lives it is worked out once, when the answer
+    // begins, and dropped when the answer is given; nothing outlives the answer.
+    class RowValidityScope {
+    public:
+        RowValidityScope();
+        ~RowValidityScope();
+        RowValidityScope(const RowValidityScope&) = delete;
+        RowValidityScope& operator=(const RowValidityScope&) = delete;
+
+    private:
+        friend class CEquipmentTable;
+        const std::uint32_t m_equipmentKeys;
+        const std::uint32_t m_computerKeys;
+        const RowValidityScope* m_outer;
+    };
+
     // Names siteIndex as the owner of every row that carries data; the offer calls it when its
     // sites move to other slots, so that rows are never tested against another site's flags.
     void SetSiteKey(int siteIndex);
@@ -44,8 +63,15 @@ public:
 
 protected:
     // A row counts when the site its key names is in use and keeps this kind of table, or is a
-    // site of several buildings.
-    static bool IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse);
+    // site of several buildings. The keys whose rows count, bit k for key k, are found once for a
+    // table (or once for an answer, under a RowValidityScope); each row is then a bit to test.
+    static std::uint32_t CountingKeys(int CTelephely::*tableInUse);
+    static bool Counts(std::uint32_t countingKeys, const EquipmentRow& row) {
+        return row.SiteKey >= 0 && row.SiteKey < 32 && (countingKeys >> row.SiteKey & 1u) != 0;
+    }
+    static bool IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse) {
+        return Counts(CountingKeys(tableInUse), row);
+    }
     // The sum insured over the rows for which counts(row) holds.
     UINT SumInsuredWhere(auto counts) const {
         UINT sum = 0;

@@ -12,6 +12,9 @@ class CTelephely;
 
 class CKiterjesztett {
 public:
+    // Every member by its initialiser alone. Without a constructor of its own, a new building is
+    // first zero-filled as a whole; a site reads up to 150 of them.
+    CKiterjesztett() {}
     CKiterjesztett& CopyFrom(const CKiterjesztett& other);
     int CountDifferences(const CKiterjesztett& other) const;
     void Reset();

@@ -1,6 +1,7 @@
 #include "document/CTavrin.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "document/RecordProtocol.h"
 #include "platform/core/Clock.h"
@@ -123,14 +124,11 @@ bool CTavrin::DiffersFrom(const CTavrin& other) const {
 }
 
 void CTavrin::ClearSiteSlot(int index) {
+    // Made anew where it stands: a site with its tables is large, and assigning a new one would
+    // build it once more beside the slot (every load clears all sixteen slots).
     CTelephely& site = Sites[index];
-    site.Reset();
-    site.Address.Reset();
-    site.Clauses.Reset();
-    site.Building.Reset();
-    site.EquipmentTable.Reset();
-    site.ComputerTable.Reset();
-    site.BaseDataTable.Reset();
+    std::destroy_at(&site);
+    std::construct_at(&site);  // allocates nothing
 }
 
 void CTavrin::RemoveSite(int index) {

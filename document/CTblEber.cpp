@@ -5,7 +5,7 @@
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 
-bool CTblEber::IsValid(const EquipmentRow& row) { return IsValidRow(row, &CTelephely::EquipmentInTable); }
+std::uint32_t CTblEber::CountingEquipmentKeys() { return CountingKeys(&CTelephely::EquipmentInTable); }
 
 bool CTblEber::PassesCategoryTest(const EquipmentRow& row) {
     if (row.Category + 1 == CTavrin::GetEquipmentCategoryCount()) return row.SumInsured != 0 && row.OwnRate != 0;
@@ -13,7 +13,8 @@ bool CTblEber::PassesCategoryTest(const EquipmentRow& row) {
 }
 
 UINT CTblEber::GetTotalSumInsured() const {
-    return SumInsuredWhere([](const EquipmentRow& row) { return IsValid(row) && PassesCategoryTest(row); });
+    const std::uint32_t keys = CountingEquipmentKeys();
+    return SumInsuredWhere([keys](const EquipmentRow& row) { return IsListed(keys, row); });
 }
 
 UINT CTblEber::GetSumInsuredForBuilding(int number) const {
@@ -21,10 +22,14 @@ UINT CTblEber::GetSumInsuredForBuilding(int number) const {
         [number](const EquipmentRow& row) { return row.BuildingNumber == number && PassesCategoryTest(row); });
 }
 
-double CTblEber::CalcRowRate(const EquipmentRow& row, int excluded, int deductibleChoice, double factor) {
-    if (excluded != 0 || !IsValid(row)) return 0.0;
+double CTblEber::ModifiedRate(const EquipmentRow& row, double deductibleFactor, double factor) {
     const double rate = CTavrin::GetEquipmentRate(row.Category, static_cast<unsigned>(row.OwnRate));
-    return RoundDecimals(CTavrin::GetEquipmentDeductibleFactor(deductibleChoice) * (rate * factor), 2);
+    return RoundDecimals(deductibleFactor * (rate * factor), 2);
+}
+
+double CTblEber::CalcRowRate(const EquipmentRow& row, int excluded, int deductibleChoice, double factor) {
+    if (excluded != 0 || !IsValidRow(row, &CTelephely::EquipmentInTable)) return 0.0;
+    return ModifiedRate(row, CTavrin::GetEquipmentDeductibleFactor(deductibleChoice), factor);
 }
 
 UINT CTblEber::CalcRowPremium(int sumInsured, double rate) {
@@ -33,23 +38,31 @@ UINT CTblEber::CalcRowPremium(int sumInsured, double rate) {
 
 static UINT RowPremium(const EquipmentRow& row, double rate) { return CTblEber::CalcRowPremium(row.SumInsured, rate); }
 
+// A row that does not count has rate 0, and a row without a sum premium 0 whatever its rate:
+// neither adds anything.
 UINT CTblEber::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
+    const std::uint32_t keys = CountingEquipmentKeys();
+    const double deductibleFactor = CTavrin::GetEquipmentDeductibleFactor(deductibleChoice);
     UINT premium = 0;
     for (const EquipmentRow& row : Rows)
-        if (number == 0 || row.BuildingNumber == number)
-            premium += RowPremium(row, CalcRowRate(row, 0, deductibleChoice, factor));
+        if ((number == 0 || row.BuildingNumber == number) && row.SumInsured != 0 && Counts(keys, row))
+            premium += RowPremium(row, ModifiedRate(row, deductibleFactor, factor));
     return premium;
 }
 
 int CTblEber::CollectPrintRows(int kind) {
     if (kind != kEquipmentListKind) return 0;
     PrintRows.clear();
+    const std::uint32_t keys = CountingEquipmentKeys();
     for (int i = 0; i < kRowCount; ++i)
-        if (IsListed(Rows[static_cast<size_t>(i)])) PrintRows.push_back(i);
+        if (IsListed(keys, Rows[static_cast<size_t>(i)])) PrintRows.push_back(i);
     return 0;
 }
 
-int CTblEber::CountListedRows() const { return static_cast<int>(std::ranges::count_if(Rows, IsListed)); }
+int CTblEber::CountListedRows() const {
+    const std::uint32_t keys = CountingEquipmentKeys();
+    return static_cast<int>(std::ranges::count_if(Rows, [keys](const EquipmentRow& row) { return IsListed(keys, row); }));
+}
 
 int CTblEber::GetPrintRowCount() const { return static_cast<int>(PrintRows.size()); }
 

@@ -42,6 +42,11 @@ public:
     std::vector<int> PrintRows;
 
 private:
-    static bool IsValid(const EquipmentRow& row);
-    static bool IsListed(const EquipmentRow& row) { return IsValid(row) && PassesCategoryTest(row); }
+    static std::uint32_t CountingEquipmentKeys();
+    static bool IsListed(std::uint32_t countingKeys, const EquipmentRow& row) {
+        return Counts(countingKeys, row) && PassesCategoryTest(row);
+    }
+    // The rate of a row that counts: its category's rate by the deductible's factor and the
+    // site's multiplier, to two decimals.
+    static double ModifiedRate(const EquipmentRow& row, double deductibleFactor, double factor);
 };

@@ -3,17 +3,21 @@
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 
-bool CTblSzgep::IsValid(const EquipmentRow& row) { return IsValidRow(row, &CTelephely::ComputersInTable); }
+std::uint32_t CTblSzgep::CountingComputerKeys() { return CountingKeys(&CTelephely::ComputersInTable); }
 
-UINT CTblSzgep::GetTotalSumInsured() const { return SumInsuredWhere(IsValid); }
+UINT CTblSzgep::GetTotalSumInsured() const {
+    const std::uint32_t keys = CountingComputerKeys();
+    return SumInsuredWhere([keys](const EquipmentRow& row) { return Counts(keys, row); });
+}
 
 UINT CTblSzgep::GetSumInsuredForBuilding(int number) const {
     return SumInsuredWhere([number](const EquipmentRow& row) { return row.BuildingNumber == number; });
 }
 
 UINT CTblSzgep::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
+    const std::uint32_t keys = CountingComputerKeys();
     const UINT sum = SumInsuredWhere(
-        [number](const EquipmentRow& row) { return IsValid(row) && (number == 0 || row.BuildingNumber == number); });
+        [keys, number](const EquipmentRow& row) { return Counts(keys, row) && (number == 0 || row.BuildingNumber == number); });
     const double computerRate = CTavrin::GetComputerRate(g_Offer.SumSiteComputerSums());
     const double rate = Round2Decimals(CTavrin::GetEquipmentDeductibleFactor(deductibleChoice) * (factor * computerRate));
     return static_cast<UINT>(RoundToInt(sum * rate));

@@ -14,5 +14,5 @@ public:
     UINT GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
 
 private:
-    static bool IsValid(const EquipmentRow& row);
+    static std::uint32_t CountingComputerKeys();
 };

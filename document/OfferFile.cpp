@@ -25,6 +25,10 @@ constexpr int kApprovalsVersion = 48;
 constexpr int kMandateVersion = 50;
 constexpr int kSmeClauseVersion = 53;
 
+// An offer file is read in pieces of this size: the largest offer takes a few reads, not one per
+// few kilobytes.
+constexpr int kReadPiece = 64 * 1024;
+
 // A stored site count of 0 stands for five sites.
 constexpr int kSitesOfCountZero = 5;
 
@@ -164,7 +168,7 @@ void LoadOfferFile(const CString& path) {
     g_Offer.ResetAll();
     try {
         CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, kReadPiece);
         g_Offer.Serialize(ar);
     } catch (...) {
         g_Offer.ResetAll();

@@ -116,17 +116,13 @@ const ChoiceList<CAjanlat> kHeaderAmounts[] = {
 };
 
 // The eight property sums, which a site, a further building and a row of the base-data table hold
-// under the same names.
+// under the same names. Every building of every site has them: they are tested directly.
 template <class Record>
-constexpr std::array<ChoiceList<Record>, 8> PropertySums() {
-    return {{{ONE(BuildingOwn), 0, kMaxAmount},
-             {ONE(MachineryOwn), 0, kMaxAmount},
-             {ONE(StockOwn), 0, kMaxAmount},
-             {ONE(CashSum), 0, kMaxAmount},
-             {ONE(AdditionalCosts), 0, kMaxAmount},
-             {ONE(BuildingForeign), 0, kMaxAmount},
-             {ONE(MachineryForeign), 0, kMaxAmount},
-             {ONE(StockForeign), 0, kMaxAmount}}};
+void ResetPropertySums(Record& record) {
+    for (int Record::*sum : {&Record::BuildingOwn, &Record::MachineryOwn, &Record::StockOwn, &Record::CashSum,
+                             &Record::AdditionalCosts, &Record::BuildingForeign, &Record::MachineryForeign,
+                             &Record::StockForeign})
+        if (record.*sum < 0 || record.*sum > kMaxAmount) record.*sum = 0;
 }
 
 const ChoiceList<CTelephely> kSiteAmounts[] = {
@@ -154,9 +150,9 @@ void ResetNonFiniteNumbers(CAjanlat& header) {
 }
 
 void ResetNonFiniteNumbers(CTelephely& site) {
-    const CTelephely fresh;
+    static const auto kFreshMultipliers = CTelephely().Multiplier;  // once: a site is large to make
     for (size_t slot = 0; slot < site.Multiplier.size(); ++slot)
-        if (!std::isfinite(site.Multiplier[slot])) site.Multiplier[slot] = fresh.Multiplier[slot];
+        if (!std::isfinite(site.Multiplier[slot])) site.Multiplier[slot] = kFreshMultipliers[slot];
     for (double& rate : site.ClassRate)
         if (!std::isfinite(rate)) rate = 0.0;
     for (double* factor : {&site.Winery.PremiumFactor, &site.Solar.PremiumFactor})
@@ -194,20 +190,20 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         CTelephely& site = offer.Sites[index];
         ResetOutsideLists(site, kSiteChoices);
         ResetOutsideLists(site, kSiteAmounts);
-        ResetOutsideLists(site, PropertySums<CTelephely>());
+        ResetPropertySums(site);
         ResetOutsideLists(site.Building, kBuildingChoices);
         ResetOutsideLists(site.Building, kBuildingFeatureAmounts);
         for (CKiterjesztett& building : site.Buildings) {
             ResetOutsideLists(building.Building, kBuildingChoices);
             ResetOutsideLists(building.Building, kBuildingFeatureAmounts);
-            ResetOutsideLists(building, PropertySums<CKiterjesztett>());
+            ResetPropertySums(building);
         }
         for (EquipmentRow& row : site.EquipmentTable.Rows) {
             ResetOutsideLists(row, kEquipmentRowChoices);
             ResetOutsideLists(row, kEquipmentRowAmounts);
         }
         for (EquipmentRow& row : site.ComputerTable.Rows) ResetOutsideLists(row, kEquipmentRowAmounts);
-        for (BaseDataRow& row : site.BaseDataTable.Rows) ResetOutsideLists(row, PropertySums<BaseDataRow>());
+        for (BaseDataRow& row : site.BaseDataTable.Rows) ResetPropertySums(row);
         ResetNonFiniteNumbers(site);
     }
 }

@@ -17,6 +17,16 @@ int TruncateToInt(double x) { return static_cast<int>(static_cast<std::uint32_t>
 // hundredth that "%.2f" would write is found by arithmetic.
 constexpr double kArithmeticRoundingLimit = 1e12;
 
+// floor(x) without a call into the maths library (the premiums round some thousand times per
+// keystroke): truncation toward zero, one less below zero when it cut off a fraction. Exact for
+// every double below 2^62 in magnitude; larger values, infinities and NaN go to std::floor.
+double Floor(double x) {
+    constexpr double kExactLimit = 4611686018427387904.0;  // 2^62
+    if (!(std::fabs(x) < kExactLimit)) return std::floor(x);
+    const double truncated = static_cast<double>(static_cast<std::int64_t>(x));
+    return truncated > x ? truncated - 1.0 : truncated;
+}
+
 double Round2ViaFormattedText(double y) {
     CString text;
     FormatSmall(text, "%.2f", y);
@@ -34,7 +44,7 @@ int RoundToInt(double x) { return TruncateToInt(x + 0.5); }
 
 std::int64_t RoundToInt64(double x) { return TruncateToInt64(x + 0.5); }
 
-int RoundHalfUp(double x) { return TruncateToInt(std::floor(x + 0.5)); }
+int RoundHalfUp(double x) { return TruncateToInt(Floor(x + 0.5)); }
 
 double Round2Decimals(double x) {
     double whole = 0.0;
@@ -58,7 +68,7 @@ constexpr std::array<double, 23> kPowersOfTen = [] {
 double RoundDecimals(double x, int n) {
     const double p = n >= 0 && n < static_cast<int>(kPowersOfTen.size()) ? kPowersOfTen[static_cast<std::size_t>(n)]
                                                                           : std::pow(10.0, static_cast<double>(n));
-    return std::floor(p * x + 0.5) / p;
+    return Floor(p * x + 0.5) / p;
 }
 
 // The solar and winery premiums call this many times per keystroke, so the text round trip is
@@ -69,9 +79,10 @@ double Round2ViaText(double x) {
     if (!(std::fabs(y) < kArithmeticRoundingLimit)) return Round2ViaFormattedText(y);
     const double scaled = y * 100.0;
     const double error = std::fma(y, 100.0, -scaled);
-    double hundredths = std::floor(scaled);
+    double hundredths = Floor(scaled);
     const double aboveHalf = ((scaled - hundredths) - 0.5) + error;
-    if (aboveHalf > 0 || (aboveHalf == 0 && std::fmod(hundredths, 2.0) != 0)) hundredths += 1.0;
+    const bool odd = static_cast<std::int64_t>(hundredths) % 2 != 0;  // below 1e14: an exact integer
+    if (aboveHalf > 0 || (aboveHalf == 0 && odd)) hundredths += 1.0;
     if (hundredths == 0) return std::copysign(0.0, y);  // "-0.00" reads back as -0.0
     return hundredths / 100.0;
 }

@@ -57,6 +57,7 @@ struct PremiumLines {
 
 PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
     const BandingSumsScope bandingSums(offer);
+    const CEquipmentTable::RowValidityScope tableRows;
     const CAjanlat& header = offer.Header;
     const unsigned computers =
         offer.CalcComputerPremiumExcept(e.ComputerBase, e.LaptopExtra, e.ComputerSum, e.LaptopSum, e.Site);

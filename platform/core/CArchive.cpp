@@ -16,26 +16,6 @@ namespace {
 // input actually holds.
 constexpr size_t kTextPiece = 64 * 1024;
 
-template <size_t Size> struct UnsignedOf;
-template <> struct UnsignedOf<1> { using type = std::uint8_t; };
-template <> struct UnsignedOf<2> { using type = std::uint16_t; };
-template <> struct UnsignedOf<4> { using type = std::uint32_t; };
-template <> struct UnsignedOf<8> { using type = std::uint64_t; };
-template <class T> using Bits = typename UnsignedOf<sizeof(T)>::type;
-
-template <class T>
-T FromLittleEndian(const BYTE* bytes) {
-    Bits<T> bits = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) bits = static_cast<Bits<T>>(bits | static_cast<Bits<T>>(bytes[i]) << (8 * i));
-    return std::bit_cast<T>(bits);
-}
-
-template <class T>
-void ToLittleEndian(T value, BYTE* bytes) {
-    const Bits<T> bits = std::bit_cast<Bits<T>>(value);
-    for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(bits >> (8 * i));
-}
-
 }  // namespace
 
 CArchive::CArchive(CFile* file, UINT mode, int bufSize)
@@ -103,20 +83,8 @@ void CArchive::ReadExactly(void* buffer, size_t count) {
 template <class T>
 void CArchive::Put(T value) {
     BYTE bytes[sizeof(T)];
-    ToLittleEndian(value, bytes);
+    little_endian::Write(value, bytes);
     Write(bytes, sizeof bytes);
-}
-
-template <class T>
-T CArchive::Get() {
-    if (m_loading && m_end - m_begin >= sizeof(T)) {  // the value is in the buffer already
-        const T value = FromLittleEndian<T>(m_buffer.data() + m_begin);
-        m_begin += sizeof(T);
-        return value;
-    }
-    BYTE bytes[sizeof(T)];
-    ReadExactly(bytes, sizeof bytes);
-    return FromLittleEndian<T>(bytes);
 }
 
 CArchive& CArchive::operator<<(int value) { Put(value); return *this; }
@@ -127,13 +95,6 @@ CArchive& CArchive::operator<<(unsigned char value) { Put(value); return *this; 
 CArchive& CArchive::operator<<(double value) { Put(value); return *this; }
 CArchive& CArchive::operator<<(float value) { Put(value); return *this; }
 
-CArchive& CArchive::operator>>(int& value) { value = Get<int>(); return *this; }
-CArchive& CArchive::operator>>(unsigned int& value) { value = Get<unsigned int>(); return *this; }
-CArchive& CArchive::operator>>(short& value) { value = Get<short>(); return *this; }
-CArchive& CArchive::operator>>(unsigned short& value) { value = Get<unsigned short>(); return *this; }
-CArchive& CArchive::operator>>(unsigned char& value) { value = Get<unsigned char>(); return *this; }
-CArchive& CArchive::operator>>(double& value) { value = Get<double>(); return *this; }
-CArchive& CArchive::operator>>(float& value) { value = Get<float>(); return *this; }
 
 // The shortest prefix: one byte below 255, then 0xFF and a 16-bit length below 0xFFFE (that
 // value marks a wide text), then 0xFF 0xFFFF and a 32-bit length, then a 64-bit one.
@@ -192,17 +153,29 @@ CArchive& CArchive::operator<<(const CString& text) {
 }
 
 CArchive& CArchive::operator>>(CString& text) {
+    // Most texts are short and lie in the buffer whole: a one-byte length and the bytes after it.
+    if (m_loading && m_begin < m_end && m_buffer[m_begin] < 0xFF && m_end - m_begin > m_buffer[m_begin]) {
+        const size_t length = m_buffer[m_begin];
+        text.AssignCp1250({reinterpret_cast<const char*>(m_buffer.data() + m_begin + 1), length});
+        m_begin += 1 + length;
+        return *this;
+    }
     bool wide = false;
     const ULONGLONG length = ReadTextLength(wide);
     if (length > (wide ? kMaxTextBytes / 2 : kMaxTextBytes)) throw CArchiveException(CArchiveException::genericException);
     if (!wide) {
-        text = CString::FromCp1250(ReadBytes(length));
+        if (m_loading && m_end - m_begin >= length) {  // the text is in the buffer already
+            text.AssignCp1250({reinterpret_cast<const char*>(m_buffer.data() + m_begin), static_cast<size_t>(length)});
+            m_begin += static_cast<size_t>(length);
+        } else {
+            text.AssignCp1250(ReadBytes(length));
+        }
         return *this;
     }
     const std::string bytes = ReadBytes(length * 2);
     std::u16string units(static_cast<size_t>(length), u'\0');
     for (size_t i = 0; i < units.size(); ++i)
-        units[i] = FromLittleEndian<char16_t>(reinterpret_cast<const BYTE*>(bytes.data()) + 2 * i);
+        units[i] = little_endian::Read<char16_t>(reinterpret_cast<const BYTE*>(bytes.data()) + 2 * i);
     text = CString(cp1250::Utf16ToUtf8InCodePage(units));
     return *this;
 }

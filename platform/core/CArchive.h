@@ -4,7 +4,10 @@
 // CArchiveException(genericException).
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/AfxTypes.h"
@@ -13,6 +16,29 @@
 #include "platform/core/CString.h"
 
 class COleDateTime;
+
+// The files' byte order, whatever the machine's.
+namespace little_endian {
+
+template <class T>
+using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
+             std::conditional_t<sizeof(T) == 2, std::uint16_t,
+             std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+
+template <class T>
+T Read(const BYTE* bytes) {
+    Bits<T> bits = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) bits = static_cast<Bits<T>>(bits | static_cast<Bits<T>>(bytes[i]) << (8 * i));
+    return std::bit_cast<T>(bits);
+}
+
+template <class T>
+void Write(T value, BYTE* bytes) {
+    const Bits<T> bits = std::bit_cast<Bits<T>>(value);
+    for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(bits >> (8 * i));
+}
+
+}  // namespace little_endian
 
 class CArchive {
 public:
@@ -49,19 +75,30 @@ public:
     CArchive& operator<<(const CString& text);
     CArchive& operator<<(const COleDateTime& date);
 
-    CArchive& operator>>(int& value);
-    CArchive& operator>>(unsigned int& value);
-    CArchive& operator>>(short& value);
-    CArchive& operator>>(unsigned short& value);
-    CArchive& operator>>(unsigned char& value);
-    CArchive& operator>>(double& value);
-    CArchive& operator>>(float& value);
+    // A file holds tens of thousands of numbers: each one is taken straight from the buffer here,
+    // without a call, while the buffer holds it.
+    CArchive& operator>>(int& value) { value = Get<int>(); return *this; }
+    CArchive& operator>>(unsigned int& value) { value = Get<unsigned int>(); return *this; }
+    CArchive& operator>>(short& value) { value = Get<short>(); return *this; }
+    CArchive& operator>>(unsigned short& value) { value = Get<unsigned short>(); return *this; }
+    CArchive& operator>>(unsigned char& value) { value = Get<unsigned char>(); return *this; }
+    CArchive& operator>>(double& value) { value = Get<double>(); return *this; }
+    CArchive& operator>>(float& value) { value = Get<float>(); return *this; }
     CArchive& operator>>(CString& text);
     CArchive& operator>>(COleDateTime& date);
 
 private:
     template <class T> void Put(T value);
-    template <class T> T Get();
+    template <class T> T Get() {
+        if (m_loading && m_end - m_begin >= sizeof(T)) {
+            const T value = little_endian::Read<T>(m_buffer.data() + m_begin);
+            m_begin += sizeof(T);
+            return value;
+        }
+        BYTE bytes[sizeof(T)];
+        ReadExactly(bytes, sizeof bytes);
+        return little_endian::Read<T>(bytes);
+    }
     void ReadExactly(void* buffer, size_t count);
     size_t Fill();
     void WriteTextLength(ULONGLONG length);

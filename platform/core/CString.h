@@ -79,6 +79,8 @@ public:
     bool CanEncodeCp1250() const;
     std::string ToCp1250() const;
     static CString FromCp1250(std::string_view bytes);
+    // Replaces the text with the bytes' characters, keeping the storage the text already has.
+    void AssignCp1250(std::string_view bytes);
 
     const char* GetString() const { return m_text.c_str(); }
     operator const char*() const { return m_text.c_str(); }

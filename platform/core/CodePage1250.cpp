@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -28,9 +29,10 @@ const ReverseMap& Reverse() {
     return map;
 }
 
-// Every byte's character, already in UTF-8: a loaded file's texts are converted byte by byte.
+// Every byte's character, already in UTF-8: a loaded file's texts are converted byte by byte. The
+// fourth byte is room, so that an entry is copied as one word.
 struct Utf8OfByte {
-    char bytes[3];
+    char bytes[4];
     unsigned char length;
 };
 
@@ -50,6 +52,19 @@ struct ForwardMap {
 const ForwardMap& Forward() {
     static const ForwardMap map;
     return map;
+}
+
+// Converts the bytes into to, which has room for three bytes per byte and one more; the end of
+// the text written. One pass without a branch: each entry's four bytes are copied and the next
+// entry starts after the bytes of this one.
+char* ConvertToUtf8(std::string_view bytes, char* to) {
+    const ForwardMap& map = Forward();
+    for (const char c : bytes) {
+        const Utf8OfByte& entry = map.entries[static_cast<unsigned char>(c)];
+        std::memcpy(to, entry.bytes, 4);
+        to += entry.length;
+    }
+    return to;
 }
 
 }  // namespace
@@ -79,18 +94,21 @@ std::string FromUtf8(std::string_view s) {
 }
 
 std::string ToUtf8(std::string_view bytes) {
-    const ForwardMap& map = Forward();
-    std::string out(bytes.size() * 3, '\0');
-    char* next = out.data();
-    for (const char c : bytes) {
-        const Utf8OfByte& entry = map.entries[static_cast<unsigned char>(c)];
-        next[0] = entry.bytes[0];
-        next[1] = entry.bytes[1];
-        next[2] = entry.bytes[2];
-        next += entry.length;
-    }
-    out.resize(static_cast<size_t>(next - out.data()));
+    std::string out;
+    ToUtf8(bytes, out);
     return out;
+}
+
+void ToUtf8(std::string_view bytes, std::string& out) {
+    // The texts of a file are mostly short: they are converted on the stack and copied once.
+    constexpr size_t kShortText = 256;
+    if (bytes.size() <= kShortText) {
+        char converted[3 * kShortText + 1];
+        out.assign(converted, ConvertToUtf8(bytes, converted));
+        return;
+    }
+    out.resize(3 * bytes.size() + 1);
+    out.resize(static_cast<size_t>(ConvertToUtf8(bytes, out.data()) - out.data()));
 }
 
 std::string Utf16ToUtf8InCodePage(const std::u16string& text) {

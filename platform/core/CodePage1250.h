@@ -24,6 +24,9 @@ std::string FromUtf8(std::string_view utf8);
 
 // Windows-1250 bytes to UTF-8.
 std::string ToUtf8(std::string_view bytes);
+// The same into out, replacing what it held and keeping its storage: a loaded file's texts are
+// read one after another into texts that already have room.
+void ToUtf8(std::string_view bytes, std::string& out);
 
 // UTF-16 code units (as read from a file's wide text) to UTF-8 restricted to the code page:
 // characters the code page cannot hold become '?', as the 8-bit conversion of the framework did.

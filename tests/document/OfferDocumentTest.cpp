@@ -113,10 +113,20 @@ TEST(NewOffer, ResetAllEmptiesEverySiteSlot) {
 
 TEST(SiteSlots, ClearingASlotLeavesNothingOfItsSite) {
     auto offer = NewOffer(), fresh = NewOffer();
-    FillSite(offer->Sites[4], "Eger");
+    CTelephely& site = offer->Sites[4];
+    FillSite(site, "Eger");
+    site.EquipmentTable.Rows[3] = {.Category = 2, .SumInsured = 40, .Name = "hűtőpult"};
+    site.ComputerTable.Rows[0].SumInsured = 300;
+    site.BaseDataTable.Rows[1].Town = "Eger";
+    site.BuildingCount = 1;
+    site.Buildings.resize(1);
+    site.Buildings[0].Address.Town = "Eger";
     offer->ClearSiteSlot(4);
-    EXPECT_EQ(offer->Sites[4].CountDifferences(fresh->Sites[4]), 0);
-    EXPECT_EQ(offer->Sites[4].Address.Town, "");
+    EXPECT_EQ(site.CountDifferences(fresh->Sites[4]), 0);
+    EXPECT_EQ(site.Address.Town, "");
+    EXPECT_TRUE(site.Buildings.empty());
+    EXPECT_EQ(site.EquipmentTable.RowCount, 50);
+    EXPECT_EQ(site.EquipmentTable.ReservedFlag, 1);
 }
 
 TEST(SiteSlots, RemovingASiteMovesTheLaterSitesDown) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -67,6 +69,30 @@ TEST(Rounding, RoundDecimalsByPowerOfTen) {
     EXPECT_DOUBLE_EQ(RoundDecimals(1.235, 0), 1.0);
     EXPECT_DOUBLE_EQ(RoundDecimals(-1.5, 0), -1.0);
     EXPECT_DOUBLE_EQ(RoundDecimals(1.23456, 3), 1.235);
+}
+
+// The whole-number step of RoundDecimals and RoundHalfUp is floor(): bit for bit the library's
+// on halves, on both sides of zero, at the ends of exact integers and beyond them.
+TEST(Rounding, FloorStepAgreesWithTheLibraryOnHalvesAndLargeValues) {
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.49999999999999994, -0.49999999999999994, 1.5, -1.5, 2.5,
+                                  -2.5, 1e-310, -1e-310, 4503599627370495.5, -4503599627370495.5, 4503599627370496.0,
+                                  4611686018427387904.0, -4611686018427387904.0, 9.3e18, -9.3e18, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int k = -3000; k <= 3000; ++k) {
+        const double half = k + 0.5;
+        for (double x : {half, std::nextafter(half, -1e9), std::nextafter(half, 1e9), k / 100.0 + 0.005, k / 8.0})
+            values.push_back(x);
+    }
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); };
+    for (double x : values) {
+        for (int n : {0, 1, 2, 3}) {
+            const double p = std::pow(10.0, n);
+            ASSERT_TRUE(same(RoundDecimals(x, n), std::floor(p * x + 0.5) / p)) << std::setprecision(17) << x << " " << n;
+        }
+        const int halfUp = static_cast<int>(static_cast<std::uint32_t>(TruncateToInt64(std::floor(x + 0.5))));
+        ASSERT_EQ(RoundHalfUp(x), halfUp) << std::setprecision(17) << x;
+    }
 }
 
 TEST(Rounding, ViaTextIgnoresTheProcessLocale) {

@@ -74,6 +74,31 @@ TEST_F(SiteTables, RowsOfASiteNotInUseOrWithoutTheTableCountNothing) {
 
 // A site of several buildings has its table switches off (the building list holds its equipment and
 // computers), yet its buildings' rows are priced and listed.
+// An answer that prices the whole offer finds the counting rows once, as the offer stands when it
+// begins; without one every question looks at the offer as it stands then.
+TEST_F(SiteTables, AnAnswerFindsTheCountingRowsWhenItBegins) {
+    CTblSzgep& computers = Computers(0);
+    computers.Rows[0] = Row(0, 100, 0);
+    computers.Rows[1] = Row(0, 1000, 1);
+    CTblEber& equipment = Equipment(0);
+    equipment.Rows[0] = Row(3, 10, 1);
+    {
+        const CEquipmentTable::RowValidityScope answer;
+        EXPECT_EQ(computers.GetTotalSumInsured(), 1100u);
+        g_Offer.Sites[1].ComputersInTable = 0;
+        g_Offer.Sites[1].EquipmentInTable = 0;
+        {
+            const CEquipmentTable::RowValidityScope inner;
+            EXPECT_EQ(computers.GetTotalSumInsured(), 100u);
+            EXPECT_EQ(equipment.GetPremiumForBuilding(0, 0, 1.0), 0u);
+        }
+    }
+    EXPECT_EQ(computers.GetTotalSumInsured(), 100u);
+    g_Offer.Sites[1].SeveralBuildings = 1;
+    EXPECT_EQ(computers.GetTotalSumInsured(), 1100u);
+    EXPECT_EQ(equipment.GetPremiumForBuilding(0, 0, 1.0), 350u);  // 10 eFt at 35 per mille
+}
+
 TEST_F(SiteTables, ASiteOfSeveralBuildingsCountsItsBuildingsRows) {
     CTelephely& site = g_Offer.Sites[0];
     site.EquipmentInTable = site.ComputersInTable = 0;

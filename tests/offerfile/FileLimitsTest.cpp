@@ -36,6 +36,7 @@ const AmountCase kAmounts[] = {
     {"LoanAmount", [](CTavrin& o) -> int& { return o.LoanAmount; }},
     {"further building StockOwn", [](CTavrin& o) -> int& { return o.Sites[1].Buildings[0].StockOwn; }},
     {"equipment table row", [](CTavrin& o) -> int& { return o.Sites[0].EquipmentTable.Rows[4].SumInsured; }},
+    {"base-data table row", [](CTavrin& o) -> int& { return o.Sites[0].BaseDataTable.Rows[7].StockForeign; }},
     {"solar sum insured", [](CTavrin& o) -> int& { return o.Sites[1].Solar.SumInsured; }},
     {"floor area", [](CTavrin& o) -> int& { return o.Sites[0].Building.FloorArea; }},
 };

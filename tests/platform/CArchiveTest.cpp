@@ -5,6 +5,7 @@
 
 #include "platform/core/CArchive.h"
 #include "platform/core/COleDateTime.h"
+#include "platform/core/CodePage1250.h"
 
 namespace {
 
@@ -170,4 +171,44 @@ TEST(CArchive, RawBytesCrossTheBuffer) {
     std::string read(data.size() + 5, '\0');
     EXPECT_EQ(ar.Read(read.data(), static_cast<UINT>(read.size())), data.size());
     EXPECT_EQ(read.substr(0, data.size()), data);
+}
+
+// Texts of every byte value and of lengths on both sides of the one-byte prefix, read one after
+// another into the same text through buffers that cut them anywhere: each reads as the code page
+// says, character by character, and stores back to the very same bytes.
+TEST(CArchive, TextsReadBackByteForByteWhereverTheBufferEnds) {
+    const size_t lengths[] = {0, 1, 2, 7, 8, 9, 15, 16, 17, 63, 254, 255, 256, 257, 300, 1000, 5000, 3, 0, 40};
+    std::vector<std::string> texts;
+    size_t next = 0;
+    for (const size_t length : lengths) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(next++ * 7 % 256);
+        texts.push_back(bytes);
+    }
+    auto store = [](const std::vector<CString>& all) {
+        return Stored([&](CArchive& ar) {
+            for (const CString& text : all) ar << text;
+        });
+    };
+    std::vector<CString> utf8;
+    for (const std::string& bytes : texts) {
+        std::string expected;
+        for (const char byte : bytes) utf8::Append(expected, cp1250::kToUnicode[static_cast<unsigned char>(byte)]);
+        utf8.emplace_back(expected);
+    }
+    const Bytes file = store(utf8);
+
+    for (const int bufferSize : {16, 61, 4096}) {
+        SCOPED_TRACE(bufferSize);
+        CMemFile input(file.data(), static_cast<UINT>(file.size()));
+        CArchive ar(&input, CArchive::load, bufferSize);
+        CString text = CString(std::string(2000, 'x'));  // each text replaces the one before
+        std::vector<CString> read;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            ar >> text;
+            EXPECT_EQ(text.Utf8(), utf8[i].Utf8()) << "text " << i << " of " << texts[i].size() << " bytes";
+            read.push_back(text);
+        }
+        EXPECT_EQ(store(read), file);
+    }
 }
