@@ -16,12 +16,20 @@ struct RowText {
     int id;
     int maxChars;
 };
-constexpr RowText kEquipmentPieces[] = {{1153, 4}, {1154, 4}, {1155, 4}, {1178, 4}};
-constexpr RowText kComputerPieces[] = {{1166, 4}, {1167, 4}, {1168, 0}};
-constexpr RowText kEquipmentNames[] = {{1156, 40}, {1157, 40}, {1158, 40}, {1179, 40}};
-constexpr RowText kComputerNames[] = {{1169, 45}, {1170, 45}, {1171, 45}};
-constexpr RowText kComputerYears[] = {{1172, 4}, {1173, 4}, {1174, 4}};
-constexpr RowText kEquipmentYears[] = {{1159, 4}, {1161, 4}, {1162, 4}, {1180, 4}};
+constexpr RowText kEquipmentPieces[] = {
+    {kEquipmentPiecesIds[0], 4}, {kEquipmentPiecesIds[1], 4},
+    {kEquipmentPiecesIds[2], 4}, {kEquipmentPiecesIds[3], 4}};
+constexpr RowText kComputerPieces[] = {
+    {kComputerPiecesIds[0], 4}, {kComputerPiecesIds[1], 4},
+    {kComputerPiecesIds[2], 0}};
+constexpr RowText kEquipmentNames[] = {
+    {kEquipmentNameIds[0], 40}, {kEquipmentNameIds[1], 40},
+    {kEquipmentNameIds[2], 40}, {kEquipmentNameIds[3], 40}};
+constexpr RowText kComputerNames[] = {{kComputerNameIds[0], 45}, {kComputerNameIds[1], 45}, {kComputerNameIds[2], 45}};
+constexpr RowText kComputerYears[] = {{kComputerYearIds[0], 4}, {kComputerYearIds[1], 4}, {kComputerYearIds[2], 4}};
+constexpr RowText kEquipmentYears[] = {
+    {kEquipmentYearIds[0], 4}, {kEquipmentYearIds[1], 4},
+    {kEquipmentYearIds[2], 4}, {kEquipmentYearIds[3], 4}};
 
 // Limits of the computer rows' sums: with the approval bit, and without it.
 constexpr int kComputerSumBit = 13;
@@ -114,36 +122,36 @@ void CDlgTelephely::DoDataExchange(CDataExchange* dx) {
 
 void CDlgTelephely::ExchangeChoices(CDataExchange* dx) {
     SiteSheetFields& f = m_Fields;
-    ExchangeChoice(dx, 1534, f.BuildingProvision);
-    ExchangeChoice(dx, 1535, f.MachineryProvision);
-    DDX_Check(dx, 1201, f.BasicCover);
-    DDX_Check(dx, 1202, f.ExtendedCover);
-    ExchangeChoice(dx, 1536, f.PropertyDeductible);
-    DDX_Check(dx, 1203, f.FlammableStructure);
-    DDX_Check(dx, 1204, f.ExtensivePipeNetwork);
-    ExchangeChoice(dx, 1072, f.BurglaryLocation);
-    ExchangeChoice(dx, 1071, f.BurglaryDeductible);
-    ExchangeChoice(dx, 1070, f.FirstRiskShare);
+    ExchangeChoice(dx, kBuildingProvisionListId, f.BuildingProvision);
+    ExchangeChoice(dx, kMachineryProvisionListId, f.MachineryProvision);
+    DDX_Check(dx, kBasicCoverBoxId, f.BasicCover);
+    DDX_Check(dx, kExtendedCoverBoxId, f.ExtendedCover);
+    ExchangeChoice(dx, kPropertyDeductibleListId, f.PropertyDeductible);
+    DDX_Check(dx, kFlammableStructureBoxId, f.FlammableStructure);
+    DDX_Check(dx, kPipeNetworkBoxId, f.ExtensivePipeNetwork);
+    ExchangeChoice(dx, kBurglaryLocationId, f.BurglaryLocation);
+    ExchangeChoice(dx, kBurglaryDeductibleListId, f.BurglaryDeductible);
+    ExchangeChoice(dx, kShareListId, f.FirstRiskShare);
     for (size_t i = 0; i < 4; ++i) ExchangeChoice(dx, kEquipmentCategoryIds[i], f.EquipmentCategory[i]);
-    ExchangeChoice(dx, 1503, f.EquipmentDeductible);
+    ExchangeChoice(dx, kEquipmentDeductibleListId, f.EquipmentDeductible);
     for (size_t i = 0; i < 4; ++i) ExchangeChoice(dx, kGlassKindIds[i], f.GlassKind[i]);
-    ExchangeChoice(dx, 1558, f.BuildingValuation);
-    ExchangeChoice(dx, 1073, f.MachineryValuation);
+    ExchangeChoice(dx, kBuildingValuationListId, f.BuildingValuation);
+    ExchangeChoice(dx, kMachineryValuationListId, f.MachineryValuation);
 }
 
 void CDlgTelephely::ExchangeTexts(CDataExchange* dx) {
     SiteSheetFields& f = m_Fields;
     DDX_Text(dx, kClauseTextId, f.ClauseText);
-    ExchangeIntEditText(dx, 1064, f.PostalCode);
-    DDX_Text(dx, 1143, f.ActivityDescription);
-    DDX_Text(dx, 168, f.Name);
-    DDX_Text(dx, 1065, f.Street);
+    ExchangeIntEditText(dx, kPostalCodeId, f.PostalCode);
+    DDX_Text(dx, kActivityDescriptionId, f.ActivityDescription);
+    DDX_Text(dx, kSiteNameId, f.Name);
+    DDX_Text(dx, kStreetId, f.Street);
     DDV_MaxChars(dx, f.Street, 60);
-    DDX_Text(dx, 1066, f.Town);
-    DDX_Check(dx, 1205, f.NoBurglaryCover);
-    DDX_Check(dx, 1206, f.BurglaryMachinery);
-    DDX_Check(dx, 1207, f.BurglaryStock);
-    DDX_Check(dx, 1208, f.BurglaryCash);
+    DDX_Text(dx, kTownId, f.Town);
+    DDX_Check(dx, kNoBurglaryCoverBoxId, f.NoBurglaryCover);
+    DDX_Check(dx, kBurglaryMachineryBoxId, f.BurglaryMachinery);
+    DDX_Check(dx, kBurglaryStockBoxId, f.BurglaryStock);
+    DDX_Check(dx, kBurglaryCashBoxId, f.BurglaryCash);
     ExchangeRowTexts(dx, kEquipmentPieces, f.EquipmentPiecesText);
     ExchangeRowTexts(dx, kComputerPieces, f.ComputerPiecesText);
     ExchangeRowTexts(dx, kEquipmentNames, f.EquipmentName);
@@ -152,8 +160,8 @@ void CDlgTelephely::ExchangeTexts(CDataExchange* dx) {
     for (size_t i = 0; i < 3; ++i) ExchangeRowText(dx, kComputerYears[i], f.ComputerYear[i]);
     ExchangeRowText(dx, kEquipmentYears[3], f.EquipmentYear[3]);
     for (size_t i = 0; i < 3; ++i) ExchangeRowText(dx, kEquipmentYears[i], f.EquipmentYear[i]);
-    ExchangeChoice(dx, 1209, f.WineryLimit);
-    DDX_Check(dx, 1210, f.CashUsesMultiplier);
+    ExchangeChoice(dx, kWineryLimitListId, f.WineryLimit);
+    DDX_Check(dx, kCashMultiplierBoxId, f.CashUsesMultiplier);
 }
 
 void CDlgTelephely::ShowAmounts(CDataExchange* dx) {

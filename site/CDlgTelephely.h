@@ -54,7 +54,8 @@ public:
     SiteSheetFields m_Fields;
 
     // =========================================================================================
-    // Refresh helpers (site/CDlgTelephelyHelpers.cpp). A run-time control that is missing is left
+    // Refresh helpers (site/CDlgTelephelyApprovals.cpp, Rows, Activity, ModuleLabels, Record and
+    // Look, by what they do). A run-time control that is missing is left
     // alone; s is a site index, taken only while it names a site in use.
     // =========================================================================================
 

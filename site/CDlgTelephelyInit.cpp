@@ -183,11 +183,12 @@ void CDlgTelephely::SetUpFramesAndLabels() {
 }
 
 void CDlgTelephely::FillChoiceLists() {
-    for (const int id : {1558, 1073}) Fill(List(id), 3, &CTavrin::GetValuationBasisText);
-    Fill(List(1536), CTelephely::GetPropertyDeductibleCount(), &CTelephely::GetPropertyDeductibleText);
-    Fill(List(1071), CTelephely::GetBurglaryDeductibleCount(), &CTelephely::GetBurglaryDeductibleText);
-    Fill(List(1072), CTelephely::GetBurglaryLocationCount(), &CTelephely::GetBurglaryLocationText);
-    Fill(List(1070), CTelephely::GetFirstRiskChoiceCount(), &CTelephely::GetFirstRiskPercentText);
+    for (const int id : {kBuildingValuationListId, kMachineryValuationListId})
+        Fill(List(id), 3, &CTavrin::GetValuationBasisText);
+    Fill(List(kPropertyDeductibleListId), CTelephely::GetPropertyDeductibleCount(), &CTelephely::GetPropertyDeductibleText);
+    Fill(List(kBurglaryDeductibleListId), CTelephely::GetBurglaryDeductibleCount(), &CTelephely::GetBurglaryDeductibleText);
+    Fill(List(kBurglaryLocationId), CTelephely::GetBurglaryLocationCount(), &CTelephely::GetBurglaryLocationText);
+    Fill(List(kShareListId), CTelephely::GetFirstRiskChoiceCount(), &CTelephely::GetFirstRiskPercentText);
     // "---" and the tariff's categories; the off-tariff one only with its approval.
     for (const int id : kEquipmentCategoryIds)
         Fill(List(id), CTavrin::GetEquipmentCategoryCount() - 1, &CTavrin::GetEquipmentCategoryName);
@@ -282,8 +283,9 @@ void CDlgTelephely::RestoreRuntimeControls() {
 
 void CDlgTelephely::ShowRuntimeControlStates() {
     // The tables and the building list wait for their boxes; the base-data table is never shown.
-    for (const int id : {1581, 1582, 1583, 1584}) EnableItem(*this, id, false);
-    if (CWnd* baseData = GetDlgItem(1583)) baseData->ShowWindow(SW_HIDE);
+    for (const int id : {kEquipmentTableButtonId, kComputerTableButtonId, kBaseDataTableButtonId, kBuildingListButtonId})
+        EnableItem(*this, id, false);
+    if (CWnd* baseData = GetDlgItem(kBaseDataTableButtonId)) baseData->ShowWindow(SW_HIDE);
     for (const int id : kTransportBoxIds) EnableItem(*this, id, false);
 }
 
@@ -296,13 +298,13 @@ void CDlgTelephely::ShowInitialMultipliers() {
     };
     CString basic;
     basic.Format("%.2f (a) / %.2f (k)", m[SiteMultiplierSlot::Basic], m[SiteMultiplierSlot::Extended]);
-    show(600, basic);
-    show(601, MultiplierText(m[SiteMultiplierSlot::Burglary]));
-    show(602, MultiplierText(m[SiteMultiplierSlot::ElectricalEquipment]));
-    show(603, "1.00");  // the glass multiplier shows once the buttons are relabelled
-    show(604, MultiplierText(m[SiteMultiplierSlot::Computers]));
-    show(605, MultiplierText(m[SiteMultiplierSlot::Winery]));
-    show(606, MultiplierText(m[SiteMultiplierSlot::Solar]));
+    show(kBasicMultiplierButtonId, basic);
+    show(kBurglaryMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::Burglary]));
+    show(kElectricalMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::ElectricalEquipment]));
+    show(kGlassMultiplierButtonId, "1.00");  // the glass multiplier shows once the buttons are relabelled
+    show(kComputerMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::Computers]));
+    show(kWineryMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::Winery]));
+    show(kSolarMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::Solar]));
     for (int id = kFirstSiteMultiplierButton; id < kFirstSiteMultiplierButton + kSiteMultiplierButtonCount; ++id) {
         if (CWnd* button = GetDlgItem(id)) {
             button->EnableWindow(TRUE);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/shell/CTavTabCtrl.h"
+#include "app/shell/MainWindowIds.h"
 #include "document/CTavrin.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/CLabel.h"
@@ -16,7 +17,6 @@ namespace {
 using namespace site_sheet;
 
 constexpr int kGlassSummaryCaption = 1938;
-constexpr int kMainWindowPremium = 1116;
 
 void WriteLabel(CWnd& parent, const CString& text, COLORREF colour, int id) {
     CWnd* control = parent.GetDlgItem(id);
@@ -75,7 +75,7 @@ void CDlgTelephely::ShowContractPremium() {
         while (CWnd* parent = window->GetParent()) window = parent;
         if (window != this) {
             const PremiumLabelText& label = m_ExchangeTexts->ContractLabel;
-            WriteLabel(*window, label.Text, label.Colour, kMainWindowPremium);
+            WriteLabel(*window, label.Text, label.Colour, main_window::kPremiumLabel);
         }
     }
     m_ExchangeTexts.reset();

@@ -36,6 +36,16 @@ inline constexpr int kSeveralBuildingsBoxId = 1585;
 inline constexpr int kEquipmentTableBoxId = 1586;
 inline constexpr int kComputerTableBoxId = 1587;
 
+// The internal multiplier buttons, made at run time: basic and extended, burglary, electrical
+// equipment, itemised glass, computers, winery, solar plant.
+inline constexpr int kBasicMultiplierButtonId = 600;
+inline constexpr int kBurglaryMultiplierButtonId = 601;
+inline constexpr int kElectricalMultiplierButtonId = 602;
+inline constexpr int kGlassMultiplierButtonId = 603;
+inline constexpr int kComputerMultiplierButtonId = 604;
+inline constexpr int kWineryMultiplierButtonId = 605;
+inline constexpr int kSolarMultiplierButtonId = 606;
+
 // The activity button and what shows the activity beside it.
 inline constexpr int kActivityButtonId = 1262;
 inline constexpr int kActivityNameId = 1144;
@@ -61,6 +71,28 @@ inline constexpr int kWineryRateLabelId = 1569;
 
 inline constexpr int kClauseTextId = 1198;
 inline constexpr int kCashMultiplierBoxId = 1210;
+
+// The property covers' lists and boxes.
+inline constexpr int kBuildingProvisionListId = 1534;
+inline constexpr int kMachineryProvisionListId = 1535;
+inline constexpr int kBuildingValuationListId = 1558;
+inline constexpr int kMachineryValuationListId = 1073;
+inline constexpr int kBasicCoverBoxId = 1201;
+inline constexpr int kExtendedCoverBoxId = 1202;
+inline constexpr int kFlammableStructureBoxId = 1203;
+inline constexpr int kPipeNetworkBoxId = 1204;
+inline constexpr int kEquipmentDeductibleListId = 1503;
+
+// The burglary cover's boxes: none, machinery, stock, cash.
+inline constexpr int kNoBurglaryCoverBoxId = 1205;
+inline constexpr int kBurglaryMachineryBoxId = 1206;
+inline constexpr int kBurglaryStockBoxId = 1207;
+inline constexpr int kBurglaryCashBoxId = 1208;
+
+// The site's name, street and activity description.
+inline constexpr int kSiteNameId = 168;
+inline constexpr int kStreetId = 1065;
+inline constexpr int kActivityDescriptionId = 1143;
 
 // The off-tariff equipment category, whose rate the user types.
 inline constexpr int kOwnRateCategory = 16;

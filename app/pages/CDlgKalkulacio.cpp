@@ -1,5 +1,6 @@
 #include "app/pages/CDlgKalkulacio.h"
 
+#include "app/pages/CoverSheetIds.h"
 #include "document/CFedlap.h"
 #include "document/CTavrin.h"
 #include "document/ProgramGlobals.h"
@@ -12,13 +13,8 @@
 
 namespace {
 
-constexpr int kPartyName = 1067;
-constexpr int kBrokerName = 1100;
-constexpr int kRemark = 1101;
-constexpr int kSalutationTitle = 1129;
-constexpr int kAddresseeKind = 1130;
-constexpr int kAddresseeName = 1181;
-constexpr int kSaveButton = 1015;
+using namespace cover_sheet;
+
 constexpr int kSalutationCount = 3;
 
 constexpr COLORREF kPanelCaption = g_DialogColours[0];
@@ -41,9 +37,7 @@ constexpr LabelStyle kLabelStyles[] = {
     {1191, true, kSettingsRed}, {1192, true, kSettingsRed}, {1193, true, kSettingsRed}, {1194, true, kSettingsRed},
     {1198, false, kSettingsRed},
 };
-// The note between the two separators, on the page's own background.
-constexpr int kPrintNote = 1444;
-constexpr int kNoteSeparators[] = {1196, 1197};
+// The note between the two separators is on the page's own background.
 
 }  // namespace
 
@@ -51,8 +45,8 @@ void CDlgKalkulacio::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, kAddresseeKind, m_AddresseeKindList);
     DDX_Control(dx, kSalutationTitle, m_SalutationList);
-    DDX_Control(dx, 1199, m_NamesPanel);
-    DDX_Control(dx, 1184, m_CoverPanel);
+    DDX_Control(dx, kNamesPanel, m_NamesPanel);
+    DDX_Control(dx, kCoverPanel, m_CoverPanel);
     for (size_t i = 0; i < m_NoteSeparators.size(); ++i) DDX_Control(dx, kNoteSeparators[i], m_NoteSeparators[i]);
     for (size_t i = 0; i < std::size(kLabelStyles); ++i) DDX_Control(dx, kLabelStyles[i].id, m_Labels[i]);
     DDX_Control(dx, kPrintNote, m_Labels[std::size(kLabelStyles)]);
@@ -65,18 +59,18 @@ void CDlgKalkulacio::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, kSalutationTitle, m_SalutationTitle);
     DDX_Text(dx, kAddresseeName, m_AddresseeName);
     DDV_MaxChars(dx, m_AddresseeName, 70);
-    DDX_Text(dx, 1182, m_AddresseeFax);
+    DDX_Text(dx, kAddresseeFax, m_AddresseeFax);
     DDV_MaxChars(dx, m_AddresseeFax, 20);
-    DDX_Text(dx, 1183, m_SalutationName);
+    DDX_Text(dx, kSalutationName, m_SalutationName);
     DDV_MaxChars(dx, m_SalutationName, 30);
-    DDX_Text(dx, 1177, m_Clerk);
-    DDX_Text(dx, 1178, m_Phone);
-    DDX_Text(dx, 1179, m_Fax);
-    DDX_Text(dx, 1180, m_Email);
-    DDX_Text(dx, 1175, m_LeftSignatoryName);
-    DDX_Text(dx, 1176, m_LeftSignatoryPosition);
-    DDX_Text(dx, 1173, m_RightSignatoryName);
-    DDX_Text(dx, 1174, m_RightSignatoryPosition);
+    DDX_Text(dx, kClerk, m_Clerk);
+    DDX_Text(dx, kPhone, m_Phone);
+    DDX_Text(dx, kFax, m_Fax);
+    DDX_Text(dx, kEmail, m_Email);
+    DDX_Text(dx, kLeftSignatoryName, m_LeftSignatoryName);
+    DDX_Text(dx, kLeftSignatoryPosition, m_LeftSignatoryPosition);
+    DDX_Text(dx, kRightSignatoryName, m_RightSignatoryName);
+    DDX_Text(dx, kRightSignatoryPosition, m_RightSignatoryPosition);
     DDX_CBIndex(dx, kAddresseeKind, m_AddresseeKind);
 }
 

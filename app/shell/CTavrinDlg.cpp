@@ -3,6 +3,7 @@
 #include "app/shell/CAboutDlg.h"
 #include "app/shell/CDlgIPID.h"
 #include "app/shell/CViewPrintPreview.h"
+#include "app/shell/MainWindowIds.h"
 #include "document/CKonfig.h"
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
@@ -16,21 +17,11 @@ int g_ProductInfoShown = 0;
 
 namespace {
 
+using namespace main_window;
+
 constexpr UINT kTemplate = 102;
 constexpr UINT kIcon = 128;
 constexpr UINT kAboutItemString = 650;
-constexpr int kPremiumLabel = 1116;
-constexpr int kHelpButton = 1017;
-constexpr int kApprovalsButton = 1171;
-constexpr int kInsertSiteButton = 1103;
-constexpr int kDeleteSiteButton = 1102;
-constexpr int kSaveButton = 1015;
-constexpr int kLoadButton = 1016;
-constexpr int kPrintButton = 1000;
-constexpr int kSumsSummaryButton = 1101;
-constexpr int kKvxBox = 1212;
-constexpr int kPrintHost = 1003;
-constexpr int kTabControl = 1001;
 constexpr int kPremiumLabelPoints = 12;
 
 // The captions the three buttons take to make room for the KVX box.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "SiteSheetFixture.h"
+#include "app/shell/MainWindowIds.h"
 #include "platform/core/FileDialog.h"
 #include "platform/testing/TestServices.h"
 
@@ -13,9 +14,9 @@ namespace acceptance_test {
 
 using namespace site_sheet_test;
 
-inline constexpr int kSaveButton = 1015;
-inline constexpr int kLoadButton = 1016;
-inline constexpr int kPremiumLabel = 1116;
+using main_window::kSaveButton;
+using main_window::kLoadButton;
+using main_window::kPremiumLabel;
 inline constexpr int kBuildingSum = 1145;  // site sheet: own buildings
 inline constexpr int kPartyName = 1067;    // cover sheet
 

@@ -6,6 +6,7 @@
 
 #include "ShellFixture.h"
 #include "app/pages/COfferPage.h"
+#include "app/shell/MainWindowIds.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/TestServices.h"
 
@@ -13,11 +14,11 @@ namespace acceptance {
 
 using namespace shell_test;
 
-inline constexpr int kSaveButton = 1015;
-inline constexpr int kLoadButton = 1016;
-inline constexpr int kPrintButton = 1000;
-inline constexpr int kApprovalsButton = 1171;
-inline constexpr int kPremiumLabel = 1116;
+using main_window::kSaveButton;
+using main_window::kLoadButton;
+using main_window::kPrintButton;
+using main_window::kApprovalsButton;
+using main_window::kPremiumLabel;
 inline constexpr UINT kMissingDataDialog = 142;
 inline constexpr int kMissingDataText = 530;
 inline constexpr UINT kPrintDialog = 522;

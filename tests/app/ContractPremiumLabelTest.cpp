@@ -6,6 +6,7 @@
 
 #include "SiteSheetFixture.h"
 #include "app/pages/CDlgAjanlat.h"
+#include "app/shell/MainWindowIds.h"
 #include "app/shell/PageTransfer.h"
 #include "document/MoneyText.h"
 #include "engine/PagePremiums.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace site_sheet_test;
 
-constexpr int kMainWindowPremium = 1116;
 constexpr int kContractPremium = 1331;  // the offer page's summary
 constexpr int kLoyaltyList = 1070;
 constexpr int kTenPercent = 2;
@@ -91,11 +91,11 @@ TEST_F(ContractPremiumLabel, BothPagesShowTheSameContractPremium) {
             ASSERT_TRUE(IsEnabled(second, site_sheet::kEquipmentSumIds[0]));
             EXPECT_EQ(TextOf(second, site_sheet::kEquipmentSumIds[0]), "");
             ui::Type(second, site_sheet::kEquipmentSumIds[0], c.typedEquipment);
-            onSitePage = {TextOf(window, kMainWindowPremium), ColourOf(window, kMainWindowPremium)};
+            onSitePage = {TextOf(window, main_window::kPremiumLabel), ColourOf(window, main_window::kPremiumLabel)};
 
             ui::ClickTab(tabs, 0);
             CWnd& offerPage = *tabs.GetPage(0);
-            onOfferPage = {TextOf(window, kMainWindowPremium), ColourOf(window, kMainWindowPremium)};
+            onOfferPage = {TextOf(window, main_window::kPremiumLabel), ColourOf(window, main_window::kPremiumLabel)};
             inSummary = {"Díj:" + TextOf(offerPage, kContractPremium), ColourOf(offerPage, kContractPremium)};
             engine = GetPageContractPremium(g_Offer).Premium;
         });

@@ -6,6 +6,7 @@
 
 #include "ShellFixture.h"
 #include "app/pages/CDlgKalkulacio.h"
+#include "app/pages/CoverSheetIds.h"
 #include "app/shell/PageTransfer.h"
 #include "platform/core/CFile.h"
 #include "platform/core/VirtualKeys.h"
@@ -20,12 +21,12 @@ using namespace shell_test;
 
 constexpr int kCoverTab = 2;
 constexpr int kOfferTab = 0;
-constexpr int kPartyName = 1067;
-constexpr int kBrokerName = 1100;
-constexpr int kRemark = 1101;
-constexpr int kAddresseeKind = 1130;
-constexpr int kAddressee = 1181;
-constexpr int kSave = 1015;
+using cover_sheet::kPartyName;
+using cover_sheet::kBrokerName;
+using cover_sheet::kRemark;
+using cover_sheet::kAddresseeKind;
+using cover_sheet::kAddresseeName;
+using cover_sheet::kSaveButton;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 
@@ -89,7 +90,7 @@ TEST_F(CoverSheet, ANewPageShowsTheKeptSettingsAndItsLists) {
         }
         EXPECT_EQ(kinds->GetCurSel(), 0);
         EXPECT_EQ(salutations->GetCurSel(), 0);
-        EXPECT_TRUE(IsReadOnly(page, kAddressee)) << "the addressee follows the party";
+        EXPECT_TRUE(IsReadOnly(page, kAddresseeName)) << "the addressee follows the party";
         page.SetDlgItemText(kPartyName, "Alfa Bt");
         page.SetDlgItemText(kBrokerName, "Biztos Alkusz Kft");
         page.SetDlgItemText(kRemark, "Első sor\r\nMásodik sor");
@@ -125,27 +126,27 @@ TEST_F(CoverSheet, ItsTextsReachTheSettingsWithEveryCopyAndNeverComeBack) {
 TEST_F(CoverSheet, TheAddresseeFollowsTheNameItsKindNames) {
     Run([](CDialog& window, CDlgKalkulacio& page) {
         ui::Type(page, kPartyName, "Alfa");
-        EXPECT_EQ(TextOf(page, kAddressee), "Alfa") << "each change of the party's name is copied";
+        EXPECT_EQ(TextOf(page, kAddresseeName), "Alfa") << "each change of the party's name is copied";
         ui::Type(page, kBrokerName, "Bróker");
-        EXPECT_EQ(TextOf(page, kAddressee), "Alfa") << "the broker's name is not";
+        EXPECT_EQ(TextOf(page, kAddresseeName), "Alfa") << "the broker's name is not";
 
         ui::ChooseItem(page, kAddresseeKind, CDlgKalkulacio::OtherAddressee);
-        EXPECT_EQ(TextOf(page, kAddressee), "");
-        EXPECT_FALSE(IsReadOnly(page, kAddressee));
-        ui::Type(page, kAddressee, "Kovács Éva");
-        EXPECT_EQ(TextOf(page, kAddressee), "Kovács Éva");
+        EXPECT_EQ(TextOf(page, kAddresseeName), "");
+        EXPECT_FALSE(IsReadOnly(page, kAddresseeName));
+        ui::Type(page, kAddresseeName, "Kovács Éva");
+        EXPECT_EQ(TextOf(page, kAddresseeName), "Kovács Éva");
 
         ui::ChooseItem(page, kAddresseeKind, CDlgKalkulacio::BrokerAddressee);
-        EXPECT_EQ(TextOf(page, kAddressee), "Bróker");
-        EXPECT_TRUE(IsReadOnly(page, kAddressee));
+        EXPECT_EQ(TextOf(page, kAddresseeName), "Bróker");
+        EXPECT_TRUE(IsReadOnly(page, kAddresseeName));
         ui::Type(page, kBrokerName, " Kft");
-        EXPECT_EQ(TextOf(page, kAddressee), "Bróker Kft");
+        EXPECT_EQ(TextOf(page, kAddresseeName), "Bróker Kft");
         ui::Type(page, kPartyName, " Bt");
-        EXPECT_EQ(TextOf(page, kAddressee), "Bróker Kft");
+        EXPECT_EQ(TextOf(page, kAddresseeName), "Bróker Kft");
 
         ui::ChooseItem(page, kAddresseeKind, CDlgKalkulacio::PartyAddressee);
-        EXPECT_EQ(TextOf(page, kAddressee), "Alfa Bt");
-        EXPECT_TRUE(IsReadOnly(page, kAddressee));
+        EXPECT_EQ(TextOf(page, kAddresseeName), "Alfa Bt");
+        EXPECT_TRUE(IsReadOnly(page, kAddresseeName));
 
         ui::ClickTab(TabsOf(window), kOfferTab);
         EXPECT_EQ(g_Offer.AddresseeKind, 0);
@@ -179,7 +180,7 @@ TEST_F(CoverSheet, TheLimitsStopTypingButALongerLoadedTextIsKept) {
     struct Limit {
         int edit;
         int chars;
-    } limits[] = {{kPartyName, 70}, {kBrokerName, 50}, {kAddressee, 70}, {1182, 20}, {1183, 30}};
+    } limits[] = {{kPartyName, 70}, {kBrokerName, 50}, {kAddresseeName, 70}, {1182, 20}, {1183, 30}};
     Run([&limits](CDialog& window, CDlgKalkulacio& page) {
         ui::ChooseItem(page, kAddresseeKind, CDlgKalkulacio::OtherAddressee);
         for (const Limit& limit : limits) {
@@ -202,7 +203,7 @@ TEST_F(CoverSheet, SaveKeepsTheTextsInTheSettingsFile) {
     doubles::MessageBoxes().ExpectExactly(IDOK, "Az adatok mentése megtörtént.");
     Run([](CDialog&, CDlgKalkulacio& page) {
         for (const SettingsText& kept : kSettingsTexts) ui::Type(page, kept.edit, kept.value);
-        ui::Click(page, kSave);
+        ui::Click(page, kSaveButton);
     });
     CFedlap read;
     read.LoadFromFile();
@@ -220,7 +221,7 @@ TEST_F(CoverSheet, AFailedSaveIsToldAndKeepsTheOldFile) {
     Run([](CDialog&, CDlgKalkulacio& page) {
         page.SetDlgItemText(1177, "Új Ügyintéző");
         CFileFault refused(CFileFault::open, EACCES);
-        ui::Click(page, kSave);
+        ui::Click(page, kSaveButton);
         EXPECT_TRUE(refused.Fired());
     });
     EXPECT_EQ(ReadFileBytes(folder / "Corvalinde.fd"), before);

@@ -12,6 +12,7 @@
 #include "app/pages/COfferPage.h"
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/CViewPrintPreview.h"
+#include "app/shell/MainWindowIds.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "document/MoneyText.h"
@@ -85,7 +86,7 @@ TEST_F(MainWindow, WithoutKvxTheButtonsKeepTheirTemplateAndTheFirstSiteIsShown) 
         EXPECT_EQ(systemMenu->Items()[1].id, IDM_ABOUTBOX);
         EXPECT_EQ(systemMenu->Items()[1].text, "Az Corvalinde névjegye");
         EXPECT_FALSE(window.m_hWnd->widget->windowIcon().isNull());
-        const QFont premiumFont = WidgetOf(window, 1116)->font();
+        const QFont premiumFont = WidgetOf(window, main_window::kPremiumLabel)->font();
         EXPECT_EQ(premiumFont.pointSize(), 12);
         EXPECT_TRUE(premiumFont.bold());
         EXPECT_TRUE(ui::SaveScreenshot(window, ScreenshotPath("main_window_102.png")));
@@ -290,7 +291,7 @@ void ExpectKvxPages(CDialog& window, const KvxPages& expected) {
     EXPECT_EQ(ListOf(offer, 1006).GetCount(), 3) << "the glass limits follow the approvals only";
     EXPECT_EQ((offer.GetDlgItem(1213)->GetStyle() & WS_VISIBLE) != 0, expected.noteShown);
     // The premium shown is the offer's after the mode's changes.
-    EXPECT_EQ(window.GetDlgItem(1116)->GetWindowText(),
+    EXPECT_EQ(window.GetDlgItem(main_window::kPremiumLabel)->GetWindowText(),
               "Díj:" + FormatAmount(g_Offer.GetDiscountedAnnualPremium(), false));
 }
 

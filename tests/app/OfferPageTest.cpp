@@ -5,6 +5,7 @@
 
 #include "OfferPageFixture.h"
 #include "app/pages/OfferPageIds.h"
+#include "app/shell/MainWindowIds.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "document/FlagSet.h"
@@ -131,8 +132,8 @@ TEST_F(OfferPage, TheSummaryAppliesTheMinimumPremiumsAsTheEngineDoes) {
             EXPECT_EQ(TextOf(page, 1327), c.total);
             EXPECT_EQ(TextOf(page, 1331), c.contract);
             EXPECT_EQ(ColourOf(page, 1331), c.contractColour);
-            EXPECT_EQ(TextOf(window, 1116), std::string("Díj:") + c.contract);
-            EXPECT_EQ(ColourOf(window, 1116), c.contractColour);
+            EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), std::string("Díj:") + c.contract);
+            EXPECT_EQ(ColourOf(window, main_window::kPremiumLabel), c.contractColour);
         }
     });
 }
@@ -250,7 +251,7 @@ TEST_F(OfferPage, TheSummaryAgreesWithTheEngineToTheForint) {
                 EXPECT_EQ(TextOf(page, 1331), AmountText(g_Offer.GetDiscountedAnnualPremium()));
             }
             EXPECT_EQ(TextOf(page, 1332), AmountText(g_Offer.GetInstalmentAmount()));
-            EXPECT_EQ(TextOf(window, 1116), "Díj:" + TextOf(page, 1331));
+            EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:" + TextOf(page, 1331));
         }
     });
 }
@@ -512,7 +513,7 @@ TEST_F(OfferPage, AUserPricesFirstLossGlassAndCourierRobbery) {
         EXPECT_EQ(TextOf(page, 1313), "Üvegbiztosítás (első kockázatra)");
         EXPECT_EQ(TextOf(page, 1309), "150");
         // 30 000 + 6 % = 31 800
-        EXPECT_EQ(TextOf(window, 1116), "Díj:31.800");
+        EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:31.800");
 
         ui::Type(page, 1069, "1000");
         EXPECT_EQ(TextOf(page, 1020), "7.500");
@@ -524,8 +525,8 @@ TEST_F(OfferPage, AUserPricesFirstLossGlassAndCourierRobbery) {
         EXPECT_EQ(TextOf(page, 1330), "2.250");
         EXPECT_EQ(TextOf(page, 1331), "39.750");
         EXPECT_EQ(TextOf(page, 1332), "9.938");
-        EXPECT_EQ(TextOf(window, 1116), "Díj:39.750");
-        EXPECT_EQ(ColourOf(window, 1116), kBlack);
+        EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:39.750");
+        EXPECT_EQ(ColourOf(window, main_window::kPremiumLabel), kBlack);
         EXPECT_EQ(page.m_Turnover, 50'000);
     });
 }

@@ -6,19 +6,19 @@
 
 #include "RestaurantSitePage.h"
 #include "SiteSheetFixture.h"
+#include "app/shell/MainWindowIds.h"
 #include "document/MoneyText.h"
 #include "platform/gui/CLabel.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
+#include "site/SiteSheetIds.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
 
 using namespace site_sheet_test;
 
-constexpr int kMainWindowPremium = 1116;
-constexpr int kFirstRiskShareList = 1070;
 
 std::string Amount(unsigned value) { return FormatAmount(value, false).Utf8(); }
 
@@ -40,7 +40,7 @@ TEST_F(SiteSheetPremiums, LabelsShowTheEnginesPremiumsOfTheSite) {
         CDlgTelephely& page = SitePage(tabs, 0);
         FillRestaurant(page.m_Fields);
         page.UpdateData(FALSE);
-        const std::string shown1116 = TextOf(window, kMainWindowPremium);
+        const std::string shown1116 = TextOf(window, main_window::kPremiumLabel);
         const std::string shown[] = {TextOf(page, 1296), TextOf(page, 1320), TextOf(page, 1502),
                                      TextOf(page, 1514), TextOf(page, 1545), TextOf(page, 1566)};
 
@@ -60,7 +60,7 @@ TEST_F(SiteSheetPremiums, LabelsShowTheEnginesPremiumsOfTheSite) {
         // The laptop's transport cover turns the computer premium red; the contract is above
         // every minimum, black.
         EXPECT_EQ(static_cast<CLabel*>(page.GetDlgItem(1514))->GetTextColor(), RGB(255, 0, 0));
-        EXPECT_EQ(static_cast<CLabel*>(window.GetDlgItem(kMainWindowPremium))->GetTextColor(), RGB(0, 0, 0));
+        EXPECT_EQ(static_cast<CLabel*>(window.GetDlgItem(main_window::kPremiumLabel))->GetTextColor(), RGB(0, 0, 0));
         // The summary's captions follow the covers.
         EXPECT_EQ(TextOf(page, 1935), "Alap- és Kibővített fedezet");
         EXPECT_EQ(TextOf(page, 1937), "Elektromos berendezések és számítógépek biztosítása");
@@ -76,32 +76,32 @@ TEST_F(SiteSheetPremiums, OnlyThePageOfTheSelectedTabWritesTheMainWindowsLabel) 
         second.m_Fields.EquipmentSum[0] = 8'000;
         // While the offer page is selected the site page computes its rows and leaves the label.
         Select(tabs, 0);
-        window.SetDlgItemText(kMainWindowPremium, "Díj:?");
+        window.SetDlgItemText(main_window::kPremiumLabel, "Díj:?");
         second.UpdateData(FALSE);
-        EXPECT_EQ(TextOf(window, kMainWindowPremium), "Díj:?");
+        EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:?");
         EXPECT_NE(TextOf(second, 1502), "0");
         // Its own tab selected: 8 000 Ft of equipment alone is raised to 10 000, in red.
         Select(tabs, 2);
         second.UpdateData(FALSE);
-        EXPECT_EQ(TextOf(window, kMainWindowPremium), "Díj:10.000");
-        EXPECT_EQ(static_cast<CLabel*>(window.GetDlgItem(kMainWindowPremium))->GetTextColor(), RGB(255, 0, 0));
+        EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:10.000");
+        EXPECT_EQ(static_cast<CLabel*>(window.GetDlgItem(main_window::kPremiumLabel))->GetTextColor(), RGB(255, 0, 0));
     });
 }
 
 TEST_F(SiteSheetPremiums, AShareBelowTwoMillionIsRefusedWithItsMessage) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
-        auto* shares = static_cast<CComboBox*>(page.GetDlgItem(kFirstRiskShareList));
+        auto* shares = static_cast<CComboBox*>(page.GetDlgItem(site_sheet::kShareListId));
         // 4 999 eFt of movables: no share can be chosen.
         page.m_Fields.MachineryOwn = 4'999;
         page.UpdateData(FALSE);
-        EXPECT_FALSE(IsEnabled(page, kFirstRiskShareList));
+        EXPECT_FALSE(IsEnabled(page, site_sheet::kShareListId));
         // 10 000: the list opens; 10 % would be 1 000 eFt, refused; 20 % stays.
         page.m_Fields.MachineryOwn = 10'000;
         page.m_Fields.FirstRiskShare = 5;
         doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
         page.UpdateData(FALSE);
-        EXPECT_TRUE(IsEnabled(page, kFirstRiskShareList));
+        EXPECT_TRUE(IsEnabled(page, site_sheet::kShareListId));
         EXPECT_EQ(page.m_Fields.FirstRiskShare, 0);
         EXPECT_EQ(shares->GetCurSel(), 0);
         EXPECT_EQ(TextOf(page, 1326), "100");

@@ -6,6 +6,7 @@
 
 #include "AcceptanceSteps.h"
 #include "SiteHandlerFixture.h"
+#include "app/shell/MainWindowIds.h"
 #include "platform/gui/CGridCtrl.h"
 #include "site/dialogs/CDlgKiterjesztettL.h"
 #include "site/SiteSheetIds.h"
@@ -23,7 +24,6 @@ constexpr UINT kBuildingList = 118;
 constexpr UINT kBuildingDialog = 119;
 constexpr UINT kTableEditor = 143;
 constexpr UINT kSiteClauses = 525;
-constexpr int kMainWindowPremium = 1116;
 constexpr int kYearly = 3;
 
 constexpr const char* kSeveralBuildingsQuestion =
@@ -231,14 +231,14 @@ TEST_F(SiteHandlerTest, SeveralBuildingsShowsThePremiumWithoutTheEmptiedRows) {
     }, [](CTavTabCtrl& tabs, CDlgTelephely& page) {
         CWnd& window = *tabs.GetParent();
         // Equipment alone: its 8 000 Ft are raised to the least premium of 10 000.
-        ASSERT_EQ(TextOf(window, kMainWindowPremium), "Díj:10.000");
+        ASSERT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:10.000");
         doubles::MessageBoxes().Expect(IDYES, "több épület");
         ui::Click(page, 1585);
         EXPECT_EQ(page.m_Fields.BuildingOwn, 30'000);
         EXPECT_EQ(page.m_Fields.EquipmentSum[0], 0);
         EXPECT_EQ(TextOf(page, site_sheet::kEquipmentSumIds[0]), "");
         EXPECT_FALSE(IsEnabled(page, site_sheet::kEquipmentCategoryIds[0]));
-        EXPECT_EQ(TextOf(window, kMainWindowPremium), "Díj:30.000");
+        EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:30.000");
     });
 }
 
