@@ -5,14 +5,13 @@
 
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/OfferPageIds.h"
+#include "app/shell/MainWindowIds.h"
 #include "document/CTavrin.h"
 #include "engine/PagePremiums.h"
 
 using namespace offer_page;
 
 namespace {
-
-constexpr int kMainWindowPremium = 1116;
 
 // The offer-level values the page holds, in the offer for as long as the scope lives.
 class OfferLevelValuesInPlace {
@@ -106,7 +105,7 @@ void CDlgAjanlat::ShowSummary(const OfferPagePremiums& premiums) {
 void CDlgAjanlat::ShowMainWindowPremium(const OfferPagePremiums& premiums) {
     CWnd* window = this;
     while (CWnd* parent = window->GetParent()) window = parent;
-    auto* label = window != this ? dynamic_cast<CLabel*>(window->GetDlgItem(kMainWindowPremium)) : nullptr;
+    auto* label = window != this ? dynamic_cast<CLabel*>(window->GetDlgItem(main_window::kPremiumLabel)) : nullptr;
     if (!label) return;
     const SummaryLabel text = BuildMainWindowPremium(premiums);
     if (label->GetWindowText() != text.Text) label->SetWindowText(text.Text);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/shell/MainWindowIds.h"
 #include "document/CAjanlat.h"
 #include "document/CAppData.h"
 #include "document/CNaperomuUzemszunet.h"
@@ -152,5 +153,5 @@ std::vector<SummaryLabel> BuildSummaryCaptions(const OfferPagePremiums& p, const
 
 SummaryLabel BuildMainWindowPremium(const OfferPagePremiums& premiums) {
     const CString amount = IsSummaryMasked(premiums) ? g_AppData.GetMaskedText() : Amount(premiums.Totals.Contract);
-    return {1116, "Díj:" + amount, premiums.Totals.ContractRaised};
+    return {main_window::kPremiumLabel, "Díj:" + amount, premiums.Totals.ContractRaised};
 }
