@@ -2,16 +2,20 @@
 // texts of a large offer spread over the clause sheets, and the full offer of the largest offer.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "LargestOffer.h"
+#include "LibharuRecording.h"
 #include "output/BoxText.h"
 #include "output/CPdfDocument.h"
 #include "output/CPrintPage.h"
 #include "output/PdfDocumentBuilders.h"
 #include "output/RenderTemplatePdf.h"
+#include "tools/textdoc/TextPdf.h"
 
 namespace {
 
@@ -83,10 +87,10 @@ static void SplitLongClauses(benchmark::State& state) {
 }
 BENCHMARK(SplitLongClauses)->Unit(benchmark::kMillisecond);
 
-// The full offer of the largest offer: fifteen sites with every cover and 150 further buildings
-// each, long clauses of the offer and of every site; drawn, saved, the product information
-// appended and written to a file.
-static void OfferPdfOfLargestOffer(benchmark::State& state) {
+namespace {
+
+// The largest offer with long clauses of the offer and of every site.
+void FillLargestOfferWithClauses() {
     FillLargestOffer();
     g_Offer.Header.ClauseFlags = 1;
     g_Offer.Header.SpecialAgreementFreeText = SampleSource::Clauses(30);
@@ -96,11 +100,60 @@ static void OfferPdfOfLargestOffer(benchmark::State& state) {
         site.Clauses.FreeTextClause = 1;
         site.Clauses.FreeText = SampleSource::Clauses(8);
     }
-    const CString path = CString((std::filesystem::temp_directory_path() / "corvalinde-bench-ajanlat.pdf").string());
+}
+
+std::string TempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+// What the full offer of the largest offer hands the PDF library, and what the product information
+// (the pages appended to it) was set with: the pages of the finished file, recorded once.
+const std::vector<libharu_recording::Recording>& LargestOfferFileRecording() {
+    static const std::vector<libharu_recording::Recording> recorded = [] {
+        libharu_recording::Recorder recorder;
+        libharu_recording::g_Recorder = &recorder;
+        FillLargestOfferWithClauses();
+        const std::string offer = TempPath("corvalinde-bench-recorded.pdf");
+        BuildOfferPdf(CString(offer));
+        std::ifstream source(CORVA_SOURCE_DIR "/resources/productinfo/termekismerteto.txt");
+        const PdfLook look{CORVA_SOURCE_DIR "/resources/pictures/logo.jpg",
+                           "TALVOR EMBRA Biztosító – Vállalkozói vagyon- és felelősségbiztosítás – Termékismertető",
+                           "Termekismerteto"};
+        const std::string information = TempPath("corvalinde-bench-information.pdf");
+        WriteTextPdf(ReadTextSource(source), look, information);
+        libharu_recording::g_Recorder = nullptr;
+        std::filesystem::remove(offer);
+        std::filesystem::remove(information);
+        return recorder.saved;
+    }();
+    return recorded;
+}
+
+}  // namespace
+
+// The full offer of the largest offer: fifteen sites with every cover and 150 further buildings
+// each, long clauses of the offer and of every site; drawn, saved, the product information
+// appended and written to a file.
+static void OfferPdfOfLargestOffer(benchmark::State& state) {
+    FillLargestOfferWithClauses();
+    const std::string path = TempPath("corvalinde-bench-ajanlat.pdf");
     for (auto _ : state) {
-        if (BuildOfferPdf(path) != 0) state.SkipWithError("the offer was not written");
+        if (BuildOfferPdf(CString(path)) != 0) state.SkipWithError("the offer was not written");
     }
     state.counters["pages"] = g_PageSchedule.GetSize();
-    std::filesystem::remove(std::filesystem::path(path.GetString()));
+    if (!std::getenv("CORVA_BENCH_KEEP_PDF")) std::filesystem::remove(path);
 }
 BENCHMARK(OfferPdfOfLargestOffer)->Unit(benchmark::kMillisecond);
+
+// Its baseline: a bare program writing the same pages (the offer's and the product information's)
+// with the same texts, fonts, pictures and compression through plain library calls, to a file.
+static void BareLibharuOfferPdf(benchmark::State& state) {
+    const auto& recorded = LargestOfferFileRecording();
+    const std::string path = TempPath("corvalinde-bench-bare.pdf");
+    size_t pages = 0;
+    for (const auto& recording : recorded) pages += recording.pages;
+    for (auto _ : state) {
+        if (!libharu_recording::WriteRecorded(recorded, path.c_str())) state.SkipWithError("nothing was written");
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+    if (!std::getenv("CORVA_BENCH_KEEP_PDF")) std::filesystem::remove(path);
+}
+BENCHMARK(BareLibharuOfferPdf)->Unit(benchmark::kMillisecond);
