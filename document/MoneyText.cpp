@@ -1,28 +1,52 @@
 #include "document/MoneyText.h"
 
+#include <charconv>
 #include <cstdio>
+#include <string>
 
 #include "platform/core/CLocaleScope.h"
 
+namespace {
+
+// Room for "%.*f" of any double with the decimals the program asks for.
+constexpr int kFixedRoom = 400;
+
+// x as "%.<decimals>f" writes it with the "C" rules (the same digits, rounded exactly), into
+// buffer; empty when it does not fit.
+std::string_view Fixed(double x, int decimals, char (&buffer)[kFixedRoom]) {
+    const auto [end, error] = std::to_chars(buffer, buffer + kFixedRoom, x, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string_view(buffer, static_cast<size_t>(end - buffer)) : std::string_view();
+}
+
+}  // namespace
+
 CString FormatFixed(double x, int decimals) {
+    char buffer[kFixedRoom];
+    if (std::string_view fixed = Fixed(x, decimals, buffer); !fixed.empty()) return CString(fixed);
     CString text;
     text.Format("%.*f", decimals, x);
     return text;
 }
 
 CString FormatNumberGrouped(double x, int decimals) {
-    CString text = FormatFixed(x, decimals);
-    const bool negative = text.Find(U'-') >= 0;
-    int n = text.Find(U'.');
-    if (n < 0)
-        n = text.GetLength();
-    else
-        text.Replace(U'.', U',');
-    while (n >= 4 + (negative ? 1 : 0)) {
-        n -= 3;
-        text.Insert(n, U'.');
+    char buffer[kFixedRoom];
+    std::string_view fixed = Fixed(x, decimals, buffer);
+    const CString wide = fixed.empty() ? FormatFixed(x, decimals) : CString();
+    if (fixed.empty()) fixed = wide.GetString();
+    const size_t sign = fixed.starts_with('-') ? 1 : 0;
+    const size_t point = std::min(fixed.find('.'), fixed.size());
+    std::string text(fixed.substr(0, sign));
+    text.reserve(fixed.size() + fixed.size() / 3);
+    // The whole part in groups of three digits from the right.
+    for (size_t at = sign; at < point; ++at) {
+        if (at > sign && (point - at) % 3 == 0) text.push_back('.');
+        text.push_back(fixed[at]);
     }
-    return text;
+    if (point < fixed.size()) {
+        text.push_back(',');
+        text.append(fixed.substr(point + 1));
+    }
+    return CString(std::move(text));
 }
 
 CString FormatAmount(double x, bool withCurrency) {
@@ -42,9 +66,9 @@ CString FormatAmountCached(unsigned int amount) { return FormatAmount(amount, fa
 void SetAmountText(CString& text, double x) { text = FormatAmount(x, false); }
 
 CString IntToString(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return CString(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 int ParseInt(const CString& text) { return AfxAtol(text); }

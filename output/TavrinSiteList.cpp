@@ -51,17 +51,14 @@ std::array<std::int64_t, 3> TotalAmounts(const CTelephely& s, int column) {
 }
 
 CString BuildingText(const CKiterjesztett& b, int line, int column) {
-    CString text;
     if (column == 0) {
-        if (line == 0) text.Format("%d. %s", b.Number, static_cast<const char*>(b.Address.Name));
-        else if (line == 1) text.Format("%d %s", b.Address.PostalCode, static_cast<const char*>(b.Address.Town));
-        else text = b.Address.Street;
-    } else {
-        if (line == 0) text.Format("%d nm; %d szint", b.Building.FloorArea, b.Building.FloorCount);
-        else if (line == 1) text.Format("építés éve: %d", b.Building.ConstructionYear);
-        else text = CTelephely::GetWallMaterialName(b.Building.StructureChoice);
+        if (line == 0) return IntToString(b.Number) + ". " + b.Address.Name;
+        if (line == 1) return IntToString(b.Address.PostalCode) + " " + b.Address.Town;
+        return b.Address.Street;
     }
-    return text;
+    if (line == 0) return IntToString(b.Building.FloorArea) + " nm; " + IntToString(b.Building.FloorCount) + " szint";
+    if (line == 1) return "építés éve: " + IntToString(b.Building.ConstructionYear);
+    return CTelephely::GetWallMaterialName(b.Building.StructureChoice);
 }
 
 // The total row's caption and floor area: bold, centred, upright, in its middle line.

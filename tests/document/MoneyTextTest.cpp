@@ -24,6 +24,12 @@ TEST(MoneyText, GroupsThousandsAndUsesDecimalComma) {
         {0.0, 0, "0"},
         {0.5, 2, "0,50"},
         {4294967295.0, 0, "4.294.967.295"},
+        {-0.4, 0, "-0"},           // the C library keeps the sign of a value rounded to 0
+        {0.125, 2, "0,12"},        // an exact binary half, to even
+        {1.005, 2, "1,00"},        // just below the half in binary
+        {2.675, 2, "2,67"},
+        {1e21, 0, "1.000.000.000.000.000.000.000"},
+        {123456.0, 3, "123.456,000"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumberGrouped(c.x, c.decimals), c.text) << c.x;
 }
