@@ -3,6 +3,8 @@
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
+#include <functional>
+
 #include "output/PdfFile.h"
 #include "platform/core/CException.h"
 #include "platform/core/Resources.h"
@@ -111,8 +113,9 @@ bool AppendPages(std::span<const BYTE> bytes) {
     return copied;
 }
 
-// The document written with unused objects removed and the cross-reference table compacted.
-fz_buffer* Write(fz_context* ctx, pdf_document* document) {
+// The document written with unused objects removed and the cross-reference table compacted, into
+// a buffer that starts with room for `expected` bytes.
+fz_buffer* Write(fz_context* ctx, pdf_document* document, size_t expected) {
     fz_buffer* buffer = nullptr;
     fz_output* out = nullptr;
     fz_var(buffer);
@@ -120,7 +123,7 @@ fz_buffer* Write(fz_context* ctx, pdf_document* document) {
     fz_try(ctx) {
         pdf_write_options options{};
         pdf_parse_write_options(ctx, &options, "garbage=compact");
-        buffer = fz_new_buffer(ctx, 256 * 1024);
+        buffer = fz_new_buffer(ctx, expected + 64 * 1024);
         out = fz_new_output_with_buffer(ctx, buffer);
         pdf_write_document(ctx, document, out, &options);
         fz_close_output(ctx, out);
@@ -135,6 +138,8 @@ fz_buffer* Write(fz_context* ctx, pdf_document* document) {
     return buffer;
 }
 
+// The merged document is written into a buffer sized for both inputs at once: the copy takes
+// what the two documents hold, less what the garbage collection drops.
 int Merge(std::span<const BYTE> first, std::span<const BYTE> second, fz_buffer** merged) {
     fz_context* ctx = g_MergeContext;
     fz_try(ctx) {
@@ -146,7 +151,7 @@ int Merge(std::span<const BYTE> first, std::span<const BYTE> second, fz_buffer**
     int result = kAppendDone;
     if (!AppendPages(first) || !AppendPages(second)) {
         result = kAppendInputFailed;
-    } else if (!(*merged = Write(ctx, g_MergeTargetDoc))) {
+    } else if (!(*merged = Write(ctx, g_MergeTargetDoc, first.size() + second.size()))) {
         result = kAppendSaveFailed;
     }
     pdf_drop_document(ctx, g_MergeTargetDoc);
@@ -154,9 +159,10 @@ int Merge(std::span<const BYTE> first, std::span<const BYTE> second, fz_buffer**
     return result;
 }
 
-}  // namespace
-
-int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second, std::vector<BYTE>& merged) {
+// Merges the two documents and hands the merged bytes to `take` while the library still holds
+// them; the result of the merge, else what `take` returns.
+int MergeThen(std::span<const BYTE> first, std::span<const BYTE> second,
+              const std::function<int(std::span<const BYTE>)>& take) {
     // The context checks that the headers we build with match the library we link.
     g_MergeContext = fz_new_context(nullptr, nullptr, FZ_STORE_UNLIMITED);
     fz_context* ctx = g_MergeContext;
@@ -166,7 +172,7 @@ int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second,
     if (buffer) {
         unsigned char* data = nullptr;
         size_t size = fz_buffer_storage(ctx, buffer, &data);
-        merged.assign(data, data + size);
+        if (result == kAppendDone) result = take(std::span<const BYTE>(data, size));
         fz_drop_buffer(ctx, buffer);
     }
     fz_flush_warnings(ctx);
@@ -175,14 +181,27 @@ int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second,
     return result;
 }
 
+}  // namespace
+
+int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second, std::vector<BYTE>& merged) {
+    return MergeThen(first, second, [&merged](std::span<const BYTE> bytes) {
+        merged.assign(bytes.begin(), bytes.end());
+        return kAppendDone;
+    });
+}
+
 int AppendProductInfo(const CString& offerPdfPath, int* writeCause) {
     std::vector<BYTE> offer;
+    if (!ReadPdfFile(offerPdfPath, offer)) return kAppendInputFailed;
+    return AppendProductInfo(offerPdfPath, offer, writeCause);
+}
+
+int AppendProductInfo(const CString& offerPdfPath, std::span<const BYTE> offer, int* writeCause) {
     std::span<const BYTE> productInformation = FindRcData(kProductInformation);
-    if (!ReadPdfFile(offerPdfPath, offer) || productInformation.empty()) return kAppendInputFailed;
-    std::vector<BYTE> merged;
-    int result = MergePdfDocuments(offer, productInformation, merged);
-    if (result != kAppendDone) return result;
-    const int cause = WritePdfFile(offerPdfPath, merged);
-    if (writeCause) *writeCause = cause;
-    return cause == CFileException::none ? kAppendDone : kAppendSaveFailed;
+    if (offer.empty() || productInformation.empty()) return kAppendInputFailed;
+    return MergeThen(offer, productInformation, [&](std::span<const BYTE> merged) {
+        const int cause = WritePdfFile(offerPdfPath, merged);
+        if (writeCause) *writeCause = cause;
+        return cause == CFileException::none ? kAppendDone : kAppendSaveFailed;
+    });
 }

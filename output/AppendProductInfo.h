@@ -21,6 +21,8 @@ enum AppendResult : int {
 // when the merged document has been written in full; otherwise it stays as it was. When the file
 // could not be written, writeCause (when given) gets the CFileException cause.
 int AppendProductInfo(const CString& offerPdfPath, int* writeCause = nullptr);
+// The same for an offer whose bytes are at hand, as they were written to that path.
+int AppendProductInfo(const CString& offerPdfPath, std::span<const BYTE> offer, int* writeCause = nullptr);
 
 // The pages of first followed by the pages of second, each keeping its content, resources and
 // page boxes.

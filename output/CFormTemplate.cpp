@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "output/TemplateTexts.h"
 #include "platform/core/CLocaleScope.h"
 
 namespace {
@@ -123,6 +124,7 @@ FormDraw ReadDraw(const pugi::xml_node& node, bool anyOrder) {
     } else if (std::strcmp(content.name(), "text") == 0) {
         draw.kind = FormDrawKind::Text;
         draw.text = content.child_value();
+        if (draw.text.Find(U'$') >= 0) draw.field = FieldNumber(draw.text);
         ReadTextProperties(value, draw, anyOrder);
         draw.background = ReadTriplet(node.child("border").child("fill").child("color"));
     }

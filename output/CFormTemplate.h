@@ -39,8 +39,10 @@ struct FormDraw {
     bool fillGiven = false;
     FormColor lastColor;
 
-    // Text: the characters as written, and how they are set.
+    // Text: the characters as written, and how they are set. A text with a "$" names a field: its
+    // number, read once with the template.
     CString text;
+    std::optional<int> field;
     CString hAlign;
     double fontSize = 10;
     bool bold = false;

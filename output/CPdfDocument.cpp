@@ -65,5 +65,7 @@ HPDF_Image CPdfDocument::JpegImage(UINT resourceId) {
 
 HPDF_Font CPdfDocument::TimesFont(bool bold, bool italic) {
     static const char* const kFaces[2][2] = {{"Times-Roman", "Times-Italic"}, {"Times-Bold", "Times-BoldItalic"}};
-    return HPDF_GetFont(m_doc, kFaces[bold ? 1 : 0][italic ? 1 : 0], "CP1250");
+    HPDF_Font& font = m_times[bold ? 1 : 0][italic ? 1 : 0];
+    if (!font) font = HPDF_GetFont(m_doc, kFaces[bold ? 1 : 0][italic ? 1 : 0], "CP1250");
+    return font;
 }

@@ -45,7 +45,7 @@ public:
     // resource is missing or not a JPEG the library reads.
     HPDF_Image JpegImage(UINT resourceId);
 
-    // One of the four Times faces with the Windows-1250 encoding.
+    // One of the four Times faces with the Windows-1250 encoding, looked up once per document.
     HPDF_Font TimesFont(bool bold, bool italic);
 
 private:
@@ -55,4 +55,5 @@ private:
     HPDF_STATUS m_errorNumber = HPDF_OK;
     HPDF_STATUS m_errorDetail = 0;
     std::map<UINT, HPDF_Image> m_images;
+    HPDF_Font m_times[2][2] = {};
 };

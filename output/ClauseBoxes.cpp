@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "output/BoxText.h"
 #include "output/CPdfDocument.h"
@@ -80,7 +81,17 @@ std::vector<std::string> ClauseSheetParts(CPdfDocument& document, CFormDataSourc
     if (!rest) rest = first;
     // Both sheets' boxes are of one height; the smaller of the two keeps every row on paper.
     const int rows = std::min(RowsOf(document, *first), RowsOf(document, *rest));
-    return SplitClauseText(clauses, MetricsOf(document, *first), MetricsOf(document, *rest), rows);
+    // Every clause sheet of a document asks for the same split: it is worked out once for a text
+    // and the faces, sizes and widths of the two boxes.
+    using SplitKey = std::tuple<std::string, bool, bool, double, double, bool, bool, double, double, int>;
+    static std::pair<SplitKey, std::vector<std::string>> s_last;
+    SplitKey key{std::move(clauses), first->bold, first->italic, first->fontSize, first->w,
+                 rest->bold,         rest->italic, rest->fontSize, rest->w,       rows};
+    if (key != s_last.first) {
+        s_last.second = SplitClauseText(std::get<0>(key), MetricsOf(document, *first), MetricsOf(document, *rest), rows);
+        s_last.first = std::move(key);
+    }
+    return s_last.second;
 }
 
 std::optional<ClauseBoxText> FillClauseBox(CPdfDocument& document, CFormDataSource& source, UINT templateId,

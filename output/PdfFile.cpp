@@ -20,7 +20,7 @@ bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes) {
     }
 }
 
-int WritePdfFile(const CString& path, const std::vector<BYTE>& bytes) {
+int WritePdfFile(const CString& path, std::span<const BYTE> bytes) {
     CFileException error;
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) return error.m_cause;

@@ -3,6 +3,7 @@
 // file as it was.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/AfxTypes.h"
@@ -12,7 +13,7 @@
 bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes);
 
 // The cause of a failed write (a CFileException cause), or CFileException::none.
-int WritePdfFile(const CString& path, const std::vector<BYTE>& bytes);
+int WritePdfFile(const CString& path, std::span<const BYTE> bytes);
 
 // Why a write failed, in the user's words (a CFileException cause).
 const char* PdfWriteFailureReason(int cause);

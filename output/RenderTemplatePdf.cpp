@@ -231,14 +231,18 @@ public:
           m_templateId(static_cast<UINT>(request.templateId)), m_frame(FrameOf(m_templateId)) {}
 
     void Draw(const FormDraw& draw) {
+        // Lines and rectangles are drawn in the first pass, texts in the second; a draw is looked
+        // at only in its own pass.
+        const bool figure = draw.kind == FormDrawKind::Line || draw.kind == FormDrawKind::Rectangle;
+        if (m_request.pass == 0 ? !figure : draw.kind != FormDrawKind::Text) return;
         if (IsLeftOutSignature(draw.name, m_request.site)) return;
         if (!IsFormDrawShown(m_source, QueryFor(0), draw.name)) return;
         const Box box = BoxOf(draw, m_frame);
-        if (m_request.pass == 0) {
-            if (draw.kind == FormDrawKind::Line && IsVisible(draw)) DrawLine(m_page, m_source, m_templateId, draw, box);
-            if (draw.kind == FormDrawKind::Rectangle) DrawRectangle(m_page, m_source, draw, box);
-        } else if (draw.kind == FormDrawKind::Text && IsVisible(draw)) {
-            DrawText(draw, box);
+        if (draw.kind == FormDrawKind::Rectangle) {
+            DrawRectangle(m_page, m_source, draw, box);
+        } else if (IsVisible(draw)) {
+            if (draw.kind == FormDrawKind::Line) DrawLine(m_page, m_source, m_templateId, draw, box);
+            else DrawText(draw, box);
         }
     }
 
@@ -286,26 +290,28 @@ private:
     void DrawText(const FormDraw& draw, const Box& box) {
         TextStyle style{draw.fontSize, draw.bold, draw.italic, AlignmentOf(draw.hAlign)};
         CString text;
-        if (draw.text.Find(U'$') >= 0) {
-            if (!ResolveField(FieldNumber(draw.text), text, style, box)) return;
+        if (draw.field) {
+            if (!ResolveField(*draw.field, text, style, box)) return;
         } else {
             text = StaticText(draw.text);
         }
         std::string bytes = text.ToCp1250() + '\n';
         // No box holds more than the library sets in one go; the rest would be cut anyway.
         if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN);
+        HPDF_Font font = m_document.TimesFont(style.bold, style.italic);
+        const BoxMetrics metrics{font, style.size, box.Width()};
+        BoxRows rows = SetIntoBox(metrics, bytes);
 
         HPDF_Page_BeginText(m_page);
-        HPDF_Font font = m_document.TimesFont(style.bold, style.italic);
         HPDF_Page_SetFontAndSize(m_page, font, static_cast<HPDF_REAL>(style.size));
-        HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(LeadingFor(bytes, style.size, box)));
+        HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(LeadingFor(rows, style.size)));
 
         HPDF_RGBColor textColour = HPDF_Page_GetRGBFill(m_page);
         if (draw.underline) HPDF_Page_SetRGBFill(m_page, 0, 116 / 255.0f, 200 / 255.0f);
 
         int sheetNumber = m_templateId == 1934 ? std::max(m_request.sub, 2) : 1;
         if (auto clauses = FillClauseBox(m_document, m_source, m_templateId, draw, m_request.site, sheetNumber)) {
-            bytes = std::move(clauses->text);
+            rows = SetIntoBox(metrics, clauses->text);
             HPDF_Page_SetTextLeading(m_page, 0);
             if (clauses->overflow) FlagOverflow();
         }
@@ -313,7 +319,11 @@ private:
         if (draw.rotate == 90) {
             HPDF_Page_SetTextMatrix(m_page, 0, 1, -1, 0, static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.top));
         }
-        SetIntoBox(bytes, style, font, box);
+        // The library cuts what does not fit the box.
+        if (rows.text.size() > HPDF_LIMIT_MAX_STRING_LEN) rows.text.resize(HPDF_LIMIT_MAX_STRING_LEN);
+        HPDF_Page_TextRect(m_page, static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.top),
+                           static_cast<HPDF_REAL>(box.right), static_cast<HPDF_REAL>(box.bottom), rows.text.c_str(),
+                           static_cast<HPDF_TextAlignment>(style.alignment), nullptr);
 
         if (draw.underline) {
             HPDF_Rect area{static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.bottom),
@@ -326,11 +336,10 @@ private:
     }
 
     // A text that does not fit one line of its box is set with 1.2 times its size between lines;
-    // otherwise 0 lets the library use the font's own.
-    double LeadingFor(const std::string& bytes, double size, const Box& box) const {
-        HPDF_UINT fits = HPDF_Page_MeasureText(m_page, bytes.c_str(), static_cast<HPDF_REAL>(box.Width()), HPDF_FALSE, nullptr);
-        return fits < bytes.size() ? 1.2 * size : 0;
-    }
+    // otherwise 0 lets the library use the font's own. The rows were set as the library sets them
+    // (a word wider than the box broken first, since the library would stop at it), so a text
+    // fits one line exactly when it takes one row.
+    static double LeadingFor(const BoxRows& rows, double size) { return rows.Count() > 1 ? 1.2 * size : 0; }
 
     void FlagOverflow() {
         if (m_templateId == 131 || m_templateId == 1934) {
@@ -338,16 +347,6 @@ private:
         } else {
             m_source.SetClausePageNeeded();
         }
-    }
-
-    // The library cuts what does not fit the box; a word wider than the box is broken first,
-    // since the library would stop at it.
-    void SetIntoBox(const std::string& bytes, const TextStyle& style, HPDF_Font font, const Box& box) {
-        BoxRows rows = ::SetIntoBox(BoxMetrics{font, style.size, box.Width()}, bytes);
-        if (rows.text.size() > HPDF_LIMIT_MAX_STRING_LEN) rows.text.resize(HPDF_LIMIT_MAX_STRING_LEN);
-        HPDF_Page_TextRect(m_page, static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.top),
-                           static_cast<HPDF_REAL>(box.right), static_cast<HPDF_REAL>(box.bottom), rows.text.c_str(),
-                           static_cast<HPDF_TextAlignment>(style.alignment), nullptr);
     }
 
     CPdfDocument& m_document;
@@ -409,7 +408,7 @@ std::optional<FieldBox> FindFieldBox(UINT templateId, int field) {
     const CFormTemplate* form = LoadFormTemplate(templateId);
     if (!form) return std::nullopt;
     for (const FormDraw& draw : form->Draws()) {
-        if (draw.kind != FormDrawKind::Text || draw.text.Find(U'$') < 0 || FieldNumber(draw.text) != field) continue;
+        if (draw.kind != FormDrawKind::Text || draw.field != field) continue;
         Box box = BoxOf(draw, FrameOf(templateId));
         return FieldBox{box.left, box.top, box.right, box.bottom};
     }

@@ -72,7 +72,7 @@ int WritePdfDocument(CFormDataSource& source, const CString& chosenPath, const s
     }
     if (withProductInfo) {
         int cause = CFileException::none;
-        if (int result = AppendProductInfo(path, &cause); result != kAppendDone) {
+        if (int result = AppendProductInfo(path, bytes, &cause); result != kAppendDone) {
             AfxMessageBox(ProductInfoFailureMessage(result, cause), MB_OK);
         }
     }

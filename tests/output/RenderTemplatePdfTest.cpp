@@ -172,6 +172,38 @@ TEST_F(RenderTemplatePdfTest, BreaksAWordWiderThanItsFieldAndCutsWhatDoesNotFit)
     EXPECT_NE(text.find("hosszu.email"), std::string::npos) << text;
 }
 
+// A text that takes more than one row of its box is set 1.2 times its size apart; one that fits a
+// row keeps the font's own spacing (0).
+TEST_F(RenderTemplatePdfTest, SetsRowsApartOnlyForATextOfMoreThanOneRow) {
+    struct Case {
+        const char* text;
+        const char* leading;
+    };
+    const Case cases[] = {
+        {"rövid", "0"},
+        {"", "0"},
+        {"első sor\nmásodik sor", "12"},
+        {"ez a szöveg több szóból áll, és nem fér el egy sorban", "12"},
+        {"hosszu.email.cim.amely.nem.fer.el@pelda.hu", "12"},
+    };
+    std::string draws;
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        source.fields[{110, static_cast<int>(index + 1)}] = cases[index].text;
+        draws += TextDraw("T" + std::to_string(index), std::to_string(20 + 15 * index) + "mm",
+                          "$" + std::to_string(index + 1), "<font size=\"10pt\"/>", "30mm", "12mm");
+    }
+    const std::string streams = PdfContentStreams(Render(Form(draws), source, {.templateId = 110}, "render_leading.pdf"));
+    const std::regex leading("BT[\\s\\S]*?\\s([0-9.]+) TL[\\s\\S]*?ET");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(streams.begin(), streams.end(), leading); it != std::sregex_iterator(); ++it) {
+        found.push_back((*it)[1]);
+    }
+    ASSERT_EQ(found.size(), std::size(cases)) << streams;
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(found[index], cases[index].leading) << cases[index].text;
+    }
+}
+
 TEST_F(RenderTemplatePdfTest, SetsTheStylesOfParticularFields) {
     source.fields[{117, 10}] = " Kötelezően kitöltendő adatok az ajánlaton:";
     source.fields[{106, 3}] = "kedvezmény: 10%%";
