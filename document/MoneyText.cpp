@@ -1,5 +1,6 @@
 #include "document/MoneyText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -18,6 +19,24 @@ std::string_view Fixed(double x, int decimals, char (&buffer)[kFixedRoom]) {
     return error == std::errc() ? std::string_view(buffer, static_cast<size_t>(end - buffer)) : std::string_view();
 }
 
+// A number as "%.<decimals>f" writes it, with "," for the decimal point and "." between groups
+// of three digits of its whole part.
+CString Grouped(std::string_view fixed) {
+    const size_t sign = fixed.starts_with('-') ? 1 : 0;
+    const size_t point = std::min(fixed.find('.'), fixed.size());
+    std::string text(fixed.substr(0, sign));
+    text.reserve(fixed.size() + fixed.size() / 3);
+    for (size_t at = sign; at < point; ++at) {
+        if (at > sign && (point - at) % 3 == 0) text.push_back('.');
+        text.push_back(fixed[at]);
+    }
+    if (point < fixed.size()) {
+        text.push_back(',');
+        text.append(fixed.substr(point + 1));
+    }
+    return CString(std::move(text));
+}
+
 }  // namespace
 
 CString FormatFixed(double x, int decimals) {
@@ -30,23 +49,8 @@ CString FormatFixed(double x, int decimals) {
 
 CString FormatNumberGrouped(double x, int decimals) {
     char buffer[kFixedRoom];
-    std::string_view fixed = Fixed(x, decimals, buffer);
-    const CString wide = fixed.empty() ? FormatFixed(x, decimals) : CString();
-    if (fixed.empty()) fixed = wide.GetString();
-    const size_t sign = fixed.starts_with('-') ? 1 : 0;
-    const size_t point = std::min(fixed.find('.'), fixed.size());
-    std::string text(fixed.substr(0, sign));
-    text.reserve(fixed.size() + fixed.size() / 3);
-    // The whole part in groups of three digits from the right.
-    for (size_t at = sign; at < point; ++at) {
-        if (at > sign && (point - at) % 3 == 0) text.push_back('.');
-        text.push_back(fixed[at]);
-    }
-    if (point < fixed.size()) {
-        text.push_back(',');
-        text.append(fixed.substr(point + 1));
-    }
-    return CString(std::move(text));
+    if (std::string_view fixed = Fixed(x, decimals, buffer); !fixed.empty()) return Grouped(fixed);
+    return Grouped(FormatFixed(x, decimals).GetString());
 }
 
 CString FormatAmount(double x, bool withCurrency) {
@@ -61,7 +65,11 @@ CString FormatAmountSpaced(double x) {
     return text;
 }
 
-CString FormatAmountCached(unsigned int amount) { return FormatAmount(amount, false); }
+CString FormatAmountCached(unsigned int amount) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, amount).ptr;
+    return Grouped(std::string_view(digits, static_cast<size_t>(end - digits)));
+}
 
 void SetAmountText(CString& text, double x) { text = FormatAmount(x, false); }
 

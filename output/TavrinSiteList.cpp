@@ -40,14 +40,20 @@ std::array<std::int64_t, 3> BuildingAmounts(const CKiterjesztett& b, int site, i
     }
 }
 
-// The same for the total row, from the site's sums over its buildings.
-std::array<std::int64_t, 3> TotalAmounts(const CTelephely& s, int column) {
+// The same for the total row, from the site's sums over its buildings: only the sums the line
+// shows are worked out (each is a pass over the buildings and their tables).
+std::int64_t TotalAmount(const CTelephely& s, int column, int line) {
+    int own = 11, foreign = 12;  // the sums' columns; 0 for none
     switch (column) {
-    case 2: case 3: case 4: return OwnForeign(s.SumOverBuildings(column - 1), s.SumOverBuildings(column + 4));
-    case 5: case 6: return OwnOnly(s.SumOverBuildings(column - 1));
-    case 7: case 8: return OwnOnly(s.SumOverBuildings(column + 2));
-    default: return OwnForeign(s.SumOverBuildings(11), s.SumOverBuildings(12));
+    case 2: case 3: case 4: own = column - 1; foreign = column + 4; break;
+    case 5: case 6: own = column - 1; foreign = 0; break;
+    case 7: case 8: own = column + 2; foreign = 0; break;
+    default: break;
     }
+    const auto sum = [&s](int sumColumn) -> std::int64_t { return sumColumn > 0 ? s.SumOverBuildings(sumColumn) : 0; };
+    if (line == 0) return sum(own);
+    if (line == 1) return sum(foreign);
+    return sum(own) + sum(foreign);
 }
 
 CString BuildingText(const CKiterjesztett& b, int line, int column) {
@@ -98,7 +104,7 @@ CString CTavrin::GetSiteListFieldText(int pageCount, int page, int field, int si
         const int line = (field - kFirstLabelField) % 3;
         std::int64_t total = 0;
         if (entry >= 0 && entry < listed) total = BuildingAmounts(buildings[static_cast<size_t>(entry)], site, 9)[2];
-        else if (entry == listed) total = TotalAmounts(s, 9)[2];
+        else if (entry == listed) total = TotalAmount(s, 9, 2);
         return total != 0 ? CString(kLineLabels[static_cast<size_t>(line)]) : CString();
     }
 
@@ -109,7 +115,7 @@ CString CTavrin::GetSiteListFieldText(int pageCount, int page, int field, int si
     if (entry < 0 || entry > listed) return {};
     if (entry == listed) {
         if (column <= 1) return TotalCaption(s, line, column, alignment, weight, italic);
-        return Amount(TotalAmounts(s, column)[static_cast<size_t>(line)]);
+        return Amount(TotalAmount(s, column, line));
     }
     const CKiterjesztett& building = buildings[static_cast<size_t>(entry)];
     if (column <= 1) return BuildingText(building, line, column);

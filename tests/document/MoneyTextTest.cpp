@@ -40,6 +40,9 @@ TEST(MoneyText, AmountTexts) {
     EXPECT_EQ(FormatAmount(-20000.4, true), "-20.000 Ft");
     EXPECT_EQ(FormatAmountSpaced(1234567), "1 234 567");
     EXPECT_EQ(FormatAmountSpaced(999), "999");
+    for (unsigned amount : {0u, 7u, 999u, 1000u, 65536u, 1234567u, 4294967295u}) {
+        EXPECT_EQ(FormatAmountCached(amount), FormatNumberGrouped(amount, 0)) << amount;
+    }
     EXPECT_EQ(FormatAmountCached(4294967295u), "4.294.967.295");
     CString text("old");
     SetAmountText(text, 12345.6);
