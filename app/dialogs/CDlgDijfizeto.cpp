@@ -12,7 +12,8 @@ constexpr int kPostalCodeId = 163;
 constexpr int kTextLimit = 8;
 
 // The holder's and the bank's data: the payer's own only when someone other than the party pays.
-constexpr int kPayerControls[] = {168, 1065, 163, 165, 164, 1089, 1087, 1088};
+// The settlement is filled by the postal code's lookup, and goes with it.
+constexpr int kPayerControls[] = {168, 1065, 163, 1066, 165, 164, 1089, 1087, 1088};
 
 }  // namespace
 

@@ -21,8 +21,8 @@ constexpr int kNoPreviousClaims = 1106;
 
 // The previous policy number with its caption, enabled for a rework.
 constexpr int kPreviousPolicyControls[] = {1120, 1121};
-// The party's postal code and street, which follow the first site while the box says so.
-constexpr int kPartyAddressControls[] = {1111, 1065};
+// The party's postal code, settlement and street, which follow the first site while the box says so.
+constexpr int kPartyAddressControls[] = {1111, 1112, 1065};
 // The rows of the insurance history and of the earlier claims, enabled by their "volt" box.
 constexpr int kHistoryControls[] = {1090, 1092, 1091, 1093, 1113, 1164, 1114, 1115};
 constexpr int kClaimControls[] = {1165, 1166, 1169, 1094, 1095, 1137, 1096, 1097, 1138};

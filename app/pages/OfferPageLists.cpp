@@ -281,14 +281,15 @@ void CDlgAjanlat::UpdateRiskDiscountState() { EnableControl(kRiskList, g_Offer.H
 
 void CDlgAjanlat::UpdateSpecialistDiscountState() { EnableControl(kSpecialistList, g_Offer.Header.TermKind == 0); }
 
-// Monthly payment is collected by direct debit only.
+// Monthly payment is collected by direct debit only; any other frequency leaves the method to the
+// user, whatever the offer shown before was paid by.
 void CDlgAjanlat::UpdatePaymentControls() {
     CAjanlat& h = g_Offer.Header;
     if (h.PaymentFrequency == 0) {
         SelectListItem(kMethodList, 0);
-        EnableControl(kMethodList, false);
         h.PaymentMethod = m_PaymentMethod = 0;
     }
+    EnableControl(kMethodList, h.PaymentFrequency != 0);
     EnableControl(kDirectDebitButton, h.PaymentMethod == 0);
 }
 

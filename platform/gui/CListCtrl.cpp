@@ -3,7 +3,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "platform/gui/qt/WindowFactory.h"
@@ -18,11 +20,26 @@ const char* const kExStyleProperty = "corvaListExStyle";
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 COLORREF ToColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
-// Asks the list's parent for each row's text colour while custom drawing is wanted, and knows
-// when the user is working a row's check box (a click on it, the space bar).
+DWORD ExStyleOf(HWND hwnd);
+
+// Asks the list's parent for each row's text colour while custom drawing is wanted, draws the grid
+// lines, and knows when the user is working a row's check box (a click on it, the space bar).
 class CustomDrawDelegate : public QStyledItemDelegate {
 public:
     CustomDrawDelegate(QTreeWidget* list, HWND hwnd) : QStyledItemDelegate(list), m_hwnd(hwnd) {}
+
+    // The cell as the toolkit draws it, selection included, and the grid lines at its right and
+    // bottom edges.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!(ExStyleOf(m_hwnd) & LVS_EX_GRIDLINES)) return;
+        const QRect cell = option.rect;
+        painter->save();
+        painter->setPen(QColor(0xd0, 0xd0, 0xd0));
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->restore();
+    }
 
     HWND List() const { return m_hwnd; }
     bool UserIsChecking() const { return m_userChecking; }
@@ -56,6 +73,89 @@ public:
 private:
     HWND m_hwnd;
     bool m_userChecking = false;
+};
+
+// The column header of a report list. A heading wider than its column is shown whole, broken into
+// as many lines as it needs, and the header grows to hold them; a heading that fits is drawn as the
+// toolkit draws it.
+class ListHeader : public QHeaderView {
+public:
+    explicit ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The list makes room for the header when its height changes, not only when the list resizes.
+        connect(this, &QHeaderView::sectionResized, this, &ListHeader::FollowLineCount);
+        connect(this, &QHeaderView::sectionCountChanged, this, &ListHeader::FollowLineCount);
+    }
+
+    QSize sizeHint() const override {
+        QSize size = QHeaderView::sizeHint();
+        size.rheight() += (LineCount() - 1) * fontMetrics().lineSpacing();
+        return size;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        if (LinesOf(logicalIndex) <= 1) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        QStyleOptionHeaderV2 option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        const QString heading = option.text;
+        option.text.clear();
+        painter->save();
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        painter->restore();
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->drawText(QRectF(style()->subElementRect(QStyle::SE_HeaderLabel, &option, this)), heading,
+                          Wrapping(option.textAlignment));
+    }
+
+private:
+    int LineCount() const {
+        int lines = 1;
+        for (int section = 0; section < count(); ++section)
+            if (!isSectionHidden(section)) lines = std::max(lines, LinesOf(section));
+        return lines;
+    }
+
+    void FollowLineCount() {
+        const int lines = LineCount();
+        if (lines == m_lines) return;
+        m_lines = lines;
+        if (auto* view = qobject_cast<QAbstractItemView*>(parentWidget())) view->doItemsLayout();
+    }
+
+    static QTextOption Wrapping(Qt::Alignment alignment) {
+        QTextOption wrapping(alignment);
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return wrapping;
+    }
+
+    // The lines the section's heading takes in the room its label has.
+    int LinesOf(int logicalIndex) const {
+        QStyleOptionHeaderV2 option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        if (option.text.isEmpty() || !option.icon.isNull()) return 1;
+        option.rect = QRect(0, 0, sectionSize(logicalIndex), QHeaderView::sizeHint().height());
+        const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width();
+        if (fontMetrics().horizontalAdvance(option.text) <= room) return 1;
+        QTextLayout layout(option.text, font());
+        layout.setTextOption(Wrapping(option.textAlignment));
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(room, 1));
+            ++lines;
+        }
+        layout.endLayout();
+        return std::max(lines, 1);
+    }
+
+    int m_lines = 1;
 };
 
 UINT CurrentState(HWND hwnd, QTreeWidgetItem* item);
@@ -143,8 +243,7 @@ void ApplyExtendedStyle(HWND hwnd, DWORD exStyle) {
     const DWORD before = ExStyleOf(hwnd);
     hwnd->widget->setProperty(kExStyleProperty, static_cast<uint>(exStyle));
     list->setSelectionBehavior(exStyle & LVS_EX_FULLROWSELECT ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    list->setStyleSheet(exStyle & LVS_EX_GRIDLINES ? QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }")
-                                                   : QString());
+    if ((before ^ exStyle) & LVS_EX_GRIDLINES) list->viewport()->update();
     if ((before ^ exStyle) & LVS_EX_CHECKBOXES) {
         const QSignalBlocker block(list);
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
@@ -175,6 +274,7 @@ QTreeWidgetItem* NewRow(HWND hwnd, const QString& text) {
 
 QWidget* CreateListViewWidget(const ControlSpec& spec, QWidget* parent) {
     auto* list = new QTreeWidget(parent);
+    list->setHeader(new ListHeader(list));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setColumnCount(0);
@@ -281,13 +381,19 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
     return row ? FromQt(row->text(subItem)) : CString();
 }
 
+// The other rows keep their selection: the toolkit would select the next row in a single-selection
+// list, where our lists leave none selected until the user picks one.
 BOOL CListCtrl::DeleteItem(int item) {
     QTreeWidget* list = ListOf(m_hWnd);
     QTreeWidgetItem* row = RowAt(list, item);
     if (!row) return FALSE;
     {
         const QSignalBlocker block(list);
+        QList<QTreeWidgetItem*> selected = list->selectedItems();
+        selected.removeAll(row);
         delete row;
+        list->clearSelection();
+        for (QTreeWidgetItem* kept : selected) kept->setSelected(true);
     }
     return TRUE;
 }

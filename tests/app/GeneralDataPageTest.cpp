@@ -176,8 +176,7 @@ TEST_F(GeneralDataPage, ThePartysAddressFollowsTheFirstSiteWhileTheBoxIsTicked) 
     Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
         GiveSite1Address(tabs, "7914", "Bánfa", "Fő utca 1.");
         EXPECT_TRUE(IsTicked(page, 1122));
-        EXPECT_FALSE(IsEnabled(page, 1111));
-        EXPECT_FALSE(IsEnabled(page, 1065));
+        for (const int id : {1111, 1112, 1065}) EXPECT_FALSE(IsEnabled(page, id)) << id;
         EXPECT_EQ(TextOf(page, 1111), "7914");
         EXPECT_EQ(TextOf(page, 1112), "Bánfa");
         EXPECT_EQ(TextOf(page, 1065), "Fő utca 1.");
@@ -189,8 +188,7 @@ TEST_F(GeneralDataPage, ThePartysAddressFollowsTheFirstSiteWhileTheBoxIsTicked) 
         EXPECT_EQ(page.m_data.PartyTown, "Budapest");
 
         ui::Click(page, 1122);  // the party has an address of its own
-        EXPECT_TRUE(IsEnabled(page, 1111));
-        EXPECT_TRUE(IsEnabled(page, 1065));
+        for (const int id : {1111, 1112, 1065}) EXPECT_TRUE(IsEnabled(page, id)) << id;
         ui::Focus(page, 1065);
         ui::PressKey(VK_END);
         ui::Type(page, 1065, ", 3. emelet");
@@ -256,7 +254,7 @@ TEST_F(GeneralDataPage, ALoadedOfferIsShownWithTheRowsItsDataEnable) {
         EXPECT_EQ(TextOf(page, 1120), "99-1");
         for (const int id : kHistoryControls) EXPECT_TRUE(IsEnabled(page, id)) << id;
         for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
-        EXPECT_TRUE(IsEnabled(page, 1111));
+        for (const int id : {1111, 1112, 1065}) EXPECT_TRUE(IsEnabled(page, id)) << id;
         EXPECT_EQ(TextOf(page, 1065), "Saját utca 5.");
         EXPECT_EQ(TextOf(page, 1137), "vihar");
         EXPECT_EQ(Digits(TextOf(page, 1138)), "1200");

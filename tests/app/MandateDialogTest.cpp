@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kPartyBox = 1107;
 constexpr int kOtherBox = 1128;
-constexpr int kPayerControls[] = {168, 1065, 163, 165, 164, 1089, 1087, 1088};
+constexpr int kPayerControls[] = {168, 1065, 163, 1066, 165, 164, 1089, 1087, 1088};
 
 bool IsTicked(CWnd& dialog, int id) { return static_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
 

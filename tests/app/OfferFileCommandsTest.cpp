@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "app/pages/CDlgAjanlat.h"
 #include "app/pages/CDlgKalkulacio.h"
+#include "app/pages/OfferPageIds.h"
 #include "app/shell/OfferFileCommands.h"
 #include "app/shell/PageTransfer.h"
 #include "document/FileHelpers.h"
@@ -14,6 +16,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/FileDialog.h"
 #include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
 #include "platform/testing/TestServices.h"
 #include "tests/offerfile/RecordBlockWriter.h"
 
@@ -522,5 +525,47 @@ TEST_F(OfferFiles, TheLoadedAddresseeKindDecidesWhetherTheAddresseeCanBeTyped) {
         EXPECT_FALSE(addressee.GetStyle() & ES_READONLY);
         Load(window, party);
         EXPECT_TRUE(addressee.GetStyle() & ES_READONLY);
+    });
+}
+
+// The payment method of each loaded offer can be changed unless the offer is paid monthly, whatever
+// the offer before it was paid by; the mandate button goes with direct debit.
+TEST_F(OfferFiles, ThePaymentControlsFollowEachLoadedOffer) {
+    enum { kMonthly = 0, kQuarterly = 1, kHalfYearly = 2, kYearly = 3 };
+    enum { kDirectDebit = 0, kCheque = 1, kTransfer = 2 };
+    const struct Offer {
+        const char* file;
+        int frequency;
+        int method;
+        bool methodCanChange;
+        bool mandateButton;
+    } offers[] = {
+        {"havi.tvd", kMonthly, kDirectDebit, false, true},
+        {"negyedeves_csekk.tvd", kQuarterly, kCheque, true, false},
+        {"havi_ujra.tvd", kMonthly, kDirectDebit, false, true},
+        {"eves_inkasszo.tvd", kYearly, kDirectDebit, true, true},
+        {"havi_harmadszor.tvd", kMonthly, kDirectDebit, false, true},
+        {"feleves_atutalas.tvd", kHalfYearly, kTransfer, true, false},
+    };
+    for (const Offer& offer : offers) {
+        g_Offer.ResetAll();
+        g_Offer.Header.PaymentFrequency = offer.frequency;
+        g_Offer.Header.PaymentMethod = offer.method;
+        SaveOfferFile(CPathOf(offer.file));
+    }
+    g_Offer.ResetAll();
+    Run([&](CDialog& window) {
+        CWnd& page = *TabsOf(window).GetPage(0);
+        auto& methods = *static_cast<CComboBox*>(page.GetDlgItem(offer_page::kMethodList));
+        for (const Offer& offer : offers) {
+            SCOPED_TRACE(offer.file);
+            Load(window, PathOf(offer.file));
+            EXPECT_EQ(methods.GetCurSel(), offer.method);
+            EXPECT_EQ(methods.IsWindowEnabled() != FALSE, offer.methodCanChange);
+            EXPECT_EQ(page.GetDlgItem(offer_page::kDirectDebitButton)->IsWindowEnabled() != FALSE, offer.mandateButton);
+        }
+        ui::ChooseItem(page, offer_page::kMethodList, kDirectDebit);
+        EXPECT_EQ(static_cast<CDlgAjanlat&>(page).m_PaymentMethod, kDirectDebit);
+        EXPECT_TRUE(page.GetDlgItem(offer_page::kDirectDebitButton)->IsWindowEnabled());
     });
 }

@@ -1,15 +1,30 @@
 // The further buildings of a site, worked through the list (118) and the building dialog (119).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
 #include <functional>
 #include <new>
+#include <string>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include "document/CTavrin.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgKiterjesztettL.h"
@@ -193,6 +208,143 @@ void EnterOffice(CDialog& building) {
     ui::Click(building, 1240);
     EXPECT_EQ(TextOf(building, 1470), "600");
     ui::Click(building, IDOK);
+}
+
+QTreeWidget& TreeOf(CDialog& dialog) { return *static_cast<QTreeWidget*>(ListOf(dialog).m_hWnd->widget); }
+
+// The texts a widget draws, each with the box it takes: a paint device that keeps every text a
+// painter hands it and draws nothing.
+class DrawnTexts : public QPaintDevice {
+public:
+    struct Text {
+        QRectF box;
+        QString text;
+    };
+
+    explicit DrawnTexts(const QWidget& like) : m_like(like) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Text>& Texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return m_like.width();
+        case PdmHeight: return m_like.height();
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        case PdmNumColors: return INT_MAX;
+        case PdmWidthMM: return m_like.widthMM();
+        case PdmHeightMM: return m_like.heightMM();
+        case PdmDpiX: return m_like.logicalDpiX();
+        case PdmDpiY: return m_like.logicalDpiY();
+        case PdmPhysicalDpiX: return m_like.physicalDpiX();
+        case PdmPhysicalDpiY: return m_like.physicalDpiY();
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & QPaintEngine::DirtyTransform) transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            texts.push_back({transform.mapRect(box), item.text()});
+        }
+        QTransform transform;
+        std::vector<Text> texts;
+    };
+    const QWidget& m_like;
+    mutable Engine m_engine;
+};
+
+// The texts the widget draws when it is drawn now.
+std::vector<DrawnTexts::Text> TextsDrawnBy(QWidget& surface) {
+    DrawnTexts device(surface);
+    {
+        QPainter painter(&device);
+        surface.render(&painter);
+    }
+    return device.Texts();
+}
+
+// The texts the header draws over each of its sections, top line first.
+std::vector<std::vector<DrawnTexts::Text>> HeadingsDrawn(QHeaderView& header) {
+    std::vector<std::vector<DrawnTexts::Text>> sections(static_cast<size_t>(header.count()));
+    for (const DrawnTexts::Text& text : TextsDrawnBy(*header.viewport())) {
+        const int section = header.logicalIndexAt(static_cast<int>(text.box.center().x()));
+        if (section >= 0) sections[static_cast<size_t>(section)].push_back(text);
+    }
+    for (auto& texts : sections)
+        std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.box.top() < b.box.top() - 1; });
+    return sections;
+}
+
+// What the screen shows of a widget: the window system's copy of its window, which changes only
+// when the program draws.
+QImage OnScreen(QWidget& widget) {
+    QWidget& window = *widget.window();
+    const QPoint at = widget.mapTo(&window, QPoint(0, 0));
+    return window.screen()->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height()).toImage();
+}
+
+// The contrast ratio of two colours, by their relative luminance.
+double Contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether a text can be read where it stands on the picture: inside its box the lightest and the
+// darkest pixel, the text's stroke and its background, differ by a contrast of at least 3:1.
+bool Readable(const QImage& picture, const QRectF& box) {
+    const QRect area = box.toAlignedRect().intersected(picture.rect());
+    if (area.isEmpty()) return false;
+    QRgb lightest = picture.pixel(area.topLeft()), darkest = lightest;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qGray(pixel) > qGray(lightest)) lightest = pixel;
+            if (qGray(pixel) < qGray(darkest)) darkest = pixel;
+        }
+    return Contrast(lightest, darkest) >= 3;
+}
+
+// The rows of the list as the screen shows them: each text drawn wholly inside the list, in the
+// order drawn, with the texts that cannot be read marked.
+std::vector<std::vector<std::string>> RowsOnScreen(QTreeWidget& tree) {
+    QWidget& surface = *tree.viewport();
+    const QImage shown = OnScreen(surface);
+    const QImage drawn = surface.grab().toImage().convertToFormat(shown.format());
+    EXPECT_TRUE(shown == drawn) << "the screen shows an older picture of the list";
+    std::vector<std::vector<std::string>> rows(static_cast<size_t>(tree.topLevelItemCount()));
+    for (const DrawnTexts::Text& text : TextsDrawnBy(surface)) {
+        const QModelIndex cell = tree.indexAt(text.box.center().toPoint());
+        if (!cell.isValid() || !surface.rect().contains(text.box.toAlignedRect())) continue;
+        const std::string words = text.text.toStdString();
+        rows[static_cast<size_t>(cell.row())].push_back(Readable(shown, text.box) ? words : "(unreadable) " + words);
+    }
+    return rows;
+}
+
+// Lets the program work its queue as it does between a person's clicks, timers included.
+void LetTheProgramRun() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 }  // namespace
@@ -556,4 +708,80 @@ TEST(FurtherBuildingsScenario, TwoBuildingsAddedOneEditedOneDeleted) {
               (std::vector<TableRow>{{"Telephelyi hűtő", 0, 50}, {"Szerverklíma", 1, 100}}));
     EXPECT_EQ(UsedRows(Site().ComputerTable), (std::vector<TableRow>{{"Pénztárgép", 0, 80}, {"Laptopok", 1, 600}}));
     g_Offer.ResetAll();
+}
+
+// The columns keep their widths, a twentieth of the list for the number and a tenth for each other
+// column. A heading wider than its column is drawn whole in two lines inside the column; the others
+// in one; the rows start below the header.
+TEST_F(FurtherBuildings, HeadingsWiderThanTheirColumnsShowWholeInTwoLines) {
+    const struct Column {
+        const char* heading;
+        int lines;
+    } columns[] = {
+        {"Sorsz.", 1},     {"Telephely neve", 2}, {"Fajlagos BÖ (eFt/m2)", 2}, {"BÖ épület", 1},
+        {"BÖI épület", 1}, {"BÖ gép", 1},         {"BÖI gép", 1},              {"BÖ készlet", 1},
+        {"BÖI készlet", 1}, {"BÖ készpénz", 1},   {"BÖ mellékktg", 1},
+    };
+    RunList([&columns](CDialog& dialog) {
+        QTreeWidget& tree = TreeOf(dialog);
+        QHeaderView& header = *tree.header();
+        CRect client;
+        ListOf(dialog).GetClientRect(&client);
+        ASSERT_EQ(header.count(), 11);
+        const auto drawn = HeadingsDrawn(header);
+        for (int column = 0; column < 11; ++column) {
+            const Column& expected = columns[column];
+            SCOPED_TRACE(expected.heading);
+            EXPECT_EQ(ListOf(dialog).GetColumnWidth(column), client.Width() / (column == 0 ? 20 : 10));
+            const auto& texts = drawn[static_cast<size_t>(column)];
+            ASSERT_FALSE(texts.empty());
+            const int left = header.sectionViewportPosition(column);
+            QString whole;
+            for (const DrawnTexts::Text& text : texts) {
+                whole += " " + text.text;
+                EXPECT_GE(text.box.left(), left);
+                EXPECT_LE(text.box.right(), left + header.sectionSize(column));
+                EXPECT_GE(text.box.top(), 0);
+                EXPECT_LE(text.box.bottom(), header.height());
+            }
+            EXPECT_EQ(whole.simplified(), QString::fromUtf8(expected.heading));
+            EXPECT_EQ(texts.back().box.top() > texts.front().box.top() + 1 ? 2 : 1, expected.lines);
+        }
+        EXPECT_GE(tree.viewport()->geometry().top(), header.geometry().bottom());
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_118_headings.png"));
+        ui::Click(dialog, IDOK);
+    });
+}
+
+// A selected row reads as well as the others. After "Törlés a listából" the rows left are on the
+// screen at once with their new numbers, none of them selected, so a second click deletes nothing.
+TEST_F(FurtherBuildings, TheRowsLeftAfterADeletionAreShownAtOnceAndNoneIsSelected) {
+    SetBuildings(5);
+    // The last column's numbers stand beyond the list's right edge until it is scrolled.
+    const auto row = [](const char* number, const char* name, const char* perArea, const char* sum) {
+        return std::vector<std::string>{number, name, perArea, sum, "0", "0", "0", "0", "0", "0"};
+    };
+    RunList([&row](CDialog& dialog) {
+        QTreeWidget& tree = TreeOf(dialog);
+        tree.horizontalScrollBar()->setValue(0);
+        LetTheProgramRun();
+        ui::ClickRow(dialog, 1210, 1);
+        LetTheProgramRun();
+        EXPECT_EQ(RowsOnScreen(tree)[1], row("2", "Épület 2", "10", "2000")) << "the selected row";
+
+        ui::Click(dialog, 1102);
+        LetTheProgramRun();
+        const std::vector<std::vector<std::string>> left = {
+            row("1", "Épület 1", "10", "1000"), row("2", "Épület 3", "10", "3000"),
+            row("3", "Épület 4", "10", "4000"), row("4", "Épület 5", "10", "5000")};
+        EXPECT_EQ(RowsOnScreen(tree), left);
+        EXPECT_EQ(ListOf(dialog).GetNextItem(-1, LVNI_SELECTED), -1);
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_118_after_deletion.png"));
+
+        ui::Click(dialog, 1102);
+        LetTheProgramRun();
+        EXPECT_EQ(RowsOnScreen(tree), left);
+        ui::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(Site().BuildingCount, 5);
 }
