@@ -7,20 +7,21 @@
 
 namespace {
 
-// Each box, its remark bit and the texts it enables.
+// Each box, its remark bit and the fields it opens. The sentences beside the boxes are their
+// captions: they stay readable whether a box is ticked or not, so that no box looks out of use.
 struct RemarkBox {
     int box;
     int bit;
-    std::initializer_list<int> texts;
+    std::initializer_list<int> fields;
 };
 const RemarkBox kBoxes[] = {
-    {1163, 0, {1101, 1168}},
-    {1164, 1, {1428}},
-    {1165, 2, {1427}},
-    {1166, 3, {1529}},
-    {1167, 4, {1544, 1129, 1443}},
-    {1169, 5, {1526}},
-    {1170, 6, {1216, 1218, 1217}},
+    {1163, 0, {1101}},
+    {1164, 1, {}},
+    {1165, 2, {}},
+    {1166, 3, {}},
+    {1167, 4, {1129}},
+    {1169, 5, {}},
+    {1170, 6, {1218}},
 };
 
 }  // namespace
@@ -75,8 +76,8 @@ void CDlgFeljegyzes::FollowBox(int id) {
     for (const RemarkBox& box : kBoxes) {
         if (box.box != id) continue;
         const BOOL ticked = static_cast<CButton*>(GetDlgItem(id))->GetCheck() == BST_CHECKED;
-        for (int text : box.texts)
-            if (CWnd* control = GetDlgItem(text)) control->EnableWindow(ticked);
+        for (int field : box.fields)
+            if (CWnd* control = GetDlgItem(field)) control->EnableWindow(ticked);
     }
 }
 

@@ -55,8 +55,10 @@ CRect CTavTabCtrl::DisplayRect() {
     if (m_FirstTab.IsRectEmpty()) GetItemRect(0, &m_FirstTab);
     CRect client;
     GetClientRect(&client);
+    // Below the tabs and inside the frame, which keeps its last pixel at the right and at the
+    // bottom: a page reaching past the control would hide the end of its content there.
     const int top = m_FirstTab.bottom + 5;
-    return CRect(m_FirstTab.left, top, client.right - 1, top + client.bottom - m_FirstTab.bottom - 2);
+    return CRect(m_FirstTab.left, top, client.right - 1, client.bottom - 1);
 }
 
 void CTavTabCtrl::PlacePage(int index) {

@@ -16,6 +16,8 @@ namespace {
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kStateRole = Qt::UserRole + 1;
 const char* const kExStyleProperty = "corvaListExStyle";
+// The selection of a report list: white text on it keeps a contrast of more than 7 to 1.
+const QColor kSelection(0, 84, 166);
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 COLORREF ToColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
@@ -66,8 +68,8 @@ public:
         draw.clrTextBk = ToColorRef(option->palette.color(QPalette::Base));
         draw.iSubItem = index.column();
         NotifyParent(m_hwnd, draw.nmcd.hdr, NM_CUSTOMDRAW);
+        // A selected row is drawn in the selection's own text colour, which stays readable on it.
         option->palette.setColor(QPalette::Text, ToQColor(draw.clrText));
-        option->palette.setColor(QPalette::HighlightedText, ToQColor(draw.clrText));
     }
 
 private:
@@ -275,6 +277,12 @@ QTreeWidgetItem* NewRow(HWND hwnd, const QString& text) {
 QWidget* CreateListViewWidget(const ControlSpec& spec, QWidget* parent) {
     auto* list = new QTreeWidget(parent);
     list->setHeader(new ListHeader(list));
+    QPalette palette = list->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, kSelection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    list->setPalette(palette);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setColumnCount(0);

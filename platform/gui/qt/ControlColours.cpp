@@ -59,9 +59,25 @@ void RestoreColours(QWidget* widget) {
     widget->setPalette(QPalette());
     widget->setAutoFillBackground(false);
 }
+
+// A read-only edit its window leaves uncoloured shows the dialog's face behind its text, as the
+// system draws one, so that a field that takes no input does not look like one that does.
+void ShowFace(QWidget* widget) {
+    QPalette palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    if (palette != widget->palette()) widget->setPalette(palette);
+    if (widget->autoFillBackground()) widget->setAutoFillBackground(false);
+    widget->setProperty(kColoured, true);
+}
 }  // namespace
 
 void KeepOwnColours(HWND hwnd) { hwnd->widget->setProperty(kOwnColours, true); }
+
+void PrepareEditColours(HWND hwnd) {
+    if (hwnd->kind != WindowKind::Edit) return;
+    if (IsReadOnlyEdit(hwnd->widget) || hwnd->widget->property(kColoured).toBool()) ApplyControlColours(hwnd);
+}
 
 void ApplyControlColours(HWND hwnd) {
     if (hwnd->widget->property(kOwnColours).toBool()) return;
@@ -74,7 +90,8 @@ void ApplyControlColours(HWND hwnd) {
         ::SendMessage(asked, message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(hwnd)));
     const COLORREF text = dc.GetTextColor();
     if (!brush && text == RGB(0, 0, 0)) {
-        RestoreColours(hwnd->widget);
+        if (hwnd->kind == WindowKind::Edit && IsReadOnlyEdit(hwnd->widget)) ShowFace(hwnd->widget);
+        else RestoreColours(hwnd->widget);
         return;
     }
     // A hollow brush or the transparent mode leaves the parent's background showing.

@@ -9,3 +9,6 @@
 void ApplyControlColours(HWND hwnd);
 // A control that paints its colours itself (CLabel, CXPGroupBox ...) is not asked.
 void KeepOwnColours(HWND hwnd);
+// An edit's colours asked before it is first drawn and whenever it turns read-only or back: the
+// paint that follows draws it once, already in its look, and not again for a change of colours.
+void PrepareEditColours(HWND hwnd);

@@ -14,13 +14,21 @@ void ButtonWidget::nextCheckState() {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event) {
-    if (!m_multiLine) {
+    const bool pressedIn = isCheckable() && isChecked();
+    if (!m_multiLine && !pressedIn) {
         QPushButton::paintEvent(event);
         return;
     }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    // A push-like box that is ticked stays pressed in on the selection's light colour: its state
+    // reads at a glance, not by a shade of grey.
+    if (pressedIn) option.palette.setColor(QPalette::Button, option.palette.color(QPalette::Highlight).lighter(160));
+    if (!m_multiLine) {
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);

@@ -107,8 +107,10 @@ void ScrollChildren(HWND hwnd, int dx, int dy) {
 
 void UpdateWindowScrollBars(HWND hwnd) {
     // A control that scrolls its own content (an edit, a rich edit, a list) shows its own bars;
-    // another bar laid over it would hide the right edge of its text.
-    if (qobject_cast<QAbstractScrollArea*>(hwnd->widget)) return;
+    // another bar laid over it would hide the right edge of its text. A combo box's bar is that of
+    // its dropped list, which the list shows itself: one laid over the field would cover its
+    // arrow and make a drop-down list look like a spin box.
+    if (qobject_cast<QAbstractScrollArea*>(hwnd->widget) || hwnd->kind == WindowKind::ComboBox) return;
     for (int bar : {SB_VERT, SB_HORZ}) {
         const bool wanted = (hwnd->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
         QScrollBar* existing = OwnBar(hwnd, bar);

@@ -193,6 +193,10 @@ bool HWND__::TranslateEvent(QEvent* event) {
         return true;
     };
     switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::ReadOnlyChange:
+        PrepareEditColours(this);
+        return false;
     case QEvent::Paint:
         ApplyControlColours(this);
         return route(WM_PAINT, 0, 0);
