@@ -1,6 +1,7 @@
 #include "site/CDlgTelephely.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/controls/NumericExchange.h"
 #include "document/CTavrin.h"
@@ -85,8 +86,15 @@ void CDlgTelephely::CopyFromDocument(bool full) {
 // ---- Data exchange ----
 
 void CDlgTelephely::DoDataExchange(CDataExchange* dx) {
+    // Asked for this exchange only, not for any that runs inside it.
+    const bool figuresOnly = std::exchange(m_ShowingFiguresOnly, false);
     // 1. Without a site of its own the page shows nothing.
     if (!IsSiteInUse()) return;
+    if (figuresOnly) {
+        UpdateCashMultiplierCheck();  // 5.
+        ShowFigures();
+        return;
+    }
     // 2. Controls.
     COfferPage::DoDataExchange(dx);
     for (size_t i = 0; i < kAmountIds.size(); ++i) DDX_Control(dx, kAmountIds[i], m_Amounts[i]);
@@ -103,6 +111,15 @@ void CDlgTelephely::DoDataExchange(CDataExchange* dx) {
     UpdateCashMultiplierCheck();
     // 6. The own rate of an off-tariff row is the user's; the others show the tariff's.
     if (!dx->m_bSaveAndValidate) ShowOwnRates(dx);
+    ShowFigures();
+}
+
+void CDlgTelephely::ShowFiguresOnly() {
+    m_ShowingFiguresOnly = true;
+    UpdateData(FALSE);
+}
+
+void CDlgTelephely::ShowFigures() {
     // 7. Sums insured, basic and extended cover, burglary.
     ShowCoverRows();
     // 8.

@@ -135,6 +135,12 @@ public:
     // contract premium in the main window's label while this is the page of the selected tab.
     void ShowCoverRows();
     void ShowEquipmentRowsToSummary();
+    // Exchange steps 7 to 12.
+    void ShowFigures();
+    // The page after one amount typed into its edit, where it already stands: no other value of
+    // the working copy changed, so only the figures worked out from it are shown (steps 5 and 7
+    // to 12 of the exchange, notifications locked out as in any exchange).
+    void ShowFiguresOnly();
     void ShowContractPremium();
     // Whether this is the page of the main window's selected tab.
     bool IsSelectedPage() const;
@@ -186,15 +192,17 @@ private:
     // Whether a clearing runs and keeps the showing of the page for its end; computerSum and winery
     // when the change is of a computer row's sum or of the winery amount.
     bool HoldShowingWhileClearing(bool computerSum, bool winery);
-    // The page shown after an amount changed: the exchange, then the data recovery premium after a
-    // computer sum and the winery multiplier after the winery amount.
-    void ShowAfterAmount(bool computerSum, bool winery);
+    // The page shown after an amount changed: the exchange (whole after a clearing, which changes
+    // many fields; otherwise only the figures), then the data recovery premium after a computer
+    // sum and the winery multiplier after the winery amount.
+    void ShowAfterAmount(bool computerSum, bool winery, bool whole);
     struct HeldShowing {
         bool ComputerSum = false;
         bool Winery = false;
     };
     int m_RowsClearing = 0;
     std::optional<HeldShowing> m_HeldShowing;
+    bool m_ShowingFiguresOnly = false;
 
     // ---- Data exchange ----
     void ExchangeChoices(CDataExchange* dx);

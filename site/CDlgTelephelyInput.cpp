@@ -83,11 +83,12 @@ void CDlgTelephely::OnAmountChanged(UINT id) {
     const bool computerSum = RowOf(kComputerSumIds, static_cast<int>(id)) >= 0;
     const bool winery = static_cast<int>(id) == kWineryAmountId;
     if (HoldShowingWhileClearing(computerSum, winery)) return;
-    ShowAfterAmount(computerSum, winery);
+    ShowAfterAmount(computerSum, winery, false);
 }
 
-void CDlgTelephely::ShowAfterAmount(bool computerSum, bool winery) {
-    UpdateData(FALSE);
+void CDlgTelephely::ShowAfterAmount(bool computerSum, bool winery, bool whole) {
+    if (whole) UpdateData(FALSE);
+    else ShowFiguresOnly();
     if (computerSum) ShowDataRecoveryPremium();
     if (winery) ShowWineryMultiplier();
 }
@@ -98,7 +99,7 @@ void CDlgTelephely::OnOwnRateChanged(UINT id) {
     const auto r = static_cast<size_t>(row);
     if (m_Fields.EquipmentCategory[r] != kOwnRateCategory) return;
     m_Fields.EquipmentOwnRate[r] = static_cast<int>(std::trunc(Amount(static_cast<int>(id)).GetValue()));
-    UpdateData(FALSE);
+    ShowFiguresOnly();
 }
 
 // ---- Equipment categories ----

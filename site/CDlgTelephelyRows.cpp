@@ -140,7 +140,7 @@ void CDlgTelephely::ClearRowsShowingOnce(const std::function<void()>& clear) {
     }
     if (m_RowsClearing > 0 || !m_HeldShowing) return;
     const HeldShowing held = *std::exchange(m_HeldShowing, std::nullopt);
-    ShowAfterAmount(held.ComputerSum, held.Winery);
+    ShowAfterAmount(held.ComputerSum, held.Winery, true);
 }
 
 bool CDlgTelephely::HoldShowingWhileClearing(bool computerSum, bool winery) {

@@ -1,5 +1,6 @@
 #include "platform/gui/CXPGroupBox.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,6 +11,8 @@
 
 namespace {
 constexpr qreal kRadius = 4;
+// How far the rounded frame, its line and its corners reach into the box from its sides.
+constexpr int kFrameReach = 6;
 }  // namespace
 
 CXPGroupBox& CXPGroupBox::SetStyle(Style style) {
@@ -57,10 +60,18 @@ void CXPGroupBox::Repaint() {
 void CXPGroupBox::OnPaint() {
     QWidget* widget = m_hWnd->widget;
     QPainter painter(widget);
-    painter.setRenderHint(QPainter::Antialiasing);
     QFont font = widget->font();
     font.setBold(m_bold);
     const QFontMetrics metrics(font);
+    // A control over the body drawn again (a figure that changed) needs only the body's colour
+    // under it: the caption, the frame and its corners lie outside the body's inner part.
+    const QRect inner = widget->rect().adjusted(kFrameReach, metrics.height() + kFrameReach, -kFrameReach, -kFrameReach);
+    const QRegion spots = painter.deviceTransform().inverted().map(painter.paintEngine()->systemClip());
+    if (!spots.isEmpty() && inner.contains(spots.boundingRect())) {
+        for (const QRect& spot : spots) painter.fillRect(spot, ToQColor(m_body));
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
     const QString caption = WithoutMnemonics(ToQt(GetWindowText()));
     const QRectF frame = QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;

@@ -2,7 +2,9 @@
 // amounts, the rows that a choice enables or clears, the limit checks with their messages, the
 // postal code with the settlement picker, the information button and the keys.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <map>
 #include <string>
@@ -22,6 +24,7 @@
 #include "app/shell/PageTransfer.h"
 #include "document/CTavrin.h"
 #include "site/CDlgTelephely.h"
+#include "site/SiteSheetIds.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
@@ -158,6 +161,36 @@ TEST_F(SiteInput, TypingAnAmountLeavesTheUnchangedTextsAlone) {
             EXPECT_EQ(static_cast<QLineEdit*>(edit)->cursorPosition(), 3);
             EXPECT_EQ(TextOf(page, id), texts[id]);
         }
+    });
+}
+
+// A keystroke in an amount draws anew only the spots that changed (the typed amount, the figures
+// that follow it, with the tab's frame and the section boxes under them): what the window then
+// shows is exactly what drawing the whole window at once shows, for sums in different sections.
+TEST_F(SiteInput, TypingAnAmountShowsWhatTheWholeWindowDrawnAtOnceShows) {
+    OnSitePage([](CDialog& window, CDlgTelephely& page) {
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);  // a caret that does not blink between two pictures
+        QWidget* top = window.m_hWnd->widget->window();
+        auto shown = [top] {
+            QApplication::processEvents();
+            return top->screen()->grabWindow(top->winId()).toImage();
+        };
+        auto wholeDrawn = [top, &shown] {
+            top->repaint();
+            return shown();
+        };
+        using namespace site_sheet;
+        for (const int id : {kPropertySumIds[2], kPropertySumIds[0], kPropertySumIds[3], kComputerSumIds[0]}) {
+            SCOPED_TRACE(id);
+            const QImage before = wholeDrawn();
+            ui::Type(page, id, "25");
+            const QImage typed = shown();
+            EXPECT_NE(typed, before) << "the typed amount and its figures are drawn";
+            EXPECT_TRUE(typed == wholeDrawn());
+            if (id == kPropertySumIds[2]) typed.save(CORVA_TEST_OUTPUT_DIR "/site_page_typed_amount.png");
+        }
+        QApplication::setCursorFlashTime(flashTime);
     });
 }
 

@@ -105,8 +105,7 @@ void TabControlWidget::resizeEvent(QResizeEvent*) {
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
 }
 
-void TabControlWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void TabControlWidget::paintEvent(QPaintEvent* event) {
     QStyleOptionTabWidgetFrame option;
     option.initFrom(this);
     const int top = bar->sizeHint().height() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
@@ -114,7 +113,23 @@ void TabControlWidget::paintEvent(QPaintEvent*) {
     option.shape = QTabBar::RoundedNorth;
     option.tabBarSize = bar->sizeHint();
     option.selectedTabRect = bar->tabRect(bar->currentIndex());
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+    const qreal ratio = devicePixelRatioF();
+    const bool drawn = !m_frame.isNull() && m_frame.devicePixelRatio() == ratio && m_frameDrawn.rect == option.rect &&
+                       m_frameDrawn.state == option.state && m_frameDrawn.tabBarSize == option.tabBarSize &&
+                       m_frameDrawn.selectedTabRect == option.selectedTabRect &&
+                       m_frameDrawn.direction == option.direction && m_framePalette == option.palette.cacheKey();
+    if (!drawn) {
+        m_frame = QPixmap(size() * ratio);
+        m_frame.setDevicePixelRatio(ratio);
+        m_frame.fill(Qt::transparent);
+        QPainter frame(&m_frame);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &frame, this);
+        m_frameDrawn = option;
+        m_framePalette = option.palette.cacheKey();
+    }
+    QPainter painter(this);
+    for (const QRect& spot : event->region())
+        painter.drawPixmap(spot, m_frame, QRectF(QPointF(spot.topLeft()) * ratio, QSizeF(spot.size()) * ratio));
 }
 
 namespace {

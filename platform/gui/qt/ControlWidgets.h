@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include "platform/core/AfxTypes.h"
@@ -88,6 +90,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The frame as last drawn, and what it was drawn for. A control that changes on a page (a
+    // figure following a keystroke) has the frame under it drawn again; the style draws the whole
+    // frame whatever part is asked for, so the spots are copied from the frame drawn once.
+    QPixmap m_frame;
+    QStyleOptionTabWidgetFrame m_frameDrawn;
+    qint64 m_framePalette = 0;
 };
 
 // A date field that shows no date while it holds none (the earliest date stands for "none").

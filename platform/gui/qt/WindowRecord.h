@@ -90,6 +90,10 @@ struct HWND__ : public QObject {
     // that tree in one step, also when the object it belongs to goes first (a dialog deleting its
     // own controls while it is destroyed), rather than being taken out of its parent on its own.
     bool leavingWithTree = false;
+    // A static's text as the program gave it, "&" marks included (the label shows it without
+    // them); kept here so that reading it back, as a page does for each figure it may show anew,
+    // takes no conversion.
+    CString caption;
     std::optional<CFont> font;
     std::unique_ptr<CMenu> systemMenu;
 

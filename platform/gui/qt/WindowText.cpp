@@ -17,7 +17,6 @@
 #include "platform/gui/qt/RichText.h"
 
 namespace {
-const char* const kCaptionProperty = "corvaCaption";
 
 void SetEditText(HWND hwnd, const CString& text) {
     {
@@ -71,7 +70,7 @@ CString WindowText(HWND hwnd) {
         if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQt(button->text());
         return CString();
     case WindowKind::Static:
-        return FromQt(w->property(kCaptionProperty).toString());
+        return hwnd->caption;
     case WindowKind::Edit:
         if (auto* line = qobject_cast<QLineEdit*>(w)) return FromQt(line->text());
         if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return FromWidgetLines(plain->toPlainText());
@@ -98,8 +97,8 @@ void SetWindowTextNow(HWND hwnd, const CString& text) {
         else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(ToQt(text));
         break;
     case WindowKind::Static: {
+        hwnd->caption = text;
         const QString caption = ToQt(text);
-        w->setProperty(kCaptionProperty, caption);
         if (auto* label = qobject_cast<QLabel*>(w))
             label->setText(hwnd->style & SS_NOPREFIX ? caption : WithoutMnemonics(caption));
         break;
