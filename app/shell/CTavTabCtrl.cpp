@@ -4,6 +4,7 @@
 #include "app/pages/CDlgCimek.h"
 #include "app/pages/CDlgKalkulacio.h"
 #include "app/shell/PageTransfer.h"
+#include "document/CTavrin.h"
 #include "platform/core/VirtualKeys.h"
 #include "site/CDlgTelephely.h"
 
@@ -29,8 +30,27 @@ CTavTabCtrl::CTavTabCtrl() {
 
 CTavTabCtrl::~CTavTabCtrl() = default;
 
-COfferPage* CTavTabCtrl::GetPage(int index) const {
+COfferPage* CTavTabCtrl::PageObject(int index) const {
     return index >= 0 && index < m_PageCount ? m_Pages[static_cast<size_t>(index)].get() : nullptr;
+}
+
+const COfferPage* CTavTabCtrl::GetPage(int index) const { return PageObject(index); }
+
+COfferPage* CTavTabCtrl::GetPage(int index) {
+    COfferPage* page = PageObject(index);
+    if (page && !page->m_hWnd && m_hWnd) MakeLatePage(index);
+    return page;
+}
+
+// A page made after the start is made as the start would have made it: at the display rectangle,
+// hidden. The values its making writes into the offer are those an untouched offer holds already;
+// made later, it leaves the offer as it is by now (a loaded offer's choices among them).
+void CTavTabCtrl::MakeLatePage(int index) {
+    const auto offer = std::make_unique<CTavrin>();
+    offer->CopyFrom(g_Offer);
+    CreatePageWindow(index);
+    PlacePage(index);
+    g_Offer.CopyFrom(*offer);
 }
 
 TabPageKind CTavTabCtrl::GetKind(int index) const {
@@ -44,11 +64,13 @@ void CTavTabCtrl::CreatePageWindow(int index) {
 
 void CTavTabCtrl::CreatePages() {
     m_Current = kFirstSiteTab;
-    for (int index = 0; index < m_PageCount; ++index) CreatePageWindow(index);
+    // Made as the selected page, the site page writes the main window's premium label, which the
+    // offer page, not made yet, would have written.
+    g_CurrentTab = kFirstSiteTab;
+    CreatePageWindow(m_Current);
     PlaceAllPages();
     SetCurSel(kFirstSiteTab);
     HighlightItem(kFirstSiteTab);
-    g_CurrentTab = kFirstSiteTab;
 }
 
 CRect CTavTabCtrl::DisplayRect() {
@@ -62,7 +84,7 @@ CRect CTavTabCtrl::DisplayRect() {
 }
 
 void CTavTabCtrl::PlacePage(int index) {
-    CDialog* page = GetPage(index);
+    CDialog* page = PageObject(index);
     if (!page || !page->m_hWnd) return;
     const CRect display = DisplayRect();
     page->MoveWindow(&display);
@@ -71,7 +93,7 @@ void CTavTabCtrl::PlacePage(int index) {
 
 void CTavTabCtrl::PlaceAllPages() {
     for (int index = 0; index < m_PageCount; ++index) PlacePage(index);
-    if (CDialog* current = GetPage(m_Current)) current->ShowWindow(SW_SHOW);
+    if (CDialog* current = PageObject(m_Current); current && current->m_hWnd) current->ShowWindow(SW_SHOW);
 }
 
 void CTavTabCtrl::AddSitePage(int index) {

@@ -23,8 +23,9 @@ public:
     CTavTabCtrl();
     ~CTavTabCtrl() override;
 
-    // Makes the pages' windows once the main window has inserted the four tabs; the first site's
-    // page is shown and its tab selected.
+    // Makes the shown page's window once the main window has inserted the four tabs: the first
+    // site's page, shown, its tab selected. Each other page makes its window when it is first
+    // asked for (GetPage), so that the start waits only for what it shows.
     void CreatePages();
     // Puts every page at the display rectangle, hidden, and shows the current one there.
     void PlaceAllPages();
@@ -46,7 +47,10 @@ public:
     // Selects and highlights the tab and shows its page.
     void SelectPage(int index);
 
-    COfferPage* GetPage(int index) const;
+    // The page at the index with its window made, or null.
+    COfferPage* GetPage(int index);
+    // The page object alone, whose window may not be made yet: for telling pages apart.
+    const COfferPage* GetPage(int index) const;
     TabPageKind GetKind(int index) const;
     int GetCurrent() const { return m_Current; }
     int GetPageCount() const { return m_PageCount; }
@@ -65,6 +69,8 @@ private:
     void OnTcnSelchange(NMHDR* header, LRESULT* result);
     CRect DisplayRect();
     void CreatePageWindow(int index);
+    void MakeLatePage(int index);
+    COfferPage* PageObject(int index) const;
     void RelabelSiteTab(int index);
 
     std::array<std::unique_ptr<COfferPage>, kPageSlots> m_Pages;

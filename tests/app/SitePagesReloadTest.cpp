@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlDescription.h"
 #include "ShellFixture.h"
 #include "bench/LargestOffer.h"
 #include "document/OfferFile.h"
@@ -23,42 +24,11 @@
 namespace {
 
 using namespace shell_test;
+using control_description::DescribeTree;
 
 constexpr int kLoadButton = 1016;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
-
-// One line of everything a person can see of a control, or use of it.
-std::string Describe(HWND record) {
-    QWidget* w = record->widget;
-    const QRect g = w->geometry();
-    std::string line = std::to_string(record->id) + " [" + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
-                       std::to_string(g.width()) + "x" + std::to_string(g.height()) + "] \"" +
-                       CWnd::FromHandle(record)->GetWindowText().Utf8() + "\"";
-    if (!w->isEnabled()) line += " disabled";
-    if (w->isHidden()) line += " hidden";
-    if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
-        line += button->isChecked() ? " checked" : " unchecked";
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        line += " selected " + std::to_string(combo->currentIndex()) + " of";
-        for (int i = 0; i < combo->count(); ++i) line += " |" + combo->itemText(i).toStdString();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->isReadOnly()) line += " read-only";
-        line += " caret " + std::to_string(edit->cursorPosition()) + " max " + std::to_string(edit->maxLength());
-    }
-    if (auto* label = qobject_cast<QLabel*>(w)) line += " colour " + label->palette().color(QPalette::WindowText).name().toStdString();
-    return line;
-}
-
-void DescribeTree(QWidget& parent, std::vector<std::string>& lines) {
-    for (QObject* child : parent.children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget) continue;
-        if (HWND record = HWND__::Of(widget)) lines.push_back(Describe(record));
-        DescribeTree(*widget, lines);
-    }
-}
 
 // The window as the person sees it after a load: the tabs, the selected one, the focus, and every
 // control of every page.
