@@ -1,4 +1,4 @@
-// The contract premium and the site sheet's premium texts with a page's values in place, as every
+// The contract premium and the site sheet's premium texts with a page's values standing in, as every
 // keystroke of the offer page and of a site sheet asks for them, on the largest offer the program
 // takes.
 #include <benchmark/benchmark.h>
@@ -7,25 +7,26 @@
 #include "engine/PagePremiums.h"
 #include "site/SitePremiumTexts.h"
 
-// The offer page's label: its header values in place, the contract premium and its text.
+// The offer page's label: its header values standing in for the offer's, the contract premium and
+// its text.
 static void ContractLabelWithOfferPageValues(benchmark::State& state) {
     FillLargestOffer();
     for (auto _ : state) {
-        PageValuesInPlace edit(g_Offer);
-        edit.Header().LoyaltyDiscountChoice = 3;
-        benchmark::DoNotOptimize(ContractPremiumLabel(g_Offer));
+        OfferLevelValues values{g_Offer.Header, g_Offer.NoTurnover, g_Offer.BusinessPolicyDiscount};
+        values.Header.LoyaltyDiscountChoice = 3;
+        benchmark::DoNotOptimize(AskWithOfferValues(g_Offer, values, [] { return ContractPremiumLabel(g_Offer); }));
     }
 }
 BENCHMARK(ContractLabelWithOfferPageValues)->Unit(benchmark::kMicrosecond);
 
-// A site sheet's label: one site's values in place (the site saved and put back), the contract
-// premium and its text.
+// A site sheet's label: one site's values (a copy of its record, changed) standing in for the
+// record, the contract premium and its text.
 static void ContractLabelWithSitePageValues(benchmark::State& state) {
     FillLargestOffer();
     for (auto _ : state) {
-        PageValuesInPlace edit(g_Offer);
-        edit.Site(7)->BuildingOwn += 1;
-        benchmark::DoNotOptimize(ContractPremiumLabel(g_Offer));
+        CTelephely values = g_Offer.Sites[7];
+        values.BuildingOwn += 1;
+        benchmark::DoNotOptimize(ContractPremiumLabel(g_Offer, 7, values));
     }
 }
 BENCHMARK(ContractLabelWithSitePageValues)->Unit(benchmark::kMicrosecond);

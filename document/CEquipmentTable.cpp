@@ -1,10 +1,12 @@
 #include "document/CEquipmentTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/CTavrin.h"
 #include "document/RecordProtocol.h"
 #include "document/TextHelpers.h"
+#include "engine/SiteSums.h"
 
 bool EquipmentRow::HasData() const {
     const LONGLONG words = LONGLONG{Category} + Pieces + Year + SumInsured + OwnRate + BuildingNumber;
@@ -50,7 +52,7 @@ std::uint32_t KeysCounting(int CTelephely::*tableInUse) {
     // switches are off, so its rows count as those of a table in use.
     std::uint32_t keys = 0;
     for (int key = 0; key < g_Offer.SitesInUse(); ++key) {
-        const CTelephely& site = g_Offer.Sites[static_cast<size_t>(key)];
+        const CTelephely& site = SiteOf(std::as_const(g_Offer), key);
         if (site.*tableInUse != 0 || site.SeveralBuildings != 0) keys |= std::uint32_t{1} << key;
     }
     return keys;

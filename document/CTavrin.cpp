@@ -5,6 +5,7 @@
 
 #include "document/RecordProtocol.h"
 #include "platform/core/Clock.h"
+#include "engine/SiteSums.h"
 
 // The offer-level fields that are copied, compared and reset alike. LoadVersion, the offer
 // reference and the missing-data report follow rules of their own.
@@ -92,7 +93,7 @@ void CTavrin::ResetAll() {
 
 
 const CTelephely* CTavrin::SiteAt(int index) const {
-    return index >= 0 && index < kSiteSlots ? &Sites[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < kSiteSlots ? &SiteOf(*this, index) : nullptr;
 }
 
 CTavrin& CTavrin::CopyFrom(const CTavrin& source) {

@@ -241,10 +241,12 @@ public:
     UINT GetItemisedGlassPremium() const;
     int CountGlassRows() const;             // glass rows that cost something
 
-    // What the site sheet shows of each cover (document/CTelephelyPremiums.cpp).
+    // What the site sheet shows of its sums and each cover (document/CTelephelyPremiums.cpp).
+    SiteSumFigures GetSumFigures() const;
     PropertyCoverFigures GetPropertyCoverFigures() const;
     BurglaryCoverFigures GetBurglaryCoverFigures() const;
     EquipmentRowFigures GetElectricalRowFigures(int index) const;  // index 0..3
+    EquipmentCoverFigures GetElectricalCoverFigures() const;
     ComputerCoverFigures GetComputerCoverFigures() const;
     GlassRowFigures GetGlassRowFigures(int index) const;           // index 0..3
     // Machinery and stock as far as they are covered against burglary, whether the cover is

@@ -8,6 +8,7 @@
 #include "document/FlagSet.h"
 #include "document/MoneyText.h"
 #include "document/RecordProtocol.h"
+#include "engine/PageValues.h"
 
 // ---- Offer file ----
 
@@ -102,7 +103,7 @@ static constexpr double kLowestSumPerSquareMetre = 100'000.0;
 // The test shared by a site and its further buildings; the sum in thousand forints, computed in
 // floating point so that no product overflows.
 static int IsSumPossiblyLow(UINT buildingSumEft, int floorArea, const CZaradek& clauses) {
-    if (IsBitSet(g_Offer.Header.ClauseFlags, kOfferUnderinsuranceClauseBit)) return 0;
+    if (IsBitSet(HeaderOf(g_Offer).ClauseFlags, kOfferUnderinsuranceClauseBit)) return 0;
     if (floorArea == 0 || buildingSumEft == 0) return 0;
     if (clauses.UnderinsuranceClause || clauses.ForeignBuildingClause) return 0;
     return static_cast<double>(buildingSumEft) * 1000.0 / floorArea < kLowestSumPerSquareMetre ? 1 : 0;

@@ -3,6 +3,8 @@
 // eFt and rates per mille, so rate × sum is forints; the offer applies totals, minimums and
 // discounts above these.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "document/CTavrin.h"
 #include "document/CTelephely.h"
@@ -16,6 +18,19 @@ double Real(int amount) { return static_cast<UINT>(amount); }
 UINT Premium(double forints) { return static_cast<UINT>(RoundToInt(forints)); }
 
 }  // namespace
+
+// ---- Sums the covers stand on ----
+
+SiteSumFigures CTelephely::GetSumFigures() const {
+    SiteSumFigures f;
+    f.Own = double(BuildingOwn) + MachineryOwn + StockOwn + CashSum + AdditionalCosts;
+    f.Foreign = double(BuildingForeign) + MachineryForeign + StockForeign;
+    f.BuildingProvision =
+        std::trunc(CTavrin::GetValueProvisionRate(BuildingProvision) * (double(BuildingOwn) + BuildingForeign));
+    f.MachineryProvision =
+        std::trunc(CTavrin::GetValueProvisionRate(MachineryProvision) * (double(MachineryOwn) + MachineryForeign));
+    return f;
+}
 
 // ---- Basic and extended cover ----
 
@@ -53,6 +68,7 @@ PropertyCoverFigures CTelephely::GetPropertyCoverFigures() const {
     f.ExtendedFactor = CTavrin::GetBooleanFactor(ExtendedCover);
     f.BasicRate = GetBasicRate();
     f.ExtendedRate = GetExtendedRate();
+    f.Rate = f.BasicRate + f.ExtendedRate;
     f.Premium = GetPropertyPremium();
     return f;
 }
@@ -103,6 +119,7 @@ BurglaryCoverFigures CTelephely::GetBurglaryCoverFigures() const {
     f.Stock = BurglaryStock ? GetStockSum() : 0;
     f.Movables = GetCoveredMovablesSum();
     f.Cash = GetCoveredCashSum();
+    f.CoveredSum = double(f.Movables) + f.Cash;
     f.ShareLimit = static_cast<UINT>(f.SharePercent * f.Movables / 100);
     f.Limit = GetBurglaryFirstRiskSum();
     f.MovablesPremium = GetBurglaryMovablesPremium();
@@ -131,6 +148,13 @@ EquipmentRowFigures CTelephely::GetElectricalRowFigures(int index) const {
 UINT CTelephely::GetElectricalRowPremium(int row) const {
     if (row < 1 || row > 4) return 0;
     return Premium(Real(EquipmentSum[static_cast<size_t>(row - 1)]) * GetElectricalRowRate(row - 1));
+}
+
+// Every row's sum counts here, whatever its rate; the premium counts the rows that carry one.
+EquipmentCoverFigures CTelephely::GetElectricalCoverFigures() const {
+    std::uint64_t sum = EquipmentTable.GetTotalSumInsured();
+    for (int amount : EquipmentSum) sum += static_cast<unsigned>(amount);
+    return {static_cast<UINT>(sum), GetElectricalPremium()};
 }
 
 UINT CTelephely::GetElectricalPremium() const {

@@ -3,6 +3,7 @@
 #include "document/CTavrin.h"
 #include "document/FlagSet.h"
 #include "document/TextHelpers.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -40,17 +41,17 @@ CString SmeGroupTexts(bool (*inGroup)(int row)) {
 }  // namespace
 
 CString CZaradekAjanlat::GetOfferClauseText() {
-    g_Offer.Header.BuildSpecialAgreementText();
-    return g_Offer.Header.SpecialAgreementText;
+    HeaderOf(g_Offer).BuildSpecialAgreementText();
+    return HeaderOf(g_Offer).SpecialAgreementText;
 }
 
 CString CZaradekAjanlat::GetOfferExtraClauses() {
     CString text;
-    if (g_Offer.HasLoanBeneficiary != 0 && !IsBitSet(g_Offer.Header.ClauseFlags, kNonPaymentNoticeBit))
+    if (g_Offer.HasLoanBeneficiary != 0 && !IsBitSet(HeaderOf(g_Offer).ClauseFlags, kNonPaymentNoticeBit))
         AppendOnNewLine(text, LoadedText(kLoanBeneficiaryNotice));
-    AppendOnNewLine(text, g_Offer.Header.GetSolarLiabilityClauseText());
+    AppendOnNewLine(text, HeaderOf(g_Offer).GetSolarLiabilityClauseText());
     // On a line of its own, like the clauses before it, so that two sentences never run together.
-    AppendOnNewLine(text, g_Offer.Header.GetExtendedCoverExclusionText());
+    AppendOnNewLine(text, HeaderOf(g_Offer).GetExtendedCoverExclusionText());
     if (!text.IsEmpty()) text += "\r\n\r\n";
     return text;
 }

@@ -10,6 +10,15 @@
 
 // ---- Covers of a site ----
 
+// The sums the covers of a site stand on, as the site sheet shows them above the covers: amounts
+// of whole thousands of forints, added without wrapping.
+struct SiteSumFigures {
+    double Own = 0;                 // own buildings, machinery and stock, cash and additional costs
+    double Foreign = 0;             // foreign buildings, machinery and stock
+    double BuildingProvision = 0;   // the value provision of own and foreign buildings, truncated
+    double MachineryProvision = 0;  // the same of machinery
+};
+
 // Basic and extended fire cover.
 struct PropertyCoverFigures {
     double SizeFactor = 0;        // banded by the property sums of every site
@@ -20,6 +29,7 @@ struct PropertyCoverFigures {
     double ExtendedFactor = 0;
     double BasicRate = 0;         // class rate × product × multiplier, two decimals
     double ExtendedRate = 0;      // multiplier × extended factor × product, two decimals
+    double Rate = 0;              // both rates, which the premium is charged at
     UINT Premium = 0;             // on the site's whole sum insured at both rates
 };
 
@@ -37,6 +47,7 @@ struct BurglaryCoverFigures {
     UINT Stock = 0;
     UINT Movables = 0;            // machinery and stock
     UINT Cash = 0;
+    double CoveredSum = 0;        // the movables and the cash, without wrapping
     UINT ShareLimit = 0;          // the share of the movables
     UINT Limit = 0;               // cash and the share's limit; 0 without burglary cover
     UINT MovablesPremium = 0;     // on the whole movables sum, not on the share; 0 without cover
@@ -48,6 +59,12 @@ struct BurglaryCoverFigures {
 struct EquipmentRowFigures {
     double TariffRate = 0;        // of the row's category, or its own rate
     double Rate = 0;              // with the deductible and the multiplier, two decimals
+    UINT Premium = 0;
+};
+
+// The electrical-equipment rows and table together.
+struct EquipmentCoverFigures {
+    UINT SumInsured = 0;          // the table's and every row's sums, whatever a row's rate
     UINT Premium = 0;
 };
 

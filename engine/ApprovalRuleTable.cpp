@@ -3,6 +3,7 @@
 // neither adds nor removes them.
 #include "document/CTavrin.h"
 #include "engine/CEngedelyezes.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int Never(int&) { return 0; }
 // Rules 22 and 53 name the same activities for two levels; each yields to the other's grant.
 template <int OtherRule>
 int ProductActivityNeedsApproval(int& activity) {
-    return !g_Offer.Header.NoProductLiability && g_Offer.ProductLiabilityNeedsHeadOffice(&activity) &&
+    return !HeaderOf(g_Offer).NoProductLiability && g_Offer.ProductLiabilityNeedsHeadOffice(&activity) &&
            !g_OfferApprovals.GetApprovalGranted(OtherRule);
 }
 

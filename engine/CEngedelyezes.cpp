@@ -6,6 +6,7 @@
 #include "document/CTavrin.h"
 #include "document/TableAt.h"
 #include "document/TextHelpers.h"
+#include "engine/PageValues.h"
 
 const std::array<const char*, 4> g_ApprovalAuthorityNames{"-", "szakreferensi", "kiemelt szakreferensi", "ZIZ"};
 
@@ -389,7 +390,7 @@ void CEngedelyezes::Serialize(CArchive& ar) {
     }
     // An offer whose product-liability limit was granted through the activity rule 22 carries the
     // matching limit approval too (files of earlier versions rely on it).
-    const int productLimit = g_Offer.Header.ProductLiabilityLimitChoice;
+    const int productLimit = HeaderOf(g_Offer).ProductLiabilityLimitChoice;
     if (productLimit == 2 || productLimit == 3)
         GrantForLimit(14);
     else if (productLimit > 3)

@@ -5,9 +5,9 @@
 #include "document/ActivityTable.h"
 #include "engine/SiteSums.h"
 
-std::span<const CTelephely> SitesOf(const CTavrin& offer) {
+OfferSiteRange SitesOf(const CTavrin& offer) {
     const int count = std::clamp(offer.SiteCount, 0, CTavrin::kSiteSlots);
-    return std::span<const CTelephely>(offer.Sites.data(), static_cast<std::size_t>(count));
+    return std::views::iota(0, count) | std::views::transform(OfferSite{&offer});
 }
 
 int SiteActivityCode(const CTelephely& site) { return GetActivityCodeNumber(site.ActivityIndex); }
@@ -50,3 +50,5 @@ unsigned SiteSolarPremium(const CTelephely& site) {
     CNaperomu solar = site.Solar;
     return solar.GetAnnualPremium();
 }
+
+const CTelephely& OfferSite::operator()(int index) const { return SiteOf(*Offer, index); }

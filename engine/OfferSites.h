@@ -3,12 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <ranges>
 
 #include "document/CTavrin.h"
 
-// The first SiteCount site slots, whatever SiteCount holds.
-std::span<const CTelephely> SitesOf(const CTavrin& offer);
+// The first SiteCount site slots, whatever SiteCount holds, each as the engine prices it (SiteOf).
+struct OfferSite {
+    const CTavrin* Offer;
+    const CTelephely& operator()(int index) const;
+};
+using OfferSiteRange = decltype(std::views::iota(0, 0) | std::views::transform(OfferSite{}));
+OfferSiteRange SitesOf(const CTavrin& offer);
 
 // The numeric activity code of a site; -1 for a site without an activity, which every activity
 // test skips.

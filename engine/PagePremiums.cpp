@@ -9,28 +9,6 @@
 #include "document/ShellGlobals.h"
 #include "engine/SiteSums.h"
 
-// ---- The page's values in place ----
-
-PageValuesInPlace::~PageValuesInPlace() {
-    // Latest first, so that a site asked for twice ends as it was stored.
-    for (auto it = m_sites.rbegin(); it != m_sites.rend(); ++it)
-        m_offer.Sites[static_cast<std::size_t>(it->first)] = std::move(it->second);
-    if (m_header) m_offer.Header = std::move(*m_header);
-}
-
-CAjanlat& PageValuesInPlace::Header() {
-    if (!m_header) m_header = m_offer.Header;
-    return m_offer.Header;
-}
-
-CTelephely* PageValuesInPlace::Site(int index) {
-    if (index < 0 || index >= m_offer.SitesInUse()) return nullptr;
-    CTelephely& site = m_offer.Sites[static_cast<std::size_t>(index)];
-    const bool saved = std::ranges::any_of(m_sites, [index](const auto& entry) { return entry.first == index; });
-    if (!saved) m_sites.emplace_back(index, site);
-    return &site;
-}
-
 // ---- Contract premium ----
 
 namespace {
@@ -44,7 +22,7 @@ std::int64_t PayableBeforeMinimum(CTavrin& offer) {
     return std::max<std::int64_t>(0, payable);
 }
 
-bool IsFixedTerm(const CTavrin& offer) { return offer.Header.TermKind != 0; }
+bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
 
 }  // namespace
 
@@ -54,7 +32,7 @@ ContractPremium GetContractPremium(CTavrin& offer) {
     const std::int64_t payable = PayableBeforeMinimum(offer);
     if (IsFixedTerm(offer)) {
         result.Premium = offer.GetFixedTermPremium();
-        const double factor = 1.0 - CTavrin::GetShortTermReduction(offer.Header.ShortTermChoice);
+        const double factor = 1.0 - CTavrin::GetShortTermReduction(HeaderOf(offer).ShortTermChoice);
         result.BeforeMinimum = SaturatedPremium(RoundToInt64(static_cast<double>(payable) * factor));
     } else {
         result.Premium = offer.GetDiscountedAnnualPremium();
@@ -63,19 +41,12 @@ ContractPremium GetContractPremium(CTavrin& offer) {
     return result;
 }
 
+// The winery modules whose limit awaits its approval are priced at limit "---" meanwhile.
 ContractPremium GetPageContractPremium(CTavrin& offer) {
-    // The winery modules whose limit awaits its approval are priced at limit "---" meanwhile.
-    std::vector<std::pair<CBoraszat*, int>> unpriced;
-    for (int index = 0; index < offer.SitesInUse(); ++index) {
-        CTelephely& site = offer.Sites[static_cast<std::size_t>(index)];
-        if (CBoraszat::IsWineryActivity(site.ActivityIndex) && !WineryLimitIsPriced(site.Winery.LimitIndex)) {
-            unpriced.emplace_back(&site.Winery, site.Winery.LimitIndex);
-            site.Winery.LimitIndex = 0;
-        }
-    }
-    const ContractPremium result = GetContractPremium(offer);
-    for (auto& [winery, limit] : unpriced) winery->LimitIndex = limit;
-    return result;
+    const auto awaitsApproval = [](const CTelephely& site) {
+        return CBoraszat::IsWineryActivity(site.ActivityIndex) && !WineryLimitIsPriced(site.Winery.LimitIndex);
+    };
+    return AskWithWineriesAtNoLimit(offer, awaitsApproval, [&offer] { return GetContractPremium(offer); });
 }
 
 bool IsEquipmentOnlyContract(CTavrin& offer) { return offer.QualifiesForEquipmentMinimum() != 0; }
@@ -86,6 +57,14 @@ bool WineryLimitIsPriced(int limitIndex) {
 
 bool IsSolarPremiumMasked(unsigned solarPremium) {
     return solarPremium != 0 && g_UserMode != UserMode::HeadOffice;
+}
+
+ContractPremium GetPageContractPremium(CTavrin& offer, int siteIndex, CTelephely& pageValues) {
+    return AskWithSiteValues(offer, siteIndex, pageValues, [&offer] { return GetPageContractPremium(offer); });
+}
+
+PremiumLabelText ContractPremiumLabel(CTavrin& offer, int siteIndex, CTelephely& pageValues) {
+    return AskWithSiteValues(offer, siteIndex, pageValues, [&offer] { return ContractPremiumLabel(offer); });
 }
 
 PremiumLabelText ContractPremiumLabel(CTavrin& offer) {

@@ -1,45 +1,38 @@
 // The contract premium as the pages show it while the user edits: the offer page and every site
 // sheet write it into the main window's premium label. It is the engine's premium of the offer
-// with the page's values in place of the stored ones, so that the label always shows what the
-// printed offer will show; no page repeats a rule of the premium.
+// with the page's values standing in for the stored ones, so that the label always shows what the
+// printed offer will show; no page repeats a rule of the premium, and no page puts its values into
+// the offer to ask: the page hands the engine its values, and the offer stays as stored until the
+// page's own transfer.
 //
-// A page puts its values into the offer with PageValuesInPlace, asks, and the scope puts the stored
-// values back:
-//
-//     PageValuesInPlace edit(g_Offer);
-//     CopyWorkingCopyInto(*edit.Site(siteIndex));      // or edit.Header() on the offer page
-//     const ContractPremium premium = GetPageContractPremium(g_Offer);
+//     CTelephely values = g_Offer.Sites[siteIndex];          // a site sheet's values:
+//     fields.CopyToSite(values, false);                       // the record with the working copy in it
+//     const PremiumLabelText label = ContractPremiumLabel(g_Offer, siteIndex, values);
 #pragma once
 
-#include <optional>
-#include <utility>
-#include <vector>
+#include <type_traits>
 
 #include "document/CTavrin.h"
+#include "engine/PageValues.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CString.h"
 
-// The offer with a page's values in place of what it stores, for as long as the scope lives. The
-// header and each site handed out are saved when first asked for and put back, as they were, when
-// the scope ends; pricing inside the scope (which moves the premium factors of modules with an
-// automatic minimum) leaves nothing behind.
-class PageValuesInPlace {
-public:
-    explicit PageValuesInPlace(CTavrin& offer) : m_offer(offer) {}
-    ~PageValuesInPlace();
-    PageValuesInPlace(const PageValuesInPlace&) = delete;
-    PageValuesInPlace& operator=(const PageValuesInPlace&) = delete;
-
-    // The offer's header, to be changed in place.
-    CAjanlat& Header();
-    // The record of site index (0-based), to be changed in place; null outside the sites in use.
-    CTelephely* Site(int index);
-
-private:
-    CTavrin& m_offer;
-    std::optional<CAjanlat> m_header;
-    std::vector<std::pair<int, CTelephely>> m_sites;
-};
+// answer() asked with the winery module of every site from fromSite on for which unpriced(site)
+// holds at limit "---": such a site is asked about with a copy of its values at that limit.
+template <class Unpriced, class Answer>
+std::invoke_result_t<Answer&> AskWithWineriesAtNoLimit(CTavrin& offer, Unpriced unpriced, Answer answer,
+                                                        int fromSite = 0) {
+    for (int index = fromSite; index < offer.SitesInUse(); ++index) {
+        const CTelephely& site = SiteOf(offer, index);
+        if (!unpriced(site)) continue;
+        CTelephely values = site;
+        values.Winery.LimitIndex = 0;
+        return AskWithSiteValues(offer, index, values, [&offer, &unpriced, &answer, index] {
+            return AskWithWineriesAtNoLimit(offer, unpriced, answer, index + 1);
+        });
+    }
+    return answer();
+}
 
 // What the printed offer shows as the premium of the contract.
 struct ContractPremium {
@@ -61,6 +54,10 @@ ContractPremium GetContractPremium(CTavrin& offer);
 // The same as the pages show it: a winery limit that needs an approval not yet given counts with
 // premium 0 (printing is stopped in that state).
 ContractPremium GetPageContractPremium(CTavrin& offer);
+// The same with a site sheet's values (the record of site siteIndex, 0-based, with the page's
+// working copy in it) standing in for the site's record. The modules' automatic minimums may move
+// the premium factors of those values, as pricing moves a record's.
+ContractPremium GetPageContractPremium(CTavrin& offer, int siteIndex, CTelephely& pageValues);
 
 // Whether the offer holds nothing but electrical equipment, computers and pupils' liability, so
 // that the 10 000 Ft minimum applies instead of 20 000 Ft.
@@ -81,3 +78,4 @@ struct PremiumLabelText {
 };
 inline constexpr COLORREF kRaisedPremiumColour = RGB(255, 0, 0);
 PremiumLabelText ContractPremiumLabel(CTavrin& offer);
+PremiumLabelText ContractPremiumLabel(CTavrin& offer, int siteIndex, CTelephely& pageValues);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "document/CTavrin.h"
+#include "engine/PageValues.h"
 
 // A premium total held in 64 bits, saturated into the range of a premium.
 inline unsigned SaturatedPremium(std::int64_t total) {
@@ -21,7 +22,7 @@ template <class Offer, class Value>
 std::uint64_t SumSites(Offer& offer, Value value, int except = 0) {
     std::uint64_t total = 0;
     for (int index = 0; index < offer.SitesInUse(); ++index)
-        if (index + 1 != except) total += value(offer.Sites[static_cast<std::size_t>(index)]);
+        if (index + 1 != except) total += value(SiteOf(offer, index));
     return total;
 }
 

@@ -2,10 +2,11 @@
 #include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "platform/core/CLocaleScope.h"
+#include "engine/SiteSums.h"
 
 BOOL CTavrin::HasActivity(int code) const {
     for (int index = 0; index < SitesInUse(); ++index) {
-        const int activity = Sites[static_cast<std::size_t>(index)].ActivityIndex;
+        const int activity = SiteOf(*this, index).ActivityIndex;
         if (activity >= 0 && GetActivityCodeNumber(activity) == code) return TRUE;
     }
     return FALSE;

@@ -7,6 +7,7 @@
 #include "document/CTavrin.h"
 #include "engine/OfferSites.h"
 #include "engine/PriorityTrades.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ int CTavrin::FindEmployerLiabilityClassActivity(int* activity) const {
 
 int CTavrin::FindProductLiabilityApprovalActivity(int* activity) const {
     *activity = -1;
-    if (Header.NoProductLiability || (Header.ClauseFlags & kLandlordClauseBit)) return 0;
+    if (HeaderOf(*this).NoProductLiability || (HeaderOf(*this).ClauseFlags & kLandlordClauseBit)) return 0;
     // The premium is not 0 exactly when the tariff gives one or the minimum of funeral services
     // applies (some site of activity 9303 and a turnover).
     const bool needsApproval = GetLiabilityPremium(ProductLiability) != 0;
@@ -235,7 +236,7 @@ int CTavrin::IsProductLiabilityBlockedFor0000(int* activity) const {
         return SiteActivityCode(s) >= 0;
     });
     *activity = anyActivity ? -1 : 0;
-    return AllSiteActivitiesAreOffice(*this) && !(Header.ClauseFlags & kLandlordClauseBit);
+    return AllSiteActivitiesAreOffice(*this) && !(HeaderOf(*this).ClauseFlags & kLandlordClauseBit);
 }
 
 int CTavrin::HasLarge0000Site() const {
@@ -308,7 +309,7 @@ int CTavrin::AnySiteIsPriorityTrade(int, int, const COleDateTime&, const COleDat
 }
 
 int CTavrin::AnySiteIsPriorityTradeAtStart() const {
-    return AnySiteIsPriorityTrade(Header.TermKind, CoverStartKnown, CoverStartDate, Header.FixedTermStart);
+    return AnySiteIsPriorityTrade(HeaderOf(*this).TermKind, CoverStartKnown, CoverStartDate, HeaderOf(*this).FixedTermStart);
 }
 
 int CTavrin::HasActivity5200() const { return HasActivity(5200); }

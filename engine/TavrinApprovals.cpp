@@ -6,6 +6,7 @@
 
 #include "document/CTavrin.h"
 #include "engine/CEngedelyezes.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ const std::array<TwoLevelBit, 6> kTwoLevelBits{{
      [](const CTavrin& o) { return o.IsComputerSumOverAuthority(HeadOffice); }},
     {18, 10, 34,
      [](const CTavrin& o) {
-         return int(o.Header.Turnover > kSpecialistTurnoverFloor && o.Header.Turnover <= kHeadOfficeTurnoverFloor);
+         return int(HeaderOf(o).Turnover > kSpecialistTurnoverFloor && HeaderOf(o).Turnover <= kHeadOfficeTurnoverFloor);
      },
-     [](const CTavrin& o) { return int(o.Header.Turnover > kHeadOfficeTurnoverFloor); }},
+     [](const CTavrin& o) { return int(HeaderOf(o).Turnover > kHeadOfficeTurnoverFloor); }},
     {25, 9, 30, [](const CTavrin& o) { return o.IsGlassLimitOverAuthority(Specialist); },
      [](const CTavrin& o) {
-         const CAjanlat& h = o.Header;
+         const CAjanlat& h = HeaderOf(o);
          return int(h.GlassCoverKind != 0 && o.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice) != 0 &&
                     o.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice) > 1'000);
      }},

@@ -7,6 +7,7 @@
 
 #include "document/CTavrin.h"
 #include "engine/OfferSites.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::int64_t LeadingNumber(const CString& text) {
 
 // Product liability with the limit of the fourth row, below what only the head office grants.
 bool ProductLimitNeedsSpecialist(const CTavrin& offer) {
-    if (offer.Header.NoProductLiability || offer.Header.ProductLiabilityLimitChoice != kSpecialistProductLimit)
+    if (HeaderOf(offer).NoProductLiability || HeaderOf(offer).ProductLiabilityLimitChoice != kSpecialistProductLimit)
         return false;
     return NotGranted(37);
 }
@@ -65,7 +66,7 @@ bool ProductLimitNeedsSpecialist(const CTavrin& offer) {
 }  // namespace
 
 int CTavrin::IsGeneralLiabilityLimitOverAuthority(UserMode level, int*) const {
-    const int limit = Header.GeneralLiabilityLimitChoice;
+    const int limit = HeaderOf(*this).GeneralLiabilityLimitChoice;
     if (level == HeadOffice) return limit > kHighestSpecialistLimit;
     if (level == Specialist)
         return InRange(limit, kFirstSpecialistGeneralLimit, kHighestSpecialistLimit) && NotGranted(35);
@@ -73,7 +74,7 @@ int CTavrin::IsGeneralLiabilityLimitOverAuthority(UserMode level, int*) const {
 }
 
 int CTavrin::IsEmployerLiabilityLimitOverAuthority(UserMode level, int*) const {
-    const int limit = Header.EmployerLiabilityLimitChoice;
+    const int limit = HeaderOf(*this).EmployerLiabilityLimitChoice;
     if (level == HeadOffice) return limit > kHighestSpecialistLimit;
     if (level == Specialist)
         return InRange(limit, kFirstSpecialistEmployerLimit, kHighestSpecialistLimit) && NotGranted(36);
@@ -83,7 +84,7 @@ int CTavrin::IsEmployerLiabilityLimitOverAuthority(UserMode level, int*) const {
 int CTavrin::IsProductLiabilityLimitOverAuthority(UserMode level, int*) const {
     switch (level) {
     case HeadOffice:
-        return !Header.NoProductLiability && Header.ProductLiabilityLimitChoice > kSpecialistProductLimit;
+        return !HeaderOf(*this).NoProductLiability && HeaderOf(*this).ProductLiabilityLimitChoice > kSpecialistProductLimit;
     case Specialist:
         // The activity rules 22 and 53 cover this limit themselves.
         return ProductLimitNeedsSpecialist(*this) && NotGranted(53) &&
@@ -95,16 +96,16 @@ int CTavrin::IsProductLiabilityLimitOverAuthority(UserMode level, int*) const {
 }
 
 int CTavrin::IsGlassLimitOverAuthority(UserMode level) const {
-    if (Header.GlassCoverKind == 0 || GetGlassPremium(Header.GlassCoverKind, Header.GlassLimitChoice) == 0) return 0;
-    const std::int64_t limit = GetGlassLimit(Header.GlassCoverKind, Header.GlassLimitChoice);
+    if (HeaderOf(*this).GlassCoverKind == 0 || GetGlassPremium(HeaderOf(*this).GlassCoverKind, HeaderOf(*this).GlassLimitChoice) == 0) return 0;
+    const std::int64_t limit = GetGlassLimit(HeaderOf(*this).GlassCoverKind, HeaderOf(*this).GlassLimitChoice);
     if (level == HeadOffice) return limit > kHeadOfficeGlassLimit;
     if (level == Specialist) return InRange(limit, kSpecialistGlassLimit + 1, kHeadOfficeGlassLimit) && NotGranted(30);
     return 0;
 }
 
 int CTavrin::IsTurnoverOverAuthority(UserMode level) const {
-    if (level == HeadOffice) return Header.Turnover > kHeadOfficeTurnover;
-    if (level == Specialist) return InRange(Header.Turnover, kSpecialistTurnover + 1, kHeadOfficeTurnover);
+    if (level == HeadOffice) return HeaderOf(*this).Turnover > kHeadOfficeTurnover;
+    if (level == Specialist) return InRange(HeaderOf(*this).Turnover, kSpecialistTurnover + 1, kHeadOfficeTurnover);
     return 0;
 }
 
@@ -146,7 +147,7 @@ int CTavrin::IsUnlistedEquipmentOverAuthority(UserMode level) const {
 }
 
 int CTavrin::IsVandalismLimitOverAuthority(UserMode level) {
-    const std::int64_t limitEft = LeadingNumber(Header.VandalismLimit);
+    const std::int64_t limitEft = LeadingNumber(HeaderOf(*this).VandalismLimit);
     if (limitEft == 0) return 0;
     // Held at the bounds: a limit beyond them is far above every threshold anyway.
     constexpr std::int64_t kBound = std::numeric_limits<std::int64_t>::max() / 1000;

@@ -45,12 +45,12 @@ enum LiabilityKind { General = 0, Employer = 1, Product = 2, Pupils = 3 };
 struct LiabilityBasis {
     explicit LiabilityBasis(const CTavrin& offer)
         : Offer(offer),
-          Header(offer.Header),
+          Header(HeaderOf(offer)),
           Class(offer.GetMaxLiabilityClass()),
-          AreaMode(offer.NoTurnover),
-          Turnover(static_cast<unsigned>(offer.Header.Turnover)),
+          AreaMode(NoTurnoverOf(offer)),
+          Turnover(static_cast<unsigned>(HeaderOf(offer).Turnover)),
           Degression(CTavrin::GetTurnoverDegression(Turnover, AreaMode)),
-          Deductible(CTavrin::GetLiabilityDeductibleFactor(offer.Header.LiabilityDeductibleChoice)),
+          Deductible(CTavrin::GetLiabilityDeductibleFactor(HeaderOf(offer).LiabilityDeductibleChoice)),
           Funeral(offer.HasActivity(kFuneralActivityCode)) {}
 
     const CTavrin& Offer;
@@ -131,16 +131,16 @@ unsigned LiabilityPremiumOfKind(int kind, const LiabilityBasis& b) {
 }  // namespace
 
 double CTavrin::GetGeneralLiabilityRate(int liabilityClass, int areaMode) const {
-    return Header.GeneralLiabilityMultiplier *
+    return HeaderOf(*this).GeneralLiabilityMultiplier *
            (areaMode ? kGeneralAreaRate : TableAt(g_GeneralLiabilityClassTable, liabilityClass));
 }
 
 double CTavrin::GetEmployerLiabilityRate(int liabilityClass) const {
-    return TableAt(g_EmployerLiabilityRateTable, liabilityClass) * Header.EmployerLiabilityMultiplier;
+    return TableAt(g_EmployerLiabilityRateTable, liabilityClass) * HeaderOf(*this).EmployerLiabilityMultiplier;
 }
 
 double CTavrin::GetProductLiabilityRate(int liabilityClass, int areaMode) const {
-    return ProductRate(Header, liabilityClass, areaMode, HasActivity(kFuneralActivityCode));
+    return ProductRate(HeaderOf(*this), liabilityClass, areaMode, HasActivity(kFuneralActivityCode));
 }
 
 int CTavrin::GetPupilRate(int pupils, int liabilityClass) const {
@@ -149,7 +149,7 @@ int CTavrin::GetPupilRate(int pupils, int liabilityClass) const {
         base = LowestClassBracket(pupils).Rate;
     else
         base = TableAt(pupils <= kSmallClassPupils ? g_PupilRateTableSmall : g_PupilRateTableLarge, liabilityClass);
-    return RoundHalfUp(base * Header.PupilLiabilityMultiplier);
+    return RoundHalfUp(base * HeaderOf(*this).PupilLiabilityMultiplier);
 }
 
 unsigned CTavrin::GetPupilLiabilityPremium(int pupils) const {
@@ -160,7 +160,7 @@ unsigned CTavrin::GetLiabilityPremium(int kind) const { return LiabilityPremiumO
 
 LiabilityFigures CTavrin::GetLiabilityFigures() const {
     const LiabilityBasis b(*this);
-    const CAjanlat& h = Header;
+    const CAjanlat& h = HeaderOf(*this);
     LiabilityFigures f;
     f.Class = b.Class;
     f.Degression = b.Degression;

@@ -7,6 +7,7 @@
 #include "document/CTavrin.h"
 #include "engine/OfferSites.h"
 #include "engine/TariffTables.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ constexpr int kFirstQuantityDiscountNeedingPremium = 2;
 
 }  // namespace
 
-int CTavrin::IsCourierRobberySumOverLimit() const { return Header.CourierRobberySum > kCourierRobberyLimit; }
+int CTavrin::IsCourierRobberySumOverLimit() const { return HeaderOf(*this).CourierRobberySum > kCourierRobberyLimit; }
 
 int CTavrin::IsTransitSumOverLimit() const {
-    return Header.TransitValue1 > kTransitLimitPerVehicle || Header.TransitValue2 > kTransitLimitPerVehicle ||
-           Header.TransitValue3 > kTransitLimitPerVehicle;
+    return HeaderOf(*this).TransitValue1 > kTransitLimitPerVehicle || HeaderOf(*this).TransitValue2 > kTransitLimitPerVehicle ||
+           HeaderOf(*this).TransitValue3 > kTransitLimitPerVehicle;
 }
 
 int CTavrin::IsInterruptionLimitOverLimit() const {
-    return std::int64_t{GetInterruptionLimit(Header.InterruptionBasis, Header.InterruptionPeriodChoice)} >
+    return std::int64_t{GetInterruptionLimit(HeaderOf(*this).InterruptionBasis, HeaderOf(*this).InterruptionPeriodChoice)} >
            kInterruptionLimit;
 }
 
@@ -51,21 +52,21 @@ int CTavrin::IsElectricalSumOverLimit() const { return ElectricalSums(*this) > k
 
 int CTavrin::IsLargeRisk() const {
     return TotalSum(*this) > kLargeTotalSum || MovablesSum(*this) > kLargeMovables ||
-           ElectricalSums(*this) > kLargeElectrical || Header.Turnover > kLargeTurnover ||
-           Header.InterruptionBasis > kLargeInterruptionBasis;
+           ElectricalSums(*this) > kLargeElectrical || HeaderOf(*this).Turnover > kLargeTurnover ||
+           HeaderOf(*this).InterruptionBasis > kLargeInterruptionBasis;
 }
 
 int CTavrin::TariffDiscountExceedsCap() const {
     // Every component of the tariff discount but the agent's (component 4), with its stored choice.
-    const std::array<std::pair<unsigned, int>, 9> components{{{0, Header.TermDiscount},
-                                                              {1, Header.StartUpDiscount},
-                                                              {2, Header.QuantityDiscountChoice},
-                                                              {3, Header.LoyaltyDiscountChoice},
-                                                              {5, Header.PriorityTradeDiscountChoice},
-                                                              {6, BusinessPolicyDiscount},
-                                                              {7, Header.SpecialistDiscountChoice},
-                                                              {8, Header.RiskDiscountChoice},
-                                                              {9, Header.DirectDebitDiscountChoice}}};
+    const std::array<std::pair<unsigned, int>, 9> components{{{0, HeaderOf(*this).TermDiscount},
+                                                              {1, HeaderOf(*this).StartUpDiscount},
+                                                              {2, HeaderOf(*this).QuantityDiscountChoice},
+                                                              {3, HeaderOf(*this).LoyaltyDiscountChoice},
+                                                              {5, HeaderOf(*this).PriorityTradeDiscountChoice},
+                                                              {6, BusinessPolicyDiscountOf(*this)},
+                                                              {7, HeaderOf(*this).SpecialistDiscountChoice},
+                                                              {8, HeaderOf(*this).RiskDiscountChoice},
+                                                              {9, HeaderOf(*this).DirectDebitDiscountChoice}}};
     double percent = 0;
     for (const auto& [component, choice] : components) percent += GetDiscountComponent(component, choice);
     return percent > kTariffDiscountCap;
@@ -75,7 +76,7 @@ int CTavrin::TariffDiscountExceedsCap() const {
 int CTavrin::DiscountInputsExceedCap() const { return 0; }
 
 int CTavrin::IsQuantityDiscountNotAllowed() {
-    return Header.QuantityDiscountChoice >= kFirstQuantityDiscountNeedingPremium &&
+    return HeaderOf(*this).QuantityDiscountChoice >= kFirstQuantityDiscountNeedingPremium &&
            GetTotalAnnualPremium() < kQuantityDiscountBounds[0].PremiumBelow;
 }
 
@@ -83,13 +84,13 @@ int CTavrin::GetDisallowedQuantityDiscount() {
     const unsigned premium = GetTotalAnnualPremium();
     int disallowed = 0;
     for (const QuantityDiscountBound& bound : kQuantityDiscountBounds)
-        if (premium < bound.PremiumBelow && Header.QuantityDiscountChoice >= bound.FirstDisallowedIndex)
+        if (premium < bound.PremiumBelow && HeaderOf(*this).QuantityDiscountChoice >= bound.FirstDisallowedIndex)
             disallowed = bound.FirstDisallowedIndex;
     return disallowed;
 }
 
 unsigned CTavrin::GetInstalmentBelowMinimum() {
-    const unsigned instalment = Header.TermKind == 1 ? GetFixedTermPremium() : GetInstalmentAmount();
+    const unsigned instalment = HeaderOf(*this).TermKind == 1 ? GetFixedTermPremium() : GetInstalmentAmount();
     return instalment < kInstalmentMinimum ? instalment : 0;
 }
 

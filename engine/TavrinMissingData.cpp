@@ -8,6 +8,7 @@
 #include "document/CTavrin.h"
 #include "document/ProgramGlobals.h"
 #include "document/TextHelpers.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -109,21 +110,21 @@ const OfferItem kMandatoryItems[] = {
          return HasInsured(o) && (Blank(o.InsuredTaxNumber) || Blank(o.InsuredTaxNumber2) || Blank(o.InsuredTaxNumber3));
      },
      "\tNem adta meg (esetleg hiányos) a biztosított adószáma!"},
-    {[](const CTavrin& o) { return o.Header.RiskDiscountChoice == kRiskDiscount20Percent; },
+    {[](const CTavrin& o) { return HeaderOf(o).RiskDiscountChoice == kRiskDiscount20Percent; },
      "\tA 20% kockázati engedmény miatt az ajánlathoz mellékelni kell a kitöltött kockázatelbíráló adatlapot is!"},
     {[](const CTavrin& o) {
-         return VehicleIncomplete(o.Header.TransitValue1, o.Header.TransitVehiclePlate1, o.Header.TransitVehicleName1);
+         return VehicleIncomplete(HeaderOf(o).TransitValue1, HeaderOf(o).TransitVehiclePlate1, HeaderOf(o).TransitVehicleName1);
      },
      "\tHiányosak a szállítóeszközre vonatkozó adatok! (lásd Ajánlat űrlap; 1. szállítóeszköz)"},
     {[](const CTavrin& o) {
-         return VehicleIncomplete(o.Header.TransitValue2, o.Header.TransitVehiclePlate2, o.Header.TransitVehicleName2);
+         return VehicleIncomplete(HeaderOf(o).TransitValue2, HeaderOf(o).TransitVehiclePlate2, HeaderOf(o).TransitVehicleName2);
      },
      "\tHiányosak a szállítóeszközre vonatkozó adatok! (lásd Ajánlat űrlap; 2. szállítóeszköz)"},
     {[](const CTavrin& o) {
-         return VehicleIncomplete(o.Header.TransitValue3, o.Header.TransitVehiclePlate3, o.Header.TransitVehicleName3);
+         return VehicleIncomplete(HeaderOf(o).TransitValue3, HeaderOf(o).TransitVehiclePlate3, HeaderOf(o).TransitVehicleName3);
      },
      "\tHiányosak a szállítóeszközre vonatkozó adatok! (lásd Ajánlat űrlap; 3. szállítóeszköz)"},
-    {[](const CTavrin& o) { return o.Header.LoyaltyDiscountChoice != 0 && Blank(o.LoyaltyPolicyNumber); },
+    {[](const CTavrin& o) { return HeaderOf(o).LoyaltyDiscountChoice != 0 && Blank(o.LoyaltyPolicyNumber); },
      "\tHiányzik a hűségengedményhez tartozó kötvényszám! (lásd Ajánlat űrlap)"},
     {[](const CTavrin& o) { return NeitherTicked(o.HasLoanBeneficiary, o.NoLoanBeneficiary); },
      "\tNem jelölte van-e hitelfedezeti kedvezményezett!"},

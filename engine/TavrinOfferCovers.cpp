@@ -17,13 +17,13 @@ enum TransitRatePart { TransitBase = 0, TransitLoading = 1, TransitTheft = 2 };
 unsigned Amount(int stored) { return static_cast<unsigned>(stored); }
 
 double InterruptionRate(const CTavrin& offer, int fireClass) {
-    return Round2Decimals(CTavrin::GetInterruptionRatioFactor(offer.Header.InterruptionPeriodChoice) *
+    return Round2Decimals(CTavrin::GetInterruptionRatioFactor(HeaderOf(offer).InterruptionPeriodChoice) *
                           offer.GetInterruptionRate(fireClass));
 }
 
 // The base rate, and the loading and theft rates when they are taken (0 otherwise).
 std::array<double, 3> TransitRatesTaken(const CTavrin& offer) {
-    const CAjanlat& h = offer.Header;
+    const CAjanlat& h = HeaderOf(offer);
     return {offer.GetTransitRate(TransitBase), h.TransitLoading ? offer.GetTransitRate(TransitLoading) : 0.0,
             h.TransitTheft ? offer.GetTransitRate(TransitTheft) : 0.0};
 }
@@ -32,10 +32,10 @@ std::array<double, 3> TransitRatesTaken(const CTavrin& offer) {
 
 // The full amount is priced; the period gives the factor (and the limit shown).
 unsigned CTavrin::GetInterruptionPremium() const {
-    return static_cast<unsigned>(RoundToInt(InterruptionRate(*this, GetMaxFireClass()) * Amount(Header.InterruptionBasis)));
+    return static_cast<unsigned>(RoundToInt(InterruptionRate(*this, GetMaxFireClass()) * Amount(HeaderOf(*this).InterruptionBasis)));
 }
 
-unsigned CTavrin::GetCourierRobberyPremium() const { return CalcCourierRobberyPremium(Amount(Header.CourierRobberySum)); }
+unsigned CTavrin::GetCourierRobberyPremium() const { return CalcCourierRobberyPremium(Amount(HeaderOf(*this).CourierRobberySum)); }
 
 // Truncated, not rounded.
 unsigned CTavrin::CalcCourierRobberyPremium(unsigned sum) const {
@@ -45,8 +45,8 @@ unsigned CTavrin::CalcCourierRobberyPremium(unsigned sum) const {
 unsigned CTavrin::GetTransitPremium() const {
     const std::array<double, 3> rates = TransitRatesTaken(*this);
     const double rate = rates[TransitBase] + rates[TransitLoading] + rates[TransitTheft];
-    const double carried = static_cast<double>(Amount(Header.TransitValue1)) + Amount(Header.TransitValue2) +
-                           Amount(Header.TransitValue3);
+    const double carried = static_cast<double>(Amount(HeaderOf(*this).TransitValue1)) + Amount(HeaderOf(*this).TransitValue2) +
+                           Amount(HeaderOf(*this).TransitValue3);
     return static_cast<unsigned>(RoundToInt(carried * rate));
 }
 
@@ -58,13 +58,13 @@ unsigned CTavrin::GetGlassPremium(int firstLoss, int limitIndex) const {
 unsigned CTavrin::GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const {
     if (!firstLoss) return SumSitePremiums(*this, &CTelephely::GetItemisedGlassPremium, site);
     if (!CAjanlat::IsValidGlassLimitIndex(limitIndex)) return 0;
-    return static_cast<unsigned>(RoundHalfUp(TableAt(g_GlassFirstLossPremiumTable, limitIndex) * Header.GlassMultiplier));
+    return static_cast<unsigned>(RoundHalfUp(TableAt(g_GlassFirstLossPremiumTable, limitIndex) * HeaderOf(*this).GlassMultiplier));
 }
 
-unsigned CTavrin::GetSolarInterruptionPremium() const { return Header.SolarInterruption.GetPremium(); }
+unsigned CTavrin::GetSolarInterruptionPremium() const { return HeaderOf(*this).SolarInterruption.GetPremium(); }
 
 OfferCoverFigures CTavrin::GetOfferCoverFigures() const {
-    const CAjanlat& h = Header;
+    const CAjanlat& h = HeaderOf(*this);
     OfferCoverFigures f;
     f.CourierTariffRate = GetCourierRobberyRate() / h.CourierRobberyMultiplier;
     f.FireClass = GetMaxFireClass();

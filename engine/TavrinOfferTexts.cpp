@@ -12,6 +12,7 @@
 #include "document/ProgramGlobals.h"
 #include "document/TableAt.h"
 #include "engine/TariffTables.h"
+#include "engine/PageValues.h"
 
 // ---- Output file name ----
 
@@ -59,8 +60,8 @@ static CString CompactDate(const COleDateTime& date) {
 }
 
 CString CTavrin::FormatCoverStartDate() const {
-    if (Header.TermKind == 1 && Header.FixedTermStart.GetStatus() == COleDateTime::valid)
-        return CompactDate(Header.FixedTermStart);
+    if (HeaderOf(*this).TermKind == 1 && HeaderOf(*this).FixedTermStart.GetStatus() == COleDateTime::valid)
+        return CompactDate(HeaderOf(*this).FixedTermStart);
     if (CoverStartKnown && CoverStartDate.GetStatus() == COleDateTime::valid) return CompactDate(CoverStartDate);
     return CString();
 }

@@ -4,6 +4,7 @@
 #include "document/ShellGlobals.h"
 #include "engine/TariffTables.h"
 #include "platform/core/CommandLine.h"
+#include "engine/PageValues.h"
 
 // The building list prints eight buildings a page, after a first row for the site itself.
 static constexpr int kBuildingsPerListPage = 8;
@@ -31,7 +32,7 @@ int CTavrin::SiteTableInUse(int site, int kind) const {
 
 int CTavrin::IsLoanBeneficiarySet() const { return HasLoanBeneficiary; }
 
-int CTavrin::IsDirectDebitPayment() const { return Header.PaymentMethod == 0 ? 1 : 0; }
+int CTavrin::IsDirectDebitPayment() const { return HeaderOf(*this).PaymentMethod == 0 ? 1 : 0; }
 
 int CTavrin::HasClausePage() {
     const bool anySmeClause = SmeClauseFlags.HasAnyClause();  // always, so that the flags are current

@@ -58,7 +58,7 @@ struct PremiumLines {
 PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
     const BandingSumsScope bandingSums(offer);
     const CEquipmentTable::RowValidityScope tableRows;
-    const CAjanlat& header = offer.Header;
+    const CAjanlat& header = HeaderOf(offer);
     const unsigned computers =
         offer.CalcComputerPremiumExcept(e.ComputerBase, e.LaptopExtra, e.ComputerSum, e.LaptopSum, e.Site);
     const unsigned electrical = Add(SumSitePremiums(offer, &CTelephely::GetElectricalPremium, e.Site), e.Electrical);
@@ -83,15 +83,15 @@ PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
 
 // Nothing but equipment and pupils' liability: the smaller offer minimum applies.
 bool HoldsOnlyEquipmentAndPupils(const CTavrin& offer, const PremiumLines& lines) {
-    const unsigned pupils = CTavrin::ApplyLiabilityMinimum(offer.GetPupilLiabilityPremium(offer.Header.PupilCount),
-                                                           offer.Header.GeneralLiabilityLimitChoice);
+    const unsigned pupils = CTavrin::ApplyLiabilityMinimum(offer.GetPupilLiabilityPremium(HeaderOf(offer).PupilCount),
+                                                           HeaderOf(offer).GeneralLiabilityLimitChoice);
     return Add(lines.Equipment(), pupils) == lines.Total();
 }
 
-bool IsFixedTerm(const CTavrin& offer) { return offer.Header.TermKind != 0; }
+bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
 
 double SurchargeRate(const CTavrin& offer) {
-    return IsFixedTerm(offer) ? 0.0 : CTavrin::GetSurchargeRate(offer.Header.PaymentFrequency);
+    return IsFixedTerm(offer) ? 0.0 : CTavrin::GetSurchargeRate(HeaderOf(offer).PaymentFrequency);
 }
 
 std::int64_t DiscountOn(std::int64_t amount, double percent) {
@@ -158,11 +158,11 @@ BOOL CTavrin::IsEquipmentOnlyOffer() {
 // ---- Discount and surcharge ----
 
 double CTavrin::GetTariffDiscountPercent() const {
-    const std::array<int, 10> choices{Header.TermDiscount,         Header.StartUpDiscount,
-                                      Header.QuantityDiscountChoice, Header.LoyaltyDiscountChoice,
-                                      Header.AgentDiscountChoice,  Header.PriorityTradeDiscountChoice,
-                                      GetBusinessPolicyDiscount(), Header.SpecialistDiscountChoice,
-                                      Header.RiskDiscountChoice,   Header.DirectDebitDiscountChoice};
+    const std::array<int, 10> choices{HeaderOf(*this).TermDiscount,         HeaderOf(*this).StartUpDiscount,
+                                      HeaderOf(*this).QuantityDiscountChoice, HeaderOf(*this).LoyaltyDiscountChoice,
+                                      HeaderOf(*this).AgentDiscountChoice,  HeaderOf(*this).PriorityTradeDiscountChoice,
+                                      GetBusinessPolicyDiscount(), HeaderOf(*this).SpecialistDiscountChoice,
+                                      HeaderOf(*this).RiskDiscountChoice,   HeaderOf(*this).DirectDebitDiscountChoice};
     double percent = 0;
     for (unsigned component = 0; component < choices.size(); ++component)
         percent += GetDiscountComponent(component, choices[component]);
@@ -187,7 +187,7 @@ unsigned CTavrin::CalcInstalmentSurcharge(int fixedTerm, int frequency, unsigned
 
 // ---- Minimum premiums ----
 
-unsigned CTavrin::ApplyFuneralMinimum(unsigned premium) const { return CalcFuneralMinimum(premium, Header.Turnover); }
+unsigned CTavrin::ApplyFuneralMinimum(unsigned premium) const { return CalcFuneralMinimum(premium, HeaderOf(*this).Turnover); }
 
 unsigned CTavrin::CalcFuneralMinimum(unsigned premium, int turnover) const {
     if (!HasActivity(kFuneralActivityCode)) return premium;
@@ -207,7 +207,7 @@ unsigned CTavrin::GetFixedTermPremium() {
     const PremiumLines lines = PriceLines(*this, {});
     const bool onlyEquipment = HoldsOnlyEquipmentAndPupils(*this, lines);
     const std::int64_t premium =
-        FixedTermAmount(Header.TermKind, Header.ShortTermChoice, DiscountedPremium(*this, lines, onlyEquipment));
+        FixedTermAmount(HeaderOf(*this).TermKind, HeaderOf(*this).ShortTermChoice, DiscountedPremium(*this, lines, onlyEquipment));
     return SaturatedPremium(premium == 0 ? 0 : RaisedTo(premium, OfferMinimum(onlyEquipment)));
 }
 
@@ -218,7 +218,7 @@ unsigned CTavrin::CalcFixedTermPremium(int fixedTerm, int reductionIndex, unsign
 }
 
 unsigned CTavrin::GetInstalmentAmount() {
-    return CalcInstalmentAmount(Header.TermKind, Header.PaymentFrequency, GetDiscountedAnnualPremium());
+    return CalcInstalmentAmount(HeaderOf(*this).TermKind, HeaderOf(*this).PaymentFrequency, GetDiscountedAnnualPremium());
 }
 
 unsigned CTavrin::CalcInstalmentAmount(int fixedTerm, int frequency, unsigned amount) {
@@ -231,8 +231,8 @@ double CTavrin::GetAverageRate() {
     const double insured = static_cast<double>(SumSiteAdditionalCostSums()) + SumSiteCashSums() + SumSiteStockSums() +
                            SumSiteMachinerySums() + SumSiteBuildingSums() + SumSiteElectricalSums() +
                            SumSiteComputerSums() +
-                           GetInterruptionLimit(static_cast<unsigned>(Header.InterruptionBasis),
-                                                Header.InterruptionPeriodChoice);
+                           GetInterruptionLimit(static_cast<unsigned>(HeaderOf(*this).InterruptionBasis),
+                                                HeaderOf(*this).InterruptionPeriodChoice);
     return insured == 0 ? 0.0 : GetDiscountedAnnualPremium() / insured;
 }
 
@@ -240,18 +240,18 @@ double CTavrin::GetAverageRate() {
 unsigned CTavrin::GetLargestExposure() const {
     std::uint64_t largest = 0;
     for (int index = 0; index < SitesInUse(); ++index) {
-        const CTelephely& site = Sites[static_cast<std::size_t>(index)];
+        const CTelephely& site = SiteOf(*this, index);
         const std::uint64_t exposure = static_cast<std::uint64_t>(site.GetTotalSumInsured()) +
                                        site.GetElectricalSumInsured() + site.GetComputerSum();
         largest = std::max(largest, exposure);
     }
-    return SaturatedPremium(largest + GetInterruptionLimit(static_cast<unsigned>(Header.InterruptionBasis),
-                                                           Header.InterruptionPeriodChoice));
+    return SaturatedPremium(largest + GetInterruptionLimit(static_cast<unsigned>(HeaderOf(*this).InterruptionBasis),
+                                                           HeaderOf(*this).InterruptionPeriodChoice));
 }
 
 unsigned CTavrin::GetPmlAtPercent(double percent) const {
-    const double limit = GetInterruptionLimit(static_cast<unsigned>(Header.InterruptionBasis),
-                                              Header.InterruptionPeriodChoice);
+    const double limit = GetInterruptionLimit(static_cast<unsigned>(HeaderOf(*this).InterruptionBasis),
+                                              HeaderOf(*this).InterruptionPeriodChoice);
     const double largest = GetLargestExposure();
     return SaturatedPremium(TruncateToInt64(limit + (largest - limit) * percent / 100));
 }

@@ -5,6 +5,7 @@
 
 #include "document/CTavrin.h"
 #include "engine/OfferSites.h"
+#include "engine/PageValues.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ int CTavrin::HasEmployerLiabilityWithoutGeneral() const {
 }
 
 int CTavrin::IsLiabilityLimitAboveGeneral() const {
-    return Header.GeneralLiabilityLimitChoice < Header.EmployerLiabilityLimitChoice ||
-           Header.GeneralLiabilityLimitChoice < Header.ProductLiabilityLimitChoice;
+    return HeaderOf(*this).GeneralLiabilityLimitChoice < HeaderOf(*this).EmployerLiabilityLimitChoice ||
+           HeaderOf(*this).GeneralLiabilityLimitChoice < HeaderOf(*this).ProductLiabilityLimitChoice;
 }
 
 int CTavrin::IsCashOnlyOffer() const {

@@ -43,7 +43,7 @@ const std::array<std::pair<int, SiteColumn>, 18> kSummaryColumns{{
 int MaxHazardClass(const CTavrin& offer, int kind) {
     int highest = 0;
     for (int index = 0; index < offer.SitesInUse(); ++index)
-        highest = std::max(highest, offer.Sites[static_cast<std::size_t>(index)].HazardClass[static_cast<std::size_t>(kind)]);
+        highest = std::max(highest, SiteOf(offer, index).HazardClass[static_cast<std::size_t>(kind)]);
     return highest;
 }
 
@@ -134,7 +134,7 @@ int CTavrin::FindSiteWithHighestFireClass() const {
     const int highest = GetMaxFireClass();
     if (highest <= 0) return -1;
     for (int index = 0; index < SitesInUse(); ++index)
-        if (Sites[static_cast<std::size_t>(index)].HazardClass[kFireKind] == highest) return index;
+        if (SiteOf(*this, index).HazardClass[kFireKind] == highest) return index;
     return -1;
 }
 

@@ -10,6 +10,7 @@
 #include "document/Rounding.h"
 #include "document/TableAt.h"
 #include "engine/TariffTables.h"
+#include "engine/SiteSums.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ int CTavrin::GetLiabilityLimitChoiceCount(int level, int kind) {
 double CTavrin::GetInterruptionRatioFactor(int index) { return TableAt(g_InterruptionRatioFactorTable, index); }
 
 double CTavrin::GetInterruptionRate(int fireClass) const {
-    return TableAt(g_InterruptionClassRateTable, fireClass) * Header.InterruptionMultiplier;
+    return TableAt(g_InterruptionClassRateTable, fireClass) * HeaderOf(*this).InterruptionMultiplier;
 }
 
 unsigned CTavrin::GetInterruptionLimit(unsigned amount, int periodIndex) {
@@ -198,15 +199,15 @@ unsigned CTavrin::GetInterruptionLimit(unsigned amount, int periodIndex) {
 }
 
 double CTavrin::GetTransitRate(int index) const {
-    return TableAt(g_TransitRateTable, index) * Header.TransitMultiplier;
+    return TableAt(g_TransitRateTable, index) * HeaderOf(*this).TransitMultiplier;
 }
 
-double CTavrin::GetCourierRobberyRate() const { return Header.CourierRobberyMultiplier * kCourierRobberyRate; }
+double CTavrin::GetCourierRobberyRate() const { return HeaderOf(*this).CourierRobberyMultiplier * kCourierRobberyRate; }
 
 LONGLONG CTavrin::GetGlassLimit(int firstLoss, int index) const {
     if (firstLoss != 0) return TableAt(g_GlassLimitTable, index);
     LONGLONG sum = 0;
-    for (int site = 0; site < SitesInUse(); ++site) sum = AddSaturated(sum, Sites[site].GetItemisedGlassSumInsured());
+    for (int site = 0; site < SitesInUse(); ++site) sum = AddSaturated(sum, SiteOf(*this, site).GetItemisedGlassSumInsured());
     return sum;
 }
 
@@ -236,9 +237,9 @@ int CTavrin::GetCommonValuationBasis(int machinery) const {
     const auto basis = [machinery](const CTelephely& site) {
         return machinery != 0 ? site.MachineryValuation : site.BuildingValuation;
     };
-    const int common = basis(Sites[0]);
+    const int common = basis(SiteOf(*this, 0));
     for (int site = 1; site < SitesInUse(); ++site)
-        if (basis(Sites[site]) != common) return kSitesDiffer;
+        if (basis(SiteOf(*this, site)) != common) return kSitesDiffer;
     return common;
 }
 
@@ -259,7 +260,7 @@ CString CTavrin::GetRiskDiscountText(int index) { return PercentTextAt(g_RiskDis
 
 CString CTavrin::GetQuantityDiscountText(int index) { return PercentTextAt(g_QuantityDiscountTable, index); }
 
-int CTavrin::GetBusinessPolicyDiscount() const { return BusinessPolicyDiscount; }
+int CTavrin::GetBusinessPolicyDiscount() const { return BusinessPolicyDiscountOf(*this); }
 
 double CTavrin::GetProfessionalDiscountChoice(int index) { return TableAt(g_ProfessionalDiscountTable, index); }
 

@@ -24,11 +24,6 @@ constexpr int kMultiplierButtonIds[] = {kBasicMultiplierButtonId,    kBurglaryMu
                                        kGlassMultiplierButtonId,    kComputerMultiplierButtonId, kWineryMultiplierButtonId,
                                        kSolarMultiplierButtonId};
 
-// Template controls the labels name.
-constexpr int kComputerPremiumId = 1514;
-constexpr int kDataRecoveryPremiumId = 1552;
-constexpr int kSolarPremiumId = 1949;
-
 CString Formatted(const char* format, double value) {
     CString text;
     text.Format(format, value);

@@ -9,11 +9,13 @@
 #include "document/MoneyText.h"
 #include "document/Rounding.h"
 #include "engine/SiteSums.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
+using namespace site_sheet;
+
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr int kOwnRateCategory = 16;
 // Below this sum of covered movables the first-risk share cannot be chosen; a share's limit must
 // reach the minimum limit.
 constexpr unsigned kShareMovablesMinimum = 5'000;
@@ -55,93 +57,87 @@ struct Totals {
 };
 
 void ShowSums(const CTelephely& s, Writer& w, Totals& t) {
-    w.Amount(1464, double(s.BuildingOwn) + s.MachineryOwn + s.StockOwn + s.CashSum + s.AdditionalCosts);
-    w.Amount(1457, double(s.BuildingForeign) + s.MachineryForeign + s.StockForeign);
-    w.Amount(1465, std::trunc(CTavrin::GetValueProvisionRate(s.BuildingProvision) *
-                              (double(s.BuildingOwn) + s.BuildingForeign)));
-    w.Amount(1466, std::trunc(CTavrin::GetValueProvisionRate(s.MachineryProvision) *
-                              (double(s.MachineryOwn) + s.MachineryForeign)));
-    w.Amount(1458, s.GetBuildingSum());
-    w.Amount(1459, s.GetMachinerySum());
-    w.Amount(1460, s.GetStockSum());
-    w.Amount(1461, s.GetCashSum());
-    w.Amount(1462, s.GetAdditionalCostsSum());
+    const SiteSumFigures f = s.GetSumFigures();
+    w.Amount(kOwnSumsLabelId, f.Own);
+    w.Amount(kForeignSumsLabelId, f.Foreign);
+    w.Amount(kBuildingProvisionLabelId, f.BuildingProvision);
+    w.Amount(kMachineryProvisionLabelId, f.MachineryProvision);
+    w.Amount(kBuildingSumLabelId, s.GetBuildingSum());
+    w.Amount(kMachinerySumLabelId, s.GetMachinerySum());
+    w.Amount(kStockSumLabelId, s.GetStockSum());
+    w.Amount(kCashSumLabelId, s.GetCashSum());
+    w.Amount(kAdditionalCostsSumLabelId, s.GetAdditionalCostsSum());
     t.Property = s.GetTotalSumInsured();
-    w.Amount(1463, t.Property);
+    w.Amount(kPropertySumLabelId, t.Property);
 }
 
 unsigned ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
     const PropertyCoverFigures f = s.GetPropertyCoverFigures();
-    w.Rate(1287, f.SizeFactor);
-    w.Rate(1283, f.FlammableFactor);
-    w.Rate(1284, f.PipeFactor);
-    w.Rate(1285, f.DeductibleFactor);
-    w.Text(1286, Product(f.FactorProduct));
-    w.Rate(1289, s.ClassRate[0]);
-    w.Rate(1288, f.ExtendedFactor);
-    w.Rate(1291, f.BasicRate);
-    w.Rate(1290, f.ExtendedRate);
-    w.Amount(1292, t.Property);
-    w.Rate(1294, f.BasicRate + f.ExtendedRate);
-    w.Amount(1296, f.Premium);
+    w.Rate(kPropertySizeFactorLabelId, f.SizeFactor);
+    w.Rate(kFlammableFactorLabelId, f.FlammableFactor);
+    w.Rate(kPipeFactorLabelId, f.PipeFactor);
+    w.Rate(kPropertyDeductibleFactorLabelId, f.DeductibleFactor);
+    w.Text(kPropertyFactorProductLabelId, Product(f.FactorProduct));
+    w.Rate(kFireClassRateLabelId, s.ClassRate[0]);
+    w.Rate(kExtendedFactorLabelId, f.ExtendedFactor);
+    w.Rate(kBasicRateLabelId, f.BasicRate);
+    w.Rate(kExtendedRateLabelId, f.ExtendedRate);
+    w.Amount(kPropertyCoverSumLabelId, t.Property);
+    w.Rate(kPropertyRateLabelId, f.Rate);
+    w.Amount(kPropertyPremiumLabelId, f.Premium);
     return f.Premium;
 }
 
 unsigned ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
     const BurglaryCoverFigures f = s.GetBurglaryCoverFigures();
-    w.Rate(1305, f.SizeFactor);
-    w.Rate(1306, f.LocationFactor);
-    w.Rate(1307, f.DeductibleFactor);
-    w.Rate(1308, f.ShareFactor);
-    w.Text(1309, Product(f.FactorProduct));
-    w.Rate(1301, s.ClassRate[1]);
-    w.Rate(1302, f.Rate);
-    w.Amount(1331, f.Machinery);
-    w.Amount(1332, f.Stock);
-    w.Amount(1329, f.Movables);
-    w.Rate(1327, f.Rate);
-    w.Text(1326, ShareText(f.SharePercent));
-    w.Amount(1325, f.ShareLimit);
-    w.Amount(1330, f.Cash);
-    w.Rate(1328, f.CashRate);
-    w.Amount(1324, f.Cash);
-    w.Amount(1333, double(f.Movables) + f.Cash);
+    w.Rate(kBurglarySizeFactorLabelId, f.SizeFactor);
+    w.Rate(kBurglaryLocationFactorLabelId, f.LocationFactor);
+    w.Rate(kBurglaryDeductibleFactorLabelId, f.DeductibleFactor);
+    w.Rate(kShareFactorLabelId, f.ShareFactor);
+    w.Text(kBurglaryFactorProductLabelId, Product(f.FactorProduct));
+    w.Rate(kBurglaryClassRateLabelId, s.ClassRate[1]);
+    w.Rate(kBurglaryRateLabelId, f.Rate);
+    w.Amount(kBurglaryMachineryLabelId, f.Machinery);
+    w.Amount(kBurglaryStockLabelId, f.Stock);
+    w.Amount(kBurglaryMovablesLabelId, f.Movables);
+    w.Rate(kMovablesRateLabelId, f.Rate);
+    w.Text(kSharePercentLabelId, ShareText(f.SharePercent));
+    w.Amount(kShareLimitLabelId, f.ShareLimit);
+    w.Amount(kBurglaryCashLabelId, f.Cash);
+    w.Rate(kCashRateLabelId, f.CashRate);
+    w.Amount(kCashLimitLabelId, f.Cash);
+    w.Amount(kBurglaryCoveredSumLabelId, f.CoveredSum);
     t.BurglaryLimit = f.Limit;
-    w.Amount(1323, f.Limit);
-    w.Amount(1321, f.MovablesPremium);
-    w.Amount(1322, f.CashPremium);
-    w.Amount(1320, f.Premium);
+    w.Amount(kBurglaryLimitLabelId, f.Limit);
+    w.Amount(kMovablesPremiumLabelId, f.MovablesPremium);
+    w.Amount(kCashPremiumLabelId, f.CashPremium);
+    w.Amount(kBurglaryPremiumLabelId, f.Premium);
     return f.Premium;
 }
 
-constexpr std::array<int, 4> kEquipmentRateLabels{1496, 1497, 1498, 1561};
-constexpr std::array<int, 4> kEquipmentPremiumLabels{1499, 1500, 1501, 1567};
-
 unsigned ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
-    std::uint64_t sum = s.EquipmentTable.GetTotalSumInsured();
     for (std::size_t row = 0; row < 4; ++row) {
         const EquipmentRowFigures f = s.GetElectricalRowFigures(static_cast<int>(row));
         if (s.EquipmentCategory[row] != kOwnRateCategory)
             out.EquipmentRateFields[row] = {false, static_cast<unsigned>(f.TariffRate)};
-        w.Rate(kEquipmentRateLabels[row], f.Rate);
-        w.Amount(kEquipmentPremiumLabels[row], f.Premium);
-        sum += static_cast<unsigned>(s.EquipmentSum[row]);
+        w.Rate(kEquipmentRateLabelIds[row], f.Rate);
+        w.Amount(kEquipmentPremiumLabelIds[row], f.Premium);
     }
-    t.EquipmentSum = static_cast<unsigned>(sum);
-    w.Amount(1489, t.EquipmentSum);
-    const unsigned premium = s.GetElectricalPremium();
-    w.Amount(1502, premium);
-    return premium;
+    const EquipmentCoverFigures f = s.GetElectricalCoverFigures();
+    t.EquipmentSum = f.SumInsured;
+    w.Amount(kEquipmentSumLabelId, f.SumInsured);
+    w.Amount(kEquipmentPremiumLabelId, f.Premium);
+    return f.Premium;
 }
 
 // The rows of the transport cover pay the laptop tariff on top; the label turns red then.
 unsigned ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
     const ComputerCoverFigures f = s.GetComputerCoverFigures();
     t.ComputerSum = f.SumInsured;
-    w.Amount(1519, f.SumInsured);
-    w.Rate(1512, f.TariffRate);
-    w.Rate(1513, f.Rate);
-    w.Text(1514, Amount(f.Premium), f.Transport ? kRed : RGB(0, 0, 0));
+    w.Amount(kComputerSumLabelId, f.SumInsured);
+    w.Rate(kComputerTariffRateLabelId, f.TariffRate);
+    w.Rate(kComputerRateLabelId, f.Rate);
+    w.Text(kComputerPremiumId, Amount(f.Premium), f.Transport ? kRed : RGB(0, 0, 0));
     return f.Premium;
 }
 
@@ -153,14 +149,10 @@ unsigned ShowWinery(CTelephely& s, Writer& w, SitePremiumTexts& out) {
         premium = s.Winery.CalcPremium(static_cast<unsigned>(s.Winery.Amount), s.Winery.LimitIndex);
     }
     out.WineryPremiumFactor = s.Winery.PremiumFactor;
-    w.Rate(1569, rate);
-    w.Amount(1568, premium);
+    w.Rate(kWineryRateLabelId, rate);
+    w.Amount(kWineryPremiumLabelId, premium);
     return premium;
 }
-
-constexpr std::array<int, 4> kGlassSumLabels{1528, 1530, 1531, 1532};
-constexpr std::array<int, 4> kGlassRateLabels{1537, 1538, 1539, 1540};
-constexpr std::array<int, 4> kGlassPremiumLabels{1541, 1542, 1543, 1544};
 
 // The rows' sums and premiums are added without wrapping.
 unsigned ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
@@ -168,16 +160,16 @@ unsigned ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
     std::uint64_t premiums = 0;
     for (std::size_t row = 0; row < 4; ++row) {
         const GlassRowFigures f = s.GetGlassRowFigures(static_cast<int>(row));
-        w.Amount(kGlassSumLabels[row], static_cast<double>(f.SumInsured));
-        w.Rate(kGlassRateLabels[row], f.Rate);
-        w.Amount(kGlassPremiumLabels[row], f.Premium);
+        w.Amount(kGlassSumLabelIds[row], static_cast<double>(f.SumInsured));
+        w.Rate(kGlassRateLabelIds[row], f.Rate);
+        w.Amount(kGlassPremiumLabelIds[row], f.Premium);
         sums = AddSaturated(sums, f.SumInsured);
         premiums += f.Premium;
     }
     t.GlassSum = static_cast<unsigned>(std::clamp<std::int64_t>(sums, 0, std::numeric_limits<unsigned>::max()));
     const unsigned premium = SaturatedPremium(premiums);
-    w.Amount(1533, static_cast<double>(sums));
-    w.Amount(1545, premium);
+    w.Amount(kGlassSumLabelId, static_cast<double>(sums));
+    w.Amount(kGlassPremiumLabelId, premium);
     return premium;
 }
 
@@ -194,22 +186,22 @@ CString EquipmentCaption(unsigned equipment, unsigned computers, bool dataRecove
 }
 
 void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCoverPremiums& p, bool wineryShown) {
-    w.Text(1935, s.ExtendedCover ? "Alap- és Kibővített fedezet" : "Alapfedezet");
-    w.Amount(1554, t.Property);
-    w.Amount(1555, p.Basic);
-    w.Amount(1556, t.BurglaryLimit);
-    w.Amount(1557, p.Burglary);
-    w.Text(1937, EquipmentCaption(p.Equipment, p.Computers, s.DataRecovery.GetTotalPremium() != 0));
-    w.Amount(1562, double(t.ComputerSum) + t.EquipmentSum);
-    w.Amount(1563, Add({p.Equipment, p.Computers, p.DataRecovery}));
-    w.Amount(1564, t.GlassSum);
-    w.Amount(1565, p.Glass);
-    w.Text(1571, wineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
-    w.Amount(1570, wineryShown ? p.Winery : 0);
-    w.Amount(1947, static_cast<unsigned>(s.Solar.SumInsured));
+    w.Text(kSummaryPropertyCaptionId, s.ExtendedCover ? "Alap- és Kibővített fedezet" : "Alapfedezet");
+    w.Amount(kSummaryPropertySumId, t.Property);
+    w.Amount(kSummaryPropertyPremiumId, p.Basic);
+    w.Amount(kSummaryBurglaryLimitId, t.BurglaryLimit);
+    w.Amount(kSummaryBurglaryPremiumId, p.Burglary);
+    w.Text(kSummaryEquipmentCaptionId, EquipmentCaption(p.Equipment, p.Computers, s.DataRecovery.GetTotalPremium() != 0));
+    w.Amount(kSummaryEquipmentSumId, double(t.ComputerSum) + t.EquipmentSum);
+    w.Amount(kSummaryEquipmentPremiumId, Add({p.Equipment, p.Computers, p.DataRecovery}));
+    w.Amount(kSummaryGlassSumId, t.GlassSum);
+    w.Amount(kSummaryGlassPremiumId, p.Glass);
+    w.Text(kSummaryWineryLimitId, wineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
+    w.Amount(kSummaryWineryPremiumId, wineryShown ? p.Winery : 0);
+    w.Amount(kSummarySolarSumId, static_cast<unsigned>(s.Solar.SumInsured));
     const CString masked = g_AppData.GetMaskedText();
-    w.Text(1948, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Solar));
-    w.Text(1566, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Total));
+    w.Text(kSummarySolarPremiumId, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Solar));
+    w.Text(kSiteTotalPremiumId, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Total));
 }
 
 }  // namespace
@@ -230,10 +222,11 @@ const SiteLabelText* SitePremiumTexts::Find(int id) const {
     return it == Labels.end() ? nullptr : &*it;
 }
 
-SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withContractLabel) {
+namespace {
+
+// The texts of site: the offer's record of it, or the page's values standing in for the record.
+SitePremiumTexts BuildTexts(CTavrin& offer, CTelephely& site, bool withContractLabel) {
     SitePremiumTexts out;
-    if (siteIndex < 0 || siteIndex >= offer.SitesInUse()) return out;
-    CTelephely& site = offer.Sites[static_cast<std::size_t>(siteIndex)];
     Writer w(out.Labels);
     Totals t;
     SiteCoverPremiums& p = out.Premiums;
@@ -253,14 +246,14 @@ SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withC
     out.FirstEquipmentLabel = out.Labels.size();
     p.Equipment = ShowEquipment(site, w, t, out);
     p.Computers = ShowComputers(site, w, t);
-    w.Amount(1520, double(t.ComputerSum) + t.EquipmentSum);
-    w.Amount(1522, Add({p.Equipment, p.Computers}));
+    w.Amount(kEquipmentAndComputerSumLabelId, double(t.ComputerSum) + t.EquipmentSum);
+    w.Amount(kEquipmentAndComputerPremiumLabelId, Add({p.Equipment, p.Computers}));
     p.DataRecovery = p.Computers == 0 ? 0u : static_cast<unsigned>(site.DataRecovery.GetTotalPremium());
-    w.Amount(1552, p.DataRecovery);
+    w.Amount(kDataRecoveryPremiumId, p.DataRecovery);
 
     p.Solar = site.Solar.GetAnnualPremium();
     out.SolarPremiumFactor = site.Solar.PremiumFactor;
-    w.Text(1949, IsSolarPremiumMasked(p.Solar) ? g_AppData.GetMaskedText() : Amount(p.Solar));
+    w.Text(kSolarPremiumId, IsSolarPremiumMasked(p.Solar) ? g_AppData.GetMaskedText() : Amount(p.Solar));
 
     p.Winery = ShowWinery(site, w, out);
     const bool wineryShown =
@@ -281,17 +274,23 @@ SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withC
     return out;
 }
 
+bool IsSiteInUse(const CTavrin& offer, int siteIndex) { return siteIndex >= 0 && siteIndex < offer.SitesInUse(); }
+
+}  // namespace
+
+SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withContractLabel) {
+    if (!IsSiteInUse(offer, siteIndex)) return {};
+    return BuildTexts(offer, offer.Sites[static_cast<std::size_t>(siteIndex)], withContractLabel);
+}
+
 SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex,
                                        const std::function<void(CTelephely&)>& pageValues, bool withContractLabel) {
-    SitePremiumTexts texts;
-    {
-        PageValuesInPlace edit(offer);
-        CTelephely* site = edit.Site(siteIndex);
-        if (!site) return texts;
-        pageValues(*site);
-        texts = BuildSitePremiumTexts(offer, siteIndex, withContractLabel);
-    }
+    if (!IsSiteInUse(offer, siteIndex)) return {};
     CTelephely& stored = offer.Sites[static_cast<std::size_t>(siteIndex)];
+    CTelephely values = stored;
+    pageValues(values);
+    SitePremiumTexts texts = AskWithSiteValues(offer, siteIndex, values,
+                                               [&] { return BuildTexts(offer, values, withContractLabel); });
     if (stored.Winery.AutoMinimum) stored.Winery.PremiumFactor = texts.WineryPremiumFactor;
     if (stored.Solar.AutoMinimum) stored.Solar.PremiumFactor = texts.SolarPremiumFactor;
     return texts;

@@ -3,8 +3,8 @@
 // the main window's premium label. No window is involved: the page writes the texts it gets into
 // its labels.
 //
-// The factors, rates and premiums are the engine's figures of each cover for the site record with
-// the page's values, and the totals add up without wrapping, so that the figures the page shows
+// The factors, rates and premiums are the engine's figures of each cover for the page's values of
+// the site, and the totals add up without wrapping, so that the figures the page shows
 // are the figures the printed offer shows.
 #pragma once
 
@@ -87,13 +87,14 @@ struct FirstRiskShareChoice {
 };
 FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables);
 
-// The texts of site siteIndex (0-based) of offer, whose record holds the page's values already (see
-// PageValuesInPlace). The share rule runs first, and the record's first-risk share takes the share
-// it keeps.
+// The texts of site siteIndex (0-based) of offer as its record stands. The share rule runs first,
+// and the record's first-risk share takes the share it keeps.
 SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withContractLabel);
 
-// The same for the page's values, which pageValues writes into the site's record; the offer is
-// left as it was, except the automatic minimums' premium factors of the site's winery and solar
-// modules, which take the factors found (as pricing the site itself does).
+// The same for the page's values: pageValues writes them into a copy of the site's record, and the
+// engine answers with that copy standing in for the record (the covers' sizes over all sites and
+// the contract premium included). The offer is left as it was, except the automatic minimums'
+// premium factors of the site's winery and solar modules, which take the factors found (as pricing
+// the site itself does).
 SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex,
                                        const std::function<void(CTelephely&)>& pageValues, bool withContractLabel);

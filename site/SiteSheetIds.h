@@ -97,4 +97,87 @@ inline constexpr int kActivityDescriptionId = 1143;
 // The off-tariff equipment category, whose rate the user types.
 inline constexpr int kOwnRateCategory = 16;
 
+// The labels of the sums and the cover rows, which show the engine's figures.
+inline constexpr int kOwnSumsLabelId = 1464;
+inline constexpr int kForeignSumsLabelId = 1457;
+inline constexpr int kBuildingProvisionLabelId = 1465;
+inline constexpr int kMachineryProvisionLabelId = 1466;
+inline constexpr int kBuildingSumLabelId = 1458;
+inline constexpr int kMachinerySumLabelId = 1459;
+inline constexpr int kStockSumLabelId = 1460;
+inline constexpr int kCashSumLabelId = 1461;
+inline constexpr int kAdditionalCostsSumLabelId = 1462;
+inline constexpr int kPropertySumLabelId = 1463;
+
+inline constexpr int kPropertySizeFactorLabelId = 1287;
+inline constexpr int kFlammableFactorLabelId = 1283;
+inline constexpr int kPipeFactorLabelId = 1284;
+inline constexpr int kPropertyDeductibleFactorLabelId = 1285;
+inline constexpr int kPropertyFactorProductLabelId = 1286;
+inline constexpr int kFireClassRateLabelId = 1289;
+inline constexpr int kExtendedFactorLabelId = 1288;
+inline constexpr int kBasicRateLabelId = 1291;
+inline constexpr int kExtendedRateLabelId = 1290;
+inline constexpr int kPropertyCoverSumLabelId = 1292;
+inline constexpr int kPropertyRateLabelId = 1294;
+inline constexpr int kPropertyPremiumLabelId = 1296;
+
+inline constexpr int kBurglarySizeFactorLabelId = 1305;
+inline constexpr int kBurglaryLocationFactorLabelId = 1306;
+inline constexpr int kBurglaryDeductibleFactorLabelId = 1307;
+inline constexpr int kShareFactorLabelId = 1308;
+inline constexpr int kBurglaryFactorProductLabelId = 1309;
+inline constexpr int kBurglaryClassRateLabelId = 1301;
+inline constexpr int kBurglaryRateLabelId = 1302;
+inline constexpr int kBurglaryMachineryLabelId = 1331;
+inline constexpr int kBurglaryStockLabelId = 1332;
+inline constexpr int kBurglaryMovablesLabelId = 1329;
+inline constexpr int kMovablesRateLabelId = 1327;
+inline constexpr int kSharePercentLabelId = 1326;
+inline constexpr int kShareLimitLabelId = 1325;
+inline constexpr int kBurglaryCashLabelId = 1330;
+inline constexpr int kCashRateLabelId = 1328;
+inline constexpr int kCashLimitLabelId = 1324;
+inline constexpr int kBurglaryCoveredSumLabelId = 1333;
+inline constexpr int kBurglaryLimitLabelId = 1323;
+inline constexpr int kMovablesPremiumLabelId = 1321;
+inline constexpr int kCashPremiumLabelId = 1322;
+inline constexpr int kBurglaryPremiumLabelId = 1320;
+
+inline constexpr int kEquipmentRateLabelIds[] = {1496, 1497, 1498, 1561};
+inline constexpr int kEquipmentPremiumLabelIds[] = {1499, 1500, 1501, 1567};
+inline constexpr int kEquipmentSumLabelId = 1489;
+inline constexpr int kEquipmentPremiumLabelId = 1502;
+inline constexpr int kComputerSumLabelId = 1519;
+inline constexpr int kComputerTariffRateLabelId = 1512;
+inline constexpr int kComputerRateLabelId = 1513;
+inline constexpr int kComputerPremiumId = 1514;
+inline constexpr int kEquipmentAndComputerSumLabelId = 1520;
+inline constexpr int kEquipmentAndComputerPremiumLabelId = 1522;
+inline constexpr int kDataRecoveryPremiumId = 1552;
+inline constexpr int kSolarPremiumId = 1949;
+
+inline constexpr int kGlassSumLabelIds[] = {1528, 1530, 1531, 1532};
+inline constexpr int kGlassRateLabelIds[] = {1537, 1538, 1539, 1540};
+inline constexpr int kGlassPremiumLabelIds[] = {1541, 1542, 1543, 1544};
+inline constexpr int kGlassSumLabelId = 1533;
+inline constexpr int kGlassPremiumLabelId = 1545;
+
+// The site summary: each cover's caption, sum and premium, and the site's total.
+inline constexpr int kSummaryPropertyCaptionId = 1935;
+inline constexpr int kSummaryPropertySumId = 1554;
+inline constexpr int kSummaryPropertyPremiumId = 1555;
+inline constexpr int kSummaryBurglaryLimitId = 1556;
+inline constexpr int kSummaryBurglaryPremiumId = 1557;
+inline constexpr int kSummaryEquipmentCaptionId = 1937;
+inline constexpr int kSummaryEquipmentSumId = 1562;
+inline constexpr int kSummaryEquipmentPremiumId = 1563;
+inline constexpr int kSummaryGlassSumId = 1564;
+inline constexpr int kSummaryGlassPremiumId = 1565;
+inline constexpr int kSummaryWineryLimitId = 1571;
+inline constexpr int kSummaryWineryPremiumId = 1570;
+inline constexpr int kSummarySolarSumId = 1947;
+inline constexpr int kSummarySolarPremiumId = 1948;
+inline constexpr int kSiteTotalPremiumId = 1566;
+
 }  // namespace site_sheet

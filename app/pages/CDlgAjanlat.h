@@ -175,8 +175,10 @@ private:
     void ShowPremiums(const OfferPagePremiums& premiums);
     void ApplyKvxClauseBits(unsigned productPremium);
 
-    // The summary (OfferPageSummary.cpp): the premiums with the page's values in the offer.
+    // The summary (OfferPageSummary.cpp): the premiums with the page's values standing in for the offer's.
     OfferPagePremiums PriceWithPageValues();
+    // The figures of offer as the engine answers them (with the page's values standing in).
+    OfferPagePremiums PriceOffer(CTavrin& offer);
     void ShowSummary(const OfferPagePremiums& premiums);
     void ShowMainWindowPremium(const OfferPagePremiums& premiums);
 

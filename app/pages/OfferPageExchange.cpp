@@ -26,7 +26,8 @@ constexpr double kCourierMaximum = 2'000;
 constexpr double kTransitMaximum = 5'000;
 
 // The labels that are plain statics of the page, without a member object.
-constexpr std::array<int, 6> kUnboundStatics{1024, 1029, 1033, 1063, 1121, kKvxBaseNote};
+constexpr std::array<int, 6> kUnboundStatics{kCourierTariffRate, kInterruptionTariffRate, kInterruptionRate,
+                                           kFireClass,         kSolarInterruptionAmount, kKvxBaseNote};
 
 bool IsGroupBox(const DialogControl& control) {
     return control.className == WindowClass::Button && (control.style & BS_TYPEMASK) == BS_GROUPBOX;
@@ -55,16 +56,16 @@ struct DiscountComponent {
     int Label;
 };
 constexpr std::array<DiscountComponent, 10> kDiscountComponents{{
-    {0, &CDlgAjanlat::m_TermDiscount, 1490},
-    {1, &CDlgAjanlat::m_StartUpDiscount, 1491},
-    {2, &CDlgAjanlat::m_QuantityDiscount, 1493},
-    {5, &CDlgAjanlat::m_PriorityTradeDiscount, 1497},
-    {3, &CDlgAjanlat::m_LoyaltyDiscount, 1492},
-    {7, &CDlgAjanlat::m_SpecialistDiscount, 1501},
-    {8, &CDlgAjanlat::m_RiskDiscount, 1503},
-    {9, &CDlgAjanlat::m_DirectDebitDiscount, 1505},
+    {0, &CDlgAjanlat::m_TermDiscount, kTermDiscountValue},
+    {1, &CDlgAjanlat::m_StartUpDiscount, kStartUpDiscountValue},
+    {2, &CDlgAjanlat::m_QuantityDiscount, kQuantityDiscountValue},
+    {5, &CDlgAjanlat::m_PriorityTradeDiscount, kPriorityTradeDiscountValue},
+    {3, &CDlgAjanlat::m_LoyaltyDiscount, kLoyaltyDiscountValue},
+    {7, &CDlgAjanlat::m_SpecialistDiscount, kSpecialistValue},
+    {8, &CDlgAjanlat::m_RiskDiscount, kRiskDiscountValue},
+    {9, &CDlgAjanlat::m_DirectDebitDiscount, kDirectDebitDiscountValue},
     {4, &CDlgAjanlat::m_AgentDiscount, 0},
-    {6, &CDlgAjanlat::m_BusinessPolicyDiscount, 1498},
+    {6, &CDlgAjanlat::m_BusinessPolicyDiscount, kBusinessPolicyValue},
 }};
 
 }  // namespace
@@ -227,54 +228,54 @@ void CDlgAjanlat::UpdateShortTermIndex() {
 // engine gave them for the page's values.
 void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
     const OfferCoverFigures& covers = p.OtherCovers;
-    ShowAmount(1016, m_GlassScope == 1 ? g_Offer.GetGlassPremium(1, m_GlassLimit) : 0u);
+    ShowAmount(kFirstLossGlassPremium, m_GlassScope == 1 ? g_Offer.GetGlassPremium(1, m_GlassLimit) : 0u);
 
-    ShowFixed(1024, covers.CourierTariffRate, 2);
-    ShowAmount(1020, p.Courier);
+    ShowFixed(kCourierTariffRate, covers.CourierTariffRate, 2);
+    ShowAmount(kCourierPremium, p.Courier);
 
-    ShowAmount(1027, p.InterruptionLimit);
-    ShowText(1063, IntToString(covers.FireClass));
-    ShowFixed(1029, covers.InterruptionTariffRate, 2);
-    ShowFixed(1033, covers.InterruptionRate, 2);
-    ShowAmount(1031, p.Interruption);
+    ShowAmount(kInterruptionLimit, p.InterruptionLimit);
+    ShowText(kFireClass, IntToString(covers.FireClass));
+    ShowFixed(kInterruptionTariffRate, covers.InterruptionTariffRate, 2);
+    ShowFixed(kInterruptionRate, covers.InterruptionRate, 2);
+    ShowAmount(kInterruptionPremium, p.Interruption);
 
-    ShowAmount(1121, p.SolarInterruptionAmount);
-    ShowAmount(1117, p.SolarInterruption);
+    ShowAmount(kSolarInterruptionAmount, p.SolarInterruptionAmount);
+    ShowAmount(kSolarInterruptionPremium, p.SolarInterruption);
 
     for (size_t i = 0; i < covers.TransitTariffRates.size(); ++i) ShowFixed(kTransitRates[i], covers.TransitTariffRates[i], 2);
-    ShowFixed(1044, covers.TransitRate, 2);
-    ShowAmount(1053, p.TransitSum);
-    ShowAmount(1055, p.Transit);
+    ShowFixed(kTransitTotalRate, covers.TransitRate, 2);
+    ShowAmount(kTransitSum, p.TransitSum);
+    ShowAmount(kTransitPremium, p.Transit);
 
     const LiabilityFigures& l = p.LiabilityCovers;
     // General liability
-    ShowFixed(1527, l.Degression, 2);
-    ShowFixed(1528, l.DeductibleFactor, 2);
-    ShowFixed(1530, l.General.LimitFactor, 2);
-    ShowText(1531, IntToString(l.Class));
-    ShowFixed(1532, l.General.TariffRate, 2);
-    ShowFixed(1533, l.General.Modifier, 4);
-    ShowFixed(1534, l.General.Rate, 2);
-    ShowAmount(1535, p.General);
+    ShowFixed(kDegression, l.Degression, 2);
+    ShowFixed(kLiabilityDeductibleFactor, l.DeductibleFactor, 2);
+    ShowFixed(kGeneralLimitFactor, l.General.LimitFactor, 2);
+    ShowText(kLiabilityClass, IntToString(l.Class));
+    ShowFixed(kGeneralTariffRate, l.General.TariffRate, 2);
+    ShowFixed(kGeneralModifier, l.General.Modifier, 4);
+    ShowFixed(kGeneralRate, l.General.Rate, 2);
+    ShowAmount(kGeneralPremium, p.General);
 
     // Employer's liability
-    ShowFixed(1548, l.Employer.LimitFactor, 2);
-    ShowText(1536, IntToString(l.Employer.TariffRate));
-    ShowFixed(1537, l.Employer.HeadcountFactor, 4);
-    ShowFixed(1538, l.Employer.Modifier, 4);
-    ShowText(1539, IntToString(l.Employer.Rate));
-    ShowAmount(1540, p.Employer);
+    ShowFixed(kEmployerLimitFactor, l.Employer.LimitFactor, 2);
+    ShowText(kEmployerTariffRate, IntToString(l.Employer.TariffRate));
+    ShowFixed(kHeadcountFactor, l.Employer.HeadcountFactor, 4);
+    ShowFixed(kEmployerModifier, l.Employer.Modifier, 4);
+    ShowText(kEmployerRate, IntToString(l.Employer.Rate));
+    ShowAmount(kEmployerPremium, p.Employer);
 
     // Product/service liability
-    ShowFixed(1550, l.Product.LimitFactor, 2);
-    ShowFixed(1541, l.Product.TariffRate, 2);
-    ShowFixed(1542, l.Product.Modifier, 4);
-    ShowFixed(1544, l.Product.Rate, 2);
-    ShowAmount(1545, p.Product);
+    ShowFixed(kProductLimitFactor, l.Product.LimitFactor, 2);
+    ShowFixed(kProductTariffRate, l.Product.TariffRate, 2);
+    ShowFixed(kProductModifier, l.Product.Modifier, 4);
+    ShowFixed(kProductRate, l.Product.Rate, 2);
+    ShowAmount(kProductPremium, p.Product);
 
     // Pupils' liability and the liability total
-    ShowText(1543, IntToString(l.PupilTariffRate));
-    ShowAmount(1546, p.Pupils);
+    ShowText(kPupilRate, IntToString(l.PupilTariffRate));
+    ShowAmount(kPupilPremium, p.Pupils);
     ShowColoured(kLiabilityTotal, FormatAmountCached(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability);
 
     for (const DiscountComponent& d : kDiscountComponents)

@@ -99,4 +99,86 @@ inline constexpr std::array<int, 16> kLists{1006, 1015, 1056, 1057, 1067, 1070, 
 inline constexpr std::array<int, 3> kPlainLists{1112, 1125, 1126};
 inline constexpr std::array<int, 3> kPickers{1163, 1164, 1165};
 
+// The labels of the offer-level covers, which show the engine's figures for the page's values.
+inline constexpr int kFirstLossGlassPremium = 1016;
+inline constexpr int kCourierTariffRate = 1024;
+inline constexpr int kCourierPremium = 1020;
+inline constexpr int kInterruptionLimit = 1027;
+inline constexpr int kFireClass = 1063;
+inline constexpr int kInterruptionTariffRate = 1029;
+inline constexpr int kInterruptionRate = 1033;
+inline constexpr int kInterruptionPremium = 1031;
+inline constexpr int kSolarInterruptionAmount = 1121;
+inline constexpr int kSolarInterruptionPremium = 1117;
+inline constexpr int kTransitTotalRate = 1044;
+inline constexpr int kTransitSum = 1053;
+inline constexpr int kTransitPremium = 1055;
+inline constexpr int kDegression = 1527;
+inline constexpr int kLiabilityDeductibleFactor = 1528;
+inline constexpr int kLiabilityClass = 1531;
+inline constexpr int kGeneralLimitFactor = 1530;
+inline constexpr int kGeneralTariffRate = 1532;
+inline constexpr int kGeneralModifier = 1533;
+inline constexpr int kGeneralRate = 1534;
+inline constexpr int kGeneralPremium = 1535;
+inline constexpr int kEmployerLimitFactor = 1548;
+inline constexpr int kEmployerTariffRate = 1536;
+inline constexpr int kHeadcountFactor = 1537;
+inline constexpr int kEmployerModifier = 1538;
+inline constexpr int kEmployerRate = 1539;
+inline constexpr int kEmployerPremium = 1540;
+inline constexpr int kProductLimitFactor = 1550;
+inline constexpr int kProductTariffRate = 1541;
+inline constexpr int kProductModifier = 1542;
+inline constexpr int kProductRate = 1544;
+inline constexpr int kProductPremium = 1545;
+inline constexpr int kPupilRate = 1543;
+inline constexpr int kPupilPremium = 1546;
+// The discount components' values (the business policy's and the specialist's are above).
+inline constexpr int kTermDiscountValue = 1490;
+inline constexpr int kStartUpDiscountValue = 1491;
+inline constexpr int kQuantityDiscountValue = 1493;
+inline constexpr int kLoyaltyDiscountValue = 1492;
+inline constexpr int kPriorityTradeDiscountValue = 1497;
+inline constexpr int kRiskDiscountValue = 1503;
+inline constexpr int kDirectDebitDiscountValue = 1505;
+
+// The premium summary: each row's sum or limit and premium, its caption, and the totals.
+inline constexpr int kSummaryPropertySum = 1308;
+inline constexpr int kSummaryPropertyPremium = 1305;
+inline constexpr int kSummaryBurglaryLimit = 1301;
+inline constexpr int kSummaryBurglaryPremium = 1475;
+inline constexpr int kSummaryEquipmentSum = 1302;
+inline constexpr int kSummaryEquipmentPremium = 1479;
+inline constexpr int kSummaryGlassLimit = 1309;
+inline constexpr int kSummaryGlassPremium = 1315;
+inline constexpr int kSummaryCourierSum = 1471;
+inline constexpr int kSummaryCourierPremium = 1316;
+inline constexpr int kSummaryInterruptionLimit = 1472;
+inline constexpr int kSummaryInterruptionPremium = 1317;
+inline constexpr int kSummarySolarInterruptionAmount = 1477;
+inline constexpr int kSummarySolarInterruptionPremium = 1338;
+inline constexpr int kSummaryTransitSum = 1473;
+inline constexpr int kSummaryTransitPremium = 1318;
+inline constexpr int kSummaryLiabilityPremium = 1319;
+inline constexpr int kSummaryLimitPerClaim = 1474;
+inline constexpr int kSummaryLimitPerYear = 1333;
+inline constexpr int kSummaryWineryClass = 1335;
+inline constexpr int kSummaryWineryPremium = 1336;
+inline constexpr int kSummarySolarSum = 1341;
+inline constexpr int kSummarySolarPremium = 1340;
+inline constexpr int kSummaryTotal = 1327;
+inline constexpr int kSummaryDiscount = 1328;
+inline constexpr int kSummaryDiscounted = 1329;
+inline constexpr int kSummarySurchargeOrReduction = 1330;
+inline constexpr int kSummaryContractPremium = 1331;
+inline constexpr int kDiscountCaption = 1321;
+inline constexpr int kSummaryPropertyCaption = 1310;
+inline constexpr int kSummaryEquipmentCaption = 1312;
+inline constexpr int kSummaryGlassCaption = 1313;
+inline constexpr int kSummaryInterruptionCaption = 1306;
+inline constexpr int kSummarySolarInterruptionCaption = 1337;
+inline constexpr int kSummaryTransitCaption = 1307;
+inline constexpr int kSummaryLiabilityCaption = 1304;
+
 }  // namespace offer_page

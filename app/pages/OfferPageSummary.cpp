@@ -1,45 +1,23 @@
 // The offer page's premium summary and the main window's premium label: the engine prices the
-// offer with the page's values in its place, and the page shows what it answers.
-#include <cstdint>
-#include <utility>
+// offer with the page's values standing in for the offer's, and the page shows what it answers.
 
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/OfferPageIds.h"
 #include "app/shell/MainWindowIds.h"
 #include "document/CTavrin.h"
+#include "engine/PageValues.h"
 #include "engine/PagePremiums.h"
 
 using namespace offer_page;
 
-namespace {
-
-// The offer-level values the page holds, in the offer for as long as the scope lives.
-class OfferLevelValuesInPlace {
-public:
-    OfferLevelValuesInPlace(CTavrin& offer, int noTurnover, int businessPolicy)
-        : m_offer(offer), m_noTurnover(std::exchange(offer.NoTurnover, noTurnover)),
-          m_businessPolicy(std::exchange(offer.BusinessPolicyDiscount, businessPolicy)) {}
-    ~OfferLevelValuesInPlace() {
-        m_offer.NoTurnover = m_noTurnover;
-        m_offer.BusinessPolicyDiscount = m_businessPolicy;
-    }
-    OfferLevelValuesInPlace(const OfferLevelValuesInPlace&) = delete;
-    OfferLevelValuesInPlace& operator=(const OfferLevelValuesInPlace&) = delete;
-
-private:
-    CTavrin& m_offer;
-    int m_noTurnover;
-    int m_businessPolicy;
-};
-
-}  // namespace
-
 OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
     CTavrin& offer = g_Offer;
-    PageValuesInPlace edit(offer);
-    CopyFieldsTo(edit.Header(), false);
-    const OfferLevelValuesInPlace offerLevel(offer, m_NoTurnover, m_BusinessPolicyDiscount);
+    OfferLevelValues values{offer.Header, m_NoTurnover, m_BusinessPolicyDiscount};
+    CopyFieldsTo(values.Header, false);
+    return AskWithOfferValues(offer, values, [this, &offer] { return PriceOffer(offer); });
+}
 
+OfferPagePremiums CDlgAjanlat::PriceOffer(CTavrin& offer) {
     OfferPagePremiums p;
     p.Property = offer.SumSitePropertyPremiums();
     p.Burglary = offer.SumSiteBurglaryPremiums();
@@ -86,7 +64,7 @@ OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
     p.Totals = GetOfferSummaryFigures(offer);
 
     // The clause text names the covers the page's values give.
-    offer.Header.BuildOfferClauseText();
+    HeaderOf(offer).BuildOfferClauseText();
     m_InterruptionLimit = p.InterruptionLimit;
     m_SolarInterruptionAmount = p.SolarInterruptionAmount;
     return p;

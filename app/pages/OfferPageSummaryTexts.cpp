@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/pages/OfferPageIds.h"
 #include "app/shell/MainWindowIds.h"
 #include "document/CAjanlat.h"
 #include "document/CAppData.h"
@@ -10,6 +11,8 @@
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
 #include "engine/SiteSums.h"
+
+using namespace offer_page;
 
 namespace {
 
@@ -98,56 +101,56 @@ std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& p, const O
     const unsigned dataBackup = p.HasComputerPremium ? p.DataBackup : 0;
     const auto [perClaim, perYear] = LiabilityLimits(p, c);
     std::vector<SummaryLabel> labels = {
-        {1308, Amount(p.PropertySum)},
-        {1305, Amount(p.PropertyWithMinimum), p.PropertyWithMinimum > p.Property},
-        {1301, Amount(p.BurglaryFirstRisk)},
-        {1475, Amount(p.Burglary)},
-        {1302, Amount(p.EquipmentSum)},
-        {1479, Amount(SaturatedPremium(std::uint64_t{p.EquipmentWithMinimum} + dataBackup)),
+        {kSummaryPropertySum, Amount(p.PropertySum)},
+        {kSummaryPropertyPremium, Amount(p.PropertyWithMinimum), p.PropertyWithMinimum > p.Property},
+        {kSummaryBurglaryLimit, Amount(p.BurglaryFirstRisk)},
+        {kSummaryBurglaryPremium, Amount(p.Burglary)},
+        {kSummaryEquipmentSum, Amount(p.EquipmentSum)},
+        {kSummaryEquipmentPremium, Amount(SaturatedPremium(std::uint64_t{p.EquipmentWithMinimum} + dataBackup)),
          p.EquipmentWithMinimum > p.Equipment || p.ComputerMinimumApplied},
-        {1309, FormatAmount(static_cast<double>(p.GlassLimit), false)},
-        {1315, Amount(p.Glass)},
-        {1471, Amount(p.CourierSum)},
-        {1316, Amount(p.Courier)},
-        {1472, Amount(p.InterruptionLimit)},
-        {1317, Amount(p.Interruption)},
-        {1477, Amount(p.SolarInterruptionAmount)},
-        {1338, Amount(p.SolarInterruption)},
-        {1473, Amount(p.TransitSum)},
-        {1318, Amount(p.Transit)},
-        {1319, Amount(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability},
-        {1474, IntToString(perClaim)},
-        {1333, IntToString(perYear)},
-        {1335, p.WineryShown ? p.WineryClass : CString("0")},
-        {1336, Amount(p.WineryShown ? p.Winery : 0u)},
-        {1341, Amount(p.SolarSum)},
-        {1340, MaskedOr(masked, Amount(p.Solar))},
-        {1327, MaskedOr(masked, Amount(t.Total))},
-        {1328, Amount(t.Discount)},
-        {1329, MaskedOr(masked, Amount(t.Discounted))},
-        {1330, MaskedOr(masked, Amount(c.TermKind != 0 ? t.TermReduction : t.Surcharge))},
-        {1331, MaskedOr(masked, Amount(t.Contract)), t.ContractRaised},
-        {1332, MaskedOr(masked, Amount(t.Instalment))},
-        {1321, DiscountCaption(p.DiscountPercent)},
+        {kSummaryGlassLimit, FormatAmount(static_cast<double>(p.GlassLimit), false)},
+        {kSummaryGlassPremium, Amount(p.Glass)},
+        {kSummaryCourierSum, Amount(p.CourierSum)},
+        {kSummaryCourierPremium, Amount(p.Courier)},
+        {kSummaryInterruptionLimit, Amount(p.InterruptionLimit)},
+        {kSummaryInterruptionPremium, Amount(p.Interruption)},
+        {kSummarySolarInterruptionAmount, Amount(p.SolarInterruptionAmount)},
+        {kSummarySolarInterruptionPremium, Amount(p.SolarInterruption)},
+        {kSummaryTransitSum, Amount(p.TransitSum)},
+        {kSummaryTransitPremium, Amount(p.Transit)},
+        {kSummaryLiabilityPremium, Amount(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability},
+        {kSummaryLimitPerClaim, IntToString(perClaim)},
+        {kSummaryLimitPerYear, IntToString(perYear)},
+        {kSummaryWineryClass, p.WineryShown ? p.WineryClass : CString("0")},
+        {kSummaryWineryPremium, Amount(p.WineryShown ? p.Winery : 0u)},
+        {kSummarySolarSum, Amount(p.SolarSum)},
+        {kSummarySolarPremium, MaskedOr(masked, Amount(p.Solar))},
+        {kSummaryTotal, MaskedOr(masked, Amount(t.Total))},
+        {kSummaryDiscount, Amount(t.Discount)},
+        {kSummaryDiscounted, MaskedOr(masked, Amount(t.Discounted))},
+        {kSummarySurchargeOrReduction, MaskedOr(masked, Amount(c.TermKind != 0 ? t.TermReduction : t.Surcharge))},
+        {kSummaryContractPremium, MaskedOr(masked, Amount(t.Contract)), t.ContractRaised},
+        {kInstalmentValue, MaskedOr(masked, Amount(t.Instalment))},
+        {kDiscountCaption, DiscountCaption(p.DiscountPercent)},
     };
     if (c.TermKind != 0) {
         CString caption;
         caption.Format("Határozott idejű biztosítás tartam engedménye (%d %%)",
                        static_cast<int>(CTavrin::GetShortTermReduction(c.ShortTermIndex) * 100));
-        labels.push_back({1323, caption});
+        labels.push_back({kSurchargeCaption, caption});
     }
     return labels;
 }
 
 std::vector<SummaryLabel> BuildSummaryCaptions(const OfferPagePremiums& p, const OfferSummaryChoices& c) {
     return {
-        {1312, EquipmentCaption(p)},
-        {1310, p.BasicCoverOnly ? "Alapfedezet" : "Alap- és Kibővített fedezet"},
-        {1313, GlassCaption(p, c)},
-        {1306, InterruptionCaption(p, c)},
-        {1337, SolarInterruptionCaption(p, c)},
-        {1307, TransitCaption(p, c)},
-        {1304, LiabilityCaption(p)},
+        {kSummaryEquipmentCaption, EquipmentCaption(p)},
+        {kSummaryPropertyCaption, p.BasicCoverOnly ? "Alapfedezet" : "Alap- és Kibővített fedezet"},
+        {kSummaryGlassCaption, GlassCaption(p, c)},
+        {kSummaryInterruptionCaption, InterruptionCaption(p, c)},
+        {kSummarySolarInterruptionCaption, SolarInterruptionCaption(p, c)},
+        {kSummaryTransitCaption, TransitCaption(p, c)},
+        {kSummaryLiabilityCaption, LiabilityCaption(p)},
     };
 }
 

@@ -1,5 +1,6 @@
 // The contract premium the pages show in the main window's premium label: the engine's premium of
-// the offer with one page's values in place, worked by hand; the stored offer is left as it was.
+// the offer with one page's values standing in for the stored ones, worked by hand; the stored offer
+// is left as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,20 +26,17 @@ void SetWinery(CTelephely& site, int amount, int limitIndex) {
 class PagePremiums : public PagePremiumFixture {
 protected:
 
-    // The label with the page's values of site index applied, and the stored offer checked to be
-    // back as it was afterwards. Pricing the stored offer first settles the factors its automatic
-    // minimums move.
+    // The label with the page's values of site index (its record with pageValues applied), and the
+    // stored offer checked to be as it was afterwards. Pricing the stored offer first settles the
+    // factors its automatic minimums move.
     static PremiumLabelText LabelWithPageValues(int index, const std::function<void(CTelephely&)>& pageValues) {
         g_Offer.GetTotalAnnualPremium();
         const auto stored = std::make_unique<CTavrin>();
         stored->CopyFrom(g_Offer);
-        PremiumLabelText label;
-        {
-            PageValuesInPlace edit(g_Offer);
-            pageValues(*edit.Site(index));
-            label = ContractPremiumLabel(g_Offer);
-        }
-        EXPECT_FALSE(g_Offer.DiffersFrom(*stored)) << "the page's values stayed in the offer";
+        CTelephely values = g_Offer.Sites[static_cast<std::size_t>(index)];
+        pageValues(values);
+        const PremiumLabelText label = ContractPremiumLabel(g_Offer, index, values);
+        EXPECT_FALSE(g_Offer.DiffersFrom(*stored)) << "the page's values went into the offer";
         return label;
     }
 };
@@ -151,12 +149,10 @@ TEST_F(PagePremiums, PageValuesGiveWhatTheStoredValuesWouldGive) {
         SetPropertyPremium(s, 12'345);
         s.ComputerSum = {700, 0, 0};
     };
-    ContractPremium shown;
-    {
-        PageValuesInPlace edit(g_Offer);
-        page(*edit.Site(1));
-        shown = GetPageContractPremium(g_Offer);
-    }
+    CTelephely values = g_Offer.Sites[1];
+    page(values);
+    const ContractPremium shown = GetPageContractPremium(g_Offer, 1, values);
+    EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 0) << "the record waits for the page's transfer";
     page(g_Offer.Sites[1]);  // as if the page had been copied into the offer
     const ContractPremium stored = GetContractPremium(g_Offer);
     EXPECT_EQ(shown.Premium, stored.Premium);
@@ -205,24 +201,30 @@ TEST_F(PagePremiums, SolarPremiumsMaskTheLabelBelowHeadOffice) {
     EXPECT_FALSE(IsSolarPremiumMasked(0));
 }
 
-TEST_F(PagePremiums, TheScopePutsBackEverySiteAndTheHeader) {
+// The offer page's and a site sheet's values stand in for the offer's while the engine answers: the
+// answer is the one the values give (12 000 Ft of basic cover on the funeral site's page and 5 000
+// stored on the other site, a turnover above 10 000 eFt on the offer page raising the funeral
+// minimum to 40 000), and the offer is left as it was.
+TEST_F(PagePremiums, AnswersWithThePagesValuesLeaveTheOfferAsStored) {
     g_Offer.SiteCount = 2;
-    g_Offer.Sites[0].Solar.SumInsured = 6'000;  // pricing moves the automatic minimum's factor
-    g_Offer.Sites[0].Solar.NamedPerilsModule = 1;
-    g_Offer.Sites[0].Solar.FixedDeductibleChoice = 3;
+    g_Offer.Sites[0].ActivityIndex = ActivityRowOf("9303");
+    SetPropertyPremium(g_Offer.Sites[1], 5'000);
     const auto stored = std::make_unique<CTavrin>();
     stored->CopyFrom(g_Offer);
-    {
-        PageValuesInPlace edit(g_Offer);
-        edit.Site(0)->BuildingOwn = 5;
-        edit.Site(0)->StockOwn = 7;  // asked for twice: saved once
-        edit.Header().Turnover = 99;
-        EXPECT_EQ(edit.Site(2), nullptr);  // not a site in use
-        EXPECT_EQ(edit.Site(-1), nullptr);
-        GetPageContractPremium(g_Offer);
-    }
+
+    OfferLevelValues offerPage{g_Offer.Header, g_Offer.NoTurnover, g_Offer.BusinessPolicyDiscount};
+    offerPage.Header.Turnover = 10'001;
+    CTelephely sitePage = g_Offer.Sites[0];
+    SetPropertyPremium(sitePage, 12'000);
+    const CString label = AskWithOfferValues(g_Offer, offerPage, [&sitePage] {
+        EXPECT_EQ(g_Offer.Header.Turnover, 0) << "the header waits for the page's transfer";
+        return ContractPremiumLabel(g_Offer, 0, sitePage).Text;
+    });
+    EXPECT_EQ(label, CString("Díj:40.000"));
     EXPECT_FALSE(g_Offer.DiffersFrom(*stored));
-    EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, stored->Sites[0].Solar.PremiumFactor);
+    // Without the values the stored offer answers: 5 000, raised to the funeral minimum of a
+    // turnover up to 10 000 eFt.
+    EXPECT_EQ(ContractPremiumLabel(g_Offer).Text, CString("Díj:30.000"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
@@ -380,6 +381,42 @@ TEST_F(SitePremiumTextsTest, ThePageValuesLeaveTheOfferAsStored) {
     EXPECT_GT(texts.SolarPremiumFactor, 1.0);
     // A site that is not in use gives nothing.
     EXPECT_TRUE(BuildSitePremiumTexts(g_Offer, 3, [](CTelephely&) {}, true).Labels.empty());
+}
+
+// The second site's page shows the sums of its own values, not of its record: own and foreign sums,
+// the value provisions truncated (15 % of 12 005 is 1 800.75; the sums-insured summary rounds the
+// same provision to 1 801), the burglary's movables and cash, and every equipment row's sum, a row
+// without a rate included.
+TEST_F(SitePremiumTextsTest, TheSumsOfAPageAreItsOwnWorkedByHand) {
+    g_Offer.SiteCount = 2;
+    g_Offer.Sites[0].BuildingOwn = 7'000;
+    g_Offer.Sites[1].BuildingOwn = 1'000;
+    const SitePremiumTexts texts = BuildSitePremiumTexts(g_Offer, 1,
+                                                         [](CTelephely& s) {
+                                                             s.BuildingOwn = 10'005;
+                                                             s.BuildingForeign = 2'000;
+                                                             s.BuildingProvision = 3;   // 15 %
+                                                             s.MachineryOwn = 3'000;
+                                                             s.MachineryForeign = 1'003;
+                                                             s.MachineryProvision = 1;  // 5 %
+                                                             s.StockOwn = 500;
+                                                             s.StockForeign = 50;
+                                                             s.CashSum = 200;
+                                                             s.AdditionalCosts = 100;
+                                                             s.EquipmentCategory = {3, 0, 0, 7};
+                                                             s.EquipmentSum = {200, 50, 0, 100};
+                                                         },
+                                                         false);
+    const std::pair<int, const char*> expected[] = {
+        {1464, "13.805"},  // 10 005 + 3 000 + 500 + 200 + 100
+        {1457, "3.053"},   // 2 000 + 1 003 + 50
+        {1465, "1.800"},
+        {1466, "200"},     // 4 003 × 5 % = 200.15
+        {1459, "4.203"},   // 4 003 × 1.05 = 4 203.15
+        {1333, "4.953"},   // machinery 4 203 and stock 550, cash 200
+        {1489, "350"},
+    };
+    for (const auto& [id, text] : expected) EXPECT_EQ(Text(texts, id), CString(text)) << "label " << id;
 }
 
 }  // namespace
