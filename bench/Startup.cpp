@@ -2,19 +2,24 @@
 // empty main window of the same size, measured the same way:
 // - StartToPaintedMainWindow: inside one process whose GUI is set up (Qt, the dialog font), the
 //   level (an agent's start), the version and title, the two settings files, the accelerator table,
-//   and the main window built, initialised with its tabs and pages, shown with the declaration
-//   accepted, and painted; BareMainWindowPainted its baseline.
+//   and the main window built, initialised with its tabs and the page it shows, shown and painted
+//   (the declaration, asked for as it shows, open until then); BareMainWindowPainted its baseline.
 // - FirstStart/program and FirstStart/bare: the start as the user meets it, from a new process's
 //   start (the libraries loaded, the GUI set up) to its window painted. Each iteration starts this
 //   program again as a child that reports that time; both children are this same program, so they
-//   load the same libraries.
+//   load the same libraries. Each also counts the processor time the child used by then
+//   (processor_ms), which a loaded machine disturbs least.
 // Run the pairs alternating, several times each, and compare their minima and medians:
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_Startup
 //     --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// With QT_QPA_PLATFORM=xcb and a display (a virtual one will do) the windows come onto a screen as
+// the user's do; each wait for a paint ends after ten seconds at most.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,7 +35,6 @@
 #include <string>
 #include <vector>
 
-#include "PaintWatch.h"
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/CTavrinDlg.h"
 #include "document/CTavrin.h"
@@ -65,28 +69,90 @@ double MillisecondsSinceProcessStart() {
     return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startSeconds) * 1000.0;
 }
 
+// Notes a widget's first paint and ends a wait for it; the wait also ends after ten seconds, so
+// that a window that never comes onto the screen gives no figure instead of hanging.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget& widget) : m_widget(widget) { m_widget.installEventFilter(this); }
+    ~FirstPaint() override { m_widget.removeEventFilter(this); }
+    FirstPaint(const FirstPaint&) = delete;
+    FirstPaint& operator=(const FirstPaint&) = delete;
+
+    // Runs the events, as the one loop of a program does, until the widget has painted.
+    bool Wait() {
+        if (!m_painted) {
+            QEventLoop loop;
+            m_loops.push_back(&loop);
+            QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+            loop.exec();
+            m_loops.pop_back();
+        }
+        return m_painted;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            m_painted = true;
+            // Each waiting loop, a declaration's inside the main window's too, ends once the paint has run.
+            for (QEventLoop* loop : m_loops) loop->quit();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+    std::vector<QEventLoop*> m_loops;
+    bool m_painted = false;
+};
+
+// The processor time the process has used so far (all its threads), in milliseconds: the figure a
+// loaded machine disturbs least.
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1000.0 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+// What a start took up to its window painted: time since the process started and processor time.
+struct StartFigures {
+    double wallMs = 0;
+    double processorMs = 0;
+    static StartFigures Now() { return {MillisecondsSinceProcessStart(), ProcessorMilliseconds()}; }
+};
+
 void ShowBareWindowUntilPainted() {
     QMainWindow window;
     window.resize(kWindowWidth, kWindowHeight);
-    PaintWatch painted(window);
+    FirstPaint painted(window);
     window.show();
-    painted.WaitForPaint();
+    painted.Wait();
 }
 
-// Ends the main window as soon as it has painted, the declaration accepted; what the program's
-// start took, from the process's start, is kept once.
+// Ends the main window as soon as it has painted; what the program's start took, from the
+// process's start, is kept once. The declaration, asked for as the main window shows, stays open
+// until then, as it would for a person: one loop runs both windows.
 class EndWhenPainted : public ModalLoopService {
 public:
     void Run(CDialog& dialog) override {
         if (dialog.GetTemplateId() == kMainWindow) {
-            PaintWatch(*dialog.m_hWnd->widget).WaitForPaint();
-            QApplication::processEvents();  // the declaration, posted at the first showing
-            if (firstPaintedMs == 0) firstPaintedMs = MillisecondsSinceProcessStart();
+            FirstPaint painted(*dialog.m_hWnd->widget);
+            m_mainWindow = &painted;
+            WaitForMainWindow();
+            m_mainWindow = nullptr;
+        } else {
+            WaitForMainWindow();
         }
         if (!dialog.HasEnded()) dialog.EndDialog(dialog.GetTemplateId() == kMainWindow ? IDCANCEL : IDOK);
     }
     void Ended(CDialog&) override {}
-    double firstPaintedMs = 0;
+    StartFigures firstPainted;
+
+private:
+    void WaitForMainWindow() {
+        if (m_mainWindow && m_mainWindow->Wait() && firstPainted.wallMs == 0) firstPainted = StartFigures::Now();
+    }
+    FirstPaint* m_mainWindow = nullptr;
 };
 
 void StartTheProgram(EndWhenPainted& loop) {
@@ -107,10 +173,10 @@ void BareMainWindowPainted(benchmark::State& state) {
     for (auto _ : state) ShowBareWindowUntilPainted();
 }
 
-// The child's own figure: this program started again with the switch, read from its output.
-double ChildStartMilliseconds(const char* mode) {
+// The child's own figures: this program started again with the switch, read from its output.
+StartFigures ChildStart(const char* mode) {
     int out[2];
-    if (pipe(out) != 0) return -1;
+    if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -126,21 +192,27 @@ double ChildStartMilliseconds(const char* mode) {
     char buffer[64];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
     close(out[0]);
-    if (spawned != 0) return -1;
+    if (spawned != 0) return {};
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::atof(report.c_str()) : -1;
+    StartFigures figures;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        std::sscanf(report.c_str(), "%lf %lf", &figures.wallMs, &figures.processorMs);
+    return figures;
 }
 
 void FirstStart(benchmark::State& state, const char* mode) {
+    double processorMs = 0;
     for (auto _ : state) {
-        const double ms = ChildStartMilliseconds(mode);
-        if (ms <= 0) {
+        const StartFigures figures = ChildStart(mode);
+        if (figures.wallMs <= 0) {
             state.SkipWithError("the child start gave no figure");
             return;
         }
-        state.SetIterationTime(ms / 1000.0);
+        state.SetIterationTime(figures.wallMs / 1000.0);
+        processorMs += figures.processorMs;
     }
+    state.counters["processor_ms"] = benchmark::Counter(processorMs, benchmark::Counter::kAvgIterations);
 }
 
 double Minimum(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
@@ -153,21 +225,21 @@ BENCHMARK_CAPTURE(FirstStart, bare, "bare")
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->ComputeStatistics("min", Minimum);
 
 // A child started by FirstStart: sets its GUI up, shows its window, prints the milliseconds from
-// its process's start to the window painted.
+// its process's start to the window painted and the processor time used by then.
 int RunChild(int argc, char** argv, const std::string& mode) {
-    double ms = 0;
+    StartFigures figures;
     if (mode == "bare") {
         QApplication app(argc, argv);
         ShowBareWindowUntilPainted();
-        ms = MillisecondsSinceProcessStart();
+        figures = StartFigures::Now();
     } else {
         GuiSetup gui(argc, argv);
         EndWhenPainted loop;
         StartTheProgram(loop);
-        ms = loop.firstPaintedMs;
+        figures = loop.firstPainted;
     }
-    std::printf("%.3f\n", ms);
-    return ms > 0 ? 0 : 1;
+    std::printf("%.3f %.3f\n", figures.wallMs, figures.processorMs);
+    return figures.wallMs > 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ LRESULT CTavrinDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CTavrinDlg::OnShowProductInfo(WPARAM, LPARAM) {
+    // The window is drawn whole before the declaration is made and opened over it, so that the
+    // start shows the window without waiting for the declaration.
+    UpdateWindow();
     CDlgIPID declaration(this);
     // Without the declaration the program does not go on.
     if (declaration.DoModal() == IDCANCEL) EndDialog(IDCANCEL);

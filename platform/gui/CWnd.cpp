@@ -1,6 +1,9 @@
 #include "platform/gui/CWnd.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 #include <QScrollBar>
 
 #include "platform/core/CException.h"
@@ -13,6 +16,40 @@
 #include "platform/gui/qt/WindowText.h"
 
 namespace {
+// How long a window just shown may take to come onto the screen before it is painted anyway.
+constexpr int kExposeWaitMs = 1000;
+
+// Ends a loop once the window has come onto the screen (after the window has handled it).
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow& window, QEventLoop& loop) : m_window(window), m_loop(loop) { m_window.installEventFilter(this); }
+    ~ExposeWatch() override { m_window.removeEventFilter(this); }
+    ExposeWatch(const ExposeWatch&) = delete;
+    ExposeWatch& operator=(const ExposeWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose && m_window.isExposed()) m_loop.quit();
+        return false;
+    }
+
+private:
+    QWindow& m_window;
+    QEventLoop& m_loop;
+};
+
+// A window shown is on the screen at once on the system the program was made for; the window
+// system here maps it a little later, and until then a repaint draws nothing. So the events run,
+// the person's input held back, until the screen shows the window.
+void WaitUntilOnScreen(QWidget& widget) {
+    QWindow* window = widget.window()->windowHandle();
+    if (!window || window->isExposed()) return;
+    QEventLoop loop;
+    const ExposeWatch watch(*window, loop);
+    QTimer::singleShot(kExposeWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 // The window whose data exchange is running: its controls' notifications are not dispatched
 // while the exchange writes into them.
 HWND g_lockoutNotifyWindow = nullptr;
@@ -208,7 +245,9 @@ void CWnd::Invalidate(BOOL) {
 }
 
 void CWnd::UpdateWindow() {
-    if (m_hWnd && m_hWnd->widget->isVisible()) m_hWnd->widget->repaint();
+    if (!m_hWnd || !m_hWnd->widget->isVisible()) return;
+    WaitUntilOnScreen(*m_hWnd->widget);
+    m_hWnd->widget->repaint();
 }
 
 void CWnd::SetRedraw(BOOL redraw) {

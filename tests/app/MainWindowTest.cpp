@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
+#include <QWindow>
 
 #include <fstream>
 
@@ -145,6 +146,20 @@ TEST_F(MainWindow, TheDeclarationIsAskedForOncePerRun) {
     EXPECT_EQ(g_ProductInfoShown, 1);
     RunMainWindow(close, nullptr);
     EXPECT_EQ(declarations, 1);
+}
+
+// The start shows the main window drawn before the declaration is made over it.
+TEST_F(MainWindow, TheWindowIsOnTheScreenBeforeTheDeclarationOpens) {
+    bool shownFirst = false;
+    const auto declaration = [&shownFirst](CDialog& dialog) {
+        // The declaration belongs to the main window.
+        const QWidget* owner = dialog.m_hWnd->widget->parentWidget();
+        const QWindow* main = owner ? owner->windowHandle() : nullptr;
+        shownFirst = main && main->isExposed();
+        ui::Click(dialog, IDOK);
+    };
+    RunMainWindow([](CDialog& window) { window.EndDialog(IDCANCEL); }, declaration);
+    EXPECT_TRUE(shownFirst);
 }
 
 // Closing the declaration ends the program at once: no exit question, even for a changed offer.
