@@ -76,6 +76,7 @@ void CDlgTelephely::CopyToDocument(bool full) {
 }
 
 void CDlgTelephely::CopyFromDocument(bool full) {
+    m_WaitingForSite = false;
     if (!IsSiteInUse()) return;
     m_Fields.CopyFromSite(g_Offer.Sites[static_cast<size_t>(m_SiteIndex)], full);
     // The code now shown is the site's, not typed: leaving its field opens no picker.
@@ -85,8 +86,8 @@ void CDlgTelephely::CopyFromDocument(bool full) {
 // ---- Data exchange ----
 
 void CDlgTelephely::DoDataExchange(CDataExchange* dx) {
-    // 1. Without a site of its own the page shows nothing.
-    if (!IsSiteInUse()) return;
+    // 1. Without a site of its own the page shows nothing, nor a renewed page before its site.
+    if (!IsSiteInUse() || m_WaitingForSite) return;
     // 2. Controls.
     COfferPage::DoDataExchange(dx);
     for (size_t i = 0; i < kAmountIds.size(); ++i) DDX_Control(dx, kAmountIds[i], m_Amounts[i]);
