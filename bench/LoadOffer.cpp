@@ -1,14 +1,15 @@
 // Loading the largest offer (fifteen sites, 150 further buildings each) into the main window as
 // "Visszatöltés..." does it: the file read, the site pages brought to the offer's fifteen, every
 // page filled from the offer and the shown one painted, and what the load let go of freed, as the
-// event loop frees it right after. Two cases:
+// event loop frees it right after. Cases:
 // - NewWindow: into the window as it starts, with one site (the pages beyond the first are taken
 //   away again before each iteration, outside the time);
-// - Reload: into the window that already shows the fifteen sites.
+// - Reload/N: the largest offer's first N sites into the window that already shows N sites (1, 5
+//   and 15: the time grows with the sites in a straight line).
 // Beside them the document-level load of the same file, the baseline, and the program's resident
 // size: with the new offer it starts with, and after the loads with every page shown once (VmRSS
 // and its peak VmHWM).
-// Run the three alternating, several times each, and compare their minima and medians:
+// Run them alternating, several times each, and compare their minima and medians:
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_LoadOffer
 //     --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -40,12 +41,20 @@ namespace fs = std::filesystem;
 
 const fs::path kFolder = fs::temp_directory_path() / "corvalinde-bench-load";
 const fs::path kOffer = kFolder / "legnagyobb.tvd";
+constexpr int kReloadSiteCounts[] = {1, 5};  // and the largest offer's 15
 
-// The open dialog always chooses the largest offer.
-class ChooseLargestOffer : public FileDialogService {
+// The largest offer, or its first sites only.
+fs::path OfferOfSites(int sites) {
+    return sites == CTavTabCtrl::kMaxSites ? kOffer : kFolder / ("legnagyobb-" + std::to_string(sites) + ".tvd");
+}
+
+fs::path g_Chosen = kOffer;
+
+// The open dialog chooses the offer the benchmark names.
+class ChooseOffer : public FileDialogService {
 public:
     bool Run(const FileDialogRequest&, CString& path) override {
-        path = kOffer.string().c_str();
+        path = g_Chosen.string().c_str();
         return true;
     }
 };
@@ -73,15 +82,26 @@ void LoadIntoWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void LoadLargestOffer(benchmark::State& state, bool reload) {
+void LoadLargestOffer(benchmark::State& state) {
     CTavTabCtrl& tabs = g_Window->Tabs();
+    g_Chosen = kOffer;
     for (auto _ : state) {
         state.PauseTiming();
-        if (reload && tabs.GetSiteCount() != CTavTabCtrl::kMaxSites) LoadIntoWindow();
-        if (!reload) {
-            for (int tab = tabs.GetSiteCount(); tab >= 2; --tab) g_Window->RemoveSiteTab(tab);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        for (int tab = tabs.GetSiteCount(); tab >= 2; --tab) g_Window->RemoveSiteTab(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        LoadIntoWindow();
+    }
+    state.counters["site_tabs"] = tabs.GetSiteCount();
+}
+
+void ReloadOffer(benchmark::State& state) {
+    CTavTabCtrl& tabs = g_Window->Tabs();
+    const int sites = static_cast<int>(state.range(0));
+    g_Chosen = OfferOfSites(sites);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (tabs.GetSiteCount() != sites) LoadIntoWindow();
         state.ResumeTiming();
         LoadIntoWindow();
     }
@@ -94,8 +114,9 @@ void DocumentLevelLoad(benchmark::State& state) {
 
 double Minimum(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
-BENCHMARK_CAPTURE(LoadLargestOffer, NewWindow, false)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
-BENCHMARK_CAPTURE(LoadLargestOffer, Reload, true)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(LoadLargestOffer)->Name("LoadLargestOffer/NewWindow")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(ReloadOffer)->Name("LoadLargestOffer/Reload")->Arg(1)->Arg(5)->Arg(CTavTabCtrl::kMaxSites)
+    ->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(DocumentLevelLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
 
 // The declaration is accepted; the main window runs the benchmarks and closes.
@@ -131,13 +152,18 @@ int main(int argc, char** argv) {
 
     fs::create_directories(kFolder);
     CommandLine::Set((kFolder / "corvalinde").string().c_str(), "");
+    for (const int sites : kReloadSiteCounts) {
+        FillLargestOffer();
+        g_Offer.SiteCount = sites;
+        SaveOfferFile(OfferOfSites(sites).string().c_str());
+    }
     FillLargestOffer();
     SaveOfferFile(kOffer.string().c_str());
     g_Offer.ResetAll();
     g_SavedOffer.ResetAll();
 
     LoadInMainWindow loop;
-    ChooseLargestOffer files;
+    ChooseOffer files;
     AnswerNo boxes;
     ScopedService<ModalLoopService> modal(loop);
     ScopedService<FileDialogService> dialogs(files);

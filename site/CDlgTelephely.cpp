@@ -77,6 +77,7 @@ void CDlgTelephely::CopyToDocument(bool full) {
 }
 
 void CDlgTelephely::CopyFromDocument(bool full) {
+    m_WaitingForSite = false;
     if (!IsSiteInUse()) return;
     m_Fields.CopyFromSite(g_Offer.Sites[static_cast<size_t>(m_SiteIndex)], full);
     // The code now shown is the site's, not typed: leaving its field opens no picker.
@@ -88,8 +89,8 @@ void CDlgTelephely::CopyFromDocument(bool full) {
 void CDlgTelephely::DoDataExchange(CDataExchange* dx) {
     // Asked for this exchange only, not for any that runs inside it.
     const bool figuresOnly = std::exchange(m_ShowingFiguresOnly, false);
-    // 1. Without a site of its own the page shows nothing.
-    if (!IsSiteInUse()) return;
+    // 1. Without a site of its own the page shows nothing, nor a renewed page before its site.
+    if (!IsSiteInUse() || m_WaitingForSite) return;
     if (figuresOnly) {
         UpdateCashMultiplierCheck();  // 5.
         ShowFigures();

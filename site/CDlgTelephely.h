@@ -147,7 +147,9 @@ public:
 
     // The page made ready before its first showing (site/CDlgTelephelyInit.cpp).
     BOOL OnInitDialog() override;
-    // The page kept for a newly loaded offer made as a new page is, on the windows it has.
+    // The page kept for a newly loaded offer made as a new page is, on the windows it has. It
+    // shows nothing of its working copy until it takes the site from the offer: what it would
+    // show before that, the exchange that follows shows once.
     void Renew();
 
 protected:
@@ -203,6 +205,8 @@ private:
     int m_RowsClearing = 0;
     std::optional<HeldShowing> m_HeldShowing;
     bool m_ShowingFiguresOnly = false;
+    // From a renewal until the page takes its site from the offer: no exchange runs.
+    bool m_WaitingForSite = false;
 
     // ---- Data exchange ----
     void ExchangeChoices(CDataExchange* dx);
@@ -250,6 +254,8 @@ private:
     CFont m_RuntimeFont;
     // The controls made at run time, in the order they were made.
     std::vector<std::unique_ptr<CWnd>> m_RuntimeControls;
+    // Where and as what they were made, for a renewal to put them back.
+    std::vector<RuntimeControl> m_RuntimeLayout;
 
     // =========================================================================================
     // Approvals withdrawn (site/CDlgTelephelyApprovals.cpp)

@@ -50,6 +50,13 @@ constexpr IdRange kBoldLabels[] = {
     {1529, 1529}, {1533, 1533}, {1545, 1545}, {1568, 1568}, {1547, 1549}, {1566, 1566},
 };
 
+// The choice lists the page fills itself (FillChoiceLists).
+constexpr std::array<int, 15> kFilledLists{
+    kBuildingValuationListId, kMachineryValuationListId, kPropertyDeductibleListId, kBurglaryDeductibleListId,
+    kBurglaryLocationId,      kShareListId,              kEquipmentCategoryIds[0], kEquipmentCategoryIds[1],
+    kEquipmentCategoryIds[2], kEquipmentCategoryIds[3],  kGlassKindIds[0],         kGlassKindIds[1],
+    kGlassKindIds[2],         kGlassKindIds[3],          kWineryLimitListId};
+
 constexpr int kFontLabel = 1438;  // the run-time controls take its font
 constexpr int kLaptopSelectionHeight = 14;
 constexpr int kNotLaptop = 1;
@@ -62,8 +69,20 @@ void ForEachId(std::span<const IdRange> ranges, Visit visit) {
         for (int id = range.First; id <= range.Last; ++id) visit(id);
 }
 
+// The list holds the texts and nothing is chosen; a kept page's list that holds them already keeps
+// its items.
 void Fill(CComboBox* list, int count, CString (*text)(int)) {
     if (!list) return;
+    bool holds = list->GetCount() == count;
+    for (int i = 0; holds && i < count; ++i) {
+        CString item;
+        list->GetLBText(i, item);
+        holds = item == text(i);
+    }
+    if (holds) {
+        list->SetCurSel(-1);
+        return;
+    }
     list->ResetContent();
     for (int i = 0; i < count; ++i) list->AddString(text(i));
 }
@@ -83,6 +102,7 @@ BOOL CDlgTelephely::OnInitDialog() {
     m_ScrollForm.Init(*this);
     // 2. and 3.
     BindDecoratedControls();
+    SetUpFramesAndLabels();
     ShowAsMade(/*makeRuntimeControls=*/true);
     return TRUE;
 }
@@ -96,7 +116,8 @@ void CDlgTelephely::Renew() {
     m_HeldShowing.reset();
     m_ExchangeTexts.reset();
     m_PostalLookup.Disarm();
-    RestoreControlsAsMade();
+    m_WaitingForSite = true;
+    RestoreControlsAsMade(kFilledLists);
     m_ScrollForm.position = 0;
     SetScrollPos(SB_VERT, 0, TRUE);
     // 1.
@@ -104,9 +125,9 @@ void CDlgTelephely::Renew() {
     ShowAsMade(/*makeRuntimeControls=*/false);
 }
 
-// Steps 3 to 12 of the initialisation; the run-time controls are made, or put back as made.
+// Steps 4 to 12 of the initialisation; the run-time controls are made, or put back as made. (A
+// kept page's frames and labels keep the colours and fonts step 3 gave them.)
 void CDlgTelephely::ShowAsMade(bool makeRuntimeControls) {
-    SetUpFramesAndLabels();
     // 4.
     FillChoiceLists();
     // 5. and 6. Equipment rows by their category, glass rows by their kind.
@@ -215,7 +236,8 @@ std::vector<RuntimeControl> CDlgTelephely::LayOutRuntimeControls() {
 void CDlgTelephely::CreateRuntimeControls() {
     if (CWnd* label = GetDlgItem(kFontLabel)) m_RuntimeFont.CreateFontIndirect(&label->GetFont()->GetLogFont());
     const COLORREF client = g_DialogColours[1];
-    for (const RuntimeControl& c : LayOutRuntimeControls()) {
+    m_RuntimeLayout = LayOutRuntimeControls();
+    for (const RuntimeControl& c : m_RuntimeLayout) {
         const UINT id = static_cast<UINT>(c.Id);
         std::unique_ptr<CWnd> made;
         switch (c.Kind) {
@@ -267,9 +289,8 @@ void CDlgTelephely::CreateRuntimeControls() {
 // Each run-time control in its place, with its caption, enabled, shown and unticked, the laptop
 // lists at "nem laptop", as they were made.
 void CDlgTelephely::RestoreRuntimeControls() {
-    const std::vector<RuntimeControl> layout = LayOutRuntimeControls();
-    for (std::size_t index = 0; index < layout.size() && index < m_RuntimeControls.size(); ++index) {
-        const RuntimeControl& c = layout[index];
+    for (std::size_t index = 0; index < m_RuntimeLayout.size() && index < m_RuntimeControls.size(); ++index) {
+        const RuntimeControl& c = m_RuntimeLayout[index];
         CWnd& made = *m_RuntimeControls[index];
         made.MoveWindow(&c.Rect);
         if (c.Kind == RuntimeControlKind::LaptopList) static_cast<CComboBox&>(made).SetCurSel(kNotLaptop);

@@ -4,15 +4,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
-#include <deque>
+#include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/core/DialogTemplate.h"
 #include "platform/core/VirtualKeys.h"
@@ -29,6 +32,8 @@ struct CDialog::State {
     bool modal = false;
     int result = 0;
     DialogBaseUnits base{7, 14};
+    // The template's controls as they were made, one for each of its lines (null once destroyed).
+    std::vector<QPointer<HWND__>> made;
 };
 
 namespace {
@@ -55,7 +60,9 @@ QWidget* OwnerWidget(CWnd* parent) {
     return widget && widget->isVisible() ? widget->window() : nullptr;
 }
 
-void CreateControls(const DialogTemplate& dialogTemplate, HWND dialog, DialogBaseUnits base) {
+std::vector<QPointer<HWND__>> CreateControls(const DialogTemplate& dialogTemplate, HWND dialog, DialogBaseUnits base) {
+    std::vector<QPointer<HWND__>> made;
+    made.reserve(dialogTemplate.controls.size());
     for (const DialogControl& control : dialogTemplate.controls) {
         const CRect rect = DialogRectToPixels(control.x, control.y, control.cx, control.cy, base);
         const std::string className(control.className);
@@ -63,7 +70,9 @@ void CreateControls(const DialogTemplate& dialogTemplate, HWND dialog, DialogBas
         HWND hwnd = CreateWindowRecord(className.c_str(), text.c_str(), control.style, control.exStyle, rect, dialog,
                                        static_cast<UINT>(control.id));
         if (hwnd && !control.items.empty()) AddTemplateItems(hwnd, control.items);
+        made.emplace_back(hwnd);
     }
+    return made;
 }
 
 // The first control that takes the focus with Tab.
@@ -124,7 +133,7 @@ bool CDialog::CreateFromTemplate(bool modal) {
     else if (dialogTemplate->style & WS_THICKFRAME) widget->resize(client.Width(), client.Height());
     else widget->setFixedSize(client.Width(), client.Height());
     if (dialogTemplate->style & (WS_VSCROLL | WS_HSCROLL)) UpdateWindowScrollBars(hwnd);
-    CreateControls(*dialogTemplate, hwnd, m_state->base);
+    m_state->made = CreateControls(*dialogTemplate, hwnd, m_state->base);
     widget->setEnabled(!(dialogTemplate->style & WS_DISABLED));
     widget->hide();
     return true;
@@ -163,37 +172,86 @@ void CDialog::EndDialog(int result) {
     if (m_state->modal) Service<ModalLoopService>::Get().Ended(*this);
 }
 
-void CDialog::RestoreControlsAsMade() {
+namespace {
+
+bool HoldsTemplateItems(const QComboBox& combo, std::span<const std::string_view> items) {
+    if (combo.count() != static_cast<int>(items.size())) return false;
+    for (int i = 0; i < combo.count(); ++i) {
+        const std::string_view item = items[static_cast<size_t>(i)];
+        if (combo.itemText(i) != QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()))) return false;
+    }
+    return true;
+}
+
+// The items as made and nothing chosen; a list that holds the template's items keeps them.
+void RestoreItems(HWND hwnd, const DialogControl& control) {
+    if (auto* combo = qobject_cast<QComboBox*>(hwnd->widget)) {
+        if (HoldsTemplateItems(*combo, control.items)) {
+            combo->setCurrentIndex(-1);
+            return;
+        }
+        combo->clear();
+    } else if (auto* list = qobject_cast<QListWidget*>(hwnd->widget)) {
+        list->clear();
+    } else {
+        return;
+    }
+    if (!control.items.empty()) AddTemplateItems(hwnd, control.items);
+}
+
+// The caption, set only where the control shows another: a label or button given its own text
+// again would be redrawn for nothing.
+void RestoreCaption(HWND hwnd, const QString& text) {
+    QWidget* widget = hwnd->widget;
+    if (hwnd->kind == WindowKind::Static) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            if (label->text() == (hwnd->style & SS_NOPREFIX ? text : WithoutMnemonics(text))) return;
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        if (group->title() == text) return;
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() == text) return;
+    }
+    SetWindowTextNow(hwnd, FromQt(text));
+}
+
+void RestoreEdit(HWND hwnd, const DialogControl& control, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(hwnd->widget);
+    auto* plain = qobject_cast<QPlainTextEdit*>(hwnd->widget);
+    const bool readOnly = (control.style & ES_READONLY) != 0;
+    const bool shownReadOnly = line ? line->isReadOnly() : plain && plain->isReadOnly();
+    if (readOnly != shownReadOnly || readOnly != ((hwnd->style & ES_READONLY) != 0))
+        if (auto* edit = dynamic_cast<CEdit*>(&hwnd->Target())) edit->SetReadOnly(readOnly);
+    if (line) {
+        // Set again also when the text is the same but the person's typing is still undoable.
+        if (line->text() != text || line->isModified() || line->isUndoAvailable() || line->isRedoAvailable())
+            line->setText(text);
+        line->setCursorPosition(0);
+    } else if (plain) {
+        plain->setPlainText(text);
+    }
+}
+
+}  // namespace
+
+void CDialog::RestoreControlsAsMade(std::span<const int> listsFilledByDialog) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
     if (!dialogTemplate || !m_hWnd) return;
-    // The controls made for each id, in the order they were made (a change of z-order moves a
-    // control among its siblings, never past another of the same id).
-    std::unordered_map<int, std::deque<HWND>> made;
-    for (QObject* child : m_hWnd->widget->children())
-        if (HWND record = HWND__::Of(child)) made[static_cast<int>(record->id)].push_back(record);
-    for (const DialogControl& control : dialogTemplate->controls) {
-        std::deque<HWND>& withId = made[control.id];
-        if (withId.empty()) continue;
-        HWND hwnd = withId.front();
-        withId.pop_front();
+    const size_t count = std::min(dialogTemplate->controls.size(), m_state->made.size());
+    for (size_t index = 0; index < count; ++index) {
+        const DialogControl& control = dialogTemplate->controls[index];
+        HWND hwnd = m_state->made[index];
+        if (!hwnd || hwnd->destroying) continue;
         QWidget* widget = hwnd->widget;
         const QSignalBlocker block(widget);
         const QString text = QString::fromUtf8(control.text.data(), static_cast<int>(control.text.size()));
         PlaceWindow(hwnd, DialogRectToPixels(control.x, control.y, control.cx, control.cy, m_state->base));
         if (hwnd->kind == WindowKind::Edit) {
-            if (auto* edit = dynamic_cast<CEdit*>(&hwnd->Target())) edit->SetReadOnly((control.style & ES_READONLY) != 0);
-            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-                line->setText(text);
-                line->setCursorPosition(0);
-            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-                plain->setPlainText(text);
-            }
+            RestoreEdit(hwnd, control, text);
         } else {
-            if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->clear();
-            if (auto* list = qobject_cast<QListWidget*>(widget)) list->clear();
-            if (!control.items.empty()) AddTemplateItems(hwnd, control.items);
-            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) button->setChecked(false);
-            SetWindowTextNow(hwnd, CString(std::string(control.text)));
+            if (std::ranges::find(listsFilledByDialog, control.id) == listsFilledByDialog.end()) RestoreItems(hwnd, control);
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable() && button->isChecked())
+                button->setChecked(false);
+            RestoreCaption(hwnd, text);
         }
         hwnd->style = control.style;
         hwnd->exStyle = control.exStyle;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/gui/CWnd.h"
 #include "platform/gui/DialogUnits.h"
@@ -39,8 +40,9 @@ public:
     // Every control of the template back as the dialog made it: in its place, with its caption,
     // enabled and shown as the template has them, unticked, with the template's items only, an
     // edit with its read-only style and its caret at the start. Announces nothing; what the
-    // program did to the controls beyond the template is the program's to redo.
-    void RestoreControlsAsMade();
+    // program did to the controls beyond the template is the program's to redo. The lists the
+    // dialog fills itself right after keep their items for it to compare.
+    void RestoreControlsAsMade(std::span<const int> listsFilledByDialog = {});
 
     // For the modal loop: whether EndDialog ran, and with which result.
     bool HasEnded() const;

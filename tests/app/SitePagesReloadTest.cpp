@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemModel>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,17 @@ std::vector<std::string> DescribeWindow(CDialog& window) {
         lines.push_back("page " + std::to_string(index) + (page.IsWindowVisible() ? " shown" : " hidden"));
         DescribeTree(*page.m_hWnd->widget, lines);
     }
+    // The main window's own controls (the premium label the pages write into).
+    for (QObject* child : window.m_hWnd->widget->children())
+        if (HWND record = HWND__::Of(child); record && record != tabs.m_hWnd) lines.push_back("main " + Describe(record));
     return lines;
+}
+
+// The offer as a save would write it: every page's working copy taken into it.
+std::string OfferAsSaved(CDialog& window, const fs::path& file) {
+    CopyAllPagesToDocument(TabsOf(window));
+    SaveOfferFile(file.string().c_str());
+    return ReadFileBytes(file);
 }
 
 class SitePagesReload : public ShellTest {
@@ -143,9 +155,11 @@ protected:
         const fs::path offerA = WriteOfferA(sitesOfA);
         const fs::path offerB = WriteOfferB(sitesOfB);
         std::vector<std::string> fresh, reloaded;
+        std::string freshOffer, reloadedOffer;
         InNewWindow([&](CDialog& window) {
             Load(window, offerB);
             fresh = DescribeWindow(window);
+            freshOffer = OfferAsSaved(window, folder / "fresh.tvd");
         });
         InNewWindow([&](CDialog& window) {
             Load(window, offerA);
@@ -153,7 +167,9 @@ protected:
             doubles::MessageBoxes().Expect(IDNO, "Kívánja menteni");  // the changes to A are not saved
             Load(window, offerB);
             reloaded = DescribeWindow(window);
+            reloadedOffer = OfferAsSaved(window, folder / "reloaded.tvd");
         });
+        EXPECT_TRUE(reloadedOffer == freshOffer) << "the pages' working copies differ from a fresh load's";
         ASSERT_EQ(reloaded.size(), fresh.size());
         int differences = 0;
         for (size_t line = 0; line < fresh.size() && differences < 20; ++line) {
@@ -175,6 +191,40 @@ TEST_F(SitePagesReload, PagesAreAddedOrTakenAwayToTheNewOffersSites) {
         SCOPED_TRACE(std::to_string(a) + " -> " + std::to_string(b));
         ExpectReloadAsFreshLoad(a, b);
     }
+}
+
+// A kept page's choice list that offers the same items for the new offer keeps them: the list is
+// not emptied and filled again.
+TEST_F(SitePagesReload, AKeptPagesListsKeepTheItemsTheyOfferAlike) {
+    const fs::path offerB = WriteOfferB(3);
+    InNewWindow([&](CDialog& window) {
+        Load(window, offerB);
+        struct Watched {
+            QComboBox* list;
+            QStringList items;
+            int removed = 0;
+        };
+        std::vector<std::unique_ptr<Watched>> lists;
+        for (int tab = 1; tab <= TabsOf(window).GetSiteCount(); ++tab) {
+            for (QComboBox* list : TabsOf(window).GetPage(tab)->m_hWnd->widget->findChildren<QComboBox*>()) {
+                auto& watched = *lists.emplace_back(std::make_unique<Watched>(Watched{list, {}}));
+                for (int i = 0; i < list->count(); ++i) watched.items << list->itemText(i);
+                QObject::connect(list->model(), &QAbstractItemModel::rowsRemoved, [&watched] { ++watched.removed; });
+            }
+        }
+        CopyAllPagesToDocument(TabsOf(window));
+        g_SavedOffer.CopyFrom(g_Offer);
+        Load(window, offerB);
+        int alike = 0;
+        for (const auto& watched : lists) {
+            QStringList items;
+            for (int i = 0; i < watched->list->count(); ++i) items << watched->list->itemText(i);
+            if (items != watched->items || items.isEmpty()) continue;
+            ++alike;
+            EXPECT_EQ(watched->removed, 0) << "list " << HWND__::Of(watched->list)->id << " emptied";
+        }
+        EXPECT_GE(alike, 3 * 15) << "each page's lists";
+    });
 }
 
 // The page taken away leaves its parent as one window: its controls go with it, not one by one.
