@@ -53,7 +53,6 @@ constexpr IdRange kBoldLabels[] = {
     {1529, 1529}, {1533, 1533}, {1545, 1545}, {1568, 1568}, {1547, 1549}, {1566, 1566},
 };
 
-constexpr int kFontLabel = 1438;  // the run-time controls take its font
 constexpr int kLaptopSelectionHeight = 14;
 constexpr int kNotLaptop = 1;
 constexpr std::array<const char*, 3> kLaptopChoices{"---", "nem laptop", "laptop"};
@@ -216,7 +215,7 @@ std::vector<RuntimeControl> CDlgTelephely::LayOutRuntimeControls() {
 }
 
 void CDlgTelephely::CreateRuntimeControls() {
-    if (CWnd* label = GetDlgItem(kFontLabel)) m_RuntimeFont.CreateFontIndirect(&label->GetFont()->GetLogFont());
+    if (CWnd* label = GetDlgItem(kRuntimeFontLabelId)) m_RuntimeFont.CreateFontIndirect(&label->GetFont()->GetLogFont());
     const COLORREF client = g_DialogColours[1];
     for (const RuntimeControl& c : LayOutRuntimeControls()) {
         const UINT id = static_cast<UINT>(c.Id);

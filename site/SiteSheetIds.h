@@ -150,4 +150,19 @@ inline constexpr int kGlassSectionId = 1523;
 inline constexpr int kWinerySectionId = 1553;
 inline constexpr int kSummarySectionId = 1546;
 inline constexpr int kClausesSectionId = 1560;
+// The labels of the stock's sum, of the basic and extended cover's, the burglary's and the glass
+// rows' premiums, of the burglary's first-loss share and its limit, of the winery's limit, the
+// site's total, and the summary's names of the basic and the equipment covers.
+inline constexpr int kStockSumLabelId = 1460;
+inline constexpr int kBasicCoverPremiumLabelId = 1296;
+inline constexpr int kBurglaryPremiumLabelId = 1320;
+inline constexpr int kGlassPremiumLabelId = 1545;
+inline constexpr int kShareLabelId = 1326;
+inline constexpr int kShareLimitLabelId = 1325;
+inline constexpr int kWineryLimitLabelId = 1571;
+inline constexpr int kSiteTotalLabelId = 1566;
+inline constexpr int kBasicCoverSummaryNameId = 1935;
+inline constexpr int kEquipmentSummaryNameId = 1937;
+// The caption whose font the run-time controls take.
+inline constexpr int kRuntimeFontLabelId = 1438;
 }  // namespace site_sheet

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "app/shell/MainWindowIds.h"
 #include "bench/LargestOffer.h"
 #include "document/OfferFile.h"
 #include "app/pages/COfferPage.h"
@@ -24,7 +25,7 @@ namespace {
 
 using namespace shell_test;
 
-constexpr int kLoadButton = 1016;
+using main_window::kLoadButton;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 
