@@ -10,19 +10,19 @@
 #include "document/TableAt.h"
 
 const std::array<WineryLimitRow, 8> g_WineryLimitTable{{
-    {"---", "---", 0, 0},
-    {"1.000 eFt/kár/év", "1.000 Ft/kár/év", 4, 1'000},
-    {"2.000 eFt/kár/év", "2.000 Ft/kár/év", 5, 2'000},
-    {"5.000 eFt/kár/év", "5.000 Ft/kár/év", 6, 5'000},
-    {"10.000 eFt/kár/év", "10.000 Ft/kár/év", 8, 10'000},
-    {"20.000 eFt/kár/év", "20.000 Ft/kár/év", 10, 20'000},
-    {"30.000 eFt/kár/év", "30.000 Ft/kár/év", 10, 30'000},
-    {"50.000 eFt/kár/év", "50.000 Ft/kár/év", 10, 50'000},
+    {"---", 0, 0},
+    {"1.000 eFt/kár/év", 4, 1'000},
+    {"2.000 eFt/kár/év", 5, 2'000},
+    {"5.000 eFt/kár/év", 6, 5'000},
+    {"10.000 eFt/kár/év", 8, 10'000},
+    {"20.000 eFt/kár/év", 10, 20'000},
+    {"30.000 eFt/kár/év", 10, 30'000},
+    {"50.000 eFt/kár/év", 10, 50'000},
 }};
 
 namespace {
 
-constexpr WineryLimitRow kNoLimit{"", "", 0, 0};
+constexpr WineryLimitRow kNoLimit{"", 0, 0};
 constexpr int kAutoMinimumVersion = 67;
 constexpr double kFactorTolerance = 0.0001;
 constexpr int kHighestOrdinaryLimit = 4;  // above it the limit is 20 000 eFt or more
@@ -57,8 +57,6 @@ void CBoraszat::Serialize(CArchive& ar) {
 double CBoraszat::GetLimitRate(int index) { return LimitRow(index).Rate; }
 
 CString CBoraszat::GetLimitText(int index) { return LimitRow(index).Text; }
-
-CString CBoraszat::GetLimitTextFt(int index) { return LimitRow(index).TextFt; }
 
 CString CBoraszat::GetDeductibleText() { return "20%, min. 100.000 Ft"; }
 

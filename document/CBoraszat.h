@@ -10,10 +10,9 @@
 #include "platform/core/CString.h"
 
 struct WineryLimitRow {
-    const char* Text;    // "1.000 eFt/kár/év"
-    const char* TextFt;  // "1.000 Ft/kár/év"
-    double Rate;         // per mille
-    int Limit;           // eFt
+    const char* Text;  // "1.000 eFt/kár/év"
+    double Rate;       // per mille
+    int Limit;         // eFt
 };
 extern const std::array<WineryLimitRow, 8> g_WineryLimitTable;
 
@@ -31,7 +30,6 @@ public:
 
     static double GetLimitRate(int index);
     static CString GetLimitText(int index);
-    static CString GetLimitTextFt(int index);
     static CString GetDeductibleText();
     static unsigned GetMinimumPremium();
 

@@ -24,6 +24,7 @@
 #include "platform/gui/CXPGroupBox.h"
 #include "site/SitePremiumTexts.h"
 #include "site/SiteSheetFields.h"
+#include "site/SiteSheetIds.h"
 #include "site/SiteSheetRuntimeControls.h"
 
 class CDlgAjanlat;
@@ -161,20 +162,18 @@ protected:
 
     // Every amount edit of the page: the eight sums insured, the equipment rows' sums and own
     // rates, the computer rows' sums, the glass rows' areas and unit prices, the winery amount.
-    static constexpr std::array<int, 28> kAmountIds = {
-        1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152,   // sums insured
-        1163, 1164, 1165, 1181,                           // equipment sums
-        1493, 1494, 1495, 1559,                           // equipment own rates
-        1175, 1176, 1177,                                 // computer sums
-        1186, 1187, 1188, 1189,                           // glass areas
-        1190, 1195, 1196, 1197,                           // glass unit prices
-        1191,                                             // winery amount
-    };
-    // The page's choice lists but the winery limit, which is a plain list.
-    static constexpr std::array<int, 18> kListIds = {
-        1558, 1073, 1534, 1535, 1536, 1072, 1071, 1070, 1481, 1482, 1483, 1524, 1503,
-        1199, 1068, 1069, 1200, 1209,
-    };
+    static constexpr auto kAmountIds =
+        site_sheet::JoinIds(site_sheet::kPropertySumIds, site_sheet::kEquipmentSumIds, site_sheet::kOwnRateIds,
+                            site_sheet::kComputerSumIds, site_sheet::kGlassAreaIds, site_sheet::kGlassPriceIds,
+                            {site_sheet::kWineryAmountId});
+    // The page's choice lists but the winery limit, which is a plain list and comes last.
+    static constexpr auto kListIds = site_sheet::JoinIds(
+        {site_sheet::kBuildingValuationListId, site_sheet::kMachineryValuationListId,
+         site_sheet::kBuildingProvisionListId, site_sheet::kMachineryProvisionListId,
+         site_sheet::kPropertyDeductibleListId, site_sheet::kBurglaryLocationId, site_sheet::kBurglaryDeductibleListId,
+         site_sheet::kShareListId},
+        site_sheet::kEquipmentCategoryIds, {site_sheet::kEquipmentDeductibleListId}, site_sheet::kGlassKindIds,
+        {site_sheet::kWineryLimitListId});
     CQVNCurrencyEdit& Amount(int id);
     CComboBox* List(int id);
 
@@ -314,7 +313,7 @@ private:
     // The lookup of the postal code left, once the focus has settled.
     LRESULT OnPostalLookup(WPARAM codeId, LPARAM);
     // The postal code and its settlement; armed while the code is typed anew.
-    PostalLookup m_PostalLookup{1064, 1066};
+    PostalLookup m_PostalLookup{site_sheet::kPostalCodeId, site_sheet::kTownId};
     void EquipmentCategoryChanged(size_t row);
     void LaptopChanged(size_t row);
     void TransportCoverClicked(size_t row);

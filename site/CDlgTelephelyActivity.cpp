@@ -41,12 +41,13 @@ constexpr const char* kActivityChangeQuestion =
     "A TEAOR-kód módosítása miatt az új kódhoz tartozó belső szorzók a kalkulált díj változását okozhatják.\n"
     "Megváltoztatja a TEAOR-t?";
 
-constexpr int kDataRecoveryButtonId = 1134;
-
 // The lists and boxes of the property covers that electricity production takes away, besides the
 // sums insured and the rows.
-constexpr int kPropertyCoverControlIds[] = {1534, 1535, 1202, 1203, 1204, 1536, 1070, 1071, 1206, 1207, 1208,
-                                            1503, kDataRecoveryButtonId};
+constexpr int kPropertyCoverControlIds[] = {
+    kBuildingProvisionListId, kMachineryProvisionListId, kExtendedCoverBoxId,     kFlammableStructureBoxId,
+    kPipeNetworkBoxId,        kPropertyDeductibleListId, kShareListId,            kBurglaryDeductibleListId,
+    kBurglaryMachineryBoxId,  kBurglaryStockBoxId,       kBurglaryCashBoxId,      kEquipmentDeductibleListId,
+    kDataRecoveryButtonId};
 
 bool Differs(double value, double expected) { return std::fabs(value - expected) > kMultiplierTolerance; }
 

@@ -28,7 +28,10 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The sections, drawn with a caption band, and the frames inside them.
-constexpr std::array<int, 11> kSections{1436, 1437, 1467, 1468, 1480, 1550, 1572, 1523, 1553, 1546, 1560};
+constexpr std::array<int, 11> kSections{kSiteDataSectionId, kSumsSectionId,      kBasicCoverSectionId,
+                                        kBurglarySectionId, kEquipmentSectionId, kDataRecoverySectionId,
+                                        kSolarSectionId,    kGlassSectionId,     kWinerySectionId,
+                                        kSummarySectionId,  kClausesSectionId};
 constexpr std::array<int, 7> kInnerFrames{1454, 1455, 1456, 1476, 1478, 1477, 1516};
 
 struct IdRange {
@@ -57,7 +60,6 @@ constexpr std::array<int, 15> kFilledLists{
     kEquipmentCategoryIds[2], kEquipmentCategoryIds[3],  kGlassKindIds[0],         kGlassKindIds[1],
     kGlassKindIds[2],         kGlassKindIds[3],          kWineryLimitListId};
 
-constexpr int kFontLabel = 1438;  // the run-time controls take its font
 constexpr int kLaptopSelectionHeight = 14;
 constexpr int kNotLaptop = 1;
 constexpr std::array<const char*, 3> kLaptopChoices{"---", "nem laptop", "laptop"};
@@ -234,7 +236,7 @@ std::vector<RuntimeControl> CDlgTelephely::LayOutRuntimeControls() {
 }
 
 void CDlgTelephely::CreateRuntimeControls() {
-    if (CWnd* label = GetDlgItem(kFontLabel)) m_RuntimeFont.CreateFontIndirect(&label->GetFont()->GetLogFont());
+    if (CWnd* label = GetDlgItem(kRuntimeFontLabelId)) m_RuntimeFont.CreateFontIndirect(&label->GetFont()->GetLogFont());
     const COLORREF client = g_DialogColours[1];
     m_RuntimeLayout = LayOutRuntimeControls();
     for (const RuntimeControl& c : m_RuntimeLayout) {
@@ -326,7 +328,7 @@ void CDlgTelephely::ShowInitialMultipliers() {
     show(kComputerMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::Computers]));
     show(kWineryMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::Winery]));
     show(kSolarMultiplierButtonId, MultiplierText(m[SiteMultiplierSlot::Solar]));
-    for (int id = kFirstSiteMultiplierButton; id < kFirstSiteMultiplierButton + kSiteMultiplierButtonCount; ++id) {
+    for (const int id : kMultiplierButtonIds) {
         if (CWnd* button = GetDlgItem(id)) {
             button->EnableWindow(TRUE);
             button->ShowWindow(SW_SHOW);

@@ -28,9 +28,6 @@ constexpr const char* kComputerCoverInfo =
     "Biztosítható: számítógépek, laptopok, számítástechnikai berendezések\n"
     "Kivéve: Tablet, navigációs berendezések, okos telefonok, mobiltelefonok";
 
-constexpr int kMachineryBoxId = 1206;
-constexpr int kStockBoxId = 1207;
-constexpr int kInfoButtonId = 1939;
 // Burglary risk locations.
 constexpr int kCountryside = 1;
 
@@ -205,9 +202,9 @@ void CDlgTelephely::OnCbnSelchangeBurglaryShare() {
     const SiteSheetFields& f = m_Fields;
     // Cash does not count towards the first-loss limit.
     double covered = 0;
-    if (IsTicked(*this, kMachineryBoxId))
+    if (IsTicked(*this, kBurglaryMachineryBoxId))
         covered += CTavrin::ApplyValueProvision(f.MachineryOwn, f.MachineryForeign, f.MachineryProvision);
-    if (IsTicked(*this, kStockBoxId)) covered += CTavrin::SumOwnForeign(f.StockOwn, f.StockForeign);
+    if (IsTicked(*this, kBurglaryStockBoxId)) covered += CTavrin::SumOwnForeign(f.StockOwn, f.StockForeign);
     const int choice = Selection(*this, kShareListId);
     if (CTavrin::GetFirstRiskPercent(choice < 0 ? 0 : choice) * covered / 100 < kLeastShareLimit) {
         AfxMessageBox(kShareLimitTooLow, MB_OK | MB_ICONWARNING);
@@ -241,7 +238,7 @@ void CDlgTelephely::OnBnClickedCashInternalMultiplier() {
 
 void CDlgTelephely::OnBnClickedComputerCoverInfo() {
     AfxMessageBox(kComputerCoverInfo, MB_OK | MB_ICONWARNING);
-    if (CWnd* button = GetDlgItem(kInfoButtonId)) {
+    if (CWnd* button = GetDlgItem(kComputerInfoButtonId)) {
         button->Invalidate();
         button->UpdateWindow();
     }
@@ -296,31 +293,32 @@ BOOL CDlgTelephely::OnCommand(WPARAM wParam, LPARAM lParam) { return COfferPage:
 const MessageMap* CDlgTelephely::InputMessageMap() const {
     using T = CDlgTelephely;
     static const MessageMap map(COfferPage::GetMessageMap(), {
-        // Amounts: sums insured, equipment and computer sums, glass areas and prices, winery.
-        ON_CONTROL_RANGE(EN_CHANGE, 1145, 1152, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1160, 1160, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1163, 1165, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1181, 1181, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1175, 1177, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1186, 1191, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1195, 1197, &T::OnAmountChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1493, 1495, &T::OnOwnRateChanged),
-        ON_CONTROL_RANGE(EN_CHANGE, 1559, 1559, &T::OnOwnRateChanged),
+        // Amounts: sums insured, equipment and computer sums, glass areas and prices, winery. A range
+        // runs over edits whose ids are neighbours; an id in it that is no amount is passed by.
+        ON_CONTROL_RANGE(EN_CHANGE, kPropertySumIds[0], kPropertySumIds[7], &T::OnAmountChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kPropertySumIds[4], kPropertySumIds[4], &T::OnAmountChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kEquipmentSumIds[0], kEquipmentSumIds[2], &T::OnAmountChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kEquipmentSumIds[3], kEquipmentSumIds[3], &T::OnAmountChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kComputerSumIds[0], kComputerSumIds[2], &T::OnAmountChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kGlassAreaIds[0], kWineryAmountId, &T::OnAmountChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kGlassPriceIds[1], kGlassPriceIds[3], &T::OnAmountChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kOwnRateIds[0], kOwnRateIds[2], &T::OnOwnRateChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kOwnRateIds[3], kOwnRateIds[3], &T::OnOwnRateChanged),
         // Rows enabled by their choice.
-        ON_CBN_SELCHANGE(1481, &T::OnCbnSelchangeEquipmentCategory1),
-        ON_CBN_SELCHANGE(1482, &T::OnCbnSelchangeEquipmentCategory2),
-        ON_CBN_SELCHANGE(1483, &T::OnCbnSelchangeEquipmentCategory3),
-        ON_CBN_SELCHANGE(1524, &T::OnCbnSelchangeEquipmentCategory4),
-        ON_CBN_SELCHANGE(1594, &T::OnCbnSelchangeLaptop1),
-        ON_CBN_SELCHANGE(1595, &T::OnCbnSelchangeLaptop2),
-        ON_CBN_SELCHANGE(1596, &T::OnCbnSelchangeLaptop3),
-        ON_BN_CLICKED(1591, &T::OnBnClickedTransportCover1),
-        ON_BN_CLICKED(1592, &T::OnBnClickedTransportCover2),
-        ON_BN_CLICKED(1593, &T::OnBnClickedTransportCover3),
-        ON_CBN_SELCHANGE(1199, &T::OnCbnSelchangeGlassType1),
-        ON_CBN_SELCHANGE(1068, &T::OnCbnSelchangeGlassType2),
-        ON_CBN_SELCHANGE(1069, &T::OnCbnSelchangeGlassType3),
-        ON_CBN_SELCHANGE(1200, &T::OnCbnSelchangeGlassType4),
+        ON_CBN_SELCHANGE(kEquipmentCategoryIds[0], &T::OnCbnSelchangeEquipmentCategory1),
+        ON_CBN_SELCHANGE(kEquipmentCategoryIds[1], &T::OnCbnSelchangeEquipmentCategory2),
+        ON_CBN_SELCHANGE(kEquipmentCategoryIds[2], &T::OnCbnSelchangeEquipmentCategory3),
+        ON_CBN_SELCHANGE(kEquipmentCategoryIds[3], &T::OnCbnSelchangeEquipmentCategory4),
+        ON_CBN_SELCHANGE(kLaptopListIds[0], &T::OnCbnSelchangeLaptop1),
+        ON_CBN_SELCHANGE(kLaptopListIds[1], &T::OnCbnSelchangeLaptop2),
+        ON_CBN_SELCHANGE(kLaptopListIds[2], &T::OnCbnSelchangeLaptop3),
+        ON_BN_CLICKED(kTransportBoxIds[0], &T::OnBnClickedTransportCover1),
+        ON_BN_CLICKED(kTransportBoxIds[1], &T::OnBnClickedTransportCover2),
+        ON_BN_CLICKED(kTransportBoxIds[2], &T::OnBnClickedTransportCover3),
+        ON_CBN_SELCHANGE(kGlassKindIds[0], &T::OnCbnSelchangeGlassType1),
+        ON_CBN_SELCHANGE(kGlassKindIds[1], &T::OnCbnSelchangeGlassType2),
+        ON_CBN_SELCHANGE(kGlassKindIds[2], &T::OnCbnSelchangeGlassType3),
+        ON_CBN_SELCHANGE(kGlassKindIds[3], &T::OnCbnSelchangeGlassType4),
         // Limits checked on choosing.
         ON_CBN_SELCHANGE(kShareListId, &T::OnCbnSelchangeBurglaryShare),
         ON_CBN_SELCHANGE(kWineryLimitListId, &T::OnCbnSelchangeWineryLimit),
@@ -330,31 +328,32 @@ const MessageMap* CDlgTelephely::InputMessageMap() const {
         ON_MESSAGE(WM_POSTAL_LOOKUP, &T::OnPostalLookup),
         // Single buttons.
         ON_BN_CLICKED(kCashMultiplierBoxId, &T::OnBnClickedCashInternalMultiplier),
-        ON_BN_CLICKED(kInfoButtonId, &T::OnBnClickedComputerCoverInfo),
+        ON_BN_CLICKED(kComputerInfoButtonId, &T::OnBnClickedComputerCoverInfo),
         // Everything else re-reads the page.
-        ON_BN_CLICKED(1202, &T::OnFieldChanged),
-        ON_BN_CLICKED(1203, &T::OnFieldChanged),
-        ON_BN_CLICKED(1204, &T::OnFieldChanged),
-        ON_BN_CLICKED(1205, &T::OnFieldChanged),
-        ON_BN_CLICKED(kMachineryBoxId, &T::OnFieldChanged),
-        ON_BN_CLICKED(kStockBoxId, &T::OnFieldChanged),
-        ON_BN_CLICKED(1208, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1534, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1535, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1536, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1071, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1072, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1503, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1558, &T::OnFieldChanged),
-        ON_CBN_SELCHANGE(1073, &T::OnFieldChanged),
-        ON_EN_UPDATE(168, &T::OnFieldChanged),
-        ON_EN_UPDATE(1065, &T::OnFieldChanged),
-        ON_EN_UPDATE(1143, &T::OnFieldChanged),
+        ON_BN_CLICKED(kExtendedCoverBoxId, &T::OnFieldChanged),
+        ON_BN_CLICKED(kFlammableStructureBoxId, &T::OnFieldChanged),
+        ON_BN_CLICKED(kPipeNetworkBoxId, &T::OnFieldChanged),
+        ON_BN_CLICKED(kNoBurglaryCoverBoxId, &T::OnFieldChanged),
+        ON_BN_CLICKED(kBurglaryMachineryBoxId, &T::OnFieldChanged),
+        ON_BN_CLICKED(kBurglaryStockBoxId, &T::OnFieldChanged),
+        ON_BN_CLICKED(kBurglaryCashBoxId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kBuildingProvisionListId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kMachineryProvisionListId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kPropertyDeductibleListId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kBurglaryDeductibleListId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kBurglaryLocationId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kEquipmentDeductibleListId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kBuildingValuationListId, &T::OnFieldChanged),
+        ON_CBN_SELCHANGE(kMachineryValuationListId, &T::OnFieldChanged),
+        ON_EN_UPDATE(kSiteNameId, &T::OnFieldChanged),
+        ON_EN_UPDATE(kStreetId, &T::OnFieldChanged),
+        ON_EN_UPDATE(kActivityDescriptionId, &T::OnFieldChanged),
         ON_EN_UPDATE(kClauseTextId, &T::OnFieldChanged),
-        ON_CONTROL_RANGE(EN_UPDATE, 1153, 1159, &T::OnRowTextChanged),
-        ON_CONTROL_RANGE(EN_UPDATE, 1161, 1162, &T::OnRowTextChanged),
-        ON_CONTROL_RANGE(EN_UPDATE, 1166, 1174, &T::OnRowTextChanged),
-        ON_CONTROL_RANGE(EN_UPDATE, 1178, 1180, &T::OnRowTextChanged),
+        // The rows' texts: the equipment rows' pieces, names and years, the computer rows' the same.
+        ON_CONTROL_RANGE(EN_UPDATE, kEquipmentPiecesIds[0], kEquipmentYearIds[0], &T::OnRowTextChanged),
+        ON_CONTROL_RANGE(EN_UPDATE, kEquipmentYearIds[1], kEquipmentYearIds[2], &T::OnRowTextChanged),
+        ON_CONTROL_RANGE(EN_UPDATE, kComputerPiecesIds[0], kComputerYearIds[2], &T::OnRowTextChanged),
+        ON_CONTROL_RANGE(EN_UPDATE, kEquipmentPiecesIds[3], kEquipmentYearIds[3], &T::OnRowTextChanged),
     });
     return &map;
 }

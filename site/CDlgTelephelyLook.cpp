@@ -17,7 +17,10 @@ constexpr COLORREF kInfoColour = RGB(245, 200, 35);
 constexpr COLORREF kPageColour = RGB(119, 203, 230);
 constexpr COLORREF kCashBoxText = RGB(200, 0, 0);
 // The check boxes drawn on the page colour.
-constexpr int kColouredBoxIds[] = {1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1210, 1591, 1592, 1593};
+constexpr auto kColouredBoxIds =
+    JoinIds({kBasicCoverBoxId, kExtendedCoverBoxId, kFlammableStructureBoxId, kPipeNetworkBoxId, kNoBurglaryCoverBoxId,
+             kBurglaryMachineryBoxId, kBurglaryStockBoxId, kBurglaryCashBoxId, kCashMultiplierBoxId},
+            kTransportBoxIds);
 
 }  // namespace
 

@@ -19,11 +19,6 @@ using namespace site_sheet;
 constexpr int kHighWineryLimitApproval = 51;
 constexpr int kHighestOrdinaryWineryLimit = 4;
 
-// Run-time controls of the page.
-constexpr int kMultiplierButtonIds[] = {kBasicMultiplierButtonId,    kBurglaryMultiplierButtonId, kElectricalMultiplierButtonId,
-                                       kGlassMultiplierButtonId,    kComputerMultiplierButtonId, kWineryMultiplierButtonId,
-                                       kSolarMultiplierButtonId};
-
 CString Formatted(const char* format, double value) {
     CString text;
     text.Format(format, value);
@@ -102,7 +97,7 @@ void CDlgTelephely::EnableWineryControls(int s) {
 
 int CDlgTelephely::IsComputerPremiumZero() {
     CString text;
-    GetDlgItemText(kComputerPremiumId, text);
+    GetDlgItemText(kComputerPremiumLabelId, text);
     text.Remove('.');
     return AfxAtol(text) == 0 ? 1 : 0;
 }
@@ -110,20 +105,20 @@ int CDlgTelephely::IsComputerPremiumZero() {
 unsigned CDlgTelephely::ShowDataRecoveryPremium() {
     const CTelephely* site = OwnSite();
     if (!site || IsComputerPremiumZero()) {
-        SetDlgItemText(kDataRecoveryPremiumId, "0");
+        SetDlgItemText(kDataRecoveryPremiumLabelId, "0");
         return 0;
     }
     const auto premium = static_cast<unsigned>(site->DataRecovery.GetTotalPremium());
-    SetDlgItemText(kDataRecoveryPremiumId, FormatAmountCached(premium));
+    SetDlgItemText(kDataRecoveryPremiumLabelId, FormatAmountCached(premium));
     return premium;
 }
 
 unsigned CDlgTelephely::ShowSolarPremium() {
     CTelephely* site = OwnSite();
     const unsigned premium = site ? site->Solar.GetAnnualPremium() : 0;
-    if (premium == 0) SetDlgItemText(kSolarPremiumId, "0");
-    else if (g_UserMode != UserMode::HeadOffice) SetDlgItemText(kSolarPremiumId, g_AppData.GetMaskedText());
-    else SetDlgItemText(kSolarPremiumId, FormatAmountCached(premium));
+    if (premium == 0) SetDlgItemText(kSolarPremiumLabelId, "0");
+    else if (g_UserMode != UserMode::HeadOffice) SetDlgItemText(kSolarPremiumLabelId, g_AppData.GetMaskedText());
+    else SetDlgItemText(kSolarPremiumLabelId, FormatAmountCached(premium));
     return premium;
 }
 

@@ -44,8 +44,6 @@ constexpr const char* kSolarPlantRefused =
 constexpr const char* kCharacteristicsPerBuilding =
     "\"Több épület\" üzemmód alkalmazása esetén az egyes épületek jellemzői az épületeknél adhatók meg.";
 
-constexpr int kSolarButtonId = 606;
-
 // The listing mode of the activity picker that offers every activity.
 constexpr int kPickerAllActivities = 2;
 
@@ -79,7 +77,7 @@ void CDlgTelephely::OnBnClickedModuleMultiplier(UINT id) {
     CTelephely* site = OwnSite();
     const int module = ModuleOfMultiplierButton(static_cast<int>(id));
     if (!site || module < 0 || !CommandLineAllowsMultipliers()) return;
-    if (static_cast<int>(id) == kSolarButtonId && CommandLine::HasSwitch(LevelSwitch(UserMode::SeniorSpecialist))) {
+    if (static_cast<int>(id) == kSolarMultiplierButtonId && CommandLine::HasSwitch(LevelSwitch(UserMode::SeniorSpecialist))) {
         AfxMessageBox(kSolarMultiplierRefused, MB_OK | MB_ICONWARNING);
         return;
     }
@@ -312,11 +310,11 @@ void CDlgTelephely::OnBnClickedBuildingCharacteristics() {
 const MessageMap* CDlgTelephely::ModuleMessageMap() const {
     using T = CDlgTelephely;
     static const MessageMap map(TableMessageMap(), {
-        ON_CONTROL_RANGE(BN_CLICKED, 600, 606, &T::OnBnClickedModuleMultiplier),
+        ON_CONTROL_RANGE(BN_CLICKED, kBasicMultiplierButtonId, kSolarMultiplierButtonId, &T::OnBnClickedModuleMultiplier),
         ON_BN_CLICKED(kActivityButtonId, &T::OnBnClickedActivityCode),
-        ON_BN_CLICKED(1134, &T::OnBnClickedDataRecovery),
-        ON_BN_CLICKED(1135, &T::OnBnClickedSolarPlant),
-        ON_BN_CLICKED(1580, &T::OnBnClickedBuildingCharacteristics),
+        ON_BN_CLICKED(kDataRecoveryButtonId, &T::OnBnClickedDataRecovery),
+        ON_BN_CLICKED(kSolarPlantButtonId, &T::OnBnClickedSolarPlant),
+        ON_BN_CLICKED(kBuildingCharacteristicsButtonId, &T::OnBnClickedBuildingCharacteristics),
     });
     return &map;
 }

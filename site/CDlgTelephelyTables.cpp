@@ -35,12 +35,13 @@ constexpr const char* kBaseDataTableQuestion =
     "tiltásra kerül. Ezt az üzemmódot akkor célszerű használni, ha egy részletezőn több azonos tevékenységgel "
     "bíró telephelyet kíván feltüntetni.\nKívánja táblázatos adatbevitellel folytatni?";
 
-constexpr int kEquipmentDeductibleId = 1503;
-constexpr int kSiteClausesButtonId = 1133;
 
 // The labels of the equipment and computer rows' and the site's sums and premiums, which a site of
 // several buildings takes from its buildings.
-constexpr int kRowSumLabelIds[] = {1512, 1513, 1489, 1502, 1519, 1520, 1514, 1522};
+constexpr int kRowSumLabelIds[] = {kComputerTariffRateLabelId,    kComputerRateLabelId,
+                                   kEquipmentSumLabelId,     kEquipmentPremiumLabelId,
+                                   kComputerSumLabelId,           kEquipmentAndComputerSumLabelId,
+                                   kComputerPremiumLabelId,       kEquipmentAndComputerPremiumLabelId};
 
 // A box just ticked asks first; No unticks it again.
 bool ConfirmedTick(CWnd& page, int boxId, const char* question, int& flag) {
@@ -142,7 +143,7 @@ void CDlgTelephely::OnBnClickedComputerTableMode() {
 // and locked.
 void CDlgTelephely::OnBnClickedEquipmentTable() {
     if (!OwnSite()) return;
-    CDlgTablazat editor(0, CDlgTablazat::kEquipment, m_SiteIndex, ListChoice(*this, kEquipmentDeductibleId), 0, this);
+    CDlgTablazat editor(0, CDlgTablazat::kEquipment, m_SiteIndex, ListChoice(*this, kEquipmentDeductibleListId), 0, this);
     editor.DoModal();
     ClearEquipmentRows(false);
     UpdateData(FALSE);
@@ -150,7 +151,7 @@ void CDlgTelephely::OnBnClickedEquipmentTable() {
 
 void CDlgTelephely::OnBnClickedComputerTable() {
     if (!OwnSite()) return;
-    CDlgTablazat editor(0, CDlgTablazat::kComputers, m_SiteIndex, ListChoice(*this, kEquipmentDeductibleId), 0, this);
+    CDlgTablazat editor(0, CDlgTablazat::kComputers, m_SiteIndex, ListChoice(*this, kEquipmentDeductibleListId), 0, this);
     editor.DoModal();
     ClearComputerRows(false);
     UpdateData(FALSE);
@@ -163,7 +164,7 @@ void CDlgTelephely::OnBnClickedBaseDataTable() {
         AfxMessageBox(kBaseDataTableQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     for (const int id : kPropertySumIds) EnableItem(*this, id, false);
-    CDlgTablazat editor(0, CDlgTablazat::kBaseData, m_SiteIndex, ListChoice(*this, kEquipmentDeductibleId), 0, this);
+    CDlgTablazat editor(0, CDlgTablazat::kBaseData, m_SiteIndex, ListChoice(*this, kEquipmentDeductibleListId), 0, this);
     if (editor.DoModal() == IDOK) {
         SiteSheetFields& f = m_Fields;
         int* const columns[] = {&f.BuildingOwn, &f.BuildingForeign, &f.MachineryOwn, &f.MachineryForeign,

@@ -3,20 +3,21 @@
 #include "document/ActivityTable.h"
 #include "document/CNaperomu.h"
 #include "document/CTavrin.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
-constexpr int kWineryButton = 605;
-constexpr int kSolarButton = 606;
+using namespace site_sheet;
+
 constexpr int kWineryModule = 13;
 constexpr int kSolarModule = 14;
 
 }  // namespace
 
 int ModuleOfMultiplierButton(int id) {
-    if (id >= 600 && id <= 604) return id - 600;
-    if (id == kWineryButton) return kWineryModule;
-    if (id == kSolarButton) return kSolarModule;
+    if (id >= kBasicMultiplierButtonId && id <= kComputerMultiplierButtonId) return id - kBasicMultiplierButtonId;
+    if (id == kWineryMultiplierButtonId) return kWineryModule;
+    if (id == kSolarMultiplierButtonId) return kSolarModule;
     return -1;
 }
 

@@ -137,7 +137,7 @@ unsigned ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
     w.Amount(kComputerSumLabelId, f.SumInsured);
     w.Rate(kComputerTariffRateLabelId, f.TariffRate);
     w.Rate(kComputerRateLabelId, f.Rate);
-    w.Text(kComputerPremiumId, Amount(f.Premium), f.Transport ? kRed : RGB(0, 0, 0));
+    w.Text(kComputerPremiumLabelId, Amount(f.Premium), f.Transport ? kRed : RGB(0, 0, 0));
     return f.Premium;
 }
 
@@ -249,11 +249,11 @@ SitePremiumTexts BuildTexts(CTavrin& offer, CTelephely& site, bool withContractL
     w.Amount(kEquipmentAndComputerSumLabelId, double(t.ComputerSum) + t.EquipmentSum);
     w.Amount(kEquipmentAndComputerPremiumLabelId, Add({p.Equipment, p.Computers}));
     p.DataRecovery = p.Computers == 0 ? 0u : static_cast<unsigned>(site.DataRecovery.GetTotalPremium());
-    w.Amount(kDataRecoveryPremiumId, p.DataRecovery);
+    w.Amount(kDataRecoveryPremiumLabelId, p.DataRecovery);
 
     p.Solar = site.Solar.GetAnnualPremium();
     out.SolarPremiumFactor = site.Solar.PremiumFactor;
-    w.Text(kSolarPremiumId, IsSolarPremiumMasked(p.Solar) ? g_AppData.GetMaskedText() : Amount(p.Solar));
+    w.Text(kSolarPremiumLabelId, IsSolarPremiumMasked(p.Solar) ? g_AppData.GetMaskedText() : Amount(p.Solar));
 
     p.Winery = ShowWinery(site, w, out);
     const bool wineryShown =

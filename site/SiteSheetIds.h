@@ -2,7 +2,22 @@
 // and glass tables, column by column.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace site_sheet {
+
+// The id lists given, one after the other, as one list.
+template <std::size_t... N>
+constexpr std::array<int, (N + ...)> JoinIds(const int (&... lists)[N]) {
+    std::array<int, (N + ...)> ids{};
+    std::size_t at = 0;
+    const auto append = [&](const auto& list) {
+        for (const int id : list) ids[at++] = id;
+    };
+    (append(lists), ...);
+    return ids;
+}
 
 inline constexpr int kEquipmentCategoryIds[] = {1481, 1482, 1483, 1524};
 inline constexpr int kEquipmentPiecesIds[] = {1153, 1154, 1155, 1178};
@@ -45,6 +60,10 @@ inline constexpr int kGlassMultiplierButtonId = 603;
 inline constexpr int kComputerMultiplierButtonId = 604;
 inline constexpr int kWineryMultiplierButtonId = 605;
 inline constexpr int kSolarMultiplierButtonId = 606;
+inline constexpr int kMultiplierButtonIds[] = {kBasicMultiplierButtonId,      kBurglaryMultiplierButtonId,
+                                               kElectricalMultiplierButtonId, kGlassMultiplierButtonId,
+                                               kComputerMultiplierButtonId,   kWineryMultiplierButtonId,
+                                               kSolarMultiplierButtonId};
 
 // The activity button and what shows the activity beside it.
 inline constexpr int kActivityButtonId = 1262;
@@ -151,11 +170,11 @@ inline constexpr int kEquipmentPremiumLabelId = 1502;
 inline constexpr int kComputerSumLabelId = 1519;
 inline constexpr int kComputerTariffRateLabelId = 1512;
 inline constexpr int kComputerRateLabelId = 1513;
-inline constexpr int kComputerPremiumId = 1514;
+inline constexpr int kComputerPremiumLabelId = 1514;
 inline constexpr int kEquipmentAndComputerSumLabelId = 1520;
 inline constexpr int kEquipmentAndComputerPremiumLabelId = 1522;
-inline constexpr int kDataRecoveryPremiumId = 1552;
-inline constexpr int kSolarPremiumId = 1949;
+inline constexpr int kDataRecoveryPremiumLabelId = 1552;
+inline constexpr int kSolarPremiumLabelId = 1949;
 
 inline constexpr int kGlassSumLabelIds[] = {1528, 1530, 1531, 1532};
 inline constexpr int kGlassRateLabelIds[] = {1537, 1538, 1539, 1540};
@@ -180,4 +199,28 @@ inline constexpr int kSummarySolarSumId = 1947;
 inline constexpr int kSummarySolarPremiumId = 1948;
 inline constexpr int kSiteTotalPremiumId = 1566;
 
+// The buttons of the data-recovery and solar-plant modules, of the building characteristics (made
+// at run time), of the site's clauses, and the computer cover's information button.
+inline constexpr int kDataRecoveryButtonId = 1134;
+inline constexpr int kSolarPlantButtonId = 1135;
+inline constexpr int kBuildingCharacteristicsButtonId = 1580;
+inline constexpr int kSiteClausesButtonId = 1133;
+inline constexpr int kComputerInfoButtonId = 1939;
+
+// The page's sections, each drawn with a caption band: site data, sums insured, basic and extended
+// cover, burglary, electrical equipment and computers, data recovery, solar plants, itemised glass,
+// winery, the site's summary, clauses.
+inline constexpr int kSiteDataSectionId = 1436;
+inline constexpr int kSumsSectionId = 1437;
+inline constexpr int kBasicCoverSectionId = 1467;
+inline constexpr int kBurglarySectionId = 1468;
+inline constexpr int kEquipmentSectionId = 1480;
+inline constexpr int kDataRecoverySectionId = 1550;
+inline constexpr int kSolarSectionId = 1572;
+inline constexpr int kGlassSectionId = 1523;
+inline constexpr int kWinerySectionId = 1553;
+inline constexpr int kSummarySectionId = 1546;
+inline constexpr int kClausesSectionId = 1560;
+// The caption whose font the run-time controls take.
+inline constexpr int kRuntimeFontLabelId = 1438;
 }  // namespace site_sheet

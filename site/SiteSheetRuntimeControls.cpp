@@ -3,21 +3,19 @@
 #include <array>
 #include <cmath>
 
+#include "site/SiteSheetIds.h"
+
 namespace {
 
+using namespace site_sheet;
 using Kind = RuntimeControlKind;
 
-constexpr int kBuildingFrame = 1436;
 constexpr int kEquipmentHeading = 1504;
 constexpr int kComputerHeading = 1515;
 constexpr int kOwnColumnHeading = 1444;
 constexpr int kLaptopHeading = 1509;
 constexpr int kSummaryNameHeading = 1547;
 constexpr int kSummarySumHeading = 1548;
-constexpr std::array<int, 3> kComputerSumEdits{1175, 1176, 1177};
-constexpr std::array<int, 3> kLaptopLists{1594, 1595, 1596};
-constexpr std::array<int, 3> kTransportBoxes{1591, 1592, 1593};
-constexpr std::array<int, 4> kGlassPriceEdits{1190, 1195, 1196, 1197};
 constexpr std::array<int, 3> kGlassHeadings{1525, 1526, 1527};
 // Per glass row: its sum, rate and premium label.
 constexpr std::array<std::array<int, 3>, 4> kGlassLabels{{{1528, 1537, 1541},
@@ -89,38 +87,38 @@ std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int 
     const RuntimeLayoutScale& s = l.S();
 
     // The building characteristics across the bottom of the site data.
-    CRect r = l.Ref(kBuildingFrame);
+    CRect r = l.Ref(kSiteDataSectionId);
     int left = r.left + s.X(6);
     int top = r.bottom - s.Y(27);
-    l.Add(1580, Kind::PushButton, "Épületjellemzők", left, top, left + s.X(640), top + s.Y(22));
+    l.Add(kBuildingCharacteristicsButtonId, Kind::PushButton, "Épületjellemzők", left, top, left + s.X(640), top + s.Y(22));
 
     // The tables of the equipment and the computers, each with its box.
     r = l.Ref(kEquipmentHeading);
     left = r.left + s.X(20);
     top = r.top + s.Y(4);
-    l.Add(1581, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
-    l.BoxBeside(1586, 1581);
+    l.Add(kEquipmentTableButtonId, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
+    l.BoxBeside(kEquipmentTableBoxId, kEquipmentTableButtonId);
     r = l.Ref(kComputerHeading);
     left = r.left + s.X(30);
     top = r.top + s.Y(4);
-    l.Add(1582, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
-    l.BoxBeside(1587, 1582);
+    l.Add(kComputerTableButtonId, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
+    l.BoxBeside(kComputerTableBoxId, kComputerTableButtonId);
     // The base-data table's button, above the own sums' heading (never shown).
     r = l.Ref(kOwnColumnHeading);
-    l.Add(1583, Kind::PushButton, "Táblázat", r.left, r.top - s.Y(20), r.left + s.X(60), r.top);
+    l.Add(kBaseDataTableButtonId, Kind::PushButton, "Táblázat", r.left, r.top - s.Y(20), r.left + s.X(60), r.top);
 
     // Each computer row: its laptop list under the "Laptop" heading and the transport box beside.
     const CRect laptop = l.Ref(kLaptopHeading);
-    for (std::size_t row = 0; row < kComputerSumEdits.size(); ++row) {
-        const int rowTop = l.Ref(kComputerSumEdits[row]).top;
-        l.Add(kLaptopLists[row], Kind::LaptopList, "", laptop.left, rowTop, laptop.right, rowTop + s.Y(110));
+    for (std::size_t row = 0; row < std::size(kComputerSumIds); ++row) {
+        const int rowTop = l.Ref(kComputerSumIds[row]).top;
+        l.Add(kLaptopListIds[row], Kind::LaptopList, "", laptop.left, rowTop, laptop.right, rowTop + s.Y(110));
         const int boxLeft = laptop.right + s.X(2);
-        l.Add(kTransportBoxes[row], Kind::TransportBox, "szállítási fedezet", boxLeft, rowTop,
+        l.Add(kTransportBoxIds[row], Kind::TransportBox, "szállítási fedezet", boxLeft, rowTop,
               boxLeft + static_cast<int>(1.6 * laptop.Width()), rowTop + s.Y(20));
     }
     const int infoLeft = laptop.left + s.X(8);
     const int infoTop = l.Ref(kComputerHeading).top + s.Y(8);
-    l.Add(1939, Kind::InfoButton, "", infoLeft, infoTop, infoLeft + s.X(40), infoTop + s.Y(20));
+    l.Add(kComputerInfoButtonId, Kind::InfoButton, "", infoLeft, infoTop, infoLeft + s.X(40), infoTop + s.Y(20));
 
     // The site summary: names and sums on the rows of the template's premiums.
     const CRect names = l.Ref(kSummaryNameHeading);
@@ -135,8 +133,8 @@ std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int 
     }
 
     // The itemised glass rows' sum, rate and premium under their headings.
-    for (std::size_t row = 0; row < kGlassPriceEdits.size(); ++row) {
-        const CRect edit = l.Ref(kGlassPriceEdits[row]);
+    for (std::size_t row = 0; row < std::size(kGlassPriceIds); ++row) {
+        const CRect edit = l.Ref(kGlassPriceIds[row]);
         for (std::size_t column = 0; column < kGlassHeadings.size(); ++column) {
             const CRect heading = l.Ref(kGlassHeadings[column]);
             l.Add(kGlassLabels[row][column], Kind::AmountLabel, "0", heading.left, edit.top, heading.right,
@@ -145,16 +143,16 @@ std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int 
     }
 
     // The multiplier buttons of the covers.
-    l.AtTopRight(600, Kind::MultiplierButton, "", 1467, 112);
-    l.AtTopRight(601, Kind::MultiplierButton, "", 1468, 56);
-    l.AtRightCentred(602, kEquipmentHeading);
-    l.AtTopRight(603, Kind::MultiplierButton, "", 1523, 56);
-    l.AtRightCentred(604, kComputerHeading);
-    l.AtTopRight(605, Kind::MultiplierButton, "", 1553, 56);
-    l.AtTopRight(606, Kind::MultiplierButton, "", 1572, 56);
+    l.AtTopRight(kBasicMultiplierButtonId, Kind::MultiplierButton, "", kBasicCoverSectionId, 112);
+    l.AtTopRight(kBurglaryMultiplierButtonId, Kind::MultiplierButton, "", kBurglarySectionId, 56);
+    l.AtRightCentred(kElectricalMultiplierButtonId, kEquipmentHeading);
+    l.AtTopRight(kGlassMultiplierButtonId, Kind::MultiplierButton, "", kGlassSectionId, 56);
+    l.AtRightCentred(kComputerMultiplierButtonId, kComputerHeading);
+    l.AtTopRight(kWineryMultiplierButtonId, Kind::MultiplierButton, "", kWinerySectionId, 56);
+    l.AtTopRight(kSolarMultiplierButtonId, Kind::MultiplierButton, "", kSolarSectionId, 56);
 
     // Several buildings: the building list's button and its box on the site data's caption band.
-    l.AtTopRight(1584, Kind::PushButton, "Több épület", kBuildingFrame, 112);
-    l.BoxBeside(1585, 1584);
+    l.AtTopRight(kBuildingListButtonId, Kind::PushButton, "Több épület", kSiteDataSectionId, 112);
+    l.BoxBeside(kSeveralBuildingsBoxId, kBuildingListButtonId);
     return l.Take();
 }

@@ -37,8 +37,6 @@ struct RuntimeLayoutScale {
     int Y(int pixels) const;
 };
 
-inline constexpr int kSiteMultiplierButtonCount = 7;
-inline constexpr int kFirstSiteMultiplierButton = 600;
 
 // The 46 controls in the order they are made; referenceRect gives the client rectangle of a
 // control of the template by its id.

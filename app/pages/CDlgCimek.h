@@ -12,6 +12,7 @@
 #include "app/controls/ScrollForm.h"
 #include "app/dialogs/PostalLookup.h"
 #include "app/pages/COfferPage.h"
+#include "app/pages/GeneralDataPageIds.h"
 #include "platform/core/COleDateTime.h"
 #include "platform/core/CString.h"
 #include "platform/gui/CLabel.h"
@@ -162,14 +163,14 @@ private:
     void OnEnChangeClaim3Amount();
     void StoreAmount(CQVNCurrencyEdit& edit, int& field);
 
-    void OnBnClickedInsuredVatRefund() { UntickPartner(1117); }
-    void OnBnClickedInsuredNoVatRefund() { UntickPartner(1107); }
-    void OnBnClickedPartyVatRefund() { UntickPartner(1129); }
-    void OnBnClickedPartyNoVatRefund() { UntickPartner(1128); }
-    void OnBnClickedLienHolder() { UntickPartner(1140); }
-    void OnBnClickedNoLienHolder() { UntickPartner(1139); }
-    void OnBnClickedElectronicConsentYes() { UntickPartner(1146); }
-    void OnBnClickedElectronicConsentNo() { UntickPartner(1145); }
+    void OnBnClickedInsuredVatRefund() { UntickPartner(general_data_page::kInsuredVatNotEntitled); }
+    void OnBnClickedInsuredNoVatRefund() { UntickPartner(general_data_page::kInsuredVatEntitled); }
+    void OnBnClickedPartyVatRefund() { UntickPartner(general_data_page::kPartyVatNotEntitled); }
+    void OnBnClickedPartyNoVatRefund() { UntickPartner(general_data_page::kPartyVatEntitled); }
+    void OnBnClickedLienHolder() { UntickPartner(general_data_page::kNoLoanBeneficiary); }
+    void OnBnClickedNoLienHolder() { UntickPartner(general_data_page::kHasLoanBeneficiary); }
+    void OnBnClickedElectronicConsentYes() { UntickPartner(general_data_page::kAdvertisingConsentNo); }
+    void OnBnClickedElectronicConsentNo() { UntickPartner(general_data_page::kAdvertisingConsentYes); }
     // A click on one box of a yes/no pair unticks its partner; both may stay unticked.
     void UntickPartner(int partner);
 
@@ -196,7 +197,7 @@ private:
     CLabel m_partyNameLabel;
     CLabel m_previousPolicyLabel;
 
-    PostalLookup m_partyLookup{1111, 1112};
-    PostalLookup m_mailingLookup{1069, 1071};
-    PostalLookup m_insuredLookup{1076, 1081};
+    PostalLookup m_partyLookup{general_data_page::kPartyPostalCode, general_data_page::kPartyTown};
+    PostalLookup m_mailingLookup{general_data_page::kMailingPostalCode, general_data_page::kMailingTown};
+    PostalLookup m_insuredLookup{general_data_page::kInsuredPostalCode, general_data_page::kInsuredTown};
 };

@@ -1,6 +1,7 @@
 // The general-data page: its start, its input handlers, the enabling of its dependent rows and its
 // scrolling.
 #include "app/pages/CDlgCimek.h"
+#include "app/pages/GeneralDataPageIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,21 +12,17 @@
 
 namespace {
 
-constexpr int kContractKindNew = 1118;
-constexpr int kContractKindRework = 1119;
-constexpr int kAddressAsSite1 = 1122;
-constexpr int kPreviousInsurance = 1123;
-constexpr int kNoPreviousInsurance = 1124;
-constexpr int kPreviousClaims = 1105;
-constexpr int kNoPreviousClaims = 1106;
+using namespace general_data_page;
 
 // The previous policy number with its caption, enabled for a rework.
-constexpr int kPreviousPolicyControls[] = {1120, 1121};
+constexpr int kPreviousPolicyControls[] = {kRevisedPolicyNumber, kPreviousPolicyLabel};
 // The party's postal code, settlement and street, which follow the first site while the box says so.
-constexpr int kPartyAddressControls[] = {1111, 1112, 1065};
+constexpr int kPartyAddressControls[] = {kPartyPostalCode, kPartyTown, kPartyStreet};
 // The rows of the insurance history and of the earlier claims, enabled by their "volt" box.
-constexpr int kHistoryControls[] = {1090, 1092, 1091, 1093, 1113, 1164, 1114, 1115};
-constexpr int kClaimControls[] = {1165, 1166, 1169, 1094, 1095, 1137, 1096, 1097, 1138};
+constexpr int kHistoryControls[] = {kPreviousInsurer1, kPreviousInsurer2, kPreviousPolicyNumber1, kPreviousPolicyNumber2,
+                                    kPreviousExpiry1,  kPreviousExpiry2,  kPreviousEndReason1,    kPreviousEndReason2};
+constexpr int kClaimControls[] = {kClaimDate1,   kClaimDate2,   kClaimDate3,   kClaimNature1, kClaimNature2,
+                                  kClaimNature3, kClaimAmount1, kClaimAmount2, kClaimAmount3};
 
 }  // namespace
 
@@ -56,24 +53,24 @@ void CDlgCimek::UntickPartner(int partner) {
 
 void CDlgCimek::OnBnClickedPreviousInsurance() {
     SetBoxTick(*this, kNoPreviousInsurance, false);
-    EnableControls(kHistoryControls, IsBoxTicked(*this, kPreviousInsurance));
+    EnableControls(kHistoryControls, IsBoxTicked(*this, kHadPreviousInsurance));
     OnFieldChanged();
 }
 
 void CDlgCimek::OnBnClickedNoPreviousInsurance() {
-    SetBoxTick(*this, kPreviousInsurance, false);
+    SetBoxTick(*this, kHadPreviousInsurance, false);
     EnableControls(kHistoryControls, false);
     OnFieldChanged();
 }
 
 void CDlgCimek::OnBnClickedPreviousClaims() {
     SetBoxTick(*this, kNoPreviousClaims, false);
-    EnableControls(kClaimControls, IsBoxTicked(*this, kPreviousClaims));
+    EnableControls(kClaimControls, IsBoxTicked(*this, kHadPreviousClaims));
     OnFieldChanged();
 }
 
 void CDlgCimek::OnBnClickedNoPreviousClaims() {
-    SetBoxTick(*this, kPreviousClaims, false);
+    SetBoxTick(*this, kHadPreviousClaims, false);
     EnableControls(kClaimControls, false);
     OnFieldChanged();
 }
@@ -84,7 +81,7 @@ void CDlgCimek::OnBnClickedContractKind() {
 }
 
 void CDlgCimek::OnBnClickedAddressAsSite1() {
-    EnableControls(kPartyAddressControls, !IsBoxTicked(*this, kAddressAsSite1));
+    EnableControls(kPartyAddressControls, !IsBoxTicked(*this, kPartyAddressIsSite1));
     OnFieldChanged();
 }
 
@@ -158,9 +155,10 @@ namespace {
 
 // The page's text edits lie in this range. Each of them re-reads the page as it changes, but the
 // postal codes (their change arms the lookup) and the amounts (their change stores the amount).
-constexpr UINT kFirstEdit = 1065;
-constexpr UINT kLastEdit = 1210;
-constexpr int kNotRereadEdits[] = {1111, 1069, 1076, 1096, 1097, 1138, 1110};
+constexpr UINT kFirstEdit = kPartyStreet;
+constexpr UINT kLastEdit = kBrokerCode;
+constexpr int kNotRereadEdits[] = {kPartyPostalCode, kMailingPostalCode, kInsuredPostalCode, kClaimAmount1,
+                                   kClaimAmount2,    kClaimAmount3,      kLoanAmount};
 
 }  // namespace
 
@@ -171,51 +169,51 @@ void CDlgCimek::OnEditUpdate(UINT id) {
 
 const MessageMap* CDlgCimek::GetMessageMap() const {
     static const MessageMap map(COfferPage::GetMessageMap(), {
-        ON_EN_CHANGE(1111, &CDlgCimek::OnEnChangePartyPostalCode),
-        ON_EN_CHANGE(1069, &CDlgCimek::OnEnChangeMailingPostalCode),
-        ON_EN_CHANGE(1076, &CDlgCimek::OnEnChangeInsuredPostalCode),
-        ON_EN_KILLFOCUS(1111, &CDlgCimek::OnKillFocusPartyPostalCode),
-        ON_EN_KILLFOCUS(1069, &CDlgCimek::OnKillFocusMailingPostalCode),
-        ON_EN_KILLFOCUS(1076, &CDlgCimek::OnKillFocusInsuredPostalCode),
+        ON_EN_CHANGE(kPartyPostalCode, &CDlgCimek::OnEnChangePartyPostalCode),
+        ON_EN_CHANGE(kMailingPostalCode, &CDlgCimek::OnEnChangeMailingPostalCode),
+        ON_EN_CHANGE(kInsuredPostalCode, &CDlgCimek::OnEnChangeInsuredPostalCode),
+        ON_EN_KILLFOCUS(kPartyPostalCode, &CDlgCimek::OnKillFocusPartyPostalCode),
+        ON_EN_KILLFOCUS(kMailingPostalCode, &CDlgCimek::OnKillFocusMailingPostalCode),
+        ON_EN_KILLFOCUS(kInsuredPostalCode, &CDlgCimek::OnKillFocusInsuredPostalCode),
         ON_MESSAGE(WM_POSTAL_LOOKUP, &CDlgCimek::OnPostalLookup),
-        ON_EN_CHANGE(1110, &CDlgCimek::OnEnChangeLoanAmount),
-        ON_EN_CHANGE(1096, &CDlgCimek::OnEnChangeClaim1Amount),
-        ON_EN_CHANGE(1097, &CDlgCimek::OnEnChangeClaim2Amount),
-        ON_EN_CHANGE(1138, &CDlgCimek::OnEnChangeClaim3Amount),
-        ON_BN_CLICKED(1107, &CDlgCimek::OnBnClickedInsuredVatRefund),
-        ON_BN_CLICKED(1117, &CDlgCimek::OnBnClickedInsuredNoVatRefund),
-        ON_BN_CLICKED(1128, &CDlgCimek::OnBnClickedPartyVatRefund),
-        ON_BN_CLICKED(1129, &CDlgCimek::OnBnClickedPartyNoVatRefund),
-        ON_BN_CLICKED(1139, &CDlgCimek::OnBnClickedLienHolder),
-        ON_BN_CLICKED(1140, &CDlgCimek::OnBnClickedNoLienHolder),
-        ON_BN_CLICKED(1145, &CDlgCimek::OnBnClickedElectronicConsentYes),
-        ON_BN_CLICKED(1146, &CDlgCimek::OnBnClickedElectronicConsentNo),
-        ON_BN_CLICKED(kPreviousInsurance, &CDlgCimek::OnBnClickedPreviousInsurance),
+        ON_EN_CHANGE(kLoanAmount, &CDlgCimek::OnEnChangeLoanAmount),
+        ON_EN_CHANGE(kClaimAmount1, &CDlgCimek::OnEnChangeClaim1Amount),
+        ON_EN_CHANGE(kClaimAmount2, &CDlgCimek::OnEnChangeClaim2Amount),
+        ON_EN_CHANGE(kClaimAmount3, &CDlgCimek::OnEnChangeClaim3Amount),
+        ON_BN_CLICKED(kInsuredVatEntitled, &CDlgCimek::OnBnClickedInsuredVatRefund),
+        ON_BN_CLICKED(kInsuredVatNotEntitled, &CDlgCimek::OnBnClickedInsuredNoVatRefund),
+        ON_BN_CLICKED(kPartyVatEntitled, &CDlgCimek::OnBnClickedPartyVatRefund),
+        ON_BN_CLICKED(kPartyVatNotEntitled, &CDlgCimek::OnBnClickedPartyNoVatRefund),
+        ON_BN_CLICKED(kHasLoanBeneficiary, &CDlgCimek::OnBnClickedLienHolder),
+        ON_BN_CLICKED(kNoLoanBeneficiary, &CDlgCimek::OnBnClickedNoLienHolder),
+        ON_BN_CLICKED(kAdvertisingConsentYes, &CDlgCimek::OnBnClickedElectronicConsentYes),
+        ON_BN_CLICKED(kAdvertisingConsentNo, &CDlgCimek::OnBnClickedElectronicConsentNo),
+        ON_BN_CLICKED(kHadPreviousInsurance, &CDlgCimek::OnBnClickedPreviousInsurance),
         ON_BN_CLICKED(kNoPreviousInsurance, &CDlgCimek::OnBnClickedNoPreviousInsurance),
-        ON_BN_CLICKED(kPreviousClaims, &CDlgCimek::OnBnClickedPreviousClaims),
+        ON_BN_CLICKED(kHadPreviousClaims, &CDlgCimek::OnBnClickedPreviousClaims),
         ON_BN_CLICKED(kNoPreviousClaims, &CDlgCimek::OnBnClickedNoPreviousClaims),
         ON_BN_CLICKED(kContractKindNew, &CDlgCimek::OnBnClickedContractKind),
         ON_BN_CLICKED(kContractKindRework, &CDlgCimek::OnBnClickedContractKind),
-        ON_BN_CLICKED(kAddressAsSite1, &CDlgCimek::OnBnClickedAddressAsSite1),
-        ON_CBN_SELCHANGE(1114, &CDlgCimek::OnFieldChanged),
-        ON_CBN_SELCHANGE(1115, &CDlgCimek::OnFieldChanged),
+        ON_BN_CLICKED(kPartyAddressIsSite1, &CDlgCimek::OnBnClickedAddressAsSite1),
+        ON_CBN_SELCHANGE(kPreviousEndReason1, &CDlgCimek::OnFieldChanged),
+        ON_CBN_SELCHANGE(kPreviousEndReason2, &CDlgCimek::OnFieldChanged),
         ON_CONTROL_RANGE(EN_UPDATE, kFirstEdit, kLastEdit, &CDlgCimek::OnEditUpdate),
-        ON_NOTIFY(DTN_CLOSEUP, 1113, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1113, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_CLOSEUP, 1164, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1164, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_CLOSEUP, 1165, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1165, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_CLOSEUP, 1166, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1166, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_CLOSEUP, 1167, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1167, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_CLOSEUP, 1168, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1168, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_CLOSEUP, 1169, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1169, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_CLOSEUP, 1170, &CDlgCimek::OnDateNotify),
-        ON_NOTIFY(DTN_USERSTRING, 1170, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kPreviousExpiry1, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kPreviousExpiry1, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kPreviousExpiry2, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kPreviousExpiry2, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kClaimDate1, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kClaimDate1, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kClaimDate2, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kClaimDate2, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kLoanEndDate, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kLoanEndDate, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kRepresentativeBirthDate, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kRepresentativeBirthDate, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kClaimDate3, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kClaimDate3, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_CLOSEUP, kLoanStartDate, &CDlgCimek::OnDateNotify),
+        ON_NOTIFY(DTN_USERSTRING, kLoanStartDate, &CDlgCimek::OnDateNotify),
         ON_WM_MOUSEWHEEL(&CDlgCimek::OnMouseWheel),
         ON_WM_VSCROLL(&CDlgCimek::OnVScroll),
         ON_WM_SIZE(&CDlgCimek::OnSize),

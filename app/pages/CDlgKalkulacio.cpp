@@ -31,11 +31,22 @@ struct LabelStyle {
     COLORREF text;
 };
 constexpr LabelStyle kLabelStyles[] = {
-    {1143, true, kBlack},  {1144, true, kBlack},  {1147, true, kBlack},  {1185, true, kBlack},
-    {1442, true, kBlack},  {1278, true, kBlack},  {1186, false, kBlack},
-    {1187, true, kSettingsRed}, {1188, true, kSettingsRed}, {1189, true, kSettingsRed}, {1190, true, kSettingsRed},
-    {1191, true, kSettingsRed}, {1192, true, kSettingsRed}, {1193, true, kSettingsRed}, {1194, true, kSettingsRed},
-    {1198, false, kSettingsRed},
+    {kAddresseeCaption, true, kBlack},
+    {kAddresseeFaxCaption, true, kBlack},
+    {kSalutationCaption, true, kBlack},
+    {kRemarkCaption, true, kBlack},
+    {kPartyNameCaption, true, kBlack},
+    {kBrokerNameCaption, true, kBlack},
+    {kNewLineHint, false, kBlack},
+    {kLeftSignatoryNameCaption, true, kSettingsRed},
+    {kLeftSignatoryPositionCaption, true, kSettingsRed},
+    {kClerkCaption, true, kSettingsRed},
+    {kPhoneCaption, true, kSettingsRed},
+    {kFaxCaption, true, kSettingsRed},
+    {kEmailCaption, true, kSettingsRed},
+    {kRightSignatoryNameCaption, true, kSettingsRed},
+    {kRightSignatoryPositionCaption, true, kSettingsRed},
+    {kKeptFieldsNote, false, kSettingsRed},
 };
 // The note between the two separators is on the page's own background.
 

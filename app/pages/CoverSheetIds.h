@@ -29,5 +29,23 @@ inline constexpr int kNamesPanel = 1199;
 inline constexpr int kCoverPanel = 1184;
 inline constexpr int kPrintNote = 1444;
 inline constexpr int kNoteSeparators[] = {1196, 1197};
+// The captions: the names, the addressee, its fax, the salutation, the remark and the hint under
+// it, the signatories and the clerk kept in the settings, and the note on what is kept.
+inline constexpr int kPartyNameCaption = 1442;
+inline constexpr int kBrokerNameCaption = 1278;
+inline constexpr int kAddresseeCaption = 1143;
+inline constexpr int kAddresseeFaxCaption = 1144;
+inline constexpr int kSalutationCaption = 1147;
+inline constexpr int kRemarkCaption = 1185;
+inline constexpr int kNewLineHint = 1186;
+inline constexpr int kLeftSignatoryNameCaption = 1187;
+inline constexpr int kLeftSignatoryPositionCaption = 1188;
+inline constexpr int kClerkCaption = 1189;
+inline constexpr int kPhoneCaption = 1190;
+inline constexpr int kFaxCaption = 1191;
+inline constexpr int kEmailCaption = 1192;
+inline constexpr int kRightSignatoryNameCaption = 1193;
+inline constexpr int kRightSignatoryPositionCaption = 1194;
+inline constexpr int kKeptFieldsNote = 1198;
 
 }  // namespace cover_sheet

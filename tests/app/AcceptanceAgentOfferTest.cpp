@@ -18,6 +18,8 @@
 #include "platform/gui/CButton.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/qt/WindowRecord.h"
+#include "app/pages/CoverSheetIds.h"
+#include "app/pages/GeneralDataPageIds.h"
 #include "app/pages/OfferPageIds.h"
 #include "site/SiteSheetIds.h"
 
@@ -30,19 +32,9 @@ constexpr int kSiteTab = 1;
 constexpr int kCoverSheetTab = 2;
 constexpr int kGeneralDataTab = 3;
 
-// The general-data page, the cover sheet and the site page.
-constexpr int kOwnAddressBox = 1122;
-constexpr int kPartyPostalCode = 1111;
-constexpr int kPartyTown = 1112;
-constexpr int kPartyPhone = 1068;
-constexpr int kContactName = 1077;
+// The settlement and activity pickers, the building list and dialog, and the table editor.
 constexpr UINT kSettlementPicker = 109;
 constexpr int kSettlementList = 1106;
-constexpr int kPartyName = 1067;
-constexpr int kSitePostalCode = 1064;
-constexpr int kSiteTown = 1066;
-constexpr int kSiteStreet = 1065;
-constexpr int kActivityDescription = 1143;
 constexpr UINT kActivityPicker = 160;
 constexpr UINT kBuildingList = 118;
 constexpr int kAddBuilding = 1045;
@@ -169,7 +161,7 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
 
         // The general data: the party's own address, in a postal code of three settlements.
         COfferPage& general = OpenPage(window, kGeneralDataTab);
-        ui::Click(general, kOwnAddressBox);
+        ui::Click(general, general_data_page::kPartyAddressIsSite1);
         doubles::Dialogs().Expect(kSettlementPicker, [](CDialog& picker) {
             auto* list = static_cast<CListBox*>(picker.GetDlgItem(kSettlementList));
             ASSERT_EQ(list->GetCount(), 3);
@@ -177,33 +169,33 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
             ui::ClickRow(picker, kSettlementList, 1);
             ui::Click(picker, IDOK);
         });
-        ui::Focus(general, kPartyPostalCode);
+        ui::Focus(general, general_data_page::kPartyPostalCode);
         ui::PressKey(VK_DELETE);  // a new offer's code shows as "0"
-        ui::Type(general, kPartyPostalCode, "7914");
-        ui::Focus(general, kPartyPhone);
+        ui::Type(general, general_data_page::kPartyPostalCode, "7914");
+        ui::Focus(general, general_data_page::kPartyPhone);
         ui::ProcessPostedMessages();
-        EXPECT_EQ(general.GetDlgItem(kPartyTown)->GetWindowText(), "Bánfa");
-        ui::Type(general, kPartyPhone, "+36 73 555 010");
-        ui::Type(general, kContactName, "Kovács Anna");
+        EXPECT_EQ(general.GetDlgItem(general_data_page::kPartyTown)->GetWindowText(), "Bánfa");
+        ui::Type(general, general_data_page::kPartyPhone, "+36 73 555 010");
+        ui::Type(general, general_data_page::kRepresentativeName, "Kovács Anna");
 
         COfferPage& cover = OpenPage(window, kCoverSheetTab);
-        ui::Type(cover, kPartyName, "Bánfai Pékség Kft.");
+        ui::Type(cover, cover_sheet::kPartyName, "Bánfai Pékség Kft.");
 
         // The site: its address, its activity from the picker and its sums; then the site turns
         // to several buildings, and a further building with its sums and an equipment table holds
         // its property.
         COfferPage& site = OpenPage(window, kSiteTab);
-        ui::Focus(site, kSitePostalCode);
+        ui::Focus(site, site_sheet::kPostalCodeId);
         ui::PressKey(VK_DELETE);
-        TypeWatchingPremium(window, site, kSitePostalCode, "6720");
-        TypeWatchingPremium(window, site, kSiteStreet, "Kárász utca 5.");
+        TypeWatchingPremium(window, site, site_sheet::kPostalCodeId, "6720");
+        TypeWatchingPremium(window, site, site_sheet::kStreetId, "Kárász utca 5.");
         doubles::Dialogs().Expect(kActivityPicker, [](CDialog& picker) {
             EXPECT_TRUE(ui::SaveScreenshot(picker, Screenshot("acceptance_activity_picker_160.png")));
             site_handler_test::ChooseActivity("5530")(picker);
         });
         ui::Click(site, site_sheet::kActivityButtonId);
         EXPECT_EQ(ShownPremium(window).Utf8(), ExpectedLabel(window)) << "after the activity";
-        TypeWatchingPremium(window, site, kActivityDescription, "étterem és cukrászda");
+        TypeWatchingPremium(window, site, site_sheet::kActivityDescriptionId, "étterem és cukrászda");
         TypeWatchingPremium(window, site, kPropertySums[0], "30000");
         TypeWatchingPremium(window, site, kPropertySums[1], "6000");
         TypeWatchingPremium(window, site, kPropertySums[2], "4000");
@@ -286,10 +278,10 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
         UINT id;
         const char* text;
     } typed[] = {
-        {kGeneralDataTab, kPartyPostalCode, "7914"}, {kGeneralDataTab, kPartyTown, "Bánfa"},
-        {kGeneralDataTab, kPartyPhone, "+36 73 555 010"}, {kGeneralDataTab, kContactName, "Kovács Anna"},
-        {kCoverSheetTab, kPartyName, "Bánfai Pékség Kft."}, {kSiteTab, kSitePostalCode, "6720"}, {kSiteTab, kSiteTown, "Szeged"},
-        {kSiteTab, kSiteStreet, "Kárász utca 5."}, {kSiteTab, kActivityDescription, "étterem és cukrászda"},
+        {kGeneralDataTab, general_data_page::kPartyPostalCode, "7914"}, {kGeneralDataTab, general_data_page::kPartyTown, "Bánfa"},
+        {kGeneralDataTab, general_data_page::kPartyPhone, "+36 73 555 010"}, {kGeneralDataTab, general_data_page::kRepresentativeName, "Kovács Anna"},
+        {kCoverSheetTab, cover_sheet::kPartyName, "Bánfai Pékség Kft."}, {kSiteTab, site_sheet::kPostalCodeId, "6720"}, {kSiteTab, site_sheet::kTownId, "Szeged"},
+        {kSiteTab, site_sheet::kStreetId, "Kárász utca 5."}, {kSiteTab, site_sheet::kActivityDescriptionId, "étterem és cukrászda"},
         {kSiteTab, site_sheet::kActivityButtonId, "Tev.kód: 5530"}, {kSiteTab, site_sheet::kActivityNameId, "Éttermi vendéglátás"},
         {kSiteTab, kPropertySums[0], "20,000"}, {kSiteTab, kPropertySums[1], "5,000"},
         {kOfferTab, offer_page::kTurnover, "50,000"}, {kOfferTab, offer_page::kEmployees, "5"},
@@ -310,7 +302,6 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
 // taken off again, the label shows the engine's figure.
 TEST_F(AcceptanceAgentOffer, ASolarPlantHidesTheContractPremiumFromTheAgent) {
     constexpr UINT kSolarDialog = 541;
-    constexpr int kSolarButton = 1135;
     constexpr int kSolarSum = 1277;
     constexpr int kNamedPerils = 1279;
     constexpr int kFixedDeductible = 1130;
@@ -324,7 +315,7 @@ TEST_F(AcceptanceAgentOffer, ASolarPlantHidesTheContractPremiumFromTheAgent) {
             ui::ChooseItem(solar, kFixedDeductible, 1);  // "100 000 Ft"
             ui::Click(solar, IDOK);
         });
-        ui::Click(site, kSolarButton);
+        ui::Click(site, site_sheet::kSolarPlantButtonId);
         EXPECT_EQ(ShownPremium(window), "Díj:****") << "after the solar plant";
         for (const char* key : {"5", "0"}) {
             ui::Type(site, kPropertySums[1], key);
@@ -342,7 +333,7 @@ TEST_F(AcceptanceAgentOffer, ASolarPlantHidesTheContractPremiumFromTheAgent) {
             ui::Click(solar, kNamedPerils);  // the module taken off: no solar premium
             ui::Click(solar, IDOK);
         });
-        ui::Click(site, kSolarButton);
+        ui::Click(site, site_sheet::kSolarPlantButtonId);
         EXPECT_EQ(g_Offer.SumSiteSolarPremiums(), 0u);
         TypeWatchingPremium(window, site, kPropertySums[1], "0");
         EXPECT_NE(ShownPremium(window), "Díj:****");

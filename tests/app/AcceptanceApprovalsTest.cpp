@@ -12,14 +12,13 @@
 #include "app/shell/PasswordFile.h"
 #include "document/OfferFile.h"
 #include "platform/gui/CButton.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
 using namespace acceptance;
 
 constexpr const char* kPassword = "Bükk-17";
-constexpr int kComputerSum = 1175;
-constexpr int kBuildingSum = 1145;
 constexpr int kSheetClose = 8;
 constexpr int kJustification = 1164;
 constexpr UINT kRequestDialog = 537;
@@ -72,7 +71,7 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
     Restart("");
     Run([&](CDialog& window) {
         LoadOffer(window, offerFile);
-        ui::Type(OpenPage(window, 1), kComputerSum, "20000");
+        ui::Type(OpenPage(window, 1), site_sheet::kComputerSumIds[0], "20000");
         doubles::Dialogs().Expect(CDlgAdmin::IDD, [](CDialog& sheet) {
             ASSERT_GE(static_cast<CDlgAdmin&>(sheet).FindApprovalRow(kComputerRule), 0);
             approval_test::ClickRule(sheet, kComputerRule);
@@ -130,7 +129,7 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
         ExpectFullOfferWritten(pdf);
         ui::Click(window, kPrintButton);
 
-        ui::Type(OpenPage(window, 1), kBuildingSum, "450000");
+        ui::Type(OpenPage(window, 1), site_sheet::kPropertySumIds[0], "450000");
         PrintStopsWith(window, kNeedsApproval);
         doubles::Dialogs().Expect(CDlgAdmin::IDD, [](CDialog& sheet) {
             EXPECT_TRUE(RuleTicked(sheet, kComputerRule));

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "SiteSheetFixture.h"
+#include "app/pages/CoverSheetIds.h"
 #include "app/shell/MainWindowIds.h"
+#include "site/SiteSheetIds.h"
 #include "platform/core/FileDialog.h"
 #include "platform/testing/TestServices.h"
 
@@ -17,8 +19,9 @@ using namespace site_sheet_test;
 using main_window::kSaveButton;
 using main_window::kLoadButton;
 using main_window::kPremiumLabel;
-inline constexpr int kBuildingSum = 1145;  // site sheet: own buildings
-inline constexpr int kPartyName = 1067;    // cover sheet
+using cover_sheet::kPartyName;
+// The site sheet's sum of the own buildings.
+inline constexpr int kBuildingSum = site_sheet::kPropertySumIds[0];
 
 class AcceptanceTest : public ShellTest {
 protected:

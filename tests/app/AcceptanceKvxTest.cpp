@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AcceptanceFixture.h"
+#include "app/pages/OfferPageIds.h"
 #include "document/MoneyText.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CComboBox.h"
@@ -13,11 +14,11 @@ namespace {
 
 using namespace acceptance_test;
 
-constexpr int kKvxBox = 1212;
-constexpr int kActivityButton = 1262;
-constexpr int kActivityName = 1144;
-constexpr int kPropertyDeductible = 1536;
-constexpr int kKvxNote = 1213;
+using main_window::kKvxBox;
+using offer_page::kKvxBaseNote;
+using site_sheet::kActivityButtonId;
+using site_sheet::kActivityNameId;
+using site_sheet::kPropertyDeductibleListId;
 constexpr const char* kOneSiteOnly = "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!";
 
 CComboBox& ListOf(CWnd& page, int id) { return static_cast<CComboBox&>(*page.GetDlgItem(id)); }
@@ -39,24 +40,24 @@ TEST_F(AcceptanceKvx, AShoppingCentresOfferTravelsOnlyWithTheSwitch) {
         ui::Type(site, kBuildingSum, "80000");
         ui::Click(window, kKvxBox);
         EXPECT_TRUE(IsChecked(window, kKvxBox));
-        EXPECT_EQ(TextOf(site, kActivityButton), "Tev.kód: 5200");
-        EXPECT_EQ(TextOf(site, kActivityName), "Pláza");
-        EXPECT_FALSE(IsEnabled(site, kActivityButton));
+        EXPECT_EQ(TextOf(site, kActivityButtonId), "Tev.kód: 5200");
+        EXPECT_EQ(TextOf(site, kActivityNameId), "Pláza");
+        EXPECT_FALSE(IsEnabled(site, kActivityButtonId));
         // The mode's own choice: no deductible for the building's cover.
-        ASSERT_EQ(ListOf(site, kPropertyDeductible).GetCount(), 8);
-        ui::ChooseItem(site, kPropertyDeductible, 7);
+        ASSERT_EQ(ListOf(site, kPropertyDeductibleListId).GetCount(), 8);
+        ui::ChooseItem(site, kPropertyDeductibleListId, 7);
         EXPECT_TRUE(ui::SaveScreenshot(window, Screenshot("kvx_site_page_top.png")));
         ui::DragVerticalThumb(site, 560);
         EXPECT_TRUE(ui::SaveScreenshot(window, Screenshot("kvx_site_page_deductibles.png")));
 
         // A KVX offer keeps its one site.
         doubles::MessageBoxes().ExpectExactly(IDOK, kOneSiteOnly);
-        ui::Click(window, kInsertSite);
+        ui::Click(window, kInsertSiteButton);
         EXPECT_EQ(tabs.GetItemCount(), 4);
 
         ui::ClickTab(tabs, 0);
-        EXPECT_TRUE(offer.GetDlgItem(kKvxNote)->IsWindowVisible());
-        EXPECT_EQ(TextOf(offer, kKvxNote), "A díjszámítás alapja KVX módban a nettó éves forgalom.");
+        EXPECT_TRUE(offer.GetDlgItem(kKvxBaseNote)->IsWindowVisible());
+        EXPECT_EQ(TextOf(offer, kKvxBaseNote), "A díjszámítás alapja KVX módban a nettó éves forgalom.");
         ui::DragVerticalThumb(offer, 700);
         EXPECT_TRUE(ui::SaveScreenshot(window, Screenshot("kvx_offer_page_note.png")));
 
@@ -83,15 +84,15 @@ TEST_F(AcceptanceKvx, AShoppingCentresOfferTravelsOnlyWithTheSwitch) {
         CWnd& site = *tabs.GetPage(1);
         EXPECT_EQ(tabs.GetItemCount(), 4);
         EXPECT_TRUE(IsChecked(window, kKvxBox));
-        EXPECT_EQ(TextOf(site, kActivityButton), "Tev.kód: 5200");
-        EXPECT_EQ(TextOf(site, kActivityName), "Pláza");
-        EXPECT_FALSE(IsEnabled(site, kActivityButton));
+        EXPECT_EQ(TextOf(site, kActivityButtonId), "Tev.kód: 5200");
+        EXPECT_EQ(TextOf(site, kActivityNameId), "Pláza");
+        EXPECT_FALSE(IsEnabled(site, kActivityButtonId));
         EXPECT_EQ(DigitsOf(site, kBuildingSum), "80000");
-        ASSERT_EQ(ListOf(site, kPropertyDeductible).GetCount(), 8);
-        EXPECT_EQ(ListOf(site, kPropertyDeductible).GetCurSel(), 7);
+        ASSERT_EQ(ListOf(site, kPropertyDeductibleListId).GetCount(), 8);
+        EXPECT_EQ(ListOf(site, kPropertyDeductibleListId).GetCurSel(), 7);
         EXPECT_EQ(TextOf(window, kPremiumLabel), premiumShown);
         ui::ClickTab(tabs, 0);
-        EXPECT_TRUE(tabs.GetPage(0)->GetDlgItem(kKvxNote)->IsWindowVisible());
+        EXPECT_TRUE(tabs.GetPage(0)->GetDlgItem(kKvxBaseNote)->IsWindowVisible());
         EXPECT_EQ(TextOf(window, kPremiumLabel), premiumShown);
         EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [Pláza Kft.tvd]");
         ui::Click(window, IDCANCEL);  // just loaded: no question
@@ -105,8 +106,8 @@ TEST_F(AcceptanceKvx, AShoppingCentresOfferTravelsOnlyWithTheSwitch) {
         CWnd& site = *tabs.GetPage(1);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_FALSE(window.GetDlgItem(kKvxBox)->IsWindowVisible());
-        EXPECT_EQ(TextOf(site, kActivityButton), "Tev.kód: ????");
-        EXPECT_TRUE(IsEnabled(site, kActivityButton));
+        EXPECT_EQ(TextOf(site, kActivityButtonId), "Tev.kód: ????");
+        EXPECT_TRUE(IsEnabled(site, kActivityButtonId));
         EXPECT_EQ(TextOf(site, kBuildingSum), "");
         EXPECT_EQ(g_Offer.PartyName, "");
         EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [Corvalinde1.tvd]");

@@ -11,6 +11,9 @@
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "ShellFixture.h"
+#include "app/pages/OfferPageIds.h"
+#include "app/shell/MainWindowIds.h"
+#include "site/SiteSheetIds.h"
 #include "app/dialogs/CDlgAdmin.h"
 #include "app/pages/COfferPage.h"
 #include "app/shell/MainWindowApprovals.h"
@@ -32,7 +35,7 @@ using approval_test::ClickRule;
 using shell_test::ShellTest;
 
 constexpr UINT kSheet = CDlgAdmin::IDD;
-constexpr int kApprovalsButton = 1171;
+using main_window::kApprovalsButton;
 constexpr int kCloseButton = 8;
 constexpr int kZeroPropertyDeductibleBit = 1 << 26;    // approval 5
 constexpr int kZeroBurglaryDeductibleBit = 1 << 27;    // approval 6
@@ -372,15 +375,12 @@ void ClickRulesOnTheSheet(CDialog& window, std::initializer_list<int> rules) {
 // items and a choice among them goes back to the first item, while the other choices stay. The
 // business-policy discount goes out of sight with its approval.
 TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
-    constexpr int kInsertSite = 1103;
-    constexpr int kPropertyDeductible = 1536;
-    constexpr int kBurglaryDeductible = 1071;
-    constexpr std::array<int, 4> kCategories{1481, 1482, 1483, 1524};
-    constexpr int kOwnRate1 = 1493;
-    constexpr int kPriorityTrades = 1102;
-    constexpr int kLoyalty = 1070;
-    constexpr int kRisk = 1109;
-    constexpr int kBusinessPolicy = 1101;
+    using main_window::kInsertSiteButton;
+    using namespace site_sheet;
+    using offer_page::kBusinessPolicyList;
+    using offer_page::kLoyaltyList;
+    using offer_page::kPriorityTradeList;
+    using offer_page::kRiskList;
     const std::initializer_list<int> lengthening{5, 6, 27, 43, 40, 3, 39};
     const std::initializer_list<int> withdrawn{5, 27, 43, 40, 3, 39};
     struct Row {
@@ -389,37 +389,37 @@ TEST_F(ApprovalButton, WithdrawnApprovalsTrimThePagesOwnLists) {
         ListState granted, afterwards;
     };
     const Row rows[] = {
-        {"site 1 property deductible", 1, kPropertyDeductible, {8, 7}, {7, 0}},
-        {"site 1 burglary deductible, 6 kept", 1, kBurglaryDeductible, {8, 7}, {8, 7}},
-        {"site 1 off-tariff row", 1, kCategories[0], {17, 16}, {16, 0}},
-        {"site 1 tariff row", 1, kCategories[1], {17, 3}, {16, 3}},
-        {"site 1 empty row", 1, kCategories[2], {17, 0}, {16, 0}},
-        {"site 2 property deductible", 2, kPropertyDeductible, {8, 7}, {7, 0}},
-        {"site 2 fourth row, off-tariff", 2, kCategories[3], {17, 16}, {16, 0}},
-        {"priority trades", 0, kPriorityTrades, {4, 3}, {3, 0}},
-        {"loyalty", 0, kLoyalty, {4, 3}, {3, 0}},
-        {"risk", 0, kRisk, {5, 4}, {3, 0}},
-        {"business policy", 0, kBusinessPolicy, {51, 2}, {51, 0}},
+        {"site 1 property deductible", 1, kPropertyDeductibleListId, {8, 7}, {7, 0}},
+        {"site 1 burglary deductible, 6 kept", 1, kBurglaryDeductibleListId, {8, 7}, {8, 7}},
+        {"site 1 off-tariff row", 1, kEquipmentCategoryIds[0], {17, 16}, {16, 0}},
+        {"site 1 tariff row", 1, kEquipmentCategoryIds[1], {17, 3}, {16, 3}},
+        {"site 1 empty row", 1, kEquipmentCategoryIds[2], {17, 0}, {16, 0}},
+        {"site 2 property deductible", 2, kPropertyDeductibleListId, {8, 7}, {7, 0}},
+        {"site 2 fourth row, off-tariff", 2, kEquipmentCategoryIds[3], {17, 16}, {16, 0}},
+        {"priority trades", 0, kPriorityTradeList, {4, 3}, {3, 0}},
+        {"loyalty", 0, kLoyaltyList, {4, 3}, {3, 0}},
+        {"risk", 0, kRiskList, {5, 4}, {3, 0}},
+        {"business policy", 0, kBusinessPolicyList, {51, 2}, {51, 0}},
     };
     RunMainWindow(
         [&](CDialog& window) {
             CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
-            ui::Click(window, kInsertSite);
+            ui::Click(window, kInsertSiteButton);
             ClickRulesOnTheSheet(window, lengthening);
             for (const Row& row : rows) {
                 ui::ClickTab(tabs, row.tab);
                 ui::ChooseItem(*tabs.GetPage(row.tab), row.id, row.granted.selection);
             }
             for (const Row& row : rows) EXPECT_EQ(StateOf(*tabs.GetPage(row.tab), row.id), row.granted) << row.name;
-            EXPECT_TRUE(tabs.GetPage(0)->GetDlgItem(kBusinessPolicy)->IsWindowVisible());
+            EXPECT_TRUE(tabs.GetPage(0)->GetDlgItem(kBusinessPolicyList)->IsWindowVisible());
 
             ClickRulesOnTheSheet(window, withdrawn);
             for (const Row& row : rows) EXPECT_EQ(StateOf(*tabs.GetPage(row.tab), row.id), row.afterwards) << row.name;
-            EXPECT_FALSE(tabs.GetPage(0)->GetDlgItem(kBusinessPolicy)->IsWindowVisible());
+            EXPECT_FALSE(tabs.GetPage(0)->GetDlgItem(kBusinessPolicyList)->IsWindowVisible());
             // The emptied row takes no input and no own rate.
             CWnd& first = *tabs.GetPage(1);
-            EXPECT_FALSE(first.GetDlgItem(1163)->IsWindowEnabled());
-            EXPECT_TRUE(static_cast<CEdit*>(first.GetDlgItem(kOwnRate1))->GetStyle() & ES_READONLY);
+            EXPECT_FALSE(first.GetDlgItem(kEquipmentSumIds[0])->IsWindowEnabled());
+            EXPECT_TRUE(static_cast<CEdit*>(first.GetDlgItem(kOwnRateIds[0]))->GetStyle() & ES_READONLY);
             window.EndDialog(IDCANCEL);
         },
         nullptr);

@@ -6,6 +6,7 @@
 
 #include "SiteSheetFixture.h"
 #include "app/pages/CDlgAjanlat.h"
+#include "app/pages/OfferPageIds.h"
 #include "app/shell/MainWindowIds.h"
 #include "app/shell/PageTransfer.h"
 #include "document/MoneyText.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace site_sheet_test;
 
 constexpr int kContractPremium = 1331;  // the offer page's summary
-constexpr int kLoyaltyList = 1070;
+using offer_page::kLoyaltyList;
 constexpr int kTenPercent = 2;
 constexpr int kYearly = 3;
 constexpr int kOffTariffBit = 1 << 24;
@@ -72,7 +73,7 @@ TEST_F(ContractPremiumLabel, BothPagesShowTheSameContractPremium) {
         Shown onSitePage, onOfferPage, inSummary;
         unsigned engine = 0;
         Run([&](CDialog& window, CTavTabCtrl& tabs) {
-            ui::Click(window, kInsertSite);
+            ui::Click(window, kInsertSiteButton);
             g_Offer.Header.PaymentFrequency = kYearly;
             g_Offer.ApprovalFlagsA |= kOffTariffBit;  // the own-rate category is offered
             SetPropertyPremium(g_Offer.Sites[0], c.firstSiteProperty);

@@ -26,6 +26,9 @@ using cover_sheet::kBrokerName;
 using cover_sheet::kRemark;
 using cover_sheet::kAddresseeKind;
 using cover_sheet::kAddresseeName;
+using cover_sheet::kAddresseeFax;
+using cover_sheet::kSalutationName;
+using cover_sheet::kSalutationTitle;
 using cover_sheet::kSaveButton;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
@@ -76,7 +79,7 @@ TEST_F(CoverSheet, ANewPageShowsTheKeptSettingsAndItsLists) {
     Run([](CDialog&, CDlgKalkulacio& page) {
         for (const SettingsText& kept : kSettingsTexts) EXPECT_EQ(TextOf(page, kept.edit), kept.value) << kept.edit;
         auto* kinds = static_cast<CComboBox*>(page.GetDlgItem(kAddresseeKind));
-        auto* salutations = static_cast<CComboBox*>(page.GetDlgItem(1129));
+        auto* salutations = static_cast<CComboBox*>(page.GetDlgItem(kSalutationTitle));
         ASSERT_EQ(kinds->GetCount(), 3);
         ASSERT_EQ(salutations->GetCount(), 3);
         const char* kindTexts[] = {"szerződő", "közvetítő", "más"};
@@ -180,7 +183,7 @@ TEST_F(CoverSheet, TheLimitsStopTypingButALongerLoadedTextIsKept) {
     struct Limit {
         int edit;
         int chars;
-    } limits[] = {{kPartyName, 70}, {kBrokerName, 50}, {kAddresseeName, 70}, {1182, 20}, {1183, 30}};
+    } limits[] = {{kPartyName, 70}, {kBrokerName, 50}, {kAddresseeName, 70}, {kAddresseeFax, 20}, {kSalutationName, 30}};
     Run([&limits](CDialog& window, CDlgKalkulacio& page) {
         ui::ChooseItem(page, kAddresseeKind, CDlgKalkulacio::OtherAddressee);
         for (const Limit& limit : limits) {

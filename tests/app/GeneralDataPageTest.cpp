@@ -6,21 +6,26 @@
 #include <string>
 
 #include "app/pages/CDlgCimek.h"
+#include "app/pages/GeneralDataPageIds.h"
 #include "app/shell/PageTransfer.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CDateTimeCtrl.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/TestServices.h"
+#include "site/SiteSheetIds.h"
 #include "ShellFixture.h"
 
 namespace {
 
+using namespace general_data_page;
 using shell_test::ShellTest;
 
 constexpr int kGeneralDataTab = 3;
-constexpr int kHistoryControls[] = {1090, 1092, 1091, 1093, 1113, 1164, 1114, 1115};
-constexpr int kClaimControls[] = {1165, 1166, 1169, 1094, 1095, 1137, 1096, 1097, 1138};
+constexpr int kHistoryControls[] = {kPreviousInsurer1, kPreviousInsurer2, kPreviousPolicyNumber1, kPreviousPolicyNumber2,
+                                    kPreviousExpiry1,  kPreviousExpiry2,  kPreviousEndReason1,    kPreviousEndReason2};
+constexpr int kClaimControls[] = {kClaimDate1,   kClaimDate2,   kClaimDate3,   kClaimNature1, kClaimNature2,
+                                  kClaimNature3, kClaimAmount1, kClaimAmount2, kClaimAmount3};
 
 CString TextOf(CWnd& owner, int id) {
     CString text;
@@ -80,10 +85,10 @@ TEST_F(GeneralDataPage, EachYesNoPairKeepsAtMostOneBoxTicked) {
         int GeneralData::*noField;
     };
     const YesNo pairs[] = {
-        {1128, 1129, &GeneralData::PartyVatEntitled, &GeneralData::PartyVatNotEntitled},
-        {1107, 1117, &GeneralData::InsuredVatEntitled, &GeneralData::InsuredVatNotEntitled},
-        {1139, 1140, &GeneralData::HasLoanBeneficiary, &GeneralData::NoLoanBeneficiary},
-        {1145, 1146, &GeneralData::AdvertisingConsentYes, &GeneralData::AdvertisingConsentNo},
+        {kPartyVatEntitled, kPartyVatNotEntitled, &GeneralData::PartyVatEntitled, &GeneralData::PartyVatNotEntitled},
+        {kInsuredVatEntitled, kInsuredVatNotEntitled, &GeneralData::InsuredVatEntitled, &GeneralData::InsuredVatNotEntitled},
+        {kHasLoanBeneficiary, kNoLoanBeneficiary, &GeneralData::HasLoanBeneficiary, &GeneralData::NoLoanBeneficiary},
+        {kAdvertisingConsentYes, kAdvertisingConsentNo, &GeneralData::AdvertisingConsentYes, &GeneralData::AdvertisingConsentNo},
     };
     Run([&pairs](CDlgCimek& page, CTavTabCtrl&) {
         for (const YesNo& pair : pairs) {
@@ -109,48 +114,48 @@ TEST_F(GeneralDataPage, HistoryAndClaimRowsFollowTheirBoxesAndKeepTheirTexts) {
         for (const int id : kHistoryControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
         for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
 
-        ui::Click(page, 1123);  // volt korábban biztosítása
+        ui::Click(page, kHadPreviousInsurance);  // volt korábban biztosítása
         for (const int id : kHistoryControls) EXPECT_TRUE(IsEnabled(page, id)) << id;
-        ui::Type(page, 1090, "Első Biztosító");
-        ui::ChooseItem(page, 1114, 2);
-        ui::Click(page, 1124);  // nem volt korábban biztosítása
-        EXPECT_FALSE(IsTicked(page, 1123));
+        ui::Type(page, kPreviousInsurer1, "Első Biztosító");
+        ui::ChooseItem(page, kPreviousEndReason1, 2);
+        ui::Click(page, kNoPreviousInsurance);  // nem volt korábban biztosítása
+        EXPECT_FALSE(IsTicked(page, kHadPreviousInsurance));
         for (const int id : kHistoryControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
-        EXPECT_EQ(TextOf(page, 1090), "Első Biztosító");
+        EXPECT_EQ(TextOf(page, kPreviousInsurer1), "Első Biztosító");
         EXPECT_EQ(page.m_data.PreviousInsurer1, "Első Biztosító");
         EXPECT_EQ(page.m_data.PreviousEndReason1, 2);
         EXPECT_EQ(page.m_data.NoPreviousInsurance, 1);
 
-        ui::Click(page, 1105);  // volt korábbi káreset
+        ui::Click(page, kHadPreviousClaims);  // volt korábbi káreset
         for (const int id : kClaimControls) EXPECT_TRUE(IsEnabled(page, id)) << id;
-        ui::Type(page, 1094, "csőtörés");
-        ui::Type(page, 1096, "250");
-        ui::Click(page, 1106);  // nem volt korábbi káreset
-        EXPECT_FALSE(IsTicked(page, 1105));
+        ui::Type(page, kClaimNature1, "csőtörés");
+        ui::Type(page, kClaimAmount1, "250");
+        ui::Click(page, kNoPreviousClaims);  // nem volt korábbi káreset
+        EXPECT_FALSE(IsTicked(page, kHadPreviousClaims));
         for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
-        EXPECT_EQ(TextOf(page, 1094), "csőtörés");
-        EXPECT_EQ(TextOf(page, 1096), "250");
+        EXPECT_EQ(TextOf(page, kClaimNature1), "csőtörés");
+        EXPECT_EQ(TextOf(page, kClaimAmount1), "250");
         EXPECT_EQ(page.m_data.ClaimNature1, "csőtörés");
         EXPECT_EQ(page.m_data.ClaimAmount1, 250);
 
         // Unticking "volt" by a second click disables its rows too.
-        ui::Click(page, 1105);
-        ui::Click(page, 1105);
+        ui::Click(page, kHadPreviousClaims);
+        ui::Click(page, kHadPreviousClaims);
         for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
     });
 }
 
 TEST_F(GeneralDataPage, ARewordOpensThePreviousPolicyNumber) {
     Run([](CDlgCimek& page, CTavTabCtrl&) {
-        EXPECT_FALSE(IsEnabled(page, 1120));
-        EXPECT_FALSE(IsEnabled(page, 1121));
-        ui::Click(page, 1119);  // Átdolgozás
-        EXPECT_TRUE(IsEnabled(page, 1120));
-        EXPECT_TRUE(IsEnabled(page, 1121));
+        EXPECT_FALSE(IsEnabled(page, kRevisedPolicyNumber));
+        EXPECT_FALSE(IsEnabled(page, kPreviousPolicyLabel));
+        ui::Click(page, kContractKindRework);  // Átdolgozás
+        EXPECT_TRUE(IsEnabled(page, kRevisedPolicyNumber));
+        EXPECT_TRUE(IsEnabled(page, kPreviousPolicyLabel));
         EXPECT_EQ(page.m_data.ContractKind, 1);
-        ui::Type(page, 1120, "KT-123456");
-        ui::Click(page, 1118);  // Új szerződés
-        EXPECT_FALSE(IsEnabled(page, 1120));
+        ui::Type(page, kRevisedPolicyNumber, "KT-123456");
+        ui::Click(page, kContractKindNew);  // Új szerződés
+        EXPECT_FALSE(IsEnabled(page, kRevisedPolicyNumber));
         EXPECT_EQ(page.m_data.ContractKind, 0);
         EXPECT_EQ(page.m_data.RevisedPolicyNumber, "KT-123456");
     });
@@ -163,10 +168,10 @@ namespace {
 void GiveSite1Address(CTavTabCtrl& tabs, const char* code, const char* town, const char* street) {
     ui::ClickTab(tabs, 1);
     CWnd& site = *tabs.GetPage(1);
-    site.SetDlgItemText(1064, code);
-    site.SetDlgItemText(1066, town);
-    site.SetDlgItemText(1065, "");
-    ui::Type(site, 1065, street);
+    site.SetDlgItemText(site_sheet::kPostalCodeId, code);
+    site.SetDlgItemText(site_sheet::kTownId, town);
+    site.SetDlgItemText(site_sheet::kStreetId, "");
+    ui::Type(site, site_sheet::kStreetId, street);
     ui::ClickTab(tabs, kGeneralDataTab);
 }
 
@@ -175,23 +180,23 @@ void GiveSite1Address(CTavTabCtrl& tabs, const char* code, const char* town, con
 TEST_F(GeneralDataPage, ThePartysAddressFollowsTheFirstSiteWhileTheBoxIsTicked) {
     Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
         GiveSite1Address(tabs, "7914", "Bánfa", "Fő utca 1.");
-        EXPECT_TRUE(IsTicked(page, 1122));
-        for (const int id : {1111, 1112, 1065}) EXPECT_FALSE(IsEnabled(page, id)) << id;
-        EXPECT_EQ(TextOf(page, 1111), "7914");
-        EXPECT_EQ(TextOf(page, 1112), "Bánfa");
-        EXPECT_EQ(TextOf(page, 1065), "Fő utca 1.");
+        EXPECT_TRUE(IsTicked(page, kPartyAddressIsSite1));
+        for (const int id : {kPartyPostalCode, kPartyTown, kPartyStreet}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        EXPECT_EQ(TextOf(page, kPartyPostalCode), "7914");
+        EXPECT_EQ(TextOf(page, kPartyTown), "Bánfa");
+        EXPECT_EQ(TextOf(page, kPartyStreet), "Fő utca 1.");
 
         GiveSite1Address(tabs, "1052", "Budapest", "Váci utca 2.");
-        EXPECT_EQ(TextOf(page, 1111), "1052");
-        EXPECT_EQ(TextOf(page, 1112), "Budapest");
-        EXPECT_EQ(TextOf(page, 1065), "Váci utca 2.");
+        EXPECT_EQ(TextOf(page, kPartyPostalCode), "1052");
+        EXPECT_EQ(TextOf(page, kPartyTown), "Budapest");
+        EXPECT_EQ(TextOf(page, kPartyStreet), "Váci utca 2.");
         EXPECT_EQ(page.m_data.PartyTown, "Budapest");
 
-        ui::Click(page, 1122);  // the party has an address of its own
-        for (const int id : {1111, 1112, 1065}) EXPECT_TRUE(IsEnabled(page, id)) << id;
-        ui::Focus(page, 1065);
+        ui::Click(page, kPartyAddressIsSite1);  // the party has an address of its own
+        for (const int id : {kPartyPostalCode, kPartyTown, kPartyStreet}) EXPECT_TRUE(IsEnabled(page, id)) << id;
+        ui::Focus(page, kPartyStreet);
         ui::PressKey(VK_END);
-        ui::Type(page, 1065, ", 3. emelet");
+        ui::Type(page, kPartyStreet, ", 3. emelet");
         CopyAllPagesToDocument(tabs);
         EXPECT_EQ(g_Offer.PartyAddressIsSite1, 0);
         EXPECT_EQ(g_Offer.PartyPostalCode, 1052);
@@ -203,14 +208,14 @@ TEST_F(GeneralDataPage, ThePartysAddressFollowsTheFirstSiteWhileTheBoxIsTicked) 
 
 TEST_F(GeneralDataPage, TheFieldsReachTheOfferOnlyWithAFullTransfer) {
     Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
-        ui::Type(page, 1210, "AB123");
-        ui::Type(page, 1116, "12345");
-        ui::Type(page, 1125, "6");
-        ui::Type(page, 1144, "info@pelda.hu");
-        ui::Click(page, 1128);
-        ui::Click(page, 1139);
-        ui::Type(page, 1110, "15000");
-        ui::Type(page, 1072, "Levél Kft.");
+        ui::Type(page, kBrokerCode, "AB123");
+        ui::Type(page, kOfferNumber, "12345");
+        ui::Type(page, kOfferCheckDigit, "6");
+        ui::Type(page, kPartyEmail, "info@pelda.hu");
+        ui::Click(page, kPartyVatEntitled);
+        ui::Click(page, kHasLoanBeneficiary);
+        ui::Type(page, kLoanAmount, "15000");
+        ui::Type(page, kMailingName, "Levél Kft.");
         ui::ClickTab(tabs, 0);  // leaving the tab copies nothing
         EXPECT_EQ(g_Offer.BrokerCode, "");
         EXPECT_EQ(g_Offer.PartyEmail, "");
@@ -248,30 +253,30 @@ TEST_F(GeneralDataPage, ALoadedOfferIsShownWithTheRowsItsDataEnable) {
     g_Offer.LegacyMandateText = "régi blokk";
     Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
         Load(tabs);
-        EXPECT_EQ(TextOf(page, 1100), "Alkusz Bt.");
-        EXPECT_EQ(TextOf(page, 1067), "Szerződő Zrt.");
-        EXPECT_TRUE(IsEnabled(page, 1120));
-        EXPECT_EQ(TextOf(page, 1120), "99-1");
+        EXPECT_EQ(TextOf(page, kBrokerName), "Alkusz Bt.");
+        EXPECT_EQ(TextOf(page, kPartyName), "Szerződő Zrt.");
+        EXPECT_TRUE(IsEnabled(page, kRevisedPolicyNumber));
+        EXPECT_EQ(TextOf(page, kRevisedPolicyNumber), "99-1");
         for (const int id : kHistoryControls) EXPECT_TRUE(IsEnabled(page, id)) << id;
         for (const int id : kClaimControls) EXPECT_FALSE(IsEnabled(page, id)) << id;
-        for (const int id : {1111, 1112, 1065}) EXPECT_TRUE(IsEnabled(page, id)) << id;
-        EXPECT_EQ(TextOf(page, 1065), "Saját utca 5.");
-        EXPECT_EQ(TextOf(page, 1137), "vihar");
-        EXPECT_EQ(Digits(TextOf(page, 1138)), "1200");
-        EXPECT_EQ(TextOf(page, 1076), "2000");
+        for (const int id : {kPartyPostalCode, kPartyTown, kPartyStreet}) EXPECT_TRUE(IsEnabled(page, id)) << id;
+        EXPECT_EQ(TextOf(page, kPartyStreet), "Saját utca 5.");
+        EXPECT_EQ(TextOf(page, kClaimNature3), "vihar");
+        EXPECT_EQ(Digits(TextOf(page, kClaimAmount3)), "1200");
+        EXPECT_EQ(TextOf(page, kInsuredPostalCode), "2000");
         COleDateTime expiry;
-        static_cast<CDateTimeCtrl*>(page.GetDlgItem(1113))->GetTime(expiry);
+        static_cast<CDateTimeCtrl*>(page.GetDlgItem(kPreviousExpiry1))->GetTime(expiry);
         EXPECT_EQ(expiry.GetYear(), 2024);
         EXPECT_EQ(expiry.GetDay(), 31);
         COleDateTime birth;  // the offer's dates start without a value
-        static_cast<CDateTimeCtrl*>(page.GetDlgItem(1168))->GetTime(birth);
+        static_cast<CDateTimeCtrl*>(page.GetDlgItem(kRepresentativeBirthDate))->GetTime(birth);
         EXPECT_EQ(birth.GetStatus(), COleDateTime::null);
         // 1141 holds a text of older files: carried along, never shown.
-        EXPECT_FALSE(page.GetDlgItem(1141)->IsWindowVisible());
-        EXPECT_FALSE(IsEnabled(page, 1141));
+        EXPECT_FALSE(page.GetDlgItem(kLegacyMandateText)->IsWindowVisible());
+        EXPECT_FALSE(IsEnabled(page, kLegacyMandateText));
 
         // The names are the cover sheet's: what the page shows never goes back.
-        page.SetDlgItemText(1067, "Más Név");
+        page.SetDlgItemText(kPartyName, "Más Név");
         CopyAllPagesToDocument(tabs);
         EXPECT_EQ(g_Offer.PartyName, "Szerződő Zrt.");
         EXPECT_EQ(g_Offer.LegacyMandateText, "régi blokk");
@@ -289,9 +294,9 @@ TEST_F(GeneralDataPage, AnOverLongLoadedTextIsKeptWholeWhileTypingAround) {
     g_Offer.PartyEmail = longEmail;
     Run([&longEmail](CDlgCimek& page, CTavTabCtrl& tabs) {
         Load(tabs);
-        ui::Type(page, 1068, "+36 1 234 5678");
-        ui::Type(page, 1144, "x");  // the edit is over its limit: nothing more goes in
-        EXPECT_EQ(TextOf(page, 1144), longEmail);
+        ui::Type(page, kPartyPhone, "+36 1 234 5678");
+        ui::Type(page, kPartyEmail, "x");  // the edit is over its limit: nothing more goes in
+        EXPECT_EQ(TextOf(page, kPartyEmail), longEmail);
         EXPECT_EQ(page.m_data.PartyEmail, longEmail);
         CopyAllPagesToDocument(tabs);
         EXPECT_EQ(g_Offer.PartyEmail, longEmail);
@@ -305,25 +310,25 @@ TEST_F(GeneralDataPage, AnOverLongLoadedTextIsKeptWholeWhileTypingAround) {
 TEST_F(GeneralDataPage, AnAmountTypedAfterAPostalCodeKeepsTheCode) {
     Run([](CDlgCimek& page, CTavTabCtrl&) {
         doubles::MessageBoxes().ExpectExactly(IDOK, "A megadott irányítószámhoz nem tartozik település.");
-        ui::Focus(page, 1069);
+        ui::Focus(page, kMailingPostalCode);
         ui::PressKey(VK_DELETE);  // a new offer's code shows as "0"
-        ui::Type(page, 1069, "9999");
-        ui::Type(page, 1110, "2500");
+        ui::Type(page, kMailingPostalCode, "9999");
+        ui::Type(page, kLoanAmount, "2500");
         doubles::MessageBoxes().Finish();
-        EXPECT_EQ(TextOf(page, 1069), "9999");
+        EXPECT_EQ(TextOf(page, kMailingPostalCode), "9999");
         EXPECT_EQ(page.m_data.MailingPostalCode, 9999);
         EXPECT_EQ(page.m_data.LoanAmount, 2500);
-        EXPECT_EQ(Digits(TextOf(page, 1110)), "2500");
+        EXPECT_EQ(Digits(TextOf(page, kLoanAmount)), "2500");
     });
 }
 
 TEST_F(GeneralDataPage, EnterAndEscDoNothing) {
     Run([](CDlgCimek& page, CTavTabCtrl& tabs) {
-        ui::Type(page, 1077, "Kovács Anna");
+        ui::Type(page, kRepresentativeName, "Kovács Anna");
         ui::PressKey(VK_RETURN);
         ui::PressKey(VK_ESCAPE);
         EXPECT_TRUE(page.IsWindowVisible());
-        EXPECT_EQ(TextOf(page, 1077), "Kovács Anna");
+        EXPECT_EQ(TextOf(page, kRepresentativeName), "Kovács Anna");
         EXPECT_EQ(tabs.GetCurrent(), kGeneralDataTab);
     });
 }
@@ -332,9 +337,9 @@ TEST_F(GeneralDataPage, ScreenshotsOfTheTopAndTheBottom) {
     g_Offer.BrokerName = "Példa Alkusz Kft.";
     g_Offer.PartyName = "Árvíztűrő Tükörfúrógép Zrt.";
     Run([](CDlgCimek& page, CTavTabCtrl&) {
-        ui::Click(page, 1123);
-        ui::Click(page, 1105);
-        ui::Click(page, 1139);
+        ui::Click(page, kHadPreviousInsurance);
+        ui::Click(page, kHadPreviousClaims);
+        ui::Click(page, kHasLoanBeneficiary);
         EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/dialog_104_general_data_top.png"));
         ui::DragVerticalThumb(page, page.m_scrollForm.Range() / 2);
         EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/dialog_104_general_data_middle.png"));

@@ -17,6 +17,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "ShellFixture.h"
+#include "app/shell/MainWindowIds.h"
 #include "bench/LargestOffer.h"
 #include "document/OfferFile.h"
 #include "platform/testing/TestServices.h"
@@ -25,7 +26,7 @@ namespace {
 
 using namespace shell_test;
 
-constexpr int kLoadButton = 1016;
+using main_window::kLoadButton;
 
 // How many starts and loads the test makes: CORVA_LOAD_CYCLES when set (a long run: 100 take about
 // twenty minutes in the sanitizer build), else six.

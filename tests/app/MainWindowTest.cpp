@@ -14,6 +14,8 @@
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/CViewPrintPreview.h"
 #include "app/shell/MainWindowIds.h"
+#include "app/pages/OfferPageIds.h"
+#include "site/SiteSheetIds.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "document/MoneyText.h"
@@ -60,18 +62,18 @@ protected:
 TEST_F(MainWindow, WithoutKvxTheButtonsKeepTheirTemplateAndTheFirstSiteIsShown) {
     RunMainWindow([](CDialog& window) {
         EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [Corvalinde1.tvd]");
-        EXPECT_EQ(window.GetDlgItem(1015)->GetWindowText(), "&Mentés...");
-        EXPECT_EQ(window.GetDlgItem(1016)->GetWindowText(), "&Visszatöltés...");
-        EXPECT_EQ(window.GetDlgItem(1000)->GetWindowText(), "&Nyomtatás...");
-        EXPECT_EQ(PlacedRect(window, 1016), TemplateRect(window, 326, 49));
-        EXPECT_EQ(PlacedRect(window, 1000), TemplateRect(window, 378, 47));
-        EXPECT_FALSE(window.GetDlgItem(1212)->IsWindowVisible());
-        EXPECT_FALSE(window.GetDlgItem(1212)->IsWindowEnabled());
+        EXPECT_EQ(window.GetDlgItem(main_window::kSaveButton)->GetWindowText(), "&Mentés...");
+        EXPECT_EQ(window.GetDlgItem(main_window::kLoadButton)->GetWindowText(), "&Visszatöltés...");
+        EXPECT_EQ(window.GetDlgItem(main_window::kPrintButton)->GetWindowText(), "&Nyomtatás...");
+        EXPECT_EQ(PlacedRect(window, main_window::kLoadButton), TemplateRect(window, 326, 49));
+        EXPECT_EQ(PlacedRect(window, main_window::kPrintButton), TemplateRect(window, 378, 47));
+        EXPECT_FALSE(window.GetDlgItem(main_window::kKvxBox)->IsWindowVisible());
+        EXPECT_FALSE(window.GetDlgItem(main_window::kKvxBox)->IsWindowEnabled());
         // The approvals button is there for every level, the agent's too.
-        EXPECT_TRUE(window.GetDlgItem(1171)->IsWindowVisible());
-        EXPECT_TRUE(window.GetDlgItem(1171)->IsWindowEnabled());
+        EXPECT_TRUE(window.GetDlgItem(main_window::kApprovalsButton)->IsWindowVisible());
+        EXPECT_TRUE(window.GetDlgItem(main_window::kApprovalsButton)->IsWindowEnabled());
 
-        auto& tabs = static_cast<CTabCtrl&>(*window.GetDlgItem(1001));
+        auto& tabs = static_cast<CTabCtrl&>(*window.GetDlgItem(main_window::kTabControl));
         ASSERT_EQ(tabs.GetItemCount(), 4);
         EXPECT_EQ(tabs.GetItemText(0), "Ajánlat");
         EXPECT_EQ(tabs.GetItemText(1), "Részletező_1");
@@ -98,21 +100,21 @@ TEST_F(MainWindow, WithoutKvxTheButtonsKeepTheirTemplateAndTheFirstSiteIsShown) 
 TEST_F(MainWindow, WithKvxTheThreeButtonsNarrowAndTheBoxFitsBeforeExit) {
     CommandLine::Set("corvalinde", "/kvx");
     RunMainWindow([](CDialog& window) {
-        EXPECT_EQ(window.GetDlgItem(1015)->GetWindowText(), "Mentés");
-        EXPECT_EQ(window.GetDlgItem(1016)->GetWindowText(), "Visszatöltés");
-        EXPECT_EQ(window.GetDlgItem(1000)->GetWindowText(), "Nyomtatás");
+        EXPECT_EQ(window.GetDlgItem(main_window::kSaveButton)->GetWindowText(), "Mentés");
+        EXPECT_EQ(window.GetDlgItem(main_window::kLoadButton)->GetWindowText(), "Visszatöltés");
+        EXPECT_EQ(window.GetDlgItem(main_window::kPrintButton)->GetWindowText(), "Nyomtatás");
         // Widths and shifts in whole pixels, cut toward zero.
         const CRect save = TemplateRect(window, 287, 36), load = TemplateRect(window, 326, 49), print = TemplateRect(window, 378, 47);
         const int loadShift = load.Width() * 12 / 100;
         const int printShift = print.Width() * 12 / 100 + loadShift;
-        EXPECT_EQ(PlacedRect(window, 1015), CRect(save.left, save.top, save.left + save.Width() * 88 / 100, save.bottom));
-        EXPECT_EQ(PlacedRect(window, 1016),
+        EXPECT_EQ(PlacedRect(window, main_window::kSaveButton), CRect(save.left, save.top, save.left + save.Width() * 88 / 100, save.bottom));
+        EXPECT_EQ(PlacedRect(window, main_window::kLoadButton),
                   CRect(load.left - loadShift, load.top, load.left - loadShift + load.Width() * 88 / 100, load.bottom));
-        EXPECT_EQ(PlacedRect(window, 1000),
+        EXPECT_EQ(PlacedRect(window, main_window::kPrintButton),
                   CRect(print.left - printShift, print.top, print.left - printShift + print.Width() * 88 / 100, print.bottom));
-        EXPECT_TRUE(window.GetDlgItem(1212)->IsWindowVisible());
-        EXPECT_TRUE(window.GetDlgItem(1212)->IsWindowEnabled());
-        EXPECT_LE(PlacedRect(window, 1000).right, PlacedRect(window, 1212).left + 1);
+        EXPECT_TRUE(window.GetDlgItem(main_window::kKvxBox)->IsWindowVisible());
+        EXPECT_TRUE(window.GetDlgItem(main_window::kKvxBox)->IsWindowEnabled());
+        EXPECT_LE(PlacedRect(window, main_window::kPrintButton).right, PlacedRect(window, main_window::kKvxBox).left + 1);
         EXPECT_TRUE(ui::SaveScreenshot(window, ScreenshotPath("main_window_102_kvx.png")));
         window.EndDialog(IDCANCEL);
     });
@@ -210,7 +212,7 @@ TEST_F(MainWindow, CtrlF12OpensTheAboutBox) {
             EXPECT_TRUE(ui::SaveScreenshot(about, ScreenshotPath("about_100.png")));
             ui::Click(about, IDOK);
         });
-        ui::Focus(window, 1101);
+        ui::Focus(window, main_window::kSumsSummaryButton);
         ui::PressKey(VK_F12, true);
         EXPECT_EQ(doubles::Dialogs().Shown().back(), kAboutBox);
         // The system menu's own commands still reach the window; 0x100 is ignored.
@@ -250,7 +252,7 @@ TEST_F(MainWindow, ExitAsksOnlyAboutChanges) {
                 // The pages show the offer, as a load leaves them.
                 CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
                 for (int page = 0; page < tabs.GetPageCount(); ++page) CopyDocumentToPage(tabs, page, true);
-                ui::Focus(window, 1101);
+                ui::Focus(window, main_window::kSumsSummaryButton);
                 ui::PressKey(VK_ESCAPE);
                 EXPECT_EQ(window.HasEnded(), exit.closes);
                 if (!window.HasEnded()) window.EndDialog(IDCANCEL);
@@ -279,9 +281,9 @@ namespace {
 // deductible lists, the offer page's priority-trade and glass-limit lists and its note.
 struct KvxPages {
     bool activityLocked;
-    int deductibleItems;     // 1536 and 1071
-    int priorityTradeItems;  // 1102
-    bool noteShown;          // 1213
+    int deductibleItems;     // the site's property and burglary deductible lists
+    int priorityTradeItems;  // the offer page's priority trade list
+    bool noteShown;          // the offer page's KVX note
 };
 
 CComboBox& ListOf(CWnd& page, int id) { return static_cast<CComboBox&>(*page.GetDlgItem(id)); }
@@ -290,21 +292,21 @@ void ExpectKvxPages(CDialog& window, const KvxPages& expected) {
     CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
     CWnd& site = *tabs.GetPage(1);
     CWnd& offer = *tabs.GetPage(0);
-    EXPECT_EQ(site.GetDlgItem(1262)->IsWindowEnabled(), !expected.activityLocked);
-    for (int id : {1536, 1071}) {
+    EXPECT_EQ(site.GetDlgItem(site_sheet::kActivityButtonId)->IsWindowEnabled(), !expected.activityLocked);
+    for (int id : {site_sheet::kPropertyDeductibleListId, site_sheet::kBurglaryDeductibleListId}) {
         CComboBox& list = ListOf(site, id);
         EXPECT_EQ(list.GetCount(), expected.deductibleItems) << id;
         CString last;
         list.GetLBText(list.GetCount() - 1, last);
         EXPECT_EQ(last, expected.deductibleItems == 8 ? "0" : "1 MFt") << id;
     }
-    CComboBox& priorityTrade = ListOf(offer, 1102);
+    CComboBox& priorityTrade = ListOf(offer, offer_page::kPriorityTradeList);
     EXPECT_EQ(priorityTrade.GetCount(), expected.priorityTradeItems);
     CString last;
     priorityTrade.GetLBText(priorityTrade.GetCount() - 1, last);
     EXPECT_EQ(last, expected.priorityTradeItems == 4 ? "15 %" : "5 %");
-    EXPECT_EQ(ListOf(offer, 1006).GetCount(), 3) << "the glass limits follow the approvals only";
-    EXPECT_EQ((offer.GetDlgItem(1213)->GetStyle() & WS_VISIBLE) != 0, expected.noteShown);
+    EXPECT_EQ(ListOf(offer, offer_page::kGlassLimitList).GetCount(), 3) << "the glass limits follow the approvals only";
+    EXPECT_EQ((offer.GetDlgItem(offer_page::kKvxBaseNote)->GetStyle() & WS_VISIBLE) != 0, expected.noteShown);
     // The premium shown is the offer's after the mode's changes.
     EXPECT_EQ(window.GetDlgItem(main_window::kPremiumLabel)->GetWindowText(),
               "Díj:" + FormatAmount(g_Offer.GetDiscountedAnnualPremium(), false));
@@ -318,13 +320,13 @@ constexpr KvxPages kKvxOn{true, 8, 4, true};
 TEST_F(MainWindow, KvxTurnsTheOneSiteIntoAShoppingCentreAndBack) {
     CommandLine::Set("corvalinde", "/kvx");
     RunMainWindow([](CDialog& window) {
-        auto& box = static_cast<CButton&>(*window.GetDlgItem(1212));
+        auto& box = static_cast<CButton&>(*window.GetDlgItem(main_window::kKvxBox));
         CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
         CWnd& site = *tabs.GetPage(1);
         CWnd& offer = *tabs.GetPage(0);
         ExpectKvxPages(window, kKvxOff);
 
-        ui::Click(window, 1212);
+        ui::Click(window, main_window::kKvxBox);
         EXPECT_EQ(g_KvxMode, 1);
         EXPECT_EQ(box.GetCheck(), BST_CHECKED);
         const CTelephely& record = g_Offer.Sites[0];
@@ -337,17 +339,17 @@ TEST_F(MainWindow, KvxTurnsTheOneSiteIntoAShoppingCentreAndBack) {
         EXPECT_EQ(record.ClassRate[2], CTavrin::GetClassRate(2, 1));
         EXPECT_EQ(g_ApprovalFlagsA & kKvxBits, kKvxBits);
         ExpectKvxPages(window, kKvxOn);
-        EXPECT_EQ(site.GetDlgItem(1262)->GetWindowText(), "Tev.kód: 5200");
+        EXPECT_EQ(site.GetDlgItem(site_sheet::kActivityButtonId)->GetWindowText(), "Tev.kód: 5200");
         EXPECT_EQ(site.GetDlgItem(1144)->GetWindowText(), "Pláza");
         EXPECT_EQ(site.GetDlgItem(1334)->GetWindowText(), "Veszélyosztály (3)");
         EXPECT_EQ(site.GetDlgItem(1312)->GetWindowText(), "Veszélyosztály (2)");
 
         // The mode's own choices, taken as the user takes them; they reach the offer.
-        ui::ChooseItem(site, 1536, 7);
-        ui::ChooseItem(site, 1071, 3);
+        ui::ChooseItem(site, site_sheet::kPropertyDeductibleListId, 7);
+        ui::ChooseItem(site, site_sheet::kBurglaryDeductibleListId, 3);
         ui::ClickTab(tabs, 0);
-        EXPECT_TRUE(offer.GetDlgItem(1213)->IsWindowVisible());
-        ui::ChooseItem(offer, 1102, 3);
+        EXPECT_TRUE(offer.GetDlgItem(offer_page::kKvxBaseNote)->IsWindowVisible());
+        ui::ChooseItem(offer, offer_page::kPriorityTradeList, 3);
         ui::ClickTab(tabs, 1);
         EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 7);
         EXPECT_EQ(g_Offer.Sites[0].BurglaryDeductible, 3);
@@ -356,20 +358,20 @@ TEST_F(MainWindow, KvxTurnsTheOneSiteIntoAShoppingCentreAndBack) {
         // Off, from the offer page: each list that lost its extra items is back on its first one,
         // on screen and in the offer.
         ui::ClickTab(tabs, 0);
-        ui::Click(window, 1212);
+        ui::Click(window, main_window::kKvxBox);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
         EXPECT_EQ(g_ApprovalFlagsA & kKvxBits, 0);
         ExpectKvxPages(window, kKvxOff);
-        EXPECT_FALSE(offer.GetDlgItem(1213)->IsWindowVisible());
-        for (int id : {1536, 1071}) EXPECT_EQ(ListOf(site, id).GetCurSel(), 0) << id;
-        EXPECT_EQ(ListOf(offer, 1102).GetCurSel(), 0);
+        EXPECT_FALSE(offer.GetDlgItem(offer_page::kKvxBaseNote)->IsWindowVisible());
+        for (int id : {site_sheet::kPropertyDeductibleListId, site_sheet::kBurglaryDeductibleListId}) EXPECT_EQ(ListOf(site, id).GetCurSel(), 0) << id;
+        EXPECT_EQ(ListOf(offer, offer_page::kPriorityTradeList).GetCurSel(), 0);
         EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 0);
         EXPECT_EQ(g_Offer.Sites[0].BurglaryDeductible, 0);
         EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
         // The site stays a shopping centre, now open to another activity.
         EXPECT_EQ(GetActivityCode(g_Offer.Sites[0].ActivityIndex), "5200");
-        EXPECT_EQ(site.GetDlgItem(1262)->GetWindowText(), "Tev.kód: 5200");
+        EXPECT_EQ(site.GetDlgItem(site_sheet::kActivityButtonId)->GetWindowText(), "Tev.kód: 5200");
         window.EndDialog(IDCANCEL);
     });
 }
@@ -380,20 +382,20 @@ TEST_F(MainWindow, KvxWithTwoSitesIsRefusedAndLeavesTheModeOff) {
     CommandLine::Set("corvalinde", "/kvx");
     g_Offer.ApprovalFlagsA = 1 | (1 << 22);
     RunMainWindow([](CDialog& window) {
-        auto& box = static_cast<CButton&>(*window.GetDlgItem(1212));
+        auto& box = static_cast<CButton&>(*window.GetDlgItem(main_window::kKvxBox));
         CWnd& site = *static_cast<CTavrinDlg&>(window).Tabs().GetPage(1);
-        ui::Click(window, 1212);
+        ui::Click(window, main_window::kKvxBox);
         ASSERT_EQ(g_KvxMode, 1);
-        ui::ChooseItem(site, 1536, 7);
+        ui::ChooseItem(site, site_sheet::kPropertyDeductibleListId, 7);
         CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
         ui::ClickTab(tabs, 0);
-        ui::ChooseItem(*tabs.GetPage(0), 1102, 3);
+        ui::ChooseItem(*tabs.GetPage(0), offer_page::kPriorityTradeList, 3);
         ui::ClickTab(tabs, 1);
         ASSERT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 3);
         g_Offer.SiteCount = 2;
         const int activity = g_Offer.Sites[0].ActivityIndex;
         doubles::MessageBoxes().Expect(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
-        ui::Click(window, 1212);
+        ui::Click(window, main_window::kKvxBox);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
         EXPECT_EQ(g_ApprovalFlagsA, 1 | (1 << 22));
@@ -416,26 +418,26 @@ TEST_F(MainWindow, KvxRefusedWhileOffLeavesTheApprovalsChoices) {
     RunMainWindow([&](CDialog& window) {
         CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
         for (int page : {0, 1}) ApplyApprovalsToPage(tabs, page);  // as after the offer's load
-        ui::Click(window, 1103);
+        ui::Click(window, main_window::kInsertSiteButton);
         ASSERT_EQ(g_Offer.SiteCount, 2);
-        ui::ChooseItem(*tabs.GetPage(1), 1536, 7);
+        ui::ChooseItem(*tabs.GetPage(1), site_sheet::kPropertyDeductibleListId, 7);
         ui::ClickTab(tabs, 0);
-        ui::ChooseItem(*tabs.GetPage(0), 1102, 3);
+        ui::ChooseItem(*tabs.GetPage(0), offer_page::kPriorityTradeList, 3);
         ui::ClickTab(tabs, 1);
         doubles::MessageBoxes().ExpectExactly(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
-        ui::Click(window, 1212);
+        ui::Click(window, main_window::kKvxBox);
         EXPECT_EQ(g_KvxMode, 0);
-        EXPECT_EQ(static_cast<CButton*>(window.GetDlgItem(1212))->GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(static_cast<CButton*>(window.GetDlgItem(main_window::kKvxBox))->GetCheck(), BST_UNCHECKED);
         EXPECT_EQ(g_ApprovalFlagsA, approved);
         CWnd& site = *tabs.GetPage(1);
         CWnd& offer = *tabs.GetPage(0);
-        EXPECT_TRUE(site.GetDlgItem(1262)->IsWindowEnabled());
-        EXPECT_FALSE(offer.GetDlgItem(1213)->IsWindowVisible());
-        EXPECT_EQ(ListOf(site, 1536).GetCount(), 8);
-        EXPECT_EQ(ListOf(site, 1536).GetCurSel(), 7);
-        EXPECT_EQ(ListOf(site, 1071).GetCount(), 8);
-        EXPECT_EQ(ListOf(offer, 1102).GetCount(), 4);
-        EXPECT_EQ(ListOf(offer, 1102).GetCurSel(), 3);
+        EXPECT_TRUE(site.GetDlgItem(site_sheet::kActivityButtonId)->IsWindowEnabled());
+        EXPECT_FALSE(offer.GetDlgItem(offer_page::kKvxBaseNote)->IsWindowVisible());
+        EXPECT_EQ(ListOf(site, site_sheet::kPropertyDeductibleListId).GetCount(), 8);
+        EXPECT_EQ(ListOf(site, site_sheet::kPropertyDeductibleListId).GetCurSel(), 7);
+        EXPECT_EQ(ListOf(site, site_sheet::kBurglaryDeductibleListId).GetCount(), 8);
+        EXPECT_EQ(ListOf(offer, offer_page::kPriorityTradeList).GetCount(), 4);
+        EXPECT_EQ(ListOf(offer, offer_page::kPriorityTradeList).GetCurSel(), 3);
         EXPECT_EQ(g_Offer.Sites[0].PropertyDeductible, 7);
         EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 3);
         window.EndDialog(IDCANCEL);
@@ -460,7 +462,7 @@ TEST_F(MainWindow, HelpShowsTheInformationViewer) {
             EXPECT_EQ(viewer.GetWindowText(), "Corvalinde 2009 Információk");
             viewer.EndDialog(IDCANCEL);
         });
-        ui::Click(window, 1017);
+        ui::Click(window, main_window::kHelpButton);
         window.EndDialog(IDCANCEL);
     });
 }

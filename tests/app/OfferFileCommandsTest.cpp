@@ -6,6 +6,9 @@
 
 #include "ShellFixture.h"
 #include "app/pages/CDlgAjanlat.h"
+#include "app/pages/CoverSheetIds.h"
+#include "app/shell/MainWindowIds.h"
+#include "site/SiteSheetIds.h"
 #include "app/pages/CDlgKalkulacio.h"
 #include "app/pages/OfferPageIds.h"
 #include "app/shell/OfferFileCommands.h"
@@ -24,10 +27,10 @@ namespace {
 
 using namespace shell_test;
 
-constexpr int kSaveButton = 1015;
-constexpr int kLoadButton = 1016;
-constexpr int kKvxBox = 1212;
-constexpr int kPartyName = 1067;
+using main_window::kKvxBox;
+using main_window::kLoadButton;
+using main_window::kSaveButton;
+using cover_sheet::kPartyName;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 
@@ -185,7 +188,7 @@ TEST_F(OfferFiles, LoadingReplacesTheOfferItsPagesTitleAndSnapshot) {
     const fs::path file = WriteOffer("Harom.TVD", "Alfa Bt", 3);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     Run([&](CDialog& window) {
-        ui::Type(OpenCoverSheet(window), 1177, "Ügyes Ödön");
+        ui::Type(OpenCoverSheet(window), cover_sheet::kClerk, "Ügyes Ödön");
         CopyAllPagesToDocument(TabsOf(window));
         g_SavedOffer.CopyFrom(g_Offer);  // as if just saved: no question
         Load(window, file);
@@ -200,7 +203,7 @@ TEST_F(OfferFiles, LoadingReplacesTheOfferItsPagesTitleAndSnapshot) {
         EXPECT_EQ(g_OfferFilePath, CPathOf("Harom.TVD"));
         EXPECT_EQ(g_OfferFileName, "Harom.TVD");
         // The user's own texts stay as the page held them.
-        EXPECT_EQ(CoverSheetOf(window).GetDlgItem(1177)->GetWindowText(), "Ügyes Ödön");
+        EXPECT_EQ(CoverSheetOf(window).GetDlgItem(cover_sheet::kClerk)->GetWindowText(), "Ügyes Ödön");
         EXPECT_EQ(g_CoverSheetSettings.Clerk, "Ügyes Ödön");
         ui::Click(window, IDCANCEL);
         EXPECT_TRUE(window.HasEnded()) << "an offer just loaded is left without a question";
@@ -295,17 +298,17 @@ TEST_F(OfferFiles, TheKvxBoxFollowsTheLoadedOffer) {
     const fs::path ordinary = WriteOffer("rendes.tvd", "Rendes Bt");
     Run([&](CDialog& window) {
         auto* box = static_cast<CButton*>(window.GetDlgItem(kKvxBox));
-        CWnd& activityButton = *TabsOf(window).GetPage(1)->GetDlgItem(1262);
+        CWnd& activityButton = *TabsOf(window).GetPage(1)->GetDlgItem(site_sheet::kActivityButtonId);
         Load(window, PathOf("kvx.tvd"));
         EXPECT_EQ(g_KvxMode, 1);
         EXPECT_EQ(box->GetCheck(), BST_CHECKED);
         EXPECT_FALSE(activityButton.IsWindowEnabled()) << "the shopping centre's activity stays";
-        CWnd& kvxNote = *TabsOf(window).GetPage(0)->GetDlgItem(1213);
+        CWnd& kvxNote = *TabsOf(window).GetPage(0)->GetDlgItem(offer_page::kKvxBaseNote);
         EXPECT_TRUE(kvxNote.GetStyle() & WS_VISIBLE) << "the offer page's KVX note";
         Load(window, ordinary);
         EXPECT_EQ(g_KvxMode, 0);
         EXPECT_EQ(box->GetCheck(), BST_UNCHECKED);
-        EXPECT_TRUE(TabsOf(window).GetPage(1)->GetDlgItem(1262)->IsWindowEnabled());
+        EXPECT_TRUE(TabsOf(window).GetPage(1)->GetDlgItem(site_sheet::kActivityButtonId)->IsWindowEnabled());
         EXPECT_FALSE(kvxNote.GetStyle() & WS_VISIBLE);
     });
 }
@@ -472,7 +475,7 @@ TEST_F(OfferFiles, APersonsSession) {
         ui::Type(cover, kPartyName, "Gamma Kft");
         ui::Click(window, kSaveButton);
         EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [Gamma Kft.tvd]");
-        ui::Type(cover, 1100, "Delta Alkusz");
+        ui::Type(cover, cover_sheet::kBrokerName, "Delta Alkusz");
         ui::Click(window, kLoadButton);
         EXPECT_EQ(window.GetWindowText(), "Corvalinde 2009 [masik.tvd]");
         EXPECT_EQ(ShownPartyName(window), "Másik Zrt");
@@ -519,7 +522,7 @@ TEST_F(OfferFiles, TheLoadedAddresseeKindDecidesWhetherTheAddresseeCanBeTyped) {
     SaveOfferFile(CPathOf("mas.tvd"));
     const fs::path party = WriteOffer("szerzodo.tvd", "Alfa Bt");
     Run([&](CDialog& window) {
-        CWnd& addressee = *CoverSheetOf(window).GetDlgItem(1181);
+        CWnd& addressee = *CoverSheetOf(window).GetDlgItem(cover_sheet::kAddresseeName);
         Load(window, PathOf("mas.tvd"));
         EXPECT_EQ(addressee.GetWindowText(), "Kovács Éva");
         EXPECT_FALSE(addressee.GetStyle() & ES_READONLY);

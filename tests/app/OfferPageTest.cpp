@@ -17,6 +17,7 @@
 namespace {
 
 using namespace offer_page_test;
+using namespace offer_page;
 
 constexpr int kYearly = 3;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -27,31 +28,31 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 TEST_F(OfferPage, ANewPageShowsItsDefaultsAndTheShortLists) {
     Run([](CDialog&, CDlgAjanlat& page) {
         const COleDateTime today = COleDateTime::GetCurrentTime();
-        EXPECT_TRUE(IsChecked(page, 1005));
-        EXPECT_FALSE(IsChecked(page, 1004));
+        EXPECT_TRUE(IsChecked(page, kGlassItemised));
+        EXPECT_FALSE(IsChecked(page, kGlassFirstLoss));
         EXPECT_EQ(ItemsOf(page, 1006), "50 000 Ft/év|100 000 Ft/év|150 000 Ft/év");
-        EXPECT_EQ(ListOf(page, 1006).GetCurSel(), 0);
+        EXPECT_EQ(ListOf(page, kGlassLimitList).GetCurSel(), 0);
         EXPECT_EQ(ItemsOf(page, 1015), "12 hónap|9 hónap|6 hónap|3 hónap");
-        EXPECT_EQ(ListOf(page, 1015).GetCurSel(), 3);
-        EXPECT_TRUE(IsChecked(page, 1038));
-        EXPECT_TRUE(IsChecked(page, 1039));
-        EXPECT_EQ(ListOf(page, 1056).GetCurSel(), 0);
+        EXPECT_EQ(ListOf(page, kInterruptionPeriod).GetCurSel(), 3);
+        EXPECT_TRUE(IsChecked(page, kTransitLoading));
+        EXPECT_TRUE(IsChecked(page, kTransitTheft));
+        EXPECT_EQ(ListOf(page, kLiabilityDeductible).GetCurSel(), 0);
         struct Limits {
             int id;
             int count;
         };
-        for (const Limits& limits : {Limits{1057, 7}, Limits{1092, 3}, Limits{1093, 3}}) {
+        for (const Limits& limits : {Limits{kGeneralLimit, 7}, Limits{kEmployerLimit, 3}, Limits{kProductLimit, 3}}) {
             SCOPED_TRACE(limits.id);
             EXPECT_EQ(ListOf(page, limits.id).GetCount(), limits.count);
             EXPECT_EQ(ListOf(page, limits.id).GetCurSel(), 1);
         }
         CString limit;
-        ListOf(page, 1057).GetLBText(1, limit);
+        ListOf(page, kGeneralLimit).GetLBText(1, limit);
         EXPECT_EQ(limit.Utf8(), "5 M Ft/kár; 15 M Ft/év");
-        EXPECT_TRUE(IsChecked(page, 1099));
-        EXPECT_EQ(ListOf(page, 1090).GetCurSel(), 1);  // "Negyedéves"
-        EXPECT_EQ(ListOf(page, 1091).GetCurSel(), 1);  // "Csekk"
-        EXPECT_EQ(ListOf(page, 1112).GetCurSel(), 0);  // "---"
+        EXPECT_TRUE(IsChecked(page, kNoProductLiability));
+        EXPECT_EQ(ListOf(page, kFrequencyList).GetCurSel(), 1);  // "Negyedéves"
+        EXPECT_EQ(ListOf(page, kMethodList).GetCurSel(), 1);  // "Csekk"
+        EXPECT_EQ(ListOf(page, kPaymentRuleList).GetCurSel(), 0);  // "---"
         for (const COleDateTime* date : {&page.m_InsuranceStart, &page.m_InsuranceEnd, &page.m_CoverStart}) {
             EXPECT_EQ(date->GetYear(), today.GetYear());
             EXPECT_EQ(date->GetDayOfYear(), today.GetDayOfYear());
@@ -59,19 +60,19 @@ TEST_F(OfferPage, ANewPageShowsItsDefaultsAndTheShortLists) {
         // The priority-trade values 0, 10 and 5, formatted with a blank before the sign; the
         // resource lists without one.
         EXPECT_EQ(ItemsOf(page, 1102), "0 %|10 %|5 %");
-        EXPECT_EQ(ListOf(page, 1103).GetCount(), 6);
+        EXPECT_EQ(ListOf(page, kQuantityList).GetCount(), 6);
         EXPECT_EQ(ItemsOf(page, 1070), "0%|5%|10%");
         EXPECT_EQ(ItemsOf(page, 1091), "Inkasszó|Csekk|Átutalás");
-        EXPECT_EQ(ListOf(page, 1101).GetCount(), 51);
+        EXPECT_EQ(ListOf(page, kBusinessPolicyList).GetCount(), 51);
         for (int id : {1490, 1491, 1492, 1493, 1497, 1503, 1505, 1499}) EXPECT_EQ(TextOf(page, id), "0.00") << id;
         // The multipliers of a new offer, and the courier-robbery rate before its multiplier.
         EXPECT_EQ(TextOf(page, 1108), "0.85");
         EXPECT_EQ(TextOf(page, 1203), "0.70");
         for (int id : {1107, 1202, 1204, 1205, 1206, 1207}) EXPECT_EQ(TextOf(page, id), "1.00") << id;
         EXPECT_EQ(TextOf(page, 1024), "7.50");
-        EXPECT_FALSE(page.GetDlgItem(1123)->IsWindowVisible());
-        EXPECT_FALSE(page.GetDlgItem(1106)->IsWindowVisible());
-        EXPECT_FALSE(page.GetDlgItem(1101)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(kNoTurnover)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(kSpecialistList)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(kBusinessPolicyList)->IsWindowVisible());
     });
 }
 
@@ -250,7 +251,7 @@ TEST_F(OfferPage, TheSummaryAgreesWithTheEngineToTheForint) {
                 EXPECT_EQ(TextOf(page, 1330), AmountText(g_Offer.GetInstalmentSurcharge()));
                 EXPECT_EQ(TextOf(page, 1331), AmountText(g_Offer.GetDiscountedAnnualPremium()));
             }
-            EXPECT_EQ(TextOf(page, 1332), AmountText(g_Offer.GetInstalmentAmount()));
+            EXPECT_EQ(TextOf(page, kInstalmentValue), AmountText(g_Offer.GetInstalmentAmount()));
             EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:" + TextOf(page, 1331));
         }
     });
@@ -288,13 +289,13 @@ TEST_F(OfferPage, TheExchangeShowsTheRatesAndLocksOfTheOfferLevelCovers) {
         h.CourierRobberySum = 3'000;
         Reload(page);
         EXPECT_EQ(TextOf(page, 1020), "22.500");
-        EXPECT_EQ(RangeMaximum(page, 1069), 2'000);
+        EXPECT_EQ(RangeMaximum(page, kCourierSum), 2'000);
         SetBit(&g_ApprovalFlagsA, 15, true);
         page.UpdateData(FALSE);
-        EXPECT_EQ(RangeMaximum(page, 1069), 1'000'000);
+        EXPECT_EQ(RangeMaximum(page, kCourierSum), 1'000'000);
         SetBit(&g_ApprovalFlagsA, 15, false);
         page.UpdateData(FALSE);
-        EXPECT_EQ(RangeMaximum(page, 1069), 2'000);
+        EXPECT_EQ(RangeMaximum(page, kCourierSum), 2'000);
 
         // Funeral services: the product/service premium is at least 10 000 with any turnover.
         g_Offer.Sites[0].ActivityIndex = RowOfActivity("9303");
@@ -312,7 +313,7 @@ TEST_F(OfferPage, TheExchangeShowsTheRatesAndLocksOfTheOfferLevelCovers) {
         h.FixedTermStart = h.FixedTermEnd = COleDateTime(2026, 3, 1, 0, 0, 0);
         Reload(page);
         EXPECT_EQ(page.m_ShortTermIndex, 0);
-        EXPECT_EQ(TextOf(page, 1323), "Határozott idejű biztosítás tartam engedménye (70 %)");
+        EXPECT_EQ(TextOf(page, kSurchargeCaption), "Határozott idejű biztosítás tartam engedménye (70 %)");
 
         // The employer's rate per head is shown in whole forints, its factors with four decimals.
         g_Offer.Sites[0].HazardClass = {0, 0, 2};
@@ -397,23 +398,23 @@ TEST_F(OfferPage, OfficesAloneLockTheProductLiability) {
         g_Offer.Sites[0].ActivityIndex = RowOfActivity("0000");
         page.m_NoProductLiability = 0;
         page.UpdateData(FALSE);
-        EXPECT_TRUE(IsChecked(page, 1099));
-        EXPECT_FALSE(IsEnabled(page, 1099));
-        EXPECT_FALSE(IsEnabled(page, 1093));
+        EXPECT_TRUE(IsChecked(page, kNoProductLiability));
+        EXPECT_FALSE(IsEnabled(page, kNoProductLiability));
+        EXPECT_FALSE(IsEnabled(page, kProductLimit));
         EXPECT_EQ(page.m_NoProductLiability, 1);
         SetBit(&h.ClauseFlags, 1, true);
         page.UpdateData(FALSE);
-        EXPECT_FALSE(IsChecked(page, 1099));
-        EXPECT_TRUE(IsEnabled(page, 1099));
-        EXPECT_TRUE(IsEnabled(page, 1093));
+        EXPECT_FALSE(IsChecked(page, kNoProductLiability));
+        EXPECT_TRUE(IsEnabled(page, kNoProductLiability));
+        EXPECT_TRUE(IsEnabled(page, kProductLimit));
         EXPECT_EQ(page.m_NoProductLiability, 0);
         SetBit(&h.ClauseFlags, 1, false);
         page.UpdateData(FALSE);
-        EXPECT_TRUE(IsChecked(page, 1099));
+        EXPECT_TRUE(IsChecked(page, kNoProductLiability));
         SetBit(&g_ApprovalFlagsB, 2, true);
         page.UpdateData(FALSE);
-        EXPECT_FALSE(IsChecked(page, 1099));
-        EXPECT_TRUE(IsEnabled(page, 1099));
+        EXPECT_FALSE(IsChecked(page, kNoProductLiability));
+        EXPECT_TRUE(IsEnabled(page, kNoProductLiability));
         EXPECT_EQ(page.m_NoProductLiability, 0);
     });
 }
@@ -423,26 +424,26 @@ TEST_F(OfferPage, TheApprovalsDecideTheLists) {
         // Rule 35 gives all 15 general limits; rule 49 is looked at first and gives 13.
         g_OfferApprovals.GrantApproval(35);
         page.ApplyApprovals();
-        EXPECT_EQ(ListOf(page, 1057).GetCount(), 15);
+        EXPECT_EQ(ListOf(page, kGeneralLimit).GetCount(), 15);
         g_OfferApprovals.GrantApproval(49);
         page.ApplyApprovals();
-        EXPECT_EQ(ListOf(page, 1057).GetCount(), 13);
+        EXPECT_EQ(ListOf(page, kGeneralLimit).GetCount(), 13);
 
         // Without a limit approval a general limit beyond the 7 items falls back to the first.
         g_OfferApprovals.ClearApprovals();
         page.m_GeneralLimit = 10;
         page.FillLiabilityLimitLists();
-        EXPECT_EQ(ListOf(page, 1057).GetCount(), 7);
+        EXPECT_EQ(ListOf(page, kGeneralLimit).GetCount(), 7);
         EXPECT_EQ(page.m_GeneralLimit, 0);
-        EXPECT_EQ(ListOf(page, 1057).GetCurSel(), 0);
+        EXPECT_EQ(ListOf(page, kGeneralLimit).GetCurSel(), 0);
 
         // Without rule 9 or 30 listed the glass list keeps its three items and the page item 0;
         // the offer's own index is left.
         g_Offer.Header.GlassLimitChoice = 5;
         page.m_GlassLimit = 5;
         page.FillGlassLimitList();
-        EXPECT_EQ(ListOf(page, 1006).GetCount(), 3);
-        EXPECT_EQ(ListOf(page, 1006).GetCurSel(), 0);
+        EXPECT_EQ(ListOf(page, kGlassLimitList).GetCount(), 3);
+        EXPECT_EQ(ListOf(page, kGlassLimitList).GetCurSel(), 0);
         EXPECT_EQ(page.m_GlassLimit, 0);
         EXPECT_EQ(g_Offer.Header.GlassLimitChoice, 5);
 
@@ -457,7 +458,7 @@ TEST_F(OfferPage, TheApprovalsDecideTheLists) {
             SCOPED_TRACE(lock.switches);
             CommandLine::Set("corvalinde", lock.switches);
             page.ApplyUserModeToLiabilityLists();
-            for (int id : {1057, 1092, 1093}) EXPECT_EQ(IsEnabled(page, id), lock.enabled) << id;
+            for (int id : {kGeneralLimit, kEmployerLimit, kProductLimit}) EXPECT_EQ(IsEnabled(page, id), lock.enabled) << id;
         }
 
         // Rule 54 turns the interruption into its solar-plant form and back.
@@ -465,21 +466,21 @@ TEST_F(OfferPage, TheApprovalsDecideTheLists) {
         page.m_InterruptionPeriod = 0;
         g_OfferApprovals.GrantApproval(54);
         page.ApplySolarBusinessInterruption();
-        EXPECT_FALSE(IsEnabled(page, 1015));
-        EXPECT_FALSE(IsEnabled(page, 1074));
-        EXPECT_TRUE(IsEnabled(page, 1122));
-        EXPECT_EQ(ListOf(page, 1015).GetCurSel(), 3);
+        EXPECT_FALSE(IsEnabled(page, kInterruptionPeriod));
+        EXPECT_FALSE(IsEnabled(page, kInterruptionBase));
+        EXPECT_TRUE(IsEnabled(page, kSolarBase));
+        EXPECT_EQ(ListOf(page, kInterruptionPeriod).GetCurSel(), 3);
         EXPECT_EQ(page.m_InterruptionBase, 0);
         EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3);
         page.m_SolarBase = 700;
         page.m_SolarCoverKind = 2;
         g_OfferApprovals.RemoveApproval(54);
         page.ApplySolarBusinessInterruption();
-        EXPECT_TRUE(IsEnabled(page, 1015));
-        EXPECT_FALSE(IsEnabled(page, 1122));
-        EXPECT_EQ(TextOf(page, 1122), "");
-        EXPECT_EQ(ListOf(page, 1125).GetCurSel(), 0);
-        EXPECT_EQ(ListOf(page, 1126).GetCurSel(), 0);
+        EXPECT_TRUE(IsEnabled(page, kInterruptionPeriod));
+        EXPECT_FALSE(IsEnabled(page, kSolarBase));
+        EXPECT_EQ(TextOf(page, kSolarBase), "");
+        EXPECT_EQ(ListOf(page, kSolarPeriod).GetCurSel(), 0);
+        EXPECT_EQ(ListOf(page, kSolarCoverKind).GetCurSel(), 0);
         EXPECT_EQ(page.m_SolarBase, 0);
         EXPECT_EQ(page.m_SolarCoverKind, 0);
 
@@ -487,11 +488,11 @@ TEST_F(OfferPage, TheApprovalsDecideTheLists) {
         g_Offer.Header.PaymentFrequency = 0;
         g_Offer.Header.PaymentMethod = 2;
         page.UpdatePaymentControls();
-        EXPECT_EQ(ListOf(page, 1091).GetCurSel(), 0);
-        EXPECT_FALSE(IsEnabled(page, 1091));
+        EXPECT_EQ(ListOf(page, kMethodList).GetCurSel(), 0);
+        EXPECT_FALSE(IsEnabled(page, kMethodList));
         EXPECT_EQ(page.m_PaymentMethod, 0);
         EXPECT_EQ(g_Offer.Header.PaymentMethod, 0);
-        EXPECT_TRUE(IsEnabled(page, 1134));
+        EXPECT_TRUE(IsEnabled(page, kDirectDebitButton));
     });
 }
 
@@ -506,25 +507,25 @@ TEST(OfferPageNotes, QuantityDiscountNoteByLevel) {
 // a courier-robbery sum and a turnover typed. Quarterly payment adds 6 %.
 TEST_F(OfferPage, AUserPricesFirstLossGlassAndCourierRobbery) {
     Run([](CDialog& window, CDlgAjanlat& page) {
-        ui::Click(page, 1004);
-        EXPECT_TRUE(IsEnabled(page, 1006));
-        ui::ChooseItem(page, 1006, 2);
+        ui::Click(page, kGlassFirstLoss);
+        EXPECT_TRUE(IsEnabled(page, kGlassLimitList));
+        ui::ChooseItem(page, kGlassLimitList, 2);
         EXPECT_EQ(TextOf(page, 1016), "30.000");
         EXPECT_EQ(TextOf(page, 1313), "Üvegbiztosítás (első kockázatra)");
         EXPECT_EQ(TextOf(page, 1309), "150");
         // 30 000 + 6 % = 31 800
         EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:31.800");
 
-        ui::Type(page, 1069, "1000");
+        ui::Type(page, kCourierSum, "1000");
         EXPECT_EQ(TextOf(page, 1020), "7.500");
         EXPECT_EQ(TextOf(page, 1471), "1.000");
-        ui::Type(page, 1086, "50000");
+        ui::Type(page, kTurnover, "50000");
         EXPECT_EQ(TextOf(page, 1527), FormatFixed(CTavrin::GetTurnoverDegression(50'000, 0), 2).Utf8());
         // 37 500, surcharge 2 250
         EXPECT_EQ(TextOf(page, 1327), "37.500");
         EXPECT_EQ(TextOf(page, 1330), "2.250");
         EXPECT_EQ(TextOf(page, 1331), "39.750");
-        EXPECT_EQ(TextOf(page, 1332), "9.938");
+        EXPECT_EQ(TextOf(page, kInstalmentValue), "9.938");
         EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:39.750");
         EXPECT_EQ(ColourOf(window, main_window::kPremiumLabel), kBlack);
         EXPECT_EQ(page.m_Turnover, 50'000);
@@ -607,11 +608,11 @@ TEST_F(OfferPage, ReadingKeepsAnIndexBeyondItsListAndAmountsTakeNoSign) {
     Run([](CDialog&, CDlgAjanlat& page) {
         page.m_GeneralLimit = 10;
         page.UpdateData(FALSE);
-        EXPECT_EQ(ListOf(page, 1057).GetCurSel(), -1);
+        EXPECT_EQ(ListOf(page, kGeneralLimit).GetCurSel(), -1);
         page.UpdateData(TRUE);
         EXPECT_EQ(page.m_GeneralLimit, 10);
 
-        for (int id : {1069, 1074, 1080, 1081, 1082, 1086, 1097, 1098}) {
+        for (int id : {kCourierSum, kInterruptionBase, kVehicleValues[0], kVehicleValues[1], kVehicleValues[2], kTurnover, kEmployees, kPupils}) {
             SCOPED_TRACE(id);
             ui::Type(page, id, "-12");
             EXPECT_EQ(TextOf(page, id), "12");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SiteSheetFixture.h"
+#include "site/SiteSheetIds.h"
 #include "app/pages/CDlgAjanlat.h"
 #include "platform/core/CommandLine.h"
 #include "platform/gui/CButton.h"
@@ -22,7 +23,7 @@ using namespace site_sheet_test;
 
 inline constexpr UINT kActivityPicker = 160;
 inline constexpr UINT kMultiplierDialog = 529;
-inline constexpr int kActivityButton = 1262;
+using site_sheet::kActivityButtonId;
 
 inline bool IsTicked(CWnd& page, int id) { return static_cast<CButton*>(page.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
 inline int SelectionOf(CWnd& page, int id) { return static_cast<CComboBox*>(page.GetDlgItem(id))->GetCurSel(); }
@@ -57,7 +58,7 @@ inline std::function<void(CDialog&)> ChooseActivity(const char* code) {
 // The site page's activity button clicked and the picker answered.
 inline void PickActivity(CDlgTelephely& page, const char* code) {
     doubles::Dialogs().Expect(kActivityPicker, ChooseActivity(code));
-    ui::Click(page, kActivityButton);
+    ui::Click(page, kActivityButtonId);
 }
 
 class SiteHandlerTest : public SiteSheetTest {
@@ -73,7 +74,7 @@ protected:
     static void OnSites(int sites, int site, const std::function<void()>& prepare,
                         const std::function<void(CTavTabCtrl&, CDlgTelephely&)>& script) {
         Run([&](CDialog& window, CTavTabCtrl& tabs) {
-            for (int i = 1; i < sites; ++i) ui::Click(window, kInsertSite);
+            for (int i = 1; i < sites; ++i) ui::Click(window, kInsertSiteButton);
             if (prepare) prepare();
             for (int i = 0; i < sites; ++i) {
                 CDlgTelephely& page = SitePage(tabs, i);

@@ -25,13 +25,15 @@
 #include "document/CTavrin.h"
 #include "site/CDlgTelephely.h"
 #include "site/SiteSheetIds.h"
+#include "app/shell/MainWindowIds.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
 
 using namespace shell_test;
+using namespace site_sheet;
+using main_window::kInsertSiteButton;
 
-constexpr int kInsert = 1103;
 
 std::string TextOf(const CWnd& page, int id) {
     CString text;
@@ -63,7 +65,7 @@ protected:
                            const std::function<void(CDialog&, CDlgTelephely&)>& script) {
         RunMainWindow([&](CDialog& window) {
             CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
-            for (int i = 1; i < sites; ++i) ui::Click(window, kInsert);
+            for (int i = 1; i < sites; ++i) ui::Click(window, kInsertSiteButton);
             if (prepare) prepare();
             for (int i = 0; i < sites; ++i) {
                 auto& page = static_cast<CDlgTelephely&>(*tabs.GetPage(i + 1));
@@ -93,16 +95,16 @@ TEST_F(SiteInput, TypedAmountsReachTheirFieldsAndAnEmptiedEditStoresZero) {
         int& (*of)(SiteSheetFields&);
     };
     const Field fields[] = {
-        {1145, "own building", [](SiteSheetFields& f) -> int& { return f.BuildingOwn; }},
-        {1147, "own machinery", [](SiteSheetFields& f) -> int& { return f.MachineryOwn; }},
-        {1148, "own stock", [](SiteSheetFields& f) -> int& { return f.StockOwn; }},
-        {1146, "cash", [](SiteSheetFields& f) -> int& { return f.CashSum; }},
-        {1160, "incidental costs", [](SiteSheetFields& f) -> int& { return f.AdditionalCosts; }},
-        {1149, "foreign building", [](SiteSheetFields& f) -> int& { return f.BuildingForeign; }},
-        {1151, "foreign machinery", [](SiteSheetFields& f) -> int& { return f.MachineryForeign; }},
-        {1152, "foreign stock", [](SiteSheetFields& f) -> int& { return f.StockForeign; }},
-        {1175, "computer row 1", [](SiteSheetFields& f) -> int& { return f.ComputerSum[0]; }},
-        {1177, "computer row 3", [](SiteSheetFields& f) -> int& { return f.ComputerSum[2]; }},
+        {kPropertySumIds[0], "own building", [](SiteSheetFields& f) -> int& { return f.BuildingOwn; }},
+        {kPropertySumIds[1], "own machinery", [](SiteSheetFields& f) -> int& { return f.MachineryOwn; }},
+        {kPropertySumIds[2], "own stock", [](SiteSheetFields& f) -> int& { return f.StockOwn; }},
+        {kPropertySumIds[3], "cash", [](SiteSheetFields& f) -> int& { return f.CashSum; }},
+        {kPropertySumIds[4], "incidental costs", [](SiteSheetFields& f) -> int& { return f.AdditionalCosts; }},
+        {kPropertySumIds[5], "foreign building", [](SiteSheetFields& f) -> int& { return f.BuildingForeign; }},
+        {kPropertySumIds[6], "foreign machinery", [](SiteSheetFields& f) -> int& { return f.MachineryForeign; }},
+        {kPropertySumIds[7], "foreign stock", [](SiteSheetFields& f) -> int& { return f.StockForeign; }},
+        {kComputerSumIds[0], "computer row 1", [](SiteSheetFields& f) -> int& { return f.ComputerSum[0]; }},
+        {kComputerSumIds[2], "computer row 3", [](SiteSheetFields& f) -> int& { return f.ComputerSum[2]; }},
     };
     OnSitePage([&](CDialog&, CDlgTelephely& page) {
         for (const Field& each : fields) {
@@ -135,25 +137,25 @@ TEST_F(SiteInput, TypingAnAmountLeavesTheUnchangedTextsAlone) {
                 return false;
             }
         } paints;
-        const int unchanged[] = {168, 1065, 1066, 1064};
+        const int unchanged[] = {kSiteNameId, kStreetId, kTownId, kPostalCodeId};
         std::map<int, std::string> texts;
         for (const int id : unchanged) {
             texts[id] = TextOf(page, id);
             WidgetOf<QLineEdit>(page.GetDlgItem(id))->setCursorPosition(3);
             page.GetDlgItem(id)->m_hWnd->widget->installEventFilter(&paints);
         }
-        QWidget* stockSum = page.GetDlgItem(1460)->m_hWnd->widget;
+        QWidget* stockSum = page.GetDlgItem(kStockSumLabelId)->m_hWnd->widget;
         stockSum->installEventFilter(&paints);
         QApplication::processEvents();
         paints.count.clear();
-        const CString premium = window.GetDlgItem(1116)->GetWindowText();
+        const CString premium = window.GetDlgItem(main_window::kPremiumLabel)->GetWindowText();
 
-        ui::Type(page, 1148, "25");
+        ui::Type(page, kPropertySumIds[2], "25");
         QApplication::processEvents();
 
-        EXPECT_EQ(TextOf(page, 1460), "25");
+        EXPECT_EQ(TextOf(page, kStockSumLabelId), "25");
         EXPECT_GT(paints.count[stockSum], 0) << "the row's sum is drawn";
-        EXPECT_NE(window.GetDlgItem(1116)->GetWindowText(), premium);
+        EXPECT_NE(window.GetDlgItem(main_window::kPremiumLabel)->GetWindowText(), premium);
         for (const int id : unchanged) {
             SCOPED_TRACE(id);
             QWidget* edit = page.GetDlgItem(id)->m_hWnd->widget;
@@ -204,16 +206,16 @@ TEST_F(SiteInput, ComputerSumsAndTheWineryAmountRefreshTheirModuleLabels) {
         site.DataRecovery.RowCover[0] = 1;
         site.DataRecovery.RowPieces[0] = 2;
     }, [](CDialog&, CDlgTelephely& page) {
-        ui::Type(page, 1175, "500");
-        EXPECT_EQ(TextOf(page, 1552), "19.140");
-        page.SetDlgItemText(1175, "");
-        EXPECT_EQ(TextOf(page, 1552), "0");
+        ui::Type(page, kComputerSumIds[0], "500");
+        EXPECT_EQ(TextOf(page, kDataRecoveryPremiumLabelId), "19.140");
+        page.SetDlgItemText(kComputerSumIds[0], "");
+        EXPECT_EQ(TextOf(page, kDataRecoveryPremiumLabelId), "0");
 
         g_Offer.Sites[0].Winery.PremiumFactor = 1.25;  // as the module dialog leaves it
         page.ApplyApprovals();  // the winery's fields open for its activity, as after a load
-        ui::Type(page, 1191, "1000");
+        ui::Type(page, kWineryAmountId, "1000");
         EXPECT_EQ(page.m_Fields.WineryAmount, 1000);
-        EXPECT_EQ(TextOf(page, 605), "1.25");
+        EXPECT_EQ(TextOf(page, kWineryMultiplierButtonId), "1.25");
     });
 }
 
@@ -225,31 +227,31 @@ TEST_F(SiteInput, EquipmentCategoryEnablesTheRowAndTheOwnRateOnlyOffTariff) {
     g_ApprovalFlagsA |= 1 << 24;  // "99 Egyéb" offered
     OnSitePage([](CDialog&, CDlgTelephely& page) {
         const SiteSheetFields& f = page.m_Fields;
-        const int row[] = {1164, 1154, 1157, 1161};  // sum, pieces, name, year
-        ui::ChooseItem(page, 1482, 16);
+        const int row[] = {kEquipmentSumIds[1], kEquipmentPiecesIds[1], kEquipmentNameIds[1], kEquipmentYearIds[1]};
+        ui::ChooseItem(page, kEquipmentCategoryIds[1], 16);
         for (const int id : row) EXPECT_TRUE(IsEnabled(page, id)) << id;
-        EXPECT_FALSE(IsReadOnly(page, 1494));
-        EXPECT_EQ(TextOf(page, 1494), "0");
-        page.SetDlgItemText(1494, "");
-        ui::Type(page, 1494, "35");
+        EXPECT_FALSE(IsReadOnly(page, kOwnRateIds[1]));
+        EXPECT_EQ(TextOf(page, kOwnRateIds[1]), "0");
+        page.SetDlgItemText(kOwnRateIds[1], "");
+        ui::Type(page, kOwnRateIds[1], "35");
         EXPECT_EQ(f.EquipmentCategory[1], 16);
         EXPECT_EQ(f.EquipmentOwnRate[1], 35);
 
-        ui::ChooseItem(page, 1482, 3);
-        EXPECT_TRUE(IsReadOnly(page, 1494));
+        ui::ChooseItem(page, kEquipmentCategoryIds[1], 3);
+        EXPECT_TRUE(IsReadOnly(page, kOwnRateIds[1]));
         EXPECT_EQ(f.EquipmentCategory[1], 3);
         EXPECT_EQ(f.EquipmentOwnRate[1], 0);
-        page.SetDlgItemText(1494, "12");  // a tariff row's rate is not the user's
+        page.SetDlgItemText(kOwnRateIds[1], "12");  // a tariff row's rate is not the user's
         EXPECT_EQ(f.EquipmentOwnRate[1], 0);
 
-        ui::Type(page, 1164, "800");
-        ui::Type(page, 1154, "2");
-        ui::Type(page, 1157, "Hűtőkamra");
-        ui::Type(page, 1161, "2019");
+        ui::Type(page, kEquipmentSumIds[1], "800");
+        ui::Type(page, kEquipmentPiecesIds[1], "2");
+        ui::Type(page, kEquipmentNameIds[1], "Hűtőkamra");
+        ui::Type(page, kEquipmentYearIds[1], "2019");
         EXPECT_EQ(f.EquipmentSum[1], 800);
         EXPECT_EQ(f.EquipmentName[1].Utf8(), "Hűtőkamra");
 
-        ui::ChooseItem(page, 1482, 0);
+        ui::ChooseItem(page, kEquipmentCategoryIds[1], 0);
         EXPECT_EQ(f.EquipmentCategory[1], 0);
         EXPECT_EQ(f.EquipmentSum[1], 0);
         EXPECT_EQ(f.EquipmentPiecesText[1], "");
@@ -260,10 +262,10 @@ TEST_F(SiteInput, EquipmentCategoryEnablesTheRowAndTheOwnRateOnlyOffTariff) {
             EXPECT_FALSE(IsEnabled(page, id)) << id;
             EXPECT_EQ(TextOf(page, id), "") << id;
         }
-        EXPECT_TRUE(IsReadOnly(page, 1494));
+        EXPECT_TRUE(IsReadOnly(page, kOwnRateIds[1]));
         // The other rows keep what they had.
         EXPECT_EQ(f.EquipmentCategory[0], 0);
-        EXPECT_FALSE(IsEnabled(page, 1163));
+        EXPECT_FALSE(IsEnabled(page, kEquipmentSumIds[0]));
     });
     g_ApprovalFlagsA = 0;
 }
@@ -272,23 +274,23 @@ TEST_F(SiteInput, EquipmentCategoryEnablesTheRowAndTheOwnRateOnlyOffTariff) {
 TEST_F(SiteInput, GlassKindOpensAndClearsItsRow) {
     OnSitePage([](CDialog&, CDlgTelephely& page) {
         const SiteSheetFields& f = page.m_Fields;
-        ui::ChooseItem(page, 1068, 1);  // row 2
-        EXPECT_TRUE(IsEnabled(page, 1187));
-        EXPECT_TRUE(IsEnabled(page, 1195));
-        ui::Type(page, 1187, "12");
-        ui::Type(page, 1195, "30");
+        ui::ChooseItem(page, kGlassKindIds[1], 1);  // row 2
+        EXPECT_TRUE(IsEnabled(page, kGlassAreaIds[1]));
+        EXPECT_TRUE(IsEnabled(page, kGlassPriceIds[1]));
+        ui::Type(page, kGlassAreaIds[1], "12");
+        ui::Type(page, kGlassPriceIds[1], "30");
         EXPECT_EQ(f.GlassKind[1], 1);
         EXPECT_EQ(f.GlassArea[1], 12);
         EXPECT_EQ(f.GlassUnitPrice[1], 30);
 
-        ui::ChooseItem(page, 1068, 0);
+        ui::ChooseItem(page, kGlassKindIds[1], 0);
         EXPECT_EQ(f.GlassKind[1], 0);
         EXPECT_EQ(f.GlassArea[1], 0);
         EXPECT_EQ(f.GlassUnitPrice[1], 0);
-        EXPECT_FALSE(IsEnabled(page, 1187));
-        EXPECT_FALSE(IsEnabled(page, 1195));
-        EXPECT_EQ(TextOf(page, 1187), "");
-        EXPECT_EQ(TextOf(page, 1195), "");
+        EXPECT_FALSE(IsEnabled(page, kGlassAreaIds[1]));
+        EXPECT_FALSE(IsEnabled(page, kGlassPriceIds[1]));
+        EXPECT_EQ(TextOf(page, kGlassAreaIds[1]), "");
+        EXPECT_EQ(TextOf(page, kGlassPriceIds[1]), "");
     });
 }
 
@@ -301,22 +303,22 @@ TEST_F(SiteInput, OnlyALaptopRowKeepsItsTransportCover) {
     }, [](CDialog&, CDlgTelephely& page) {
         const SiteSheetFields& f = page.m_Fields;
         page.ApplyApprovals();  // the laptop rows from the record, as after a load
-        ASSERT_TRUE(IsTicked(page, 1591));
-        ASSERT_TRUE(IsEnabled(page, 1591));
+        ASSERT_TRUE(IsTicked(page, kTransportBoxIds[0]));
+        ASSERT_TRUE(IsEnabled(page, kTransportBoxIds[0]));
 
-        ui::ChooseItem(page, 1594, 1);  // "nem laptop"
-        EXPECT_FALSE(IsTicked(page, 1591));
-        EXPECT_FALSE(IsEnabled(page, 1591));
+        ui::ChooseItem(page, kLaptopListIds[0], 1);  // "nem laptop"
+        EXPECT_FALSE(IsTicked(page, kTransportBoxIds[0]));
+        EXPECT_FALSE(IsEnabled(page, kTransportBoxIds[0]));
         EXPECT_EQ(f.ComputerKind[0], 1);
         EXPECT_EQ(f.ComputerTransport[0], 0);
         EXPECT_EQ(f.ComputerTransport[1], 1);  // row 2 untouched
 
-        ui::ChooseItem(page, 1596, 2);  // row 3 becomes a laptop: the box opens, unticked
-        EXPECT_TRUE(IsEnabled(page, 1593));
-        ui::Click(page, 1593);
+        ui::ChooseItem(page, kLaptopListIds[2], 2);  // row 3 becomes a laptop: the box opens, unticked
+        EXPECT_TRUE(IsEnabled(page, kTransportBoxIds[2]));
+        ui::Click(page, kTransportBoxIds[2]);
         EXPECT_EQ(f.ComputerKind[2], 2);
         EXPECT_EQ(f.ComputerTransport[2], 1);
-        ui::Click(page, 1593);
+        ui::Click(page, kTransportBoxIds[2]);
         EXPECT_EQ(f.ComputerTransport[2], 0);
     });
 }
@@ -345,17 +347,17 @@ TEST_F(SiteInput, BurglaryShareBelowTwoMillionIsRefused) {
             site.StockOwn = each.stock;
             site.CashSum = each.cash;
         }, [&each](CDialog&, CDlgTelephely& page) {
-            ui::ChooseItem(page, 1070, 1);  // 40 %
+            ui::ChooseItem(page, kShareListId, 1);  // 40 %
             EXPECT_EQ(page.m_Fields.FirstRiskShare, 1);
             if (each.refused) doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
-            ui::ChooseItem(page, 1070, 2);  // 25 %
+            ui::ChooseItem(page, kShareListId, 2);  // 25 %
             if (each.refused) {
                 ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
                 EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
             }
             doubles::MessageBoxes().Finish();
             EXPECT_EQ(page.m_Fields.FirstRiskShare, each.refused ? 1 : 2);
-            EXPECT_EQ(SelectionOf(page, 1070), each.refused ? 1 : 2);
+            EXPECT_EQ(SelectionOf(page, kShareListId), each.refused ? 1 : 2);
         });
     }
 }
@@ -385,10 +387,10 @@ TEST_F(SiteInput, WineryLimitAboveAFifthOfTheStockIsRefused) {
             for (const int choice : each.choices) {
                 if (each.refused)
                     doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit maximum a készletérték 20%-a lehet.");
-                ui::ChooseItem(page, 1209, choice);
+                ui::ChooseItem(page, kWineryLimitListId, choice);
                 doubles::MessageBoxes().Finish();
                 EXPECT_EQ(page.m_Fields.WineryLimit, each.refused ? 0 : choice);
-                EXPECT_EQ(SelectionOf(page, 1209), each.refused ? 0 : choice);
+                EXPECT_EQ(SelectionOf(page, kWineryLimitListId), each.refused ? 0 : choice);
             }
         });
     }
@@ -401,10 +403,10 @@ TEST_F(SiteInput, AnAgentSeesNoRateForAHighWineryLimit) {
         site.ActivityIndex = ActivityRowOf("1593");
         site.Winery.Amount = 1000000;
     }, [](CDialog&, CDlgTelephely& page) {
-        ui::ChooseItem(page, 1209, 5);
+        ui::ChooseItem(page, kWineryLimitListId, 5);
         EXPECT_EQ(page.m_Fields.WineryLimit, 5);
-        EXPECT_EQ(TextOf(page, 1569), "0.00");
-        EXPECT_EQ(TextOf(page, 1568), "0");
+        EXPECT_EQ(TextOf(page, kWineryRateLabelId), "0.00");
+        EXPECT_EQ(TextOf(page, kWineryPremiumLabelId), "0");
     });
 }
 
@@ -419,11 +421,11 @@ TEST_F(SiteInput, TheWineryLimitReadsAsPrinted) {
     }, [](CDialog& window, CDlgTelephely& page) {
         CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
         for (int limit = 1; limit <= 7; ++limit) {
-            ui::ChooseItem(page, 1209, limit);
+            ui::ChooseItem(page, kWineryLimitListId, limit);
             CopyPageToDocument(tabs, 1, true);
             const CString printed = g_Offer.GetSiteSheet2FieldText(0, 205);
             EXPECT_EQ(printed.Right(10), "eFt/kár/év") << limit;
-            EXPECT_EQ(TextOf(page, 1571), printed.Utf8()) << limit;
+            EXPECT_EQ(TextOf(page, kSummaryWineryLimitId), printed.Utf8()) << limit;
         }
         // The site's summary, at the page's end, with the longest limit.
         for (int step = 0; step < 40; ++step) ui::UseVerticalScrollBar(page, SB_PAGEDOWN);
@@ -437,10 +439,6 @@ namespace postal {
 
 constexpr UINT kPicker = 109;
 constexpr int kPickerList = 1106;
-constexpr int kCode = 1064;
-constexpr int kSettlement = 1066;
-constexpr int kStreet = 1065;
-constexpr int kLocation = 1072;
 constexpr const char* kUnknown = "A megadott irányítószámhoz nem tartozik település.";
 constexpr const char* kBefore = "Régi";  // the settlement before each case, in a town ("város")
 
@@ -463,7 +461,7 @@ struct Case {
 
 // Leaves the postal code for the street; the lookup runs once the focus has settled.
 void Leave(CWnd& page) {
-    ui::Focus(page, kStreet);
+    ui::Focus(page, kStreetId);
     ui::ProcessPostedMessages();
 }
 
@@ -493,12 +491,12 @@ TEST_F(SiteInput, LeavingThePostalCodeLooksUpTheSettlementAndTheRiskLocation) {
             SCOPED_TRACE(each.name);
             page.m_Fields.BurglaryLocation = 0;
             page.UpdateData(FALSE);
-            page.SetDlgItemText(kSettlement, kBefore);
-            page.SetDlgItemText(kCode, "");
+            page.SetDlgItemText(kTownId, kBefore);
+            page.SetDlgItemText(kPostalCodeId, "");
             for (const Step& step : each.steps) {
                 if (step.picker != Picker::None) {
                     CRect field;
-                    page.GetDlgItem(kSettlement)->GetWindowRect(&field);
+                    page.GetDlgItem(kTownId)->GetWindowRect(&field);
                     doubles::Dialogs().Expect(kPicker, [field, &step](CDialog& picker) {
                         CRect window;
                         picker.GetWindowRect(&window);
@@ -512,14 +510,14 @@ TEST_F(SiteInput, LeavingThePostalCodeLooksUpTheSettlementAndTheRiskLocation) {
                     });
                 }
                 if (step.message) doubles::MessageBoxes().ExpectExactly(IDOK, step.message);
-                if (step.typed) ui::Type(page, kCode, step.typed);
-                else ui::Focus(page, kCode);
+                if (step.typed) ui::Type(page, kPostalCodeId, step.typed);
+                else ui::Focus(page, kPostalCodeId);
                 Leave(page);
                 doubles::Dialogs().Finish();
                 doubles::MessageBoxes().Finish();
-                EXPECT_EQ(TextOf(page, kCode), step.code);
-                EXPECT_EQ(TextOf(page, kSettlement), step.settlement);
-                EXPECT_EQ(SelectionOf(page, kLocation), step.location);
+                EXPECT_EQ(TextOf(page, kPostalCodeId), step.code);
+                EXPECT_EQ(TextOf(page, kTownId), step.settlement);
+                EXPECT_EQ(SelectionOf(page, kBurglaryLocationId), step.location);
                 EXPECT_EQ(f.PostalCode, atoi(step.code));
                 EXPECT_EQ(f.Town.Utf8(), step.settlement);
                 EXPECT_EQ(f.BurglaryLocation, step.location);
@@ -537,17 +535,17 @@ TEST_F(SiteInput, ACodeThatArrivesWholeOpensNoPicker) {
         g_Offer.Sites[0].Address.Town = "Katádfa";
     }, [](CDialog& window, CDlgTelephely& page) {
         // Something typed earlier armed the lookup; loading the offer disarms it.
-        page.SetDlgItemText(kCode, "");
+        page.SetDlgItemText(kPostalCodeId, "");
         CopyDocumentToPage(static_cast<CTavrinDlg&>(window).Tabs(), 1, true);
-        ui::Focus(page, kCode);
+        ui::Focus(page, kPostalCodeId);
         Leave(page);
-        EXPECT_EQ(TextOf(page, kCode), "7914");
-        EXPECT_EQ(TextOf(page, kSettlement), "Katádfa");
+        EXPECT_EQ(TextOf(page, kPostalCodeId), "7914");
+        EXPECT_EQ(TextOf(page, kTownId), "Katádfa");
 
-        page.SetDlgItemText(kCode, "7914");  // pasted over itself
-        ui::Focus(page, kCode);
+        page.SetDlgItemText(kPostalCodeId, "7914");  // pasted over itself
+        ui::Focus(page, kPostalCodeId);
         Leave(page);
-        EXPECT_EQ(TextOf(page, kSettlement), "Katádfa");
+        EXPECT_EQ(TextOf(page, kTownId), "Katádfa");
         EXPECT_EQ(page.m_Fields.Town, "Katádfa");
     });
 }
@@ -556,17 +554,17 @@ TEST_F(SiteInput, ACodeThatArrivesWholeOpensNoPicker) {
 TEST_F(SiteInput, PickerUnderTheSettlementFieldScreenshot) {
     using namespace postal;
     OnSitePage([](CDialog& window, CDlgTelephely& page) {
-        ui::Type(page, 168, "Raktár");
-        ui::Type(page, kStreet, "Fő utca 1.");
+        ui::Type(page, kSiteNameId, "Raktár");
+        ui::Type(page, kStreetId, "Fő utca 1.");
         doubles::Dialogs().Expect(kPicker, [&window](CDialog& picker) {
             EXPECT_TRUE(ui::SaveScreenshotWithPopup(window, picker, CORVA_TEST_OUTPUT_DIR "/site_page_settlement_picker.png"));
             ui::Click(picker, IDOK);
         });
-        page.SetDlgItemText(kCode, "");
-        ui::Type(page, kCode, "7914");
+        page.SetDlgItemText(kPostalCodeId, "");
+        ui::Type(page, kPostalCodeId, "7914");
         Leave(page);
         doubles::Dialogs().Finish();
-        EXPECT_EQ(TextOf(page, kSettlement), "Rózsafa");
+        EXPECT_EQ(TextOf(page, kTownId), "Rózsafa");
     });
 }
 
@@ -583,29 +581,29 @@ TEST_F(SiteInput, APersonsWorkOnASitePageReachesItsSiteRecord) {
             ui::ClickRow(picker, 1106, 1);
             ui::Click(picker, IDOK);
         });
-        page.SetDlgItemText(1064, "");
-        ui::Type(page, 1064, "7914");
+        page.SetDlgItemText(kPostalCodeId, "");
+        ui::Type(page, kPostalCodeId, "7914");
         postal::Leave(page);
         doubles::Dialogs().Finish();
-        EXPECT_EQ(TextOf(page, 1066), "Bánfa");
-        ui::Type(page, 1065, "Malom utca 3.");
+        EXPECT_EQ(TextOf(page, kTownId), "Bánfa");
+        ui::Type(page, kStreetId, "Malom utca 3.");
 
-        ui::Type(page, 1145, "20000");
-        ui::Type(page, 1147, "3000");
-        ui::Type(page, 1148, "2000");
-        ui::ChooseItem(page, 1481, 3);
-        ui::Type(page, 1163, "800");
-        ui::ChooseItem(page, 1199, 1);
-        ui::Type(page, 1186, "12");
-        ui::Type(page, 1190, "30");
+        ui::Type(page, kPropertySumIds[0], "20000");
+        ui::Type(page, kPropertySumIds[1], "3000");
+        ui::Type(page, kPropertySumIds[2], "2000");
+        ui::ChooseItem(page, kEquipmentCategoryIds[0], 3);
+        ui::Type(page, kEquipmentSumIds[0], "800");
+        ui::ChooseItem(page, kGlassKindIds[0], 1);
+        ui::Type(page, kGlassAreaIds[0], "12");
+        ui::Type(page, kGlassPriceIds[0], "30");
 
-        ui::Click(page, 1206);  // machinery off: 40 % of the stock's 2 000 is 800
+        ui::Click(page, kBurglaryMachineryBoxId);  // machinery off: 40 % of the stock's 2 000 is 800
         doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
-        ui::ChooseItem(page, 1070, 1);
+        ui::ChooseItem(page, kShareListId, 1);
         doubles::MessageBoxes().Finish();
-        EXPECT_EQ(SelectionOf(page, 1070), 0);
-        ui::Click(page, 1206);  // machinery on: 40 % of 5 000 is 2 000
-        ui::ChooseItem(page, 1070, 1);
+        EXPECT_EQ(SelectionOf(page, kShareListId), 0);
+        ui::Click(page, kBurglaryMachineryBoxId);  // machinery on: 40 % of 5 000 is 2 000
+        ui::ChooseItem(page, kShareListId, 1);
 
         ui::ClickTab(static_cast<CTavrinDlg&>(window).Tabs(), 0);
         const CTelephely& site = g_Offer.Sites[1];
@@ -642,9 +640,9 @@ TEST_F(SiteInput, TheInformationButtonTellsWhatComputerCoverIncludes) {
         doubles::MessageBoxes().ExpectExactly(IDOK,
             "Biztosítható: számítógépek, laptopok, számítástechnikai berendezések\n"
             "Kivéve: Tablet, navigációs berendezések, okos telefonok, mobiltelefonok");
-        ui::Click(page, 1939);
+        ui::Click(page, kComputerInfoButtonId);
         doubles::MessageBoxes().Finish();
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1166));
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(kComputerPiecesIds[0]));
     });
 }
 
@@ -653,8 +651,8 @@ TEST_F(SiteInput, TheInformationButtonTellsWhatComputerCoverIncludes) {
 // is the one field that gets Enter: a multi-line edit takes it as a new line.
 TEST_F(SiteInput, EnterAndEscDoNothingButEnterGoesToTheClauseText) {
     OnSitePage([](CDialog& window, CDlgTelephely& page) {
-        ui::Type(page, 168, "Raktár");
-        for (const int id : {168, 1145, 1198}) {
+        ui::Type(page, kSiteNameId, "Raktár");
+        for (const int id : {kSiteNameId, kPropertySumIds[0], kClauseTextId}) {
             for (const WORD key : {VK_RETURN, VK_ESCAPE}) {
                 ui::Focus(page, id);
                 ui::PressKey(key);
@@ -662,18 +660,18 @@ TEST_F(SiteInput, EnterAndEscDoNothingButEnterGoesToTheClauseText) {
                 EXPECT_TRUE(page.IsWindowVisible());
             }
         }
-        EXPECT_EQ(TextOf(page, 168), "Raktár");
+        EXPECT_EQ(TextOf(page, kSiteNameId), "Raktár");
 
         // The clause text is read-only and rebuilt from the site's clauses on every exchange; opened
         // and cut off from the site here, it shows where Enter goes.
-        auto* clause = static_cast<CEdit*>(page.GetDlgItem(1198));
+        auto* clause = static_cast<CEdit*>(page.GetDlgItem(kClauseTextId));
         clause->SetReadOnly(FALSE);
         page.SetSiteIndex(5);
         clause->SetWindowText("");
         ui::Type(*clause, "A");
         ui::PressKey(VK_RETURN);
         ui::Type(*clause, "B");
-        EXPECT_EQ(TextOf(page, 1198), "A\r\nB");
+        EXPECT_EQ(TextOf(page, kClauseTextId), "A\r\nB");
         EXPECT_FALSE(window.HasEnded());
         page.SetSiteIndex(0);
     });

@@ -180,7 +180,7 @@ TEST_F(SiteHandlerTest, ActivityChoiceShowsItsClassesAndWritesTheSiteAtOnce) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.button);
             PickActivity(page, c.code);
-            EXPECT_EQ(TextOf(page, kActivityButton), c.button);
+            EXPECT_EQ(TextOf(page, kActivityButtonId), c.button);
             const CTelephely& site = Site(0);
             EXPECT_EQ(site.ActivityIndex, c.code ? ActivityRowOf(c.code) : -1);
             EXPECT_EQ(site.HazardClass, c.classes);
@@ -307,7 +307,7 @@ TEST_F(SiteHandlerTest, ElectricityProductionLocksThePropertyCoversByCode) {
                 tree.SelectItem(FindActivityItem(tree, tree.GetRootItem(), row));
                 ui::Click(picker, IDOK);
             });
-            ui::Click(page, kActivityButton);
+            ui::Click(page, kActivityButtonId);
             EXPECT_FALSE(IsEnabled(page, 1145));
             EXPECT_EQ(page.m_Fields.BuildingOwn, 0);
             EXPECT_FALSE(IsEnabled(page, 1481));
@@ -329,12 +329,12 @@ TEST_F(SiteHandlerTest, NoToTheActivityQuestionChangesNothing) {
         PickActivity(page, "9303");
         EXPECT_EQ(Site(0).CountDifferences(before), 0);
         EXPECT_EQ(page.m_Fields.ActivityIndex, ActivityRowOf("5530"));
-        EXPECT_EQ(TextOf(page, kActivityButton), "Tev.kód: 5530");
+        EXPECT_EQ(TextOf(page, kActivityButtonId), "Tev.kód: 5530");
         EXPECT_FALSE(IsBitSet(g_Offer.Header.ClauseFlags, 11));
         EXPECT_DOUBLE_EQ(g_Offer.Header.ProductLiabilityMultiplier, 1.0);
         // A picker closed without OK changes nothing either.
         doubles::Dialogs().Expect(kActivityPicker, [](CDialog& picker) { ui::Click(picker, IDCANCEL); });
-        ui::Click(page, kActivityButton);
+        ui::Click(page, kActivityButtonId);
         EXPECT_EQ(Site(0).CountDifferences(before), 0);
     });
     const std::vector<doubles::ShownMessageBox>& shown = doubles::MessageBoxes().Shown();

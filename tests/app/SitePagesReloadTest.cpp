@@ -16,6 +16,7 @@
 
 #include "ControlDescription.h"
 #include "ShellFixture.h"
+#include "app/shell/MainWindowIds.h"
 #include "bench/LargestOffer.h"
 #include "document/OfferFile.h"
 #include "app/pages/COfferPage.h"
@@ -26,9 +27,10 @@
 namespace {
 
 using namespace shell_test;
+using control_description::Describe;
 using control_description::DescribeTree;
 
-constexpr int kLoadButton = 1016;
+using main_window::kLoadButton;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 

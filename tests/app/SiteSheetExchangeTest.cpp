@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SiteSheetFixture.h"
+#include "site/SiteSheetIds.h"
 #include "app/controls/CQVNCurrencyEdit.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CEdit.h"
@@ -12,17 +13,13 @@ namespace {
 
 using namespace site_sheet_test;
 
-constexpr int kNameId = 168;
-constexpr int kPostalCodeId = 1064;
-constexpr int kStreetId = 1065;
-constexpr int kBuildingOwnId = 1145;
-constexpr int kPropertyDeductibleId = 1536;
+using namespace site_sheet;
 
 class SiteSheetExchange : public SiteSheetTest {
 protected:
     // Sites 0 .. count - 1, each with its own name and building sum, copied into their pages.
     static void FillSites(CDialog& window, CTavTabCtrl& tabs, int count) {
-        for (int i = 1; i < count; ++i) ui::Click(window, kInsertSite);
+        for (int i = 1; i < count; ++i) ui::Click(window, kInsertSiteButton);
         for (int site = 0; site < count; ++site) {
             CTelephely& record = g_Offer.Sites[static_cast<size_t>(site)];
             record.Address.Name.Format("Telephely %d", site + 1);
@@ -58,11 +55,11 @@ TEST_F(SiteSheetExchange, EachPageExchangesItsOwnSiteWhateverTabIsSelected) {
             Select(tabs, each.tab < 0 ? tabs.GetPageCount() - 1 : each.tab);
             CDlgTelephely& page = SitePage(tabs, each.page);
             page.UpdateData(FALSE);
-            EXPECT_EQ(TextOf(page, kNameId), "Telephely " + std::to_string(each.page + 1));
-            EXPECT_EQ(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kBuildingOwnId))->GetValue(),
+            EXPECT_EQ(TextOf(page, kSiteNameId), "Telephely " + std::to_string(each.page + 1));
+            EXPECT_EQ(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kPropertySumIds[0]))->GetValue(),
                       1000.0 * (each.page + 1));
 
-            page.SetDlgItemText(kNameId, "Új név");
+            page.SetDlgItemText(kSiteNameId, "Új név");
             ASSERT_TRUE(page.UpdateData(TRUE));
             page.CopyToDocument(false);
             for (int site = 0; site < each.sites; ++site)
@@ -76,12 +73,12 @@ TEST_F(SiteSheetExchange, EachPageExchangesItsOwnSiteWhateverTabIsSelected) {
 TEST_F(SiteSheetExchange, APageWithoutASiteInUseDoesNothing) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
-        page.SetDlgItemText(kNameId, "marad");
+        page.SetDlgItemText(kSiteNameId, "marad");
         g_Offer.Sites[0].Address.Name = "rekord";
         page.SetSiteIndex(1);  // the offer has one site
         page.m_Fields.Name = "munkapéldány";
         page.UpdateData(FALSE);
-        EXPECT_EQ(TextOf(page, kNameId), "marad");
+        EXPECT_EQ(TextOf(page, kSiteNameId), "marad");
         page.CopyToDocument(true);
         page.CopyFromDocument(true);
         EXPECT_EQ(page.m_Fields.Name.Utf8(), "munkapéldány");
@@ -108,11 +105,11 @@ TEST_F(SiteSheetExchange, PostalCodeTakesTheLeadingNumber) {
 TEST_F(SiteSheetExchange, AmountsAreShownOnlyWhereTheyDifferAndNeverRead) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
-        auto& edit = *static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kBuildingOwnId));
+        auto& edit = *static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kPropertySumIds[0]));
         page.m_Fields.BuildingOwn = 12345;
         page.UpdateData(FALSE);
         EXPECT_EQ(edit.GetValue(), 12345.0);
-        const std::string shown = TextOf(page, kBuildingOwnId);
+        const std::string shown = TextOf(page, kPropertySumIds[0]);
 
         edit.SetSel(2, 2);
         page.UpdateData(FALSE);
@@ -121,11 +118,11 @@ TEST_F(SiteSheetExchange, AmountsAreShownOnlyWhereTheyDifferAndNeverRead) {
         edit.GetSel(start, end);
         EXPECT_EQ(start, 2);
         EXPECT_EQ(end, 2);
-        EXPECT_EQ(TextOf(page, kBuildingOwnId), shown);
+        EXPECT_EQ(TextOf(page, kPropertySumIds[0]), shown);
 
         page.m_Fields.BuildingOwn = 0;
         page.UpdateData(FALSE);
-        EXPECT_EQ(TextOf(page, kBuildingOwnId), "");  // 0 shows as an empty field
+        EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "");  // 0 shows as an empty field
 
         edit.SetValue(500);  // the edit's own change handler stores it
         page.m_Fields.BuildingOwn = 77;
@@ -155,7 +152,7 @@ TEST_F(SiteSheetExchange, AListWithoutASelectionKeepsTheChoice) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
         page.m_Fields.PropertyDeductible = 3;
-        static_cast<CComboBox*>(page.GetDlgItem(kPropertyDeductibleId))->SetCurSel(-1);
+        static_cast<CComboBox*>(page.GetDlgItem(kPropertyDeductibleListId))->SetCurSel(-1);
         ASSERT_TRUE(page.UpdateData(TRUE));
         EXPECT_EQ(page.m_Fields.PropertyDeductible, 3);
     });

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "app/shell/MainWindowIds.h"
 #include "site/CDlgTelephely.h"
 
 namespace site_sheet_test {
 
 using namespace shell_test;
 
-inline constexpr int kInsertSite = 1103;
+using main_window::kInsertSiteButton;
 
 inline CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 // The page of the 0-based site.

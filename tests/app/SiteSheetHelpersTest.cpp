@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SiteSheetFixture.h"
+#include "site/SiteSheetIds.h"
 #include "app/controls/CQVNCurrencyEdit.h"
 #include "document/ActivityTable.h"
 #include "platform/canvas/CDC.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace site_sheet_test;
+using namespace site_sheet;
 
 constexpr const char* kQuestion =
     "A TEAOR-kód módosítása miatt az új kódhoz tartozó belső szorzók a kalkulált díj változását okozhatják.\n"
@@ -68,7 +70,7 @@ TEST_F(SiteSheetHelpers, ActivityChangeResetsTheMultipliersOrAsksFirst) {
             m[SiteMultiplierSlot::Burglary] = each.burglary;
             g_Offer.Header.InterruptionMultiplier = 0.85;
             g_Offer.Header.TransitMultiplier = each.answer == IDYES ? 0.5 : 0.7;
-            static_cast<CButton*>(page.GetDlgItem(1210))->SetCheck(each.cashBoxTicked ? BST_CHECKED : BST_UNCHECKED);
+            static_cast<CButton*>(page.GetDlgItem(kCashMultiplierBoxId))->SetCheck(each.cashBoxTicked ? BST_CHECKED : BST_UNCHECKED);
             if (each.answer) doubles::MessageBoxes().ExpectExactly(each.answer, kQuestion);
             const size_t shownBefore = doubles::MessageBoxes().Shown().size();
 
@@ -87,7 +89,7 @@ TEST_F(SiteSheetHelpers, ActivityChangeResetsTheMultipliersOrAsksFirst) {
 TEST_F(SiteSheetHelpers, RiskLocationFollowsTheTownOfThePostalCode) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
-        for (const char* item : {"város", "vidék"}) ListOf(page, 1072).AddString(item);
+        for (const char* item : {"város", "vidék"}) ListOf(page, kBurglaryLocationId).AddString(item);
         struct Case {
             int code;
             const char* town;
@@ -96,10 +98,10 @@ TEST_F(SiteSheetHelpers, RiskLocationFollowsTheTownOfThePostalCode) {
         for (const Case& each : {Case{1052, "Budapest", 0}, Case{1052, "Budapest V. kerület", 1},
                                  Case{2000, "Szentendre", 0}, Case{2001, "Szentendre", 1},
                                  Case{7200, "Dombóvár", 0}}) {
-            page.SetDlgItemText(1066, each.town);
+            page.SetDlgItemText(kTownId, each.town);
             page.SetRiskLocationFromTown(each.code);
             EXPECT_EQ(page.m_Fields.BurglaryLocation, each.location) << each.code << " " << each.town;
-            EXPECT_EQ(ListOf(page, 1072).GetCurSel(), each.location);
+            EXPECT_EQ(ListOf(page, kBurglaryLocationId).GetCurSel(), each.location);
         }
     });
 }
@@ -109,12 +111,12 @@ TEST_F(SiteSheetHelpers, RiskLocationFollowsTheTownOfThePostalCode) {
 TEST_F(SiteSheetHelpers, DeductibleListsFollowTheirApprovalBits) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
-        for (const int id : {1536, 1071}) EXPECT_EQ(ListOf(page, id).GetCount(), 7) << id;  // as the page made them
+        for (const int id : {kPropertyDeductibleListId, kBurglaryDeductibleListId}) EXPECT_EQ(ListOf(page, id).GetCount(), 7) << id;  // as the page made them
         g_ApprovalFlagsA = (1 << 26) | (1 << 27);
         page.ExtendBasicDeductibleList();
         page.ExtendBurglaryDeductibleList();
         page.ExtendBasicDeductibleList();  // nothing twice
-        for (const int id : {1536, 1071}) {
+        for (const int id : {kPropertyDeductibleListId, kBurglaryDeductibleListId}) {
             ASSERT_EQ(ListOf(page, id).GetCount(), 8) << id;
             CString last;
             ListOf(page, id).GetLBText(7, last);
@@ -127,10 +129,10 @@ TEST_F(SiteSheetHelpers, DeductibleListsFollowTheirApprovalBits) {
         g_ApprovalFlagsA = 0;
         page.ExtendBasicDeductibleList();
         page.ExtendBurglaryDeductibleList();
-        EXPECT_EQ(ListOf(page, 1536).GetCount(), 7);
-        EXPECT_EQ(ListOf(page, 1071).GetCount(), 7);
+        EXPECT_EQ(ListOf(page, kPropertyDeductibleListId).GetCount(), 7);
+        EXPECT_EQ(ListOf(page, kBurglaryDeductibleListId).GetCount(), 7);
         EXPECT_EQ(page.m_Fields.PropertyDeductible, 0);
-        EXPECT_EQ(ListOf(page, 1536).GetCurSel(), 0);
+        EXPECT_EQ(ListOf(page, kPropertyDeductibleListId).GetCurSel(), 0);
         EXPECT_EQ(page.m_Fields.BurglaryDeductible, 6);
     });
 }
@@ -156,12 +158,12 @@ TEST_F(SiteSheetHelpers, ElectricityProductionOnAndOffKeepsTheTableLocks) {
             page.m_Fields.ComputerSum[0] = 300;
             page.UpdateData(FALSE);
             page.LockRowsHeldInTables(0);
-            EXPECT_EQ(IsEnabled(page, 1175), !tableMode);
+            EXPECT_EQ(IsEnabled(page, kComputerSumIds[0]), !tableMode);
 
             page.ApplyElectricityProductionRule(-1, 1);
-            for (const int id : {1145, 1534, 1202, 1536, 1070, 1206, 1481, 1524, 1175, 1166, 1503, 1134, 1199, 1200})
+            for (const int id : {kPropertySumIds[0], kBuildingProvisionListId, kExtendedCoverBoxId, kPropertyDeductibleListId, kShareListId, kBurglaryMachineryBoxId, kEquipmentCategoryIds[0], kEquipmentCategoryIds[3], kComputerSumIds[0], kComputerPiecesIds[0], kEquipmentDeductibleListId, kDataRecoveryButtonId, kGlassKindIds[0], kGlassKindIds[3]})
                 EXPECT_FALSE(IsEnabled(page, id)) << id;
-            EXPECT_EQ(TextOf(page, 1145), "0");
+            EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "0");
             EXPECT_EQ(page.m_Fields.BuildingOwn, 0);
             EXPECT_EQ(page.m_Fields.EquipmentCategory[0], 0);
             EXPECT_EQ(page.m_Fields.EquipmentSum[0], 0);
@@ -170,15 +172,15 @@ TEST_F(SiteSheetHelpers, ElectricityProductionOnAndOffKeepsTheTableLocks) {
             EXPECT_EQ(page.m_Fields.ComputerSum[0], 0);
 
             page.ApplyElectricityProductionRule(-1, 0);
-            for (const int id : {1145, 1534, 1202, 1536, 1206, 1481, 1524, 1503, 1134, 1199, 1200})
+            for (const int id : {kPropertySumIds[0], kBuildingProvisionListId, kExtendedCoverBoxId, kPropertyDeductibleListId, kBurglaryMachineryBoxId, kEquipmentCategoryIds[0], kEquipmentCategoryIds[3], kEquipmentDeductibleListId, kDataRecoveryButtonId, kGlassKindIds[0], kGlassKindIds[3]})
                 EXPECT_TRUE(IsEnabled(page, id)) << id;
             // The share list follows the movables, which are 0 now.
-            EXPECT_FALSE(IsEnabled(page, 1070));
+            EXPECT_FALSE(IsEnabled(page, kShareListId));
             EXPECT_EQ(page.m_Fields.BuildingOwn, 0);  // the zeroed sums stay 0
-            for (const int id : {1175, 1166, 1169, 1172}) EXPECT_EQ(IsEnabled(page, id), !tableMode) << id;
+            for (const int id : {kComputerSumIds[0], kComputerPiecesIds[0], kComputerNameIds[0], kComputerYearIds[0]}) EXPECT_EQ(IsEnabled(page, id), !tableMode) << id;
             // Rows follow their choices again: no category, no glass kind, nothing to type.
-            EXPECT_FALSE(IsEnabled(page, 1163));
-            EXPECT_FALSE(IsEnabled(page, 1187));
+            EXPECT_FALSE(IsEnabled(page, kEquipmentSumIds[0]));
+            EXPECT_FALSE(IsEnabled(page, kGlassAreaIds[1]));
         });
     }
 }
@@ -186,14 +188,14 @@ TEST_F(SiteSheetHelpers, ElectricityProductionOnAndOffKeepsTheTableLocks) {
 // Each page applies the rule by its own site's activity, whichever site tab is selected.
 TEST_F(SiteSheetHelpers, ApprovalsAreAppliedByThePagesOwnSite) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
-        ui::Click(window, kInsertSite);
+        ui::Click(window, kInsertSiteButton);
         g_Offer.Sites[1].ActivityIndex = RowOfActivityCode("3511");
         ASSERT_GE(g_Offer.Sites[1].ActivityIndex, 0);
         Select(tabs, 1);
         SitePage(tabs, 0).ApplyApprovals();
         SitePage(tabs, 1).ApplyApprovals();
-        EXPECT_TRUE(IsEnabled(SitePage(tabs, 0), 1145));
-        EXPECT_FALSE(IsEnabled(SitePage(tabs, 1), 1145));
+        EXPECT_TRUE(IsEnabled(SitePage(tabs, 0), kPropertySumIds[0]));
+        EXPECT_FALSE(IsEnabled(SitePage(tabs, 1), kPropertySumIds[0]));
     });
 }
 
@@ -201,7 +203,7 @@ TEST_F(SiteSheetHelpers, ActivityClassesAndTheirLabels) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
         page.ShowActivityClasses();
-        EXPECT_EQ(TextOf(page, 1262), "Tev.kód: ????");
+        EXPECT_EQ(TextOf(page, kActivityButtonId), "Tev.kód: ????");
         EXPECT_EQ(TextOf(page, 1334), "Veszélyosztály (?)");
         EXPECT_EQ(TextOf(page, 1312), "Veszélyosztály (?)");
 
@@ -210,8 +212,8 @@ TEST_F(SiteSheetHelpers, ActivityClassesAndTheirLabels) {
         page.ShowActivityClasses();
         EXPECT_EQ(page.m_Fields.HazardClass, (std::array<int, 3>{3, 2, 1}));
         EXPECT_EQ(page.m_Fields.ClassRate[1], CTavrin::GetClassRate(1, 2));
-        EXPECT_EQ(TextOf(page, 1262), "Tev.kód: 5200");
-        EXPECT_EQ(TextOf(page, 1144), "Pláza");
+        EXPECT_EQ(TextOf(page, kActivityButtonId), "Tev.kód: 5200");
+        EXPECT_EQ(TextOf(page, kActivityNameId), "Pláza");
         EXPECT_EQ(TextOf(page, 1334), "Veszélyosztály (3)");
         EXPECT_EQ(TextOf(page, 1312), "Veszélyosztály (2)");
     });
@@ -223,7 +225,7 @@ TEST_F(SiteSheetHelpers, CheckBoxesAreDrawnOnThePageColour) {
         CDlgTelephely& page = SitePage(tabs, 0);
         const CBrush* brushes[2] = {};
         const COLORREF texts[] = {RGB(0, 0, 0), RGB(200, 0, 0)};
-        const int boxes[] = {1203, 1210};
+        const int boxes[] = {kFlammableStructureBoxId, kCashMultiplierBoxId};
         for (int i = 0; i < 2; ++i) {
             RecordingDevice device(10, 10, 96, 96, false);
             CDC dc(device);
@@ -261,9 +263,9 @@ TEST_F(SiteSheetHelpers, BuildingListSumsTakeTheSumsInsured) {
             building.StockForeign = 7;
         }
         page.ShowBuildingListSums(true, 0);
-        auto& own = *static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(1145));
+        auto& own = *static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kPropertySumIds[0]));
         EXPECT_EQ(own.GetValue(), 3000.0);
-        EXPECT_EQ(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(1152))->GetValue(), 14.0);
+        EXPECT_EQ(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kPropertySumIds[7]))->GetValue(), 14.0);
         EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
         EXPECT_EQ(page.m_Fields.StockForeign, 14);
         EXPECT_TRUE(own.GetStyle() & ES_READONLY);

@@ -16,8 +16,6 @@ namespace {
 using namespace site_sheet_test;
 using namespace site_sheet;
 
-constexpr int kFontLabel = 1438;
-constexpr int kCashMultiplierBox = 1210;
 
 int ItemCount(CWnd& page, int id) { return static_cast<CComboBox*>(page.GetDlgItem(id))->GetCount(); }
 
@@ -78,17 +76,17 @@ TEST_F(SiteSheetTest, ListsOfferWhatTheApprovalsAllow) {
         Run([&c](CDialog& window, CTavTabCtrl& tabs) {
             g_ApprovalFlagsA = c.flagsA;
             if (c.grantedApproval) g_OfferApprovals.AddGrantedApproval(c.grantedApproval);
-            ui::Click(window, kInsertSite);  // a page made now
+            ui::Click(window, kInsertSiteButton);  // a page made now
             CDlgTelephely& page = SitePage(tabs, 1);
-            EXPECT_EQ(ItemCount(page, 1536), c.basicDeductibles);
+            EXPECT_EQ(ItemCount(page, kPropertyDeductibleListId), c.basicDeductibles);
             EXPECT_EQ(ItemText(page, 1536, c.basicDeductibles - 1), c.basicDeductibles == 8 ? "0" : "1 MFt");
-            EXPECT_EQ(ItemCount(page, 1071), c.burglaryDeductibles);
+            EXPECT_EQ(ItemCount(page, kBurglaryDeductibleListId), c.burglaryDeductibles);
             for (const int id : kEquipmentCategoryIds) EXPECT_EQ(ItemCount(page, id), c.categories) << id;
             EXPECT_EQ(ItemText(page, 1481, c.categories - 1).substr(0, 3), c.categories == 17 ? "99 " : "15 ");
             EXPECT_EQ(ItemText(page, 1481, 0), "---");
-            EXPECT_EQ(ItemCount(page, 1070), 9);
+            EXPECT_EQ(ItemCount(page, kShareListId), 9);
             EXPECT_EQ(ItemText(page, 1558, 2), "könyv szerinti értéken");
-            EXPECT_EQ(ItemCount(page, 1199), 24);
+            EXPECT_EQ(ItemCount(page, kGlassKindIds[0]), 24);
             EXPECT_EQ(ItemText(page, 1209, 7), "50.000 eFt/kár/év");
         });
         g_OfferApprovals.ClearApprovals();
@@ -98,7 +96,7 @@ TEST_F(SiteSheetTest, ListsOfferWhatTheApprovalsAllow) {
 TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
-        const LOGFONT labelFont = page.GetDlgItem(kFontLabel)->GetFont()->GetLogFont();
+        const LOGFONT labelFont = page.GetDlgItem(site_sheet::kRuntimeFontLabelId)->GetFont()->GetLogFont();
         const int made[] = {1580, 1581, 1586, 1582, 1587, 1583, 1594, 1591, 1595, 1592, 1596, 1593,
                             1939, 1935, 1936, 1937, 1938, 1944, 1946, 1554, 1556, 1562, 1564, 1571,
                             1947, 1528, 1537, 1541, 1530, 1538, 1542, 1531, 1539, 1543, 1532, 1540,
@@ -107,14 +105,14 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
             CWnd* control = page.GetDlgItem(id);
             ASSERT_NE(control, nullptr) << id;
             // The three boxes without a caption keep the page's own font.
-            const bool captionless = id == 1585 || id == 1586 || id == 1587;
+            const bool captionless = id == kSeveralBuildingsBoxId || id == kEquipmentTableBoxId || id == kComputerTableBoxId;
             if (!captionless) EXPECT_TRUE(SameFont(control->GetFont()->GetLogFont(), labelFont)) << id;
         }
-        EXPECT_EQ(TextOf(page, 1580), "Épületjellemzők");
-        EXPECT_TRUE(IsEnabled(page, 1580));
-        for (const int id : {1581, 1582, 1584}) EXPECT_FALSE(IsEnabled(page, id)) << id;
-        EXPECT_EQ(TextOf(page, 1584), "Több épület");
-        EXPECT_FALSE(IsShown(page, 1583));
+        EXPECT_EQ(TextOf(page, kBuildingCharacteristicsButtonId), "Épületjellemzők");
+        EXPECT_TRUE(IsEnabled(page, kBuildingCharacteristicsButtonId));
+        for (const int id : {kEquipmentTableButtonId, kComputerTableButtonId, kBuildingListButtonId}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        EXPECT_EQ(TextOf(page, kBuildingListButtonId), "Több épület");
+        EXPECT_FALSE(IsShown(page, kBaseDataTableButtonId));
         for (size_t row = 0; row < 3; ++row) {
             auto* laptop = static_cast<CComboBox*>(page.GetDlgItem(kLaptopListIds[row]));
             EXPECT_EQ(laptop->GetCount(), 3);
@@ -137,7 +135,7 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
         // Each beside its reference: the summary's names and sums on their premium's row.
         CRect premium, name, sum;
         page.GetDlgItem(1563)->GetWindowRect(&premium);
-        page.GetDlgItem(1937)->GetWindowRect(&name);
+        page.GetDlgItem(kSummaryEquipmentCaptionId)->GetWindowRect(&name);
         page.GetDlgItem(1562)->GetWindowRect(&sum);
         EXPECT_EQ(name.top, premium.top);
         EXPECT_EQ(sum.bottom, premium.bottom);
@@ -150,8 +148,8 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
 // factor and its cash.
 TEST_F(SiteSheetTest, APageMadeElsewhereReadsItsOwnSite) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
-        ui::Click(window, kInsertSite);
-        ui::Click(window, kInsertSite);
+        ui::Click(window, kInsertSiteButton);
+        ui::Click(window, kInsertSiteButton);
         g_UserMode = UserMode::HeadOffice;
         g_OfferApprovals.AddGrantedApproval(19);
         CTelephely& own = g_Offer.Sites[2];
@@ -167,17 +165,17 @@ TEST_F(SiteSheetTest, APageMadeElsewhereReadsItsOwnSite) {
             const auto page = MakePage(tabs, 2);
             EXPECT_EQ(TextOf(*page, 601), "0.75");
             EXPECT_EQ(TextOf(*page, 604), "0.90");
-            EXPECT_EQ(TextOf(*page, 605), "1.37");
-            EXPECT_TRUE(IsShown(*page, kCashMultiplierBox));
-            EXPECT_TRUE(IsEnabled(*page, kCashMultiplierBox));
+            EXPECT_EQ(TextOf(*page, kWineryMultiplierButtonId), "1.37");
+            EXPECT_TRUE(IsShown(*page, site_sheet::kCashMultiplierBoxId));
+            EXPECT_TRUE(IsEnabled(*page, site_sheet::kCashMultiplierBoxId));
             page->DestroyWindow();
         }
         // Without cash, or for any other user, the box stays hidden.
         own.CashSum = 0;
-        EXPECT_FALSE(IsShown(*MakePage(tabs, 2), kCashMultiplierBox));
+        EXPECT_FALSE(IsShown(*MakePage(tabs, 2), site_sheet::kCashMultiplierBoxId));
         own.CashSum = 500;
         g_UserMode = UserMode::Specialist;
-        EXPECT_FALSE(IsShown(*MakePage(tabs, 2), kCashMultiplierBox));
+        EXPECT_FALSE(IsShown(*MakePage(tabs, 2), site_sheet::kCashMultiplierBoxId));
         g_UserMode = UserMode::Agent;
     });
 }

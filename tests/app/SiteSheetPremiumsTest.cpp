@@ -34,15 +34,17 @@ protected:
 
 TEST_F(SiteSheetPremiums, LabelsShowTheEnginesPremiumsOfTheSite) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
-        ui::Click(window, kInsertSite);
+        ui::Click(window, kInsertSiteButton);
         g_Offer.Sites[1].BuildingOwn = 25'000;  // the other site counts in the size factors
         Select(tabs, 1);
         CDlgTelephely& page = SitePage(tabs, 0);
         FillRestaurant(page.m_Fields);
         page.UpdateData(FALSE);
         const std::string shown1116 = TextOf(window, main_window::kPremiumLabel);
-        const std::string shown[] = {TextOf(page, 1296), TextOf(page, 1320), TextOf(page, 1502),
-                                     TextOf(page, 1514), TextOf(page, 1545), TextOf(page, 1566)};
+        using namespace site_sheet;
+        const std::string shown[] = {TextOf(page, kPropertyPremiumLabelId),     TextOf(page, kBurglaryPremiumLabelId),
+                                     TextOf(page, kEquipmentPremiumLabelId), TextOf(page, kComputerPremiumLabelId),
+                                     TextOf(page, kGlassPremiumLabelId),          TextOf(page, kSiteTotalPremiumId)};
 
         page.CopyToDocument(true);
         const CTelephely& site = g_Offer.Sites[0];
@@ -59,17 +61,17 @@ TEST_F(SiteSheetPremiums, LabelsShowTheEnginesPremiumsOfTheSite) {
         EXPECT_EQ(shown1116, "Díj:" + Amount(g_Offer.GetDiscountedAnnualPremium()));
         // The laptop's transport cover turns the computer premium red; the contract is above
         // every minimum, black.
-        EXPECT_EQ(static_cast<CLabel*>(page.GetDlgItem(1514))->GetTextColor(), RGB(255, 0, 0));
+        EXPECT_EQ(static_cast<CLabel*>(page.GetDlgItem(site_sheet::kComputerPremiumLabelId))->GetTextColor(), RGB(255, 0, 0));
         EXPECT_EQ(static_cast<CLabel*>(window.GetDlgItem(main_window::kPremiumLabel))->GetTextColor(), RGB(0, 0, 0));
         // The summary's captions follow the covers.
-        EXPECT_EQ(TextOf(page, 1935), "Alap- és Kibővített fedezet");
-        EXPECT_EQ(TextOf(page, 1937), "Elektromos berendezések és számítógépek biztosítása");
+        EXPECT_EQ(TextOf(page, site_sheet::kSummaryPropertyCaptionId), "Alap- és Kibővített fedezet");
+        EXPECT_EQ(TextOf(page, site_sheet::kSummaryEquipmentCaptionId), "Elektromos berendezések és számítógépek biztosítása");
     });
 }
 
 TEST_F(SiteSheetPremiums, OnlyThePageOfTheSelectedTabWritesTheMainWindowsLabel) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
-        ui::Click(window, kInsertSite);
+        ui::Click(window, kInsertSiteButton);
         CDlgTelephely& second = SitePage(tabs, 1);
         second.m_Fields.EquipmentCategory[0] = 16;
         second.m_Fields.EquipmentOwnRate[0] = 1;
@@ -79,7 +81,7 @@ TEST_F(SiteSheetPremiums, OnlyThePageOfTheSelectedTabWritesTheMainWindowsLabel) 
         window.SetDlgItemText(main_window::kPremiumLabel, "Díj:?");
         second.UpdateData(FALSE);
         EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:?");
-        EXPECT_NE(TextOf(second, 1502), "0");
+        EXPECT_NE(TextOf(second, site_sheet::kEquipmentPremiumLabelId), "0");
         // Its own tab selected: 8 000 Ft of equipment alone is raised to 10 000, in red.
         Select(tabs, 2);
         second.UpdateData(FALSE);
@@ -104,10 +106,10 @@ TEST_F(SiteSheetPremiums, AShareBelowTwoMillionIsRefusedWithItsMessage) {
         EXPECT_TRUE(IsEnabled(page, site_sheet::kShareListId));
         EXPECT_EQ(page.m_Fields.FirstRiskShare, 0);
         EXPECT_EQ(shares->GetCurSel(), 0);
-        EXPECT_EQ(TextOf(page, 1326), "100");
+        EXPECT_EQ(TextOf(page, site_sheet::kSharePercentLabelId), "100");
         page.m_Fields.FirstRiskShare = 3;
         page.UpdateData(FALSE);
         EXPECT_EQ(page.m_Fields.FirstRiskShare, 3);
-        EXPECT_EQ(TextOf(page, 1325), "2.000");
+        EXPECT_EQ(TextOf(page, site_sheet::kShareLimitLabelId), "2.000");
     });
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "app/shell/MainWindowIds.h"
+#include "site/SiteSheetIds.h"
 #include "app/shell/PageTransfer.h"
 #include "document/ActivityTable.h"
 #include "platform/core/VirtualKeys.h"
@@ -18,9 +20,9 @@
 namespace {
 
 using namespace shell_test;
+using main_window::kInsertSiteButton;
+using main_window::kDeleteSiteButton;
 
-constexpr int kInsert = 1103;
-constexpr int kDelete = 1102;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 
@@ -43,7 +45,7 @@ void ExpectOnlyShown(CTavTabCtrl& tabs, int index) {
 }
 
 void InsertSites(CDialog& window, int count) {
-    for (int i = 0; i < count; ++i) ui::Click(window, kInsert);
+    for (int i = 0; i < count; ++i) ui::Click(window, kInsertSiteButton);
 }
 
 // What a page shows: the text of each of its controls, and whether it is enabled and shown.
@@ -146,7 +148,7 @@ TEST_F(TabControl, AtTheStartTheFirstSiteIsShown) {
 TEST_F(TabControl, SitesAreInsertedAfterTheLastUpToFifteen) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
         ui::ClickTab(tabs, 0);  // the offer page is selected: the new site still knows its own record
-        ui::Click(window, kInsert);
+        ui::Click(window, kInsertSiteButton);
         EXPECT_EQ(SiteIndexOf(tabs, 2), 1);
         ExpectOnlyShown(tabs, 2);
         InsertSites(window, 13);
@@ -161,7 +163,7 @@ TEST_F(TabControl, SitesAreInsertedAfterTheLastUpToFifteen) {
         EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/main_window_102_fifteen_sites.png")));
 
         doubles::MessageBoxes().Expect(IDOK, "Maximum 15 részletező szúrható be.");
-        ui::Click(window, kInsert);
+        ui::Click(window, kInsertSiteButton);
         ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
         EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_ICONMASK, MB_ICONINFORMATION);
         EXPECT_EQ(tabs.GetPageCount(), 18);
@@ -173,7 +175,7 @@ TEST_F(TabControl, NoSiteIsInsertedUnderKvx) {
     g_KvxMode = 1;
     Run([](CDialog& window, CTavTabCtrl& tabs) {
         doubles::MessageBoxes().Expect(IDOK, "Az \"KVX\" üzemmód csak egy telephelyi részletező esetén alkalmazható!");
-        ui::Click(window, kInsert);
+        ui::Click(window, kInsertSiteButton);
         EXPECT_EQ(tabs.GetPageCount(), 4);
         EXPECT_EQ(g_Offer.SiteCount, 1);
         ExpectOnlyShown(tabs, 1);
@@ -190,11 +192,11 @@ TEST_F(TabControl, DeletingASiteMovesTheLaterSitesDown) {
         ui::ClickTab(tabs, 2);
 
         doubles::MessageBoxes().Expect(IDNO, "Biztos, hogy törölni akarja a részletezőt?");
-        ui::Click(window, kDelete);
+        ui::Click(window, kDeleteSiteButton);
         EXPECT_EQ(tabs.GetSiteCount(), 3);
 
         doubles::MessageBoxes().Expect(IDYES, "Biztos, hogy törölni akarja a részletezőt?");
-        ui::Click(window, kDelete);
+        ui::Click(window, kDeleteSiteButton);
         EXPECT_EQ(tabs.GetSiteCount(), 2);
         EXPECT_EQ(g_Offer.SiteCount, 2);
         EXPECT_EQ(tabs.GetPage(2), thirdPage);
@@ -210,17 +212,17 @@ TEST_F(TabControl, DeletingASiteMovesTheLaterSitesDown) {
 
 TEST_F(TabControl, DeletingTheLastSiteSelectsTheCoverSheetAndEmptiesTheRecord) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
-        ui::Click(window, kInsert);
+        ui::Click(window, kInsertSiteButton);
         g_Offer.Sites[1].BuildingOwn = 500;
         g_Offer.Sites[1].HazardClass = {3, 2, 1};
         doubles::MessageBoxes().Expect(IDYES);
-        ui::Click(window, kDelete);
+        ui::Click(window, kDeleteSiteButton);
         EXPECT_EQ(tabs.GetKind(2), TabPageKind::CoverSheetPage);
         ExpectOnlyShown(tabs, 2);
         EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 0);
         EXPECT_EQ(g_Offer.Sites[1].HazardClass, (std::array<int, 3>{0, 0, 0}));
         // A site inserted now starts empty.
-        ui::Click(window, kInsert);
+        ui::Click(window, kInsertSiteButton);
         EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 0);
     });
 }
@@ -229,7 +231,7 @@ TEST_F(TabControl, DeletingTheLastSiteSelectsTheCoverSheetAndEmptiesTheRecord) {
 // clause ticked in its clause dialog), the site inserted after deleting it is a new one.
 TEST_F(TabControl, ASiteInsertedAfterDeletingTheLastIsANewOne) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
-        ui::Click(window, kInsert);
+        ui::Click(window, kInsertSiteButton);
         CopyAllPagesToDocument(tabs);
         const auto fresh = std::make_unique<CTelephely>(g_Offer.Sites[1]);
         const auto freshOnPage = SiteFromPage(SitePageAt(tabs, 2));
@@ -247,14 +249,14 @@ TEST_F(TabControl, ASiteInsertedAfterDeletingTheLastIsANewOne) {
             ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, 1156);  // "Hűtőház záradék"
             ui::Click(host, IDOK);
         });
-        ui::Click(*tabs.GetPage(2), 1133);  // "Záradékok"
+        ui::Click(*tabs.GetPage(2), site_sheet::kSiteClausesButtonId);  // "Záradékok"
         ASSERT_EQ(g_Offer.Sites[1].Clauses.ColdStoreClause, 1);
         ASSERT_FALSE(SitePageAt(tabs, 2).m_Fields.ClauseText.IsEmpty());
 
         doubles::MessageBoxes().Expect(IDYES, "Biztos, hogy törölni akarja a részletezőt?");
-        ui::Click(window, kDelete);
+        ui::Click(window, kDeleteSiteButton);
         ASSERT_EQ(tabs.GetSiteCount(), 1);
-        ui::Click(window, kInsert);
+        ui::Click(window, kInsertSiteButton);
         CopyAllPagesToDocument(tabs);
         {
             SCOPED_TRACE("in the document");
@@ -272,12 +274,12 @@ TEST_F(TabControl, ASiteInsertedAfterDeletingTheLastIsANewOne) {
 // Without a site tab selected, or with one site, the button does nothing and asks nothing.
 TEST_F(TabControl, DeleteDoesNothingOffASiteTabOrWithOneSite) {
     Run([](CDialog& window, CTavTabCtrl& tabs) {
-        ui::Click(window, kDelete);  // one site
-        ui::Click(window, kInsert);
+        ui::Click(window, kDeleteSiteButton);  // one site
+        ui::Click(window, kInsertSiteButton);
         ui::ClickTab(tabs, 0);
-        ui::Click(window, kDelete);
+        ui::Click(window, kDeleteSiteButton);
         ui::ClickTab(tabs, 3);
-        ui::Click(window, kDelete);
+        ui::Click(window, kDeleteSiteButton);
         EXPECT_EQ(tabs.GetSiteCount(), 2);
         EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
     });
@@ -331,10 +333,10 @@ TEST_F(TabControl, EnterAndEscapeOnTheTabsDoNothing) {
 TEST_F(TabControl, LeavingASitePageCopiesItsFieldsAndAFullTransferItsRowTexts) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& site = SitePageAt(tabs, 1);
-        ui::Type(site, 1065, "Fő utca 1.");  // the street
+        ui::Type(site, site_sheet::kStreetId, "Fő utca 1.");  // the street
         // The first equipment row, opened as choosing its category does.
-        site.GetDlgItem(1153)->EnableWindow(TRUE);
-        ui::Type(site, 1153, "12");
+        site.GetDlgItem(site_sheet::kEquipmentPiecesIds[0])->EnableWindow(TRUE);
+        ui::Type(site, site_sheet::kEquipmentPiecesIds[0], "12");
         ui::ClickTab(tabs, 0);
         EXPECT_EQ(g_Offer.Sites[0].Address.Street, CString("Fő utca 1."));
         EXPECT_EQ(g_Offer.Sites[0].EquipmentPiecesText[0], CString(""));

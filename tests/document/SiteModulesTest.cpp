@@ -116,7 +116,6 @@ TEST(Winery, LimitTablesAndTests) {
     EXPECT_DOUBLE_EQ(CBoraszat::GetLimitRate(4), 8);
     EXPECT_DOUBLE_EQ(CBoraszat::GetLimitRate(8), 0);
     EXPECT_EQ(CBoraszat::GetLimitText(7), "50.000 eFt/kár/év");
-    EXPECT_EQ(CBoraszat::GetLimitTextFt(1), "1.000 Ft/kár/év");
     EXPECT_EQ(CBoraszat::GetLimitText(-1), "");
     EXPECT_EQ(CBoraszat::GetDeductibleText(), "20%, min. 100.000 Ft");
     EXPECT_EQ(CBoraszat::GetMinimumPremium(), 100'000u);
