@@ -33,7 +33,7 @@ using main_window::kLoadButton;
 int CycleCount() {
     const char* text = std::getenv("CORVA_LOAD_CYCLES");
     const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 6;
+    return count > 0 ? count : 9;
 }
 
 std::size_t BytesInUse() {
@@ -80,8 +80,9 @@ TEST_F(LoadCycles, LoadingTheLargestOfferIntoNewStartsLeavesNothingBehind) {
 
     const int cycles = CycleCount();
     // The first starts fill what the program and Qt keep for the whole run (fonts, styles, the
-    // caches of formatted amounts); what is in use after them is the level to stay at.
-    constexpr int kWarmUp = 3;
+    // caches of formatted amounts, the accessibility tables); what is in use after them is the level
+    // to stay at. Those caches still take some 10 to 30 KB in each of the first five starts.
+    constexpr int kWarmUp = 5;
     std::vector<std::size_t> inUse;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         ASSERT_EQ(StartAndLoad(offer), 15) << "start " << cycle + 1;
