@@ -114,7 +114,7 @@ public:
 
     // Burglary: the risk location by the settlement of the postal code.
     void SetRiskLocationFromTown(int postalCode);
-    // Shows box 1210 while the site may apply its internal multiplier to cash, hides it otherwise.
+    // Shows the cash multiplier box while the site may apply its internal multiplier to cash, hides it otherwise.
     void UpdateCashMultiplierCheck();
 
     // Empties the working copy's clause text; for a site index of 0 or more, rebuilds the site's
@@ -123,7 +123,7 @@ public:
 
     // The information button's icon, colours and balloon tool tip.
     static void SetupInfoButton(CButtonST& button, LPCTSTR text);
-    // The page's check boxes on the page colour, box 1210 in red.
+    // The page's check boxes on the page colour, the cash multiplier box in red.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // =========================================================================================
@@ -249,7 +249,7 @@ private:
     std::optional<SitePremiumTexts> m_ExchangeTexts;
     std::map<int, CXPGroupBox> m_Frames;
     std::map<int, CLabel> m_Labels;
-    // The font of label 1438 for the run-time controls, made once and living as long as they do.
+    // The font of the run-time font label for the run-time controls, made once and living as long as they do.
     CFont m_RuntimeFont;
     // The controls made at run time, in the order they were made.
     std::vector<std::unique_ptr<CWnd>> m_RuntimeControls;

@@ -32,7 +32,10 @@ constexpr std::array<int, 11> kSections{kSiteDataSectionId, kSumsSectionId,     
                                         kBurglarySectionId, kEquipmentSectionId, kDataRecoverySectionId,
                                         kSolarSectionId,    kGlassSectionId,     kWinerySectionId,
                                         kSummarySectionId,  kClausesSectionId};
-constexpr std::array<int, 7> kInnerFrames{1454, 1455, 1456, 1476, 1478, 1477, 1516};
+constexpr std::array<int, 7> kInnerFrames{
+    kBuildingValuationFrameId,        kMachineryValuationFrameId, kSumsFrameId,
+    kPropertyFactorsFrameId,          kBurglaryFactorsFrameId,    kPropertyTotalFrameId,
+    kEquipmentAndComputerTotalFrameId};
 
 struct IdRange {
     int First;
@@ -40,17 +43,62 @@ struct IdRange {
 };
 // Labels on the page's colour.
 constexpr IdRange kColouredLabels[] = {
-    {1438, 1453}, {1273, 1276}, {1278, 1282}, {1293, 1293}, {1295, 1295}, {1297, 1297}, {1303, 1304},
-    {1310, 1310}, {1312, 1314}, {1317, 1317}, {1319, 1319}, {1334, 1335}, {1427, 1428}, {1469, 1475},
-    {1479, 1479}, {1484, 1488}, {1490, 1492}, {1504, 1511}, {1515, 1515}, {1517, 1518}, {1521, 1521},
-    {1525, 1527}, {1529, 1529}, {1547, 1549}, {1551, 1551}, {1573, 1573},
+    {kRuntimeFontLabelId, kAdditionalCostsRowLabelId},
+    {kPropertySizeFactorCaptionId, kPropertyDeductibleFactorCaptionId},
+    {kPropertyFactorProductCaptionId, kExtendedRowLabelId},
+    {kPropertyCoverSumCaptionId, kPropertyCoverSumCaptionId},
+    {kPropertyRateCaptionId, kPropertyRateCaptionId},
+    {kPropertyPremiumCaptionId, kPropertyPremiumCaptionId},
+    {kBurglaryDeductibleCaptionId, kShareCaptionId},
+    {kBurglaryCalculationHeadingId, kBurglaryCalculationHeadingId},
+    {kBurglaryClassLabelId, kBurglaryLocationFactorCaptionId},
+    {kBurglaryDeductibleFactorCaptionId, kBurglaryDeductibleFactorCaptionId},
+    {kShareFactorCaptionId, kShareFactorCaptionId},
+    {kFireClassLabelId, kBurglaryFactorProductCaptionId},
+    {kBurglaryRateCaptionId, kBurglaryModifiedRateCaptionId},
+    {kBurglarySumHeadingId, kBurglaryCashRowLabelId},
+    {kBurglaryTotalRowLabelId, kBurglaryTotalRowLabelId},
+    {kEquipmentCodeHeadingId, kEquipmentSumHeadingId},
+    {kEquipmentRateHeadingId, kEquipmentPremiumHeadingId},
+    {kEquipmentHeadingId, kComputerModifiedRateCaptionId},
+    {kComputerHeadingId, kComputerHeadingId},
+    {kEquipmentAndComputerSumCaptionId, kEquipmentAndComputerPremiumCaptionId},
+    {kEquipmentDeductibleCaptionId, kEquipmentDeductibleCaptionId},
+    {kGlassSumHeadingId, kGlassPremiumHeadingId},
+    {kGlassTotalRowLabelId, kGlassTotalRowLabelId},
+    {kSummaryNameHeadingId, kSummaryPremiumHeadingId},
+    {kDataRecoveryPremiumCaptionId, kDataRecoveryPremiumCaptionId},
+    {kSolarPremiumCaptionId, kSolarPremiumCaptionId},
 };
 // The column and row headings and the totals.
 constexpr IdRange kBoldLabels[] = {
-    {1449, 1453}, {1463, 1463}, {1280, 1282}, {1296, 1296}, {1310, 1310}, {1469, 1475}, {1479, 1479},
-    {1320, 1320}, {1323, 1323}, {1329, 1329}, {1333, 1333}, {1484, 1492}, {1502, 1502}, {1504, 1511},
-    {1514, 1515}, {1519, 1520}, {1522, 1522}, {1552, 1552}, {1949, 1949}, {1427, 1428}, {1525, 1527},
-    {1529, 1529}, {1533, 1533}, {1545, 1545}, {1568, 1568}, {1547, 1549}, {1566, 1566},
+    {kBuildingsRowLabelId, kAdditionalCostsRowLabelId},
+    {kPropertySumLabelId, kPropertySumLabelId},
+    {kPropertyRateHeadingId, kExtendedRowLabelId},
+    {kPropertyPremiumLabelId, kPropertyPremiumLabelId},
+    {kBurglaryCalculationHeadingId, kBurglaryCalculationHeadingId},
+    {kBurglarySumHeadingId, kBurglaryCashRowLabelId},
+    {kBurglaryTotalRowLabelId, kBurglaryTotalRowLabelId},
+    {kBurglaryPremiumLabelId, kBurglaryPremiumLabelId},
+    {kBurglaryLimitLabelId, kBurglaryLimitLabelId},
+    {kBurglaryMovablesLabelId, kBurglaryMovablesLabelId},
+    {kBurglaryCoveredSumLabelId, kBurglaryCoveredSumLabelId},
+    {kEquipmentCodeHeadingId, kEquipmentPremiumHeadingId},
+    {kEquipmentPremiumLabelId, kEquipmentPremiumLabelId},
+    {kEquipmentHeadingId, kComputerModifiedRateCaptionId},
+    {kComputerPremiumLabelId, kComputerHeadingId},
+    {kComputerSumLabelId, kEquipmentAndComputerSumLabelId},
+    {kEquipmentAndComputerPremiumLabelId, kEquipmentAndComputerPremiumLabelId},
+    {kDataRecoveryPremiumLabelId, kDataRecoveryPremiumLabelId},
+    {kSolarPremiumLabelId, kSolarPremiumLabelId},
+    {kBurglaryRateCaptionId, kBurglaryModifiedRateCaptionId},
+    {kGlassSumHeadingId, kGlassPremiumHeadingId},
+    {kGlassTotalRowLabelId, kGlassTotalRowLabelId},
+    {kGlassSumLabelId, kGlassSumLabelId},
+    {kGlassPremiumLabelId, kGlassPremiumLabelId},
+    {kWineryPremiumLabelId, kWineryPremiumLabelId},
+    {kSummaryNameHeadingId, kSummaryPremiumHeadingId},
+    {kSiteTotalPremiumId, kSiteTotalPremiumId},
 };
 
 // The choice lists the page fills itself (FillChoiceLists).

@@ -12,7 +12,6 @@ namespace {
 
 using namespace site_sheet;
 
-constexpr int kInfoIconId = 1940;
 constexpr COLORREF kInfoColour = RGB(245, 200, 35);
 constexpr COLORREF kPageColour = RGB(119, 203, 230);
 constexpr COLORREF kCashBoxText = RGB(200, 0, 0);

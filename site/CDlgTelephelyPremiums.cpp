@@ -16,8 +16,6 @@ namespace {
 
 using namespace site_sheet;
 
-constexpr int kGlassSummaryCaption = 1938;
-
 void WriteLabel(CWnd& parent, const CString& text, COLORREF colour, int id) {
     CWnd* control = parent.GetDlgItem(id);
     if (!control) return;
@@ -65,7 +63,8 @@ void CDlgTelephely::ShowEquipmentRowsToSummary() {
             field.SetValue(rate.Value, true);
     }
     WriteCoverLabels(texts.FirstEquipmentLabel, texts.Labels.size());
-    if (CWnd* caption = GetDlgItem(kGlassSummaryCaption); caption && (caption->IsWindowEnabled() != 0) != texts.GlassEnabled)
+    if (CWnd* caption = GetDlgItem(kSummaryGlassCaptionId);
+        caption && (caption->IsWindowEnabled() != 0) != texts.GlassEnabled)
         caption->EnableWindow(texts.GlassEnabled ? TRUE : FALSE);
 }
 

@@ -223,4 +223,67 @@ inline constexpr int kSummarySectionId = 1546;
 inline constexpr int kClausesSectionId = 1560;
 // The caption whose font the run-time controls take.
 inline constexpr int kRuntimeFontLabelId = 1438;
+
+// Column headings the run-time controls line up with: electrical equipment, computers, the own-rate
+// column, laptops, the summary's name and sum columns, and the itemised glass sum, rate and premium.
+inline constexpr int kEquipmentHeadingId = 1504;
+inline constexpr int kComputerHeadingId = 1515;
+inline constexpr int kOwnColumnHeadingId = 1444;
+inline constexpr int kLaptopHeadingId = 1509;
+inline constexpr int kSummaryNameHeadingId = 1547;
+inline constexpr int kSummarySumHeadingId = 1548;
+inline constexpr int kGlassSumHeadingId = 1525;
+inline constexpr int kGlassRateHeadingId = 1526;
+inline constexpr int kGlassPremiumHeadingId = 1527;
+// The summary's row captions made at run time besides the property and equipment ones.
+inline constexpr int kSummaryBurglaryCaptionId = 1936;
+inline constexpr int kSummaryGlassCaptionId = 1938;
+inline constexpr int kSummaryWineryCaptionId = 1944;
+inline constexpr int kSummarySolarCaptionId = 1946;
+// The information icon drawn beside the computer cover's information button.
+inline constexpr int kInfoIconId = 1940;
+// Frames inside the sections: building and machinery valuation, the sums insured, the property and
+// burglary modifying factors, the property total, the equipment and computer total.
+inline constexpr int kBuildingValuationFrameId = 1454;
+inline constexpr int kMachineryValuationFrameId = 1455;
+inline constexpr int kSumsFrameId = 1456;
+inline constexpr int kPropertyFactorsFrameId = 1476;
+inline constexpr int kBurglaryFactorsFrameId = 1478;
+inline constexpr int kPropertyTotalFrameId = 1477;
+inline constexpr int kEquipmentAndComputerTotalFrameId = 1516;
+// Template captions and headings drawn on the page colour (some in bold).
+inline constexpr int kBuildingsRowLabelId = 1449;
+inline constexpr int kAdditionalCostsRowLabelId = 1453;
+inline constexpr int kPropertySizeFactorCaptionId = 1273;
+inline constexpr int kPropertyDeductibleFactorCaptionId = 1276;
+inline constexpr int kPropertyFactorProductCaptionId = 1278;
+inline constexpr int kPropertyRateHeadingId = 1280;
+inline constexpr int kExtendedRowLabelId = 1282;
+inline constexpr int kPropertyCoverSumCaptionId = 1293;
+inline constexpr int kPropertyRateCaptionId = 1295;
+inline constexpr int kPropertyPremiumCaptionId = 1297;
+inline constexpr int kBurglaryDeductibleCaptionId = 1303;
+inline constexpr int kShareCaptionId = 1304;
+inline constexpr int kBurglaryCalculationHeadingId = 1310;
+inline constexpr int kBurglaryLocationFactorCaptionId = 1314;
+inline constexpr int kBurglaryDeductibleFactorCaptionId = 1317;
+inline constexpr int kShareFactorCaptionId = 1319;
+inline constexpr int kBurglaryFactorProductCaptionId = 1335;
+inline constexpr int kBurglaryRateCaptionId = 1427;
+inline constexpr int kBurglaryModifiedRateCaptionId = 1428;
+inline constexpr int kBurglarySumHeadingId = 1469;
+inline constexpr int kBurglaryCashRowLabelId = 1475;
+inline constexpr int kBurglaryTotalRowLabelId = 1479;
+inline constexpr int kEquipmentCodeHeadingId = 1484;
+inline constexpr int kEquipmentSumHeadingId = 1488;
+inline constexpr int kEquipmentRateHeadingId = 1490;
+inline constexpr int kEquipmentPremiumHeadingId = 1492;
+inline constexpr int kComputerModifiedRateCaptionId = 1511;
+inline constexpr int kEquipmentAndComputerSumCaptionId = 1517;
+inline constexpr int kEquipmentAndComputerPremiumCaptionId = 1518;
+inline constexpr int kEquipmentDeductibleCaptionId = 1521;
+inline constexpr int kGlassTotalRowLabelId = 1529;
+inline constexpr int kSummaryPremiumHeadingId = 1549;
+inline constexpr int kDataRecoveryPremiumCaptionId = 1551;
+inline constexpr int kSolarPremiumCaptionId = 1573;
 }  // namespace site_sheet

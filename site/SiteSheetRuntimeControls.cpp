@@ -10,18 +10,9 @@ namespace {
 using namespace site_sheet;
 using Kind = RuntimeControlKind;
 
-constexpr int kEquipmentHeading = 1504;
-constexpr int kComputerHeading = 1515;
-constexpr int kOwnColumnHeading = 1444;
-constexpr int kLaptopHeading = 1509;
-constexpr int kSummaryNameHeading = 1547;
-constexpr int kSummarySumHeading = 1548;
-constexpr std::array<int, 3> kGlassHeadings{1525, 1526, 1527};
-// Per glass row: its sum, rate and premium label.
-constexpr std::array<std::array<int, 3>, 4> kGlassLabels{{{1528, 1537, 1541},
-                                                          {1530, 1538, 1542},
-                                                          {1531, 1539, 1543},
-                                                          {1532, 1540, 1544}}};
+constexpr std::array<int, 3> kGlassHeadings{kGlassSumHeadingId, kGlassRateHeadingId, kGlassPremiumHeadingId};
+// Per heading, the glass rows' labels under it.
+constexpr std::array<const int*, 3> kGlassColumnLabels{kGlassSumLabelIds, kGlassRateLabelIds, kGlassPremiumLabelIds};
 
 struct SummaryRow {
     int Name;
@@ -30,12 +21,14 @@ struct SummaryRow {
     const char* Caption;
 };
 constexpr std::array<SummaryRow, 6> kSummaryRows{{
-    {1935, 1554, 1555, "Alap- és Kibővített fedezet"},
-    {1936, 1556, 1557, "Betöréses lopás és rablás biztosítás"},
-    {1937, 1562, 1563, "Elektromos berendezések és számítógépek biztosítása"},
-    {1938, 1564, 1565, "Üvegbiztosítás (tételes)"},
-    {1944, 1571, 1570, "Borászati záradék"},
-    {1946, 1947, 1948, "Naperőmű biztosítás"},
+    {kSummaryPropertyCaptionId, kSummaryPropertySumId, kSummaryPropertyPremiumId, "Alap- és Kibővített fedezet"},
+    {kSummaryBurglaryCaptionId, kSummaryBurglaryLimitId, kSummaryBurglaryPremiumId,
+     "Betöréses lopás és rablás biztosítás"},
+    {kSummaryEquipmentCaptionId, kSummaryEquipmentSumId, kSummaryEquipmentPremiumId,
+     "Elektromos berendezések és számítógépek biztosítása"},
+    {kSummaryGlassCaptionId, kSummaryGlassSumId, kSummaryGlassPremiumId, "Üvegbiztosítás (tételes)"},
+    {kSummaryWineryCaptionId, kSummaryWineryLimitId, kSummaryWineryPremiumId, "Borászati záradék"},
+    {kSummarySolarCaptionId, kSummarySolarSumId, kSummarySolarPremiumId, "Naperőmű biztosítás"},
 }};
 
 class Layout {
@@ -93,22 +86,22 @@ std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int 
     l.Add(kBuildingCharacteristicsButtonId, Kind::PushButton, "Épületjellemzők", left, top, left + s.X(640), top + s.Y(22));
 
     // The tables of the equipment and the computers, each with its box.
-    r = l.Ref(kEquipmentHeading);
+    r = l.Ref(kEquipmentHeadingId);
     left = r.left + s.X(20);
     top = r.top + s.Y(4);
     l.Add(kEquipmentTableButtonId, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
     l.BoxBeside(kEquipmentTableBoxId, kEquipmentTableButtonId);
-    r = l.Ref(kComputerHeading);
+    r = l.Ref(kComputerHeadingId);
     left = r.left + s.X(30);
     top = r.top + s.Y(4);
     l.Add(kComputerTableButtonId, Kind::PushButton, "Táblázat", left, top, left + s.X(60), top + s.Y(20));
     l.BoxBeside(kComputerTableBoxId, kComputerTableButtonId);
     // The base-data table's button, above the own sums' heading (never shown).
-    r = l.Ref(kOwnColumnHeading);
+    r = l.Ref(kOwnColumnHeadingId);
     l.Add(kBaseDataTableButtonId, Kind::PushButton, "Táblázat", r.left, r.top - s.Y(20), r.left + s.X(60), r.top);
 
     // Each computer row: its laptop list under the "Laptop" heading and the transport box beside.
-    const CRect laptop = l.Ref(kLaptopHeading);
+    const CRect laptop = l.Ref(kLaptopHeadingId);
     for (std::size_t row = 0; row < std::size(kComputerSumIds); ++row) {
         const int rowTop = l.Ref(kComputerSumIds[row]).top;
         l.Add(kLaptopListIds[row], Kind::LaptopList, "", laptop.left, rowTop, laptop.right, rowTop + s.Y(110));
@@ -117,12 +110,12 @@ std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int 
               boxLeft + static_cast<int>(1.6 * laptop.Width()), rowTop + s.Y(20));
     }
     const int infoLeft = laptop.left + s.X(8);
-    const int infoTop = l.Ref(kComputerHeading).top + s.Y(8);
+    const int infoTop = l.Ref(kComputerHeadingId).top + s.Y(8);
     l.Add(kComputerInfoButtonId, Kind::InfoButton, "", infoLeft, infoTop, infoLeft + s.X(40), infoTop + s.Y(20));
 
     // The site summary: names and sums on the rows of the template's premiums.
-    const CRect names = l.Ref(kSummaryNameHeading);
-    const CRect sums = l.Ref(kSummarySumHeading);
+    const CRect names = l.Ref(kSummaryNameHeadingId);
+    const CRect sums = l.Ref(kSummarySumHeadingId);
     for (const SummaryRow& row : kSummaryRows) {
         const CRect p = l.Ref(row.Premium);
         l.Add(row.Name, Kind::NameLabel, row.Caption, names.left, p.top, names.right, p.bottom);
@@ -137,7 +130,7 @@ std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int 
         const CRect edit = l.Ref(kGlassPriceIds[row]);
         for (std::size_t column = 0; column < kGlassHeadings.size(); ++column) {
             const CRect heading = l.Ref(kGlassHeadings[column]);
-            l.Add(kGlassLabels[row][column], Kind::AmountLabel, "0", heading.left, edit.top, heading.right,
+            l.Add(kGlassColumnLabels[column][row], Kind::AmountLabel, "0", heading.left, edit.top, heading.right,
                   edit.bottom);
         }
     }
@@ -145,9 +138,9 @@ std::vector<RuntimeControl> LayOutRuntimeControls(const std::function<CRect(int 
     // The multiplier buttons of the covers.
     l.AtTopRight(kBasicMultiplierButtonId, Kind::MultiplierButton, "", kBasicCoverSectionId, 112);
     l.AtTopRight(kBurglaryMultiplierButtonId, Kind::MultiplierButton, "", kBurglarySectionId, 56);
-    l.AtRightCentred(kElectricalMultiplierButtonId, kEquipmentHeading);
+    l.AtRightCentred(kElectricalMultiplierButtonId, kEquipmentHeadingId);
     l.AtTopRight(kGlassMultiplierButtonId, Kind::MultiplierButton, "", kGlassSectionId, 56);
-    l.AtRightCentred(kComputerMultiplierButtonId, kComputerHeading);
+    l.AtRightCentred(kComputerMultiplierButtonId, kComputerHeadingId);
     l.AtTopRight(kWineryMultiplierButtonId, Kind::MultiplierButton, "", kWinerySectionId, 56);
     l.AtTopRight(kSolarMultiplierButtonId, Kind::MultiplierButton, "", kSolarSectionId, 56);
 

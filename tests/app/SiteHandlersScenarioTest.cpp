@@ -11,6 +11,7 @@
 namespace {
 
 using namespace site_handler_test;
+using namespace site_sheet;
 
 CTelephely& Site(int s) { return g_Offer.Sites[static_cast<size_t>(s)]; }
 CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
@@ -24,8 +25,9 @@ struct FirstSiteShows {
     std::string activity, equipmentSum, equipmentPremium, solarPremium, solarFactor, clauses;
 };
 FirstSiteShows ReadFirstSite(CDlgTelephely& page) {
-    return {TextOf(page, 1262), TextOf(page, 1489), TextOf(page, 1502), TextOf(page, 1949), TextOf(page, 606),
-            TextOf(page, 1198)};
+    return {TextOf(page, kActivityButtonId),        TextOf(page, kEquipmentSumLabelId),
+            TextOf(page, kEquipmentPremiumLabelId), TextOf(page, kSolarPremiumLabelId),
+            TextOf(page, kSolarMultiplierButtonId), TextOf(page, kClauseTextId)};
 }
 
 // The first site: 5530, five equipment rows of category 1 (14 per mille) in the table, a solar
@@ -35,11 +37,11 @@ void FillFirstSite(CDlgTelephely& page) {
         Photograph(picker, "site_handlers_160_activity_picker.png");
         ChooseActivity("5530")(picker);
     });
-    ui::Click(page, 1262);
-    EXPECT_EQ(TextOf(page, 1262), "Tev.kód: 5530");
+    ui::Click(page, kActivityButtonId);
+    EXPECT_EQ(TextOf(page, kActivityButtonId), "Tev.kód: 5530");
 
     doubles::MessageBoxes().Expect(IDYES, "több mint 4 tételt");
-    ui::Click(page, 1586);
+    ui::Click(page, kEquipmentTableBoxId);
     doubles::Dialogs().Expect(143, [](CDialog& editor) {
         CGridCtrl& grid = GridOf(editor);
         for (int row = 1; row <= 5; ++row) {
@@ -53,10 +55,10 @@ void FillFirstSite(CDlgTelephely& page) {
         Photograph(editor, "site_handlers_143_equipment_table.png");
         ui::Click(editor, IDOK);
     });
-    ui::Click(page, 1581);
+    ui::Click(page, kEquipmentTableButtonId);
     // 100 + 200 + 300 + 400 + 500 eFt; 14 700 Ft = 1 500 eFt x 14 per mille x 0.7.
-    EXPECT_EQ(TextOf(page, 1489), "1.500");
-    EXPECT_EQ(TextOf(page, 1502), "14.700");
+    EXPECT_EQ(TextOf(page, kEquipmentSumLabelId), "1.500");
+    EXPECT_EQ(TextOf(page, kEquipmentPremiumLabelId), "14.700");
 
     doubles::Dialogs().Expect(541, [](CDialog& solar) {
         ui::Type(solar, 1277, "40000");
@@ -65,25 +67,25 @@ void FillFirstSite(CDlgTelephely& page) {
         Photograph(solar, "site_handlers_541_solar.png");
         ui::Click(solar, IDOK);
     });
-    ui::Click(page, 1135);
+    ui::Click(page, kSolarPlantButtonId);
     EXPECT_EQ(Site(0).Solar.SumInsured, 40'000);
-    EXPECT_NE(TextOf(page, 1949), "0");
+    EXPECT_NE(TextOf(page, kSolarPremiumLabelId), "0");
 
     doubles::Dialogs().Expect(525, [](CDialog& host) {
         ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, 1154);
         Photograph(host, "site_handlers_525_clauses.png");
         ui::Click(host, IDOK);
     });
-    ui::Click(page, 1133);
+    ui::Click(page, kSiteClausesButtonId);
     EXPECT_EQ(Site(0).Clauses.UnderinsuranceClause, 1);
-    EXPECT_NE(TextOf(page, 1198), "");
+    EXPECT_NE(TextOf(page, kClauseTextId), "");
 }
 
 // The second site: two buildings of 20 000 and 8 000 eFt own building, the first with stock of
 // 5 000 eFt and an equipment row of 500 eFt.
 void FillSecondSite(CDlgTelephely& page) {
     doubles::MessageBoxes().Expect(IDYES, "\"több épület\" üzemmódban");
-    ui::Click(page, 1585);
+    ui::Click(page, kSeveralBuildingsBoxId);
     doubles::Dialogs().Expect(118, [](CDialog& list) {
         doubles::Dialogs().Expect(119, [](CDialog& building) {
             ui::Type(building, 168, "Raktár");
@@ -109,18 +111,19 @@ void FillSecondSite(CDlgTelephely& page) {
         Photograph(list, "site_handlers_118_building_list.png");
         ui::Click(list, IDOK);
     });
-    ui::Click(page, 1584);
-    EXPECT_EQ(TextOf(page, 1145), "28,000");
-    EXPECT_EQ(TextOf(page, 1148), "5,000");
+    ui::Click(page, kBuildingListButtonId);
+    EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "28,000");
+    EXPECT_EQ(TextOf(page, kPropertySumIds[2]), "5,000");
 }
 
 void ExpectSecondSiteAsLeft(CDlgTelephely& page) {
-    EXPECT_TRUE(IsTicked(page, 1585));
-    EXPECT_TRUE(IsEnabled(page, 1584));
-    EXPECT_EQ(TextOf(page, 1145), "28,000");
-    EXPECT_EQ(TextOf(page, 1148), "5,000");
-    for (const int id : {1145, 1148, 1149}) EXPECT_TRUE(IsReadOnly(page, id)) << id;
-    EXPECT_FALSE(IsEnabled(page, 1586));
+    EXPECT_TRUE(IsTicked(page, kSeveralBuildingsBoxId));
+    EXPECT_TRUE(IsEnabled(page, kBuildingListButtonId));
+    EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "28,000");
+    EXPECT_EQ(TextOf(page, kPropertySumIds[2]), "5,000");
+    for (const int id : {kPropertySumIds[0], kPropertySumIds[2], kPropertySumIds[5]})
+        EXPECT_TRUE(IsReadOnly(page, id)) << id;
+    EXPECT_FALSE(IsEnabled(page, kEquipmentTableBoxId));
     ASSERT_EQ(Site(1).BuildingCount, 2);
     EXPECT_EQ(Site(1).Buildings[0].Address.Name, "Raktár");
     EXPECT_EQ(Site(1).Buildings[1].Address.Name, "Iroda");
@@ -158,9 +161,10 @@ TEST_F(SiteHandlerTest, TwoSitesFilledThroughTheirButtonsAreLoadedBackAsLeft) {
         EXPECT_EQ(loaded.solarPremium, shown.solarPremium);
         EXPECT_EQ(loaded.solarFactor, shown.solarFactor);
         EXPECT_EQ(loaded.clauses, shown.clauses);
-        EXPECT_TRUE(IsTicked(firstAgain, 1586));
-        EXPECT_TRUE(IsEnabled(firstAgain, 1581));
-        for (const int id : {1481, 1156, 1163}) EXPECT_FALSE(IsEnabled(firstAgain, id)) << id;
+        EXPECT_TRUE(IsTicked(firstAgain, kEquipmentTableBoxId));
+        EXPECT_TRUE(IsEnabled(firstAgain, kEquipmentTableButtonId));
+        for (const int id : {kEquipmentCategoryIds[0], kEquipmentNameIds[0], kEquipmentSumIds[0]})
+            EXPECT_FALSE(IsEnabled(firstAgain, id)) << id;
         EXPECT_EQ(Site(0).EquipmentTable.Rows[4].Name, "Gép 5");
 
         ui::ClickTab(tabs, 2);

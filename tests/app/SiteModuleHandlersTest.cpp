@@ -13,6 +13,7 @@
 namespace {
 
 using namespace site_handler_test;
+using namespace site_sheet;
 
 constexpr const char* kSolarMultiplierRefused =
     "Naperőművek esetében a kockázati szorzó értékének módosítása csak ZIZ felhasználók számára engedélyezett.";
@@ -94,7 +95,7 @@ TEST_F(SiteHandlerTest, CommandLinesDecideWhichMultiplierButtonsAct) {
             // Each module changed only its own slots: 603 and 604 did not touch each other's.
             if (line.others == Opens && line.solar == Refused) {
                 EXPECT_DOUBLE_EQ(Site(0).Multiplier[SiteMultiplierSlot::Solar], before.Multiplier[SiteMultiplierSlot::Solar]);
-                EXPECT_EQ(TextOf(page, 606), "1.00");
+                EXPECT_EQ(TextOf(page, kSolarMultiplierButtonId), "1.00");
             }
         });
         doubles::MessageBoxes().Finish();
@@ -134,11 +135,11 @@ TEST_F(SiteHandlerTest, WineryFactorFollowsTheMinimumPremiumAfterTheMultiplierDi
                 dialog.SetDlgItemText(kValueEdit, c.typed);
                 ui::Click(dialog, IDOK);
             });
-            ui::Click(page, 605);
+            ui::Click(page, kWineryMultiplierButtonId);
             EXPECT_DOUBLE_EQ(Site(0).Winery.PremiumFactor, c.factor);
             EXPECT_DOUBLE_EQ(Site(0).Multiplier[SiteMultiplierSlot::Winery], c.factor);
             EXPECT_EQ(Site(0).Winery.AutoMinimum, 1);
-            EXPECT_EQ(TextOf(page, 605), c.shown);
+            EXPECT_EQ(TextOf(page, kWineryMultiplierButtonId), c.shown);
         });
         doubles::Dialogs().Finish();
     }
@@ -155,7 +156,7 @@ TEST_F(SiteHandlerTest, WineryFactorFollowsTheMinimumPremiumAfterTheMultiplierDi
             dialog.SetDlgItemText(kValueEdit, "2.2");
             ui::Click(dialog, IDCANCEL);
         });
-        ui::Click(page, 605);
+        ui::Click(page, kWineryMultiplierButtonId);
         EXPECT_DOUBLE_EQ(Site(0).Multiplier[SiteMultiplierSlot::Winery], 1.7);
         EXPECT_DOUBLE_EQ(Site(0).Winery.PremiumFactor, 1.7);
     });
@@ -189,13 +190,13 @@ TEST_F(SiteHandlerTest, ActivityChoiceShowsItsClassesAndWritesTheSiteAtOnce) {
                 EXPECT_DOUBLE_EQ(site.ClassRate[static_cast<size_t>(kind)],
                                  c.code ? CTavrin::GetClassRate(kind, c.classes[static_cast<size_t>(kind)]) : 0.0);
             if (c.code) {
-                EXPECT_EQ(TextOf(page, 1144), GetActivityName(ActivityRowOf(c.code)).Utf8());
-                EXPECT_EQ(TextOf(page, 1334), "Veszélyosztály (" + std::to_string(c.classes[0]) + ")");
-                EXPECT_EQ(TextOf(page, 1312), "Veszélyosztály (" + std::to_string(c.classes[1]) + ")");
+                EXPECT_EQ(TextOf(page, kActivityNameId), GetActivityName(ActivityRowOf(c.code)).Utf8());
+                EXPECT_EQ(TextOf(page, kFireClassLabelId), "Veszélyosztály (" + std::to_string(c.classes[0]) + ")");
+                EXPECT_EQ(TextOf(page, kBurglaryClassLabelId), "Veszélyosztály (" + std::to_string(c.classes[1]) + ")");
             } else {
-                EXPECT_EQ(TextOf(page, 1144), "");
-                EXPECT_EQ(TextOf(page, 1334), "Veszélyosztály (?)");
-                EXPECT_EQ(TextOf(page, 1312), "Veszélyosztály (?)");
+                EXPECT_EQ(TextOf(page, kActivityNameId), "");
+                EXPECT_EQ(TextOf(page, kFireClassLabelId), "Veszélyosztály (?)");
+                EXPECT_EQ(TextOf(page, kBurglaryClassLabelId), "Veszélyosztály (?)");
             }
         }
     });
@@ -288,10 +289,10 @@ TEST_F(SiteHandlerTest, WineryInputsResetOnEveryWineryChange) {
             EXPECT_DOUBLE_EQ(winery.PremiumFactor, 1.0);
             EXPECT_DOUBLE_EQ(Site(0).Multiplier[SiteMultiplierSlot::Winery], 1.0);
             EXPECT_EQ(page.m_Fields.WineryAmount, 0);
-            EXPECT_EQ(SelectionOf(page, 1209), 0);
-            EXPECT_EQ(TextOf(page, 605), "1.00");
-            EXPECT_EQ(IsEnabled(page, 1209), c.enabled);
-            EXPECT_EQ(IsEnabled(page, 1191), c.enabled);
+            EXPECT_EQ(SelectionOf(page, kWineryLimitListId), 0);
+            EXPECT_EQ(TextOf(page, kWineryMultiplierButtonId), "1.00");
+            EXPECT_EQ(IsEnabled(page, kWineryLimitListId), c.enabled);
+            EXPECT_EQ(IsEnabled(page, kWineryAmountId), c.enabled);
         }
     });
 }
@@ -301,19 +302,19 @@ TEST_F(SiteHandlerTest, ElectricityProductionLocksThePropertyCoversByCode) {
     OnSite(nullptr, [](CTavTabCtrl&, CDlgTelephely& page) {
         for (const int row : {318, 522}) {
             SCOPED_TRACE(row);
-            ui::Type(page, 1145, "5000");
+            ui::Type(page, kPropertySumIds[0], "5000");
             doubles::Dialogs().Expect(kActivityPicker, [row](CDialog& picker) {
                 auto& tree = dynamic_cast<CTreeCtrl&>(*picker.GetDlgItem(1265));
                 tree.SelectItem(FindActivityItem(tree, tree.GetRootItem(), row));
                 ui::Click(picker, IDOK);
             });
             ui::Click(page, kActivityButtonId);
-            EXPECT_FALSE(IsEnabled(page, 1145));
+            EXPECT_FALSE(IsEnabled(page, kPropertySumIds[0]));
             EXPECT_EQ(page.m_Fields.BuildingOwn, 0);
-            EXPECT_FALSE(IsEnabled(page, 1481));
+            EXPECT_FALSE(IsEnabled(page, kEquipmentCategoryIds[0]));
             PickActivity(page, "5530");
-            EXPECT_TRUE(IsEnabled(page, 1145));
-            EXPECT_TRUE(IsEnabled(page, 1481));
+            EXPECT_TRUE(IsEnabled(page, kPropertySumIds[0]));
+            EXPECT_TRUE(IsEnabled(page, kEquipmentCategoryIds[0]));
         }
     });
 }

@@ -23,10 +23,12 @@
 #include "app/shell/PageTransfer.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/testing/TestServices.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
 using namespace shell_test;
+using namespace site_sheet;
 using control_description::Describe;
 using control_description::DescribeTree;
 
@@ -141,13 +143,13 @@ protected:
         for (int tab = 1; tab <= tabs.GetSiteCount(); ++tab) {
             ui::ClickTab(tabs, tab);
             CWnd& page = *tabs.GetPage(tab);
-            ui::Type(page, 168, " és társa");
-            ui::ChooseItem(page, 1482, 3);
-            ui::Type(page, 1148, "123");
-            ui::Click(page, 1205);
+            ui::Type(page, kSiteNameId, " és társa");
+            ui::ChooseItem(page, kEquipmentCategoryIds[1], 3);
+            ui::Type(page, kPropertySumIds[2], "123");
+            ui::Click(page, kNoBurglaryCoverBoxId);
             ui::TurnWheel(page, -120);
             ui::TurnWheel(page, -120);
-            ui::Focus(page, 1065);
+            ui::Focus(page, kStreetId);
         }
     }
 

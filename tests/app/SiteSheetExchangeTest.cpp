@@ -129,8 +129,13 @@ TEST_F(SiteSheetExchange, AmountsAreShownOnlyWhereTheyDifferAndNeverRead) {
         ASSERT_TRUE(page.UpdateData(TRUE));
         EXPECT_EQ(page.m_Fields.BuildingOwn, 77);
         // No amount of the page takes a sign.
-        for (const int id : {1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152, 1163, 1164, 1165, 1181, 1493, 1494,
-                             1495, 1559, 1175, 1176, 1177, 1186, 1187, 1188, 1189, 1190, 1195, 1196, 1197, 1191})
+        for (const int id :
+             {kPropertySumIds[0],  kPropertySumIds[1],  kPropertySumIds[2], kPropertySumIds[3],  kPropertySumIds[4],
+              kPropertySumIds[5],  kPropertySumIds[6],  kPropertySumIds[7], kEquipmentSumIds[0], kEquipmentSumIds[1],
+              kEquipmentSumIds[2], kEquipmentSumIds[3], kOwnRateIds[0],     kOwnRateIds[1],      kOwnRateIds[2],
+              kOwnRateIds[3],      kComputerSumIds[0],  kComputerSumIds[1], kComputerSumIds[2],  kGlassAreaIds[0],
+              kGlassAreaIds[1],    kGlassAreaIds[2],    kGlassAreaIds[3],   kGlassPriceIds[0],   kGlassPriceIds[1],
+              kGlassPriceIds[2],   kGlassPriceIds[3],   kWineryAmountId})
             EXPECT_FALSE(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(id))->IsNegativeAllowed()) << id;
     });
 }
@@ -142,8 +147,8 @@ TEST_F(SiteSheetExchange, OwnRateIsShownOnlyForTheOffTariffCategory) {
         page.m_Fields.EquipmentCategory = {16, 3, 0, 0};
         page.m_Fields.EquipmentOwnRate = {27, 55, 0, 0};
         page.UpdateData(FALSE);
-        EXPECT_EQ(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(1493))->GetValue(), 27.0);
-        EXPECT_NE(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(1494))->GetValue(), 55.0);
+        EXPECT_EQ(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kOwnRateIds[0]))->GetValue(), 27.0);
+        EXPECT_NE(static_cast<CQVNCurrencyEdit*>(page.GetDlgItem(kOwnRateIds[1]))->GetValue(), 55.0);
     });
 }
 
@@ -162,12 +167,14 @@ TEST_F(SiteSheetExchange, TextLimitsAreSetWhenShowing) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
         page.UpdateData(FALSE);
-        const std::pair<int, UINT> limits[] = {{kStreetId, 60}, {1153, 4}, {1156, 40}, {1159, 4}, {1166, 4},
-                                               {1169, 45}, {1172, 4}, {1180, 4}};
+        const std::pair<int, UINT> limits[] = {
+            {kStreetId, 60},           {kEquipmentPiecesIds[0], 4}, {kEquipmentNameIds[0], 40},
+            {kEquipmentYearIds[0], 4}, {kComputerPiecesIds[0], 4},  {kComputerNameIds[0], 45},
+            {kComputerYearIds[0], 4},  {kEquipmentYearIds[3], 4}};
         for (const auto& [id, limit] : limits)
             EXPECT_EQ(static_cast<CEdit*>(page.GetDlgItem(id))->GetLimitText(), limit) << id;
         // The third computer row's count has none: a long text is kept whole.
-        page.SetDlgItemText(1168, "123456789");
+        page.SetDlgItemText(kComputerPiecesIds[2], "123456789");
         ASSERT_TRUE(page.UpdateData(TRUE));
         EXPECT_EQ(page.m_Fields.ComputerPiecesText[2].Utf8(), "123456789");
     });
@@ -184,10 +191,10 @@ TEST_F(SiteSheetExchange, ComputerSumLimitsFollowTheApprovalBit) {
         };
         g_ApprovalFlagsA = 0;
         page.UpdateData(FALSE);
-        for (const int id : {1175, 1176, 1177}) EXPECT_EQ(range(id), std::pair(50.0, 20000.0)) << id;
+        for (const int id : kComputerSumIds) EXPECT_EQ(range(id), std::pair(50.0, 20000.0)) << id;
         g_ApprovalFlagsA = 1 << 13;
         page.UpdateData(FALSE);
-        for (const int id : {1175, 1176, 1177}) EXPECT_EQ(range(id), std::pair(0.0, 1000000.0)) << id;
+        for (const int id : kComputerSumIds) EXPECT_EQ(range(id), std::pair(0.0, 1000000.0)) << id;
         g_ApprovalFlagsA = 0;
     });
 }

@@ -3,10 +3,12 @@
 #include "SiteSheetFixture.h"
 #include "platform/core/DialogTemplate.h"
 #include "platform/gui/testing/Screenshot.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
 using namespace site_sheet_test;
+using namespace site_sheet;
 
 class SiteSheetForm : public SiteSheetTest {};
 
@@ -43,10 +45,19 @@ TEST_F(SiteSheetForm, EveryControlLiesInsideThePlacedPagesWidth) {
             page.MapDialogRect(&placed);
             EXPECT_LE(placed.right, client.right) << control.id << " " << control.text;
         }
-        const int runTimeIds[] = {600,  601,  602,  603,  604,  605,  606,  1580, 1581, 1582, 1583, 1584, 1585,
-                                  1586, 1587, 1591, 1592, 1593, 1594, 1595, 1596, 1939, 1935, 1936, 1937, 1938,
-                                  1944, 1946, 1554, 1556, 1562, 1564, 1571, 1947, 1528, 1530, 1531, 1532, 1537,
-                                  1538, 1539, 1540, 1541, 1542, 1543, 1544};
+        const int runTimeIds[] = {
+            kBasicMultiplierButtonId, kBurglaryMultiplierButtonId, kElectricalMultiplierButtonId,
+            kGlassMultiplierButtonId, kComputerMultiplierButtonId, kWineryMultiplierButtonId,
+            kSolarMultiplierButtonId, kBuildingCharacteristicsButtonId, kEquipmentTableButtonId,
+            kComputerTableButtonId, kBaseDataTableButtonId, kBuildingListButtonId, kSeveralBuildingsBoxId,
+            kEquipmentTableBoxId, kComputerTableBoxId, kTransportBoxIds[0], kTransportBoxIds[1], kTransportBoxIds[2],
+            kLaptopListIds[0], kLaptopListIds[1], kLaptopListIds[2], kComputerInfoButtonId,
+            kSummaryPropertyCaptionId, kSummaryBurglaryCaptionId, kSummaryEquipmentCaptionId, kSummaryGlassCaptionId,
+            kSummaryWineryCaptionId, kSummarySolarCaptionId, kSummaryPropertySumId, kSummaryBurglaryLimitId,
+            kSummaryEquipmentSumId, kSummaryGlassSumId, kSummaryWineryLimitId, kSummarySolarSumId,
+            kGlassSumLabelIds[0], kGlassSumLabelIds[1], kGlassSumLabelIds[2], kGlassSumLabelIds[3],
+            kGlassRateLabelIds[0], kGlassRateLabelIds[1], kGlassRateLabelIds[2], kGlassRateLabelIds[3],
+            kGlassPremiumLabelIds[0], kGlassPremiumLabelIds[1], kGlassPremiumLabelIds[2], kGlassPremiumLabelIds[3]};
         for (const int id : runTimeIds) {
             CWnd* control = page.GetDlgItem(id);
             if (!control) continue;
@@ -79,7 +90,7 @@ TEST_F(SiteSheetForm, ThePageScrolledToItsBottom) {
         CRect client;
         page.GetClientRect(&client);
         CRect clause;
-        page.GetDlgItem(1198)->GetWindowRect(&clause);
+        page.GetDlgItem(kClauseTextId)->GetWindowRect(&clause);
         page.ScreenToClient(&clause);
         EXPECT_GE(clause.top, client.top);
         EXPECT_LE(clause.bottom, client.bottom);

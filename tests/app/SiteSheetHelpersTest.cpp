@@ -204,8 +204,8 @@ TEST_F(SiteSheetHelpers, ActivityClassesAndTheirLabels) {
         CDlgTelephely& page = SitePage(tabs, 0);
         page.ShowActivityClasses();
         EXPECT_EQ(TextOf(page, kActivityButtonId), "Tev.kód: ????");
-        EXPECT_EQ(TextOf(page, 1334), "Veszélyosztály (?)");
-        EXPECT_EQ(TextOf(page, 1312), "Veszélyosztály (?)");
+        EXPECT_EQ(TextOf(page, kFireClassLabelId), "Veszélyosztály (?)");
+        EXPECT_EQ(TextOf(page, kBurglaryClassLabelId), "Veszélyosztály (?)");
 
         // The KVX shopping centre without its classes yet takes them from its row.
         page.m_Fields.ActivityIndex = 416;
@@ -214,8 +214,8 @@ TEST_F(SiteSheetHelpers, ActivityClassesAndTheirLabels) {
         EXPECT_EQ(page.m_Fields.ClassRate[1], CTavrin::GetClassRate(1, 2));
         EXPECT_EQ(TextOf(page, kActivityButtonId), "Tev.kód: 5200");
         EXPECT_EQ(TextOf(page, kActivityNameId), "Pláza");
-        EXPECT_EQ(TextOf(page, 1334), "Veszélyosztály (3)");
-        EXPECT_EQ(TextOf(page, 1312), "Veszélyosztály (2)");
+        EXPECT_EQ(TextOf(page, kFireClassLabelId), "Veszélyosztály (3)");
+        EXPECT_EQ(TextOf(page, kBurglaryClassLabelId), "Veszélyosztály (2)");
     });
 }
 
@@ -242,9 +242,10 @@ TEST_F(SiteSheetHelpers, CheckBoxesAreDrawnOnThePageColour) {
 TEST_F(SiteSheetHelpers, InfoButtonTakesItsIcon) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CButtonST button;
-        ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &SitePage(tabs, 0), 1939));
+        ASSERT_TRUE(
+            button.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &SitePage(tabs, 0), kComputerInfoButtonId));
         CDlgTelephely::SetupInfoButton(button, "Számítógépek biztosítás kiterjedése");
-        EXPECT_EQ(button.SetIcon(1940), CButtonST::BTNST_OK);
+        EXPECT_EQ(button.SetIcon(kInfoIconId), CButtonST::BTNST_OK);
     });
 }
 

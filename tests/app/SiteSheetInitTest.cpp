@@ -79,15 +79,17 @@ TEST_F(SiteSheetTest, ListsOfferWhatTheApprovalsAllow) {
             ui::Click(window, kInsertSiteButton);  // a page made now
             CDlgTelephely& page = SitePage(tabs, 1);
             EXPECT_EQ(ItemCount(page, kPropertyDeductibleListId), c.basicDeductibles);
-            EXPECT_EQ(ItemText(page, 1536, c.basicDeductibles - 1), c.basicDeductibles == 8 ? "0" : "1 MFt");
+            EXPECT_EQ(ItemText(page, kPropertyDeductibleListId, c.basicDeductibles - 1),
+                      c.basicDeductibles == 8 ? "0" : "1 MFt");
             EXPECT_EQ(ItemCount(page, kBurglaryDeductibleListId), c.burglaryDeductibles);
             for (const int id : kEquipmentCategoryIds) EXPECT_EQ(ItemCount(page, id), c.categories) << id;
-            EXPECT_EQ(ItemText(page, 1481, c.categories - 1).substr(0, 3), c.categories == 17 ? "99 " : "15 ");
-            EXPECT_EQ(ItemText(page, 1481, 0), "---");
+            EXPECT_EQ(ItemText(page, kEquipmentCategoryIds[0], c.categories - 1).substr(0, 3),
+                      c.categories == 17 ? "99 " : "15 ");
+            EXPECT_EQ(ItemText(page, kEquipmentCategoryIds[0], 0), "---");
             EXPECT_EQ(ItemCount(page, kShareListId), 9);
-            EXPECT_EQ(ItemText(page, 1558, 2), "könyv szerinti értéken");
+            EXPECT_EQ(ItemText(page, kBuildingValuationListId, 2), "könyv szerinti értéken");
             EXPECT_EQ(ItemCount(page, kGlassKindIds[0]), 24);
-            EXPECT_EQ(ItemText(page, 1209, 7), "50.000 eFt/kár/év");
+            EXPECT_EQ(ItemText(page, kWineryLimitListId, 7), "50.000 eFt/kár/év");
         });
         g_OfferApprovals.ClearApprovals();
     }
@@ -97,10 +99,19 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         CDlgTelephely& page = SitePage(tabs, 0);
         const LOGFONT labelFont = page.GetDlgItem(site_sheet::kRuntimeFontLabelId)->GetFont()->GetLogFont();
-        const int made[] = {1580, 1581, 1586, 1582, 1587, 1583, 1594, 1591, 1595, 1592, 1596, 1593,
-                            1939, 1935, 1936, 1937, 1938, 1944, 1946, 1554, 1556, 1562, 1564, 1571,
-                            1947, 1528, 1537, 1541, 1530, 1538, 1542, 1531, 1539, 1543, 1532, 1540,
-                            1544, 600,  601,  602,  603,  604,  605,  606,  1584, 1585};
+        const int made[] = {
+            kBuildingCharacteristicsButtonId, kEquipmentTableButtonId, kEquipmentTableBoxId, kComputerTableButtonId,
+            kComputerTableBoxId, kBaseDataTableButtonId, kLaptopListIds[0], kTransportBoxIds[0], kLaptopListIds[1],
+            kTransportBoxIds[1], kLaptopListIds[2], kTransportBoxIds[2], kComputerInfoButtonId,
+            kSummaryPropertyCaptionId, kSummaryBurglaryCaptionId, kSummaryEquipmentCaptionId, kSummaryGlassCaptionId,
+            kSummaryWineryCaptionId, kSummarySolarCaptionId, kSummaryPropertySumId, kSummaryBurglaryLimitId,
+            kSummaryEquipmentSumId, kSummaryGlassSumId, kSummaryWineryLimitId, kSummarySolarSumId,
+            kGlassSumLabelIds[0], kGlassRateLabelIds[0], kGlassPremiumLabelIds[0], kGlassSumLabelIds[1],
+            kGlassRateLabelIds[1], kGlassPremiumLabelIds[1], kGlassSumLabelIds[2], kGlassRateLabelIds[2],
+            kGlassPremiumLabelIds[2], kGlassSumLabelIds[3], kGlassRateLabelIds[3], kGlassPremiumLabelIds[3],
+            kBasicMultiplierButtonId, kBurglaryMultiplierButtonId, kElectricalMultiplierButtonId,
+            kGlassMultiplierButtonId, kComputerMultiplierButtonId, kWineryMultiplierButtonId,
+            kSolarMultiplierButtonId, kBuildingListButtonId, kSeveralBuildingsBoxId};
         for (const int id : made) {
             CWnd* control = page.GetDlgItem(id);
             ASSERT_NE(control, nullptr) << id;
@@ -121,12 +132,17 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
             EXPECT_FALSE(IsEnabled(page, kTransportBoxIds[row]));
             EXPECT_EQ(TextOf(page, kTransportBoxIds[row]), "szállítási fedezet");
         }
-        EXPECT_EQ(TextOf(page, 1936), "Betöréses lopás és rablás biztosítás");
-        EXPECT_EQ(TextOf(page, 1946), "Naperőmű biztosítás");
+        EXPECT_EQ(TextOf(page, kSummaryBurglaryCaptionId), "Betöréses lopás és rablás biztosítás");
+        EXPECT_EQ(TextOf(page, kSummarySolarCaptionId), "Naperőmű biztosítás");
         // An agent sees every multiplier button with its value; the glass button says "1.00" until
         // the buttons are relabelled.
-        const std::pair<int, const char*> multipliers[] = {{600, "0.85 (a) / 0.85 (k)"}, {601, "0.60"}, {602, "0.70"},
-                                                           {603, "1.00"}, {604, "0.70"}, {605, "1.00"}, {606, "1.00"}};
+        const std::pair<int, const char*> multipliers[] = {{kBasicMultiplierButtonId, "0.85 (a) / 0.85 (k)"},
+                                                           {kBurglaryMultiplierButtonId, "0.60"},
+                                                           {kElectricalMultiplierButtonId, "0.70"},
+                                                           {kGlassMultiplierButtonId, "1.00"},
+                                                           {kComputerMultiplierButtonId, "0.70"},
+                                                           {kWineryMultiplierButtonId, "1.00"},
+                                                           {kSolarMultiplierButtonId, "1.00"}};
         for (const auto& [id, text] : multipliers) {
             EXPECT_EQ(TextOf(page, id), text) << id;
             EXPECT_TRUE(IsShown(page, id)) << id;
@@ -134,9 +150,9 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
         }
         // Each beside its reference: the summary's names and sums on their premium's row.
         CRect premium, name, sum;
-        page.GetDlgItem(1563)->GetWindowRect(&premium);
+        page.GetDlgItem(kSummaryEquipmentPremiumId)->GetWindowRect(&premium);
         page.GetDlgItem(kSummaryEquipmentCaptionId)->GetWindowRect(&name);
-        page.GetDlgItem(1562)->GetWindowRect(&sum);
+        page.GetDlgItem(kSummaryEquipmentSumId)->GetWindowRect(&sum);
         EXPECT_EQ(name.top, premium.top);
         EXPECT_EQ(sum.bottom, premium.bottom);
         EXPECT_LT(name.right, sum.left);
@@ -163,8 +179,8 @@ TEST_F(SiteSheetTest, APageMadeElsewhereReadsItsOwnSite) {
             SCOPED_TRACE(selected);
             Select(tabs, selected);
             const auto page = MakePage(tabs, 2);
-            EXPECT_EQ(TextOf(*page, 601), "0.75");
-            EXPECT_EQ(TextOf(*page, 604), "0.90");
+            EXPECT_EQ(TextOf(*page, kBurglaryMultiplierButtonId), "0.75");
+            EXPECT_EQ(TextOf(*page, kComputerMultiplierButtonId), "0.90");
             EXPECT_EQ(TextOf(*page, kWineryMultiplierButtonId), "1.37");
             EXPECT_TRUE(IsShown(*page, site_sheet::kCashMultiplierBoxId));
             EXPECT_TRUE(IsEnabled(*page, site_sheet::kCashMultiplierBoxId));
@@ -189,8 +205,8 @@ TEST_F(SiteSheetTest, TheWholePageWithItsRunTimeControls) {
         CRect whole(0, 0, 465, 1316);
         page.MapDialogRect(&whole);
         page.MoveWindow(&whole);
-        EXPECT_EQ(TextOf(page, 1528), "204");    // 12 m² × 17 eFt
-        EXPECT_EQ(TextOf(page, 1562), "1.515");  // 150 + 1 010 + 355
+        EXPECT_EQ(TextOf(page, kGlassSumLabelIds[0]), "204");      // 12 m² × 17 eFt
+        EXPECT_EQ(TextOf(page, kSummaryEquipmentSumId), "1.515");  // 150 + 1 010 + 355
         EXPECT_TRUE(ui::SaveScreenshot(page, CORVA_TEST_OUTPUT_DIR "/dialog_521_site_sheet_run_time_controls.png"));
     });
 }

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace site_handler_test;
+using namespace site_sheet;
 
 constexpr UINT kDataRecoveryDialog = 153;
 constexpr UINT kSolarDialog = 541;
@@ -45,8 +46,6 @@ constexpr const char* kBaseDataQuestion =
 constexpr const char* kSolarRefused =
     "A naperőmű modul adatainak kezelése a jelenlegi önrész beállításokat figyelembe véve csak ZIZ felhasználó által "
     "engedélyezett.";
-
-constexpr int kPropertySums[] = {1145, 1147, 1148, 1146, 1160, 1149, 1151, 1152};
 
 CTelephely& Site(int s) { return g_Offer.Sites[static_cast<size_t>(s)]; }
 CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
@@ -103,25 +102,43 @@ TEST_F(SiteHandlerTest, RefusalsOpenNoDialogAndChangeNothing) {
         const char* message;   // null: the dialog opens (and is cancelled)
         UINT dialog;
     } cases[] = {
-        {"data recovery without computers", 1134, UserMode::Agent, nullptr,
+        {"data recovery without computers", kDataRecoveryButtonId, UserMode::Agent, nullptr,
          "Az adatmentés modul kötéséhez számítógép-biztosítás megléte szükséges.", 0},
-        {"solar, named perils, fixed deductible 1", 1135, UserMode::Agent,
-         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 1; },
+        {"solar, named perils, fixed deductible 1", kSolarPlantButtonId, UserMode::Agent,
+         [](CTelephely& s) {
+             s.Solar.NamedPerilsModule = 1;
+             s.Solar.FixedDeductibleChoice = 1;
+         },
          kSolarRefused, 0},
-        {"solar, named perils, fixed deductible 2, specialist", 1135, UserMode::SeniorSpecialist,
-         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 2; },
+        {"solar, named perils, fixed deductible 2, specialist", kSolarPlantButtonId, UserMode::SeniorSpecialist,
+         [](CTelephely& s) {
+             s.Solar.NamedPerilsModule = 1;
+             s.Solar.FixedDeductibleChoice = 2;
+         },
          kSolarRefused, 0},
-        {"solar, electrical, percentage deductible 1", 1135, UserMode::Agent,
-         [](CTelephely& s) { s.Solar.ElectricalModule = 1; s.Solar.PctDeductibleChoice = 1; },
+        {"solar, electrical, percentage deductible 1", kSolarPlantButtonId, UserMode::Agent,
+         [](CTelephely& s) {
+             s.Solar.ElectricalModule = 1;
+             s.Solar.PctDeductibleChoice = 1;
+         },
          kSolarRefused, 0},
-        {"solar, named perils, fixed deductible 3: opens", 1135, UserMode::Agent,
-         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 3; }, nullptr, kSolarDialog},
-        {"solar, head office: opens", 1135, UserMode::HeadOffice,
-         [](CTelephely& s) { s.Solar.NamedPerilsModule = 1; s.Solar.FixedDeductibleChoice = 1; }, nullptr, kSolarDialog},
-        {"characteristics in several-buildings mode", 1580, UserMode::Agent,
+        {"solar, named perils, fixed deductible 3: opens", kSolarPlantButtonId, UserMode::Agent,
+         [](CTelephely& s) {
+             s.Solar.NamedPerilsModule = 1;
+             s.Solar.FixedDeductibleChoice = 3;
+         },
+         nullptr, kSolarDialog},
+        {"solar, head office: opens", kSolarPlantButtonId, UserMode::HeadOffice,
+         [](CTelephely& s) {
+             s.Solar.NamedPerilsModule = 1;
+             s.Solar.FixedDeductibleChoice = 1;
+         },
+         nullptr, kSolarDialog},
+        {"characteristics in several-buildings mode", kBuildingCharacteristicsButtonId, UserMode::Agent,
          [](CTelephely& s) { s.SeveralBuildings = 1; },
          "\"Több épület\" üzemmód alkalmazása esetén az egyes épületek jellemzői az épületeknél adhatók meg.", 0},
-        {"characteristics of one building: opens", 1580, UserMode::Agent, nullptr, nullptr, kCharacteristicsDialog},
+        {"characteristics of one building: opens", kBuildingCharacteristicsButtonId, UserMode::Agent, nullptr, nullptr,
+         kCharacteristicsDialog},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +170,9 @@ TEST_F(SiteHandlerTest, ModeBoxesAskFirstAndNoLeavesEverything) {
     struct Case {
         int box;
         const char* question;
-    } cases[] = {{1585, kSeveralBuildingsQuestion}, {1586, kEquipmentTableQuestion}, {1587, kComputerTableQuestion}};
+    } cases[] = {{kSeveralBuildingsBoxId, kSeveralBuildingsQuestion},
+                 {kEquipmentTableBoxId, kEquipmentTableQuestion},
+                 {kComputerTableBoxId, kComputerTableQuestion}};
     OnSite(FillRestaurantSite, [&](CTavTabCtrl&, CDlgTelephely& page) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.box);
@@ -164,11 +183,12 @@ TEST_F(SiteHandlerTest, ModeBoxesAskFirstAndNoLeavesEverything) {
             EXPECT_FALSE(IsTicked(page, c.box));
             EXPECT_EQ(page.m_Fields.SeveralBuildings + page.m_Fields.EquipmentInTable + page.m_Fields.ComputersInTable, 0);
             EXPECT_EQ(Site(0).CountDifferences(before), 0);
-            EXPECT_EQ(TextOf(page, 1156), "Hűtőpult");
-            EXPECT_EQ(TextOf(page, 1169), "Pénztárgép");
-            EXPECT_TRUE(IsEnabled(page, 1481));
-            EXPECT_FALSE(IsReadOnly(page, 1145));
-            for (const int button : {1581, 1582, 1584}) EXPECT_FALSE(IsEnabled(page, button));
+            EXPECT_EQ(TextOf(page, kEquipmentNameIds[0]), "Hűtőpult");
+            EXPECT_EQ(TextOf(page, kComputerNameIds[0]), "Pénztárgép");
+            EXPECT_TRUE(IsEnabled(page, kEquipmentCategoryIds[0]));
+            EXPECT_FALSE(IsReadOnly(page, kPropertySumIds[0]));
+            for (const int button : {kEquipmentTableButtonId, kComputerTableButtonId, kBuildingListButtonId})
+                EXPECT_FALSE(IsEnabled(page, button));
         }
     });
 }
@@ -184,31 +204,36 @@ TEST_F(SiteHandlerTest, SeveralBuildingsModeTakesTheSumsFromTheBuildings) {
         Site(0).ComputerTable.Rows[0] = TableRow("Szerver", 0, 300);
     }, [](CTavTabCtrl&, CDlgTelephely& page) {
         doubles::MessageBoxes().Expect(IDYES, "több épület");
-        ui::Click(page, 1585);
+        ui::Click(page, kSeveralBuildingsBoxId);
         EXPECT_EQ(page.m_Fields.SeveralBuildings, 1);
-        EXPECT_TRUE(IsEnabled(page, 1584));
+        EXPECT_TRUE(IsEnabled(page, kBuildingListButtonId));
         // Building own 1000 + 2000, stock foreign 10 + 20.
         EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
         EXPECT_EQ(page.m_Fields.StockForeign, 30);
         EXPECT_EQ(page.m_Fields.StockOwn, 0);
-        for (const int id : kPropertySums) EXPECT_TRUE(IsReadOnly(page, id)) << id;
+        for (const int id : kPropertySumIds) EXPECT_TRUE(IsReadOnly(page, id)) << id;
         EXPECT_FALSE(Site(0).EquipmentTable.HasData());
         EXPECT_FALSE(Site(0).ComputerTable.HasData());
-        for (const int id : {1512, 1513, 1489, 1502, 1519, 1520, 1514, 1522}) EXPECT_EQ(TextOf(page, id), "0") << id;
+        for (const int id : {kComputerTariffRateLabelId, kComputerRateLabelId, kEquipmentSumLabelId,
+                             kEquipmentPremiumLabelId, kComputerSumLabelId, kEquipmentAndComputerSumLabelId,
+                             kComputerPremiumLabelId, kEquipmentAndComputerPremiumLabelId})
+            EXPECT_EQ(TextOf(page, id), "0") << id;
         EXPECT_EQ(Site(0).Building.CountDifferences(CEpuletjellemzok{}), 0);
-        for (const int id : {1586, 1587, 1581, 1582}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        for (const int id :
+             {kEquipmentTableBoxId, kComputerTableBoxId, kEquipmentTableButtonId, kComputerTableButtonId})
+            EXPECT_FALSE(IsEnabled(page, id)) << id;
 
-        ui::Click(page, 1585);  // off: no question
+        ui::Click(page, kSeveralBuildingsBoxId);  // off: no question
         EXPECT_EQ(page.m_Fields.SeveralBuildings, 0);
-        EXPECT_FALSE(IsEnabled(page, 1584));
-        for (const int id : kPropertySums) {
+        EXPECT_FALSE(IsEnabled(page, kBuildingListButtonId));
+        for (const int id : kPropertySumIds) {
             EXPECT_FALSE(IsReadOnly(page, id)) << id;
             EXPECT_EQ(TextOf(page, id), "") << id;
         }
         EXPECT_EQ(page.m_Fields.BuildingOwn, 0);
-        EXPECT_TRUE(IsEnabled(page, 1586));
-        EXPECT_TRUE(IsEnabled(page, 1587));
-        ui::Type(page, 1145, "700");
+        EXPECT_TRUE(IsEnabled(page, kEquipmentTableBoxId));
+        EXPECT_TRUE(IsEnabled(page, kComputerTableBoxId));
+        ui::Type(page, kPropertySumIds[0], "700");
         EXPECT_EQ(page.m_Fields.BuildingOwn, 700);
     });
 }
@@ -233,7 +258,7 @@ TEST_F(SiteHandlerTest, SeveralBuildingsShowsThePremiumWithoutTheEmptiedRows) {
         // Equipment alone: its 8 000 Ft are raised to the least premium of 10 000.
         ASSERT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:10.000");
         doubles::MessageBoxes().Expect(IDYES, "több épület");
-        ui::Click(page, 1585);
+        ui::Click(page, kSeveralBuildingsBoxId);
         EXPECT_EQ(page.m_Fields.BuildingOwn, 30'000);
         EXPECT_EQ(page.m_Fields.EquipmentSum[0], 0);
         EXPECT_EQ(TextOf(page, site_sheet::kEquipmentSumIds[0]), "");
@@ -275,7 +300,7 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
             ui::DoubleClickRow(list, 1210, 0);
             ui::Click(list, IDCANCEL);
         });
-        ui::Click(page, 1584);
+        ui::Click(page, kBuildingListButtonId);
         EXPECT_EQ(Site(0).EquipmentTable.Rows, equipment.Rows);
         EXPECT_EQ(Site(0).ComputerTable.Rows, computers.Rows);
         EXPECT_EQ(Site(0).BuildingCount, 2);
@@ -290,16 +315,16 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
             ui::Click(list, 1045);
             ui::Click(list, IDOK);
         });
-        ui::Click(page, 1584);
+        ui::Click(page, kBuildingListButtonId);
         EXPECT_EQ(page.m_Fields.BuildingOwn, 1000 + 2000 + 4000);
-        EXPECT_EQ(TextOf(page, 1145), "7,000");
+        EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "7,000");
         // The list gave the site the first building's address, name included; the page takes all
         // but the name.
         EXPECT_EQ(Site(0).Address.Name, "Épület 1");
         EXPECT_EQ(page.m_Fields.PostalCode, 7011);
-        EXPECT_EQ(TextOf(page, 1064), "7011");
-        EXPECT_EQ(TextOf(page, 1066), "Alap");
-        EXPECT_EQ(TextOf(page, 1065), "Gyár utca 2.");
+        EXPECT_EQ(TextOf(page, kPostalCodeId), "7011");
+        EXPECT_EQ(TextOf(page, kTownId), "Alap");
+        EXPECT_EQ(TextOf(page, kStreetId), "Gyár utca 2.");
         EXPECT_EQ(TextOf(page, 168), "");
     });
 }
@@ -309,19 +334,19 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
 TEST_F(SiteHandlerTest, TableModesAndTheirEditorsKeepThePageRowsEmpty) {
     OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
         doubles::MessageBoxes().Expect(IDYES, "elektromos berendezések");
-        ui::Click(page, 1586);
+        ui::Click(page, kEquipmentTableBoxId);
         EXPECT_EQ(Site(0).EquipmentInTable, 1);
-        EXPECT_TRUE(IsEnabled(page, 1581));
-        EXPECT_EQ(TextOf(page, 1156), "");
+        EXPECT_TRUE(IsEnabled(page, kEquipmentTableButtonId));
+        EXPECT_EQ(TextOf(page, kEquipmentNameIds[0]), "");
         EXPECT_EQ(page.m_Fields.EquipmentSum[0], 0);
-        EXPECT_FALSE(IsEnabled(page, 1481));
+        EXPECT_FALSE(IsEnabled(page, kEquipmentCategoryIds[0]));
 
         doubles::MessageBoxes().Expect(IDYES, "számítógép");
-        ui::Click(page, 1587);
+        ui::Click(page, kComputerTableBoxId);
         EXPECT_EQ(Site(0).ComputersInTable, 1);
-        EXPECT_TRUE(IsEnabled(page, 1582));
-        EXPECT_EQ(TextOf(page, 1169), "");
-        EXPECT_FALSE(IsEnabled(page, 1175));
+        EXPECT_TRUE(IsEnabled(page, kComputerTableButtonId));
+        EXPECT_EQ(TextOf(page, kComputerNameIds[0]), "");
+        EXPECT_FALSE(IsEnabled(page, kComputerSumIds[0]));
 
         for (const int result : {IDOK, IDCANCEL}) {
             doubles::Dialogs().Expect(kTableEditor, [result](CDialog& editor) {
@@ -330,20 +355,24 @@ TEST_F(SiteHandlerTest, TableModesAndTheirEditorsKeepThePageRowsEmpty) {
                 ui::EditGridCell(GridOf(editor), 1, 5, "100");
                 ui::Click(editor, result);
             });
-            ui::Click(page, 1581);
+            ui::Click(page, kEquipmentTableButtonId);
             EXPECT_EQ(Site(0).EquipmentTable.Rows[0].Name, "Klíma");  // the first OK stored it
-            EXPECT_EQ(SelectionOf(page, 1481), 0);
-            EXPECT_EQ(TextOf(page, 1156), "");
-            for (const int id : {1481, 1153, 1156, 1159, 1163, 1524}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+            EXPECT_EQ(SelectionOf(page, kEquipmentCategoryIds[0]), 0);
+            EXPECT_EQ(TextOf(page, kEquipmentNameIds[0]), "");
+            for (const int id : {kEquipmentCategoryIds[0], kEquipmentPiecesIds[0], kEquipmentNameIds[0],
+                                 kEquipmentYearIds[0], kEquipmentSumIds[0], kEquipmentCategoryIds[3]})
+                EXPECT_FALSE(IsEnabled(page, id)) << id;
 
             doubles::Dialogs().Expect(kTableEditor, [result](CDialog& editor) {
                 ui::EditGridCell(GridOf(editor), 1, 2, "Szerver");
                 ui::EditGridCell(GridOf(editor), 1, 4, "300");
                 ui::Click(editor, result);
             });
-            ui::Click(page, 1582);
+            ui::Click(page, kComputerTableButtonId);
             EXPECT_EQ(Site(0).ComputerTable.Rows[0].Name, "Szerver");
-            for (const int id : {1166, 1169, 1172, 1175, 1177}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+            for (const int id : {kComputerPiecesIds[0], kComputerNameIds[0], kComputerYearIds[0], kComputerSumIds[0],
+                                 kComputerSumIds[2]})
+                EXPECT_FALSE(IsEnabled(page, id)) << id;
         }
     });
 }
@@ -352,10 +381,10 @@ TEST_F(SiteHandlerTest, TableModesAndTheirEditorsKeepThePageRowsEmpty) {
 // leaves the sums open. With Yes and OK the eight sums are the table's column sums.
 TEST_F(SiteHandlerTest, BaseDataTableAsksAndTakesItsColumnSums) {
     OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
-        EXPECT_FALSE(page.GetDlgItem(1583)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(kBaseDataTableButtonId)->IsWindowVisible());
         doubles::MessageBoxes().ExpectExactly(IDNO, kBaseDataQuestion);
         page.OnBnClickedBaseDataTable();
-        EXPECT_TRUE(IsEnabled(page, 1145));
+        EXPECT_TRUE(IsEnabled(page, kPropertySumIds[0]));
 
         doubles::MessageBoxes().ExpectExactly(IDYES, kBaseDataQuestion);
         doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
@@ -368,12 +397,12 @@ TEST_F(SiteHandlerTest, BaseDataTableAsksAndTakesItsColumnSums) {
             ui::Click(editor, IDOK);
         });
         page.OnBnClickedBaseDataTable();
-        for (const int id : kPropertySums) EXPECT_FALSE(IsEnabled(page, id)) << id;
+        for (const int id : kPropertySumIds) EXPECT_FALSE(IsEnabled(page, id)) << id;
         EXPECT_EQ(page.m_Fields.BuildingOwn, Site(0).BaseDataTable.SumColumn(0));
         EXPECT_EQ(page.m_Fields.StockOwn, Site(0).BaseDataTable.SumColumn(4));
         EXPECT_EQ(page.m_Fields.BuildingOwn, 12'000);
         EXPECT_EQ(page.m_Fields.StockOwn, 300);
-        EXPECT_EQ(TextOf(page, 1145), "12,000");
+        EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "12,000");
     });
 }
 
@@ -381,16 +410,16 @@ TEST_F(SiteHandlerTest, BaseDataTableAsksAndTakesItsColumnSums) {
 // 3 devices of package 11 with its second cover, 3 x 17 925 Ft.
 TEST_F(SiteHandlerTest, DataRecoveryChoicesReachTheSiteAndItsPremium) {
     OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
-        ASSERT_NE(TextOf(page, 1514), "0");
+        ASSERT_NE(TextOf(page, kComputerPremiumLabelId), "0");
         doubles::Dialogs().Expect(kDataRecoveryDialog, [](CDialog& dialog) {
             ui::ChooseItem(dialog, 1149, 2);
             ui::ChooseItem(dialog, 1160, 3);
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1134);
+        ui::Click(page, kDataRecoveryButtonId);
         EXPECT_EQ(Site(0).DataRecovery.RowPieces[1], 3);
         EXPECT_EQ(Site(0).DataRecovery.RowCover[1], 2);
-        EXPECT_EQ(TextOf(page, 1552), "53.775");
+        EXPECT_EQ(TextOf(page, kDataRecoveryPremiumLabelId), "53.775");
     });
 }
 
@@ -408,10 +437,10 @@ TEST_F(SiteHandlerTest, SolarCancelPutsTheFactorBack) {
             EXPECT_NE(Site(0).Solar.PremiumFactor, 1.3) << "the minimum premium moved it";
             ui::Click(dialog, IDCANCEL);
         });
-        ui::Click(page, 1135);
+        ui::Click(page, kSolarPlantButtonId);
         EXPECT_DOUBLE_EQ(Site(0).Solar.PremiumFactor, 1.3);
         EXPECT_EQ(Site(0).Solar.SumInsured, 0);
-        EXPECT_EQ(TextOf(page, 606), "1.00") << "the button shows the slot, as loaded";
+        EXPECT_EQ(TextOf(page, kSolarMultiplierButtonId), "1.00") << "the button shows the slot, as loaded";
 
         doubles::Dialogs().Expect(kSolarDialog, [](CDialog& dialog) {
             ui::Type(dialog, 1277, "10000");
@@ -419,14 +448,14 @@ TEST_F(SiteHandlerTest, SolarCancelPutsTheFactorBack) {
             ui::ChooseItem(dialog, 1130, 3);
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1135);
+        ui::Click(page, kSolarPlantButtonId);
         EXPECT_EQ(Site(0).Solar.SumInsured, 10000);
         EXPECT_EQ(Site(0).Solar.NamedPerilsModule, 1);
         CString factor;
         factor.Format("%.2f", Site(0).Solar.PremiumFactor);
         EXPECT_GT(Site(0).Solar.PremiumFactor, 1.0);
-        EXPECT_EQ(TextOf(page, 606), factor.Utf8());
-        EXPECT_NE(TextOf(page, 1949), "0");
+        EXPECT_EQ(TextOf(page, kSolarMultiplierButtonId), factor.Utf8());
+        EXPECT_NE(TextOf(page, kSolarPremiumLabelId), "0");
     });
 }
 
@@ -446,9 +475,10 @@ TEST_F(SiteHandlerTest, LocksOfTheModesStayAfterElectricityProduction) {
          },
          nullptr,
          [](CDlgTelephely& page) {
-             for (const int id : {1166, 1169, 1172, 1175}) EXPECT_FALSE(IsEnabled(page, id)) << id;
-             EXPECT_TRUE(IsEnabled(page, 1582));
-             EXPECT_TRUE(IsTicked(page, 1587));
+             for (const int id : {kComputerPiecesIds[0], kComputerNameIds[0], kComputerYearIds[0], kComputerSumIds[0]})
+                 EXPECT_FALSE(IsEnabled(page, id)) << id;
+             EXPECT_TRUE(IsEnabled(page, kComputerTableButtonId));
+             EXPECT_TRUE(IsTicked(page, kComputerTableBoxId));
          }},
         {"several buildings, loaded",
          [] {
@@ -457,26 +487,25 @@ TEST_F(SiteHandlerTest, LocksOfTheModesStayAfterElectricityProduction) {
          },
          nullptr,
          [](CDlgTelephely& page) {
-             for (const int id : kPropertySums) EXPECT_TRUE(IsReadOnly(page, id)) << id;
+             for (const int id : kPropertySumIds) EXPECT_TRUE(IsReadOnly(page, id)) << id;
              EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
-             EXPECT_TRUE(IsEnabled(page, 1584));
+             EXPECT_TRUE(IsEnabled(page, kBuildingListButtonId));
          }},
-        {"several buildings, ticked on the page",
-         [] { AddBuildings(Site(0), 2); },
+        {"several buildings, ticked on the page", [] { AddBuildings(Site(0), 2); },
          [](CDlgTelephely& page) {
              doubles::MessageBoxes().Expect(IDYES, "több épület");
-             ui::Click(page, 1585);
+             ui::Click(page, kSeveralBuildingsBoxId);
          },
          [](CDlgTelephely& page) {
-             for (const int id : kPropertySums) EXPECT_TRUE(IsReadOnly(page, id)) << id;
+             for (const int id : kPropertySumIds) EXPECT_TRUE(IsReadOnly(page, id)) << id;
              EXPECT_EQ(page.m_Fields.BuildingOwn, 3000);
-             EXPECT_TRUE(IsEnabled(page, 1584));
+             EXPECT_TRUE(IsEnabled(page, kBuildingListButtonId));
          }},
-        {"first-loss glass",
-         [] { g_Offer.Header.GlassCoverKind = 1; },
-         nullptr,
+        {"first-loss glass", [] { g_Offer.Header.GlassCoverKind = 1; }, nullptr,
          [](CDlgTelephely& page) {
-             for (const int id : {1199, 1068, 1069, 1200, 1186, 1190}) EXPECT_FALSE(IsEnabled(page, id)) << id;
+             for (const int id : {kGlassKindIds[0], kGlassKindIds[1], kGlassKindIds[2], kGlassKindIds[3],
+                                  kGlassAreaIds[0], kGlassPriceIds[0]})
+                 EXPECT_FALSE(IsEnabled(page, id)) << id;
          }},
     };
     for (const Case& c : cases) {
@@ -487,9 +516,9 @@ TEST_F(SiteHandlerTest, LocksOfTheModesStayAfterElectricityProduction) {
             if (c.onPage) c.onPage(page);
             c.locked(page);
             PickActivity(page, "3511");
-            EXPECT_FALSE(IsEnabled(page, 1145));
+            EXPECT_FALSE(IsEnabled(page, kPropertySumIds[0]));
             PickActivity(page, "5530");
-            EXPECT_TRUE(IsEnabled(page, 1481) || c.name[0] == 's');
+            EXPECT_TRUE(IsEnabled(page, kEquipmentCategoryIds[0]) || c.name[0] == 's');
             c.locked(page);
         });
         doubles::MessageBoxes().Finish();
@@ -507,16 +536,16 @@ TEST_F(SiteHandlerTest, RowsTypedAfterLeavingTheTableModeSurviveSaveAndLoad) {
         Site(0).EquipmentInTable = 1;
         Site(0).EquipmentTable.Rows[0] = TableRow("Kompresszor", 1, 500);
     }, [&](CTavTabCtrl& tabs, CDlgTelephely& page) {
-        EXPECT_FALSE(IsEnabled(page, 1481));
-        ui::Click(page, 1586);  // off: no question
+        EXPECT_FALSE(IsEnabled(page, kEquipmentCategoryIds[0]));
+        ui::Click(page, kEquipmentTableBoxId);  // off: no question
         EXPECT_EQ(Site(0).EquipmentInTable, 0);
-        EXPECT_FALSE(IsEnabled(page, 1581));
-        ASSERT_TRUE(IsEnabled(page, 1481));
-        EXPECT_FALSE(IsEnabled(page, 1163)) << "open once a category is chosen";
-        ui::ChooseItem(page, 1481, 3);
-        ui::Type(page, 1153, "2");
-        ui::Type(page, 1156, "Hűtőpult");
-        ui::Type(page, 1163, "150");
+        EXPECT_FALSE(IsEnabled(page, kEquipmentTableButtonId));
+        ASSERT_TRUE(IsEnabled(page, kEquipmentCategoryIds[0]));
+        EXPECT_FALSE(IsEnabled(page, kEquipmentSumIds[0])) << "open once a category is chosen";
+        ui::ChooseItem(page, kEquipmentCategoryIds[0], 3);
+        ui::Type(page, kEquipmentPiecesIds[0], "2");
+        ui::Type(page, kEquipmentNameIds[0], "Hűtőpult");
+        ui::Type(page, kEquipmentSumIds[0], "150");
         CDialog& window = static_cast<CDialog&>(*tabs.GetParent());
         acceptance::SaveOffer(window, file);
         g_Offer.ResetAll();

@@ -12,10 +12,12 @@
 #include "document/ShellGlobals.h"
 #include "tests/engine/PagePremiumFixture.h"
 #include "site/SitePremiumTexts.h"
+#include "site/SiteSheetIds.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
 
+using namespace site_sheet;
 using PageValues = std::function<void(CTelephely&)>;
 
 CString AmountText(double value) { return FormatAmount(value, false); }
@@ -91,34 +93,44 @@ TEST_F(SitePremiumTextsTest, EachSitesPageShowsItsOwnCoversWorkedByHand) {
     check(texts, {
         // Basic and extended: 0.90 × (1.20 flammable × 1.00 pipes) × 0.90 deductible = 0.9720;
         // 0.94 × 0.972 × 0.85 = 0.7766 → 0.78, 0.85 × 0.972 = 0.8262 → 0.83; 30 500 × 1.61.
-        {1287, "0.90"}, {1283, "1.20"}, {1284, "1.00"}, {1285, "0.90"}, {1286, "0.9720"},
-        {1291, "0.78"}, {1290, "0.83"}, {1294, "1.61"}, {1292, "30.500"}, {1296, "49.105"},
+        {kPropertySizeFactorLabelId, "0.90"}, {kFlammableFactorLabelId, "1.20"}, {kPipeFactorLabelId, "1.00"},
+        {kPropertyDeductibleFactorLabelId, "0.90"}, {kPropertyFactorProductLabelId, "0.9720"},
+        {kBasicRateLabelId, "0.78"}, {kExtendedRateLabelId, "0.83"}, {kPropertyRateLabelId, "1.61"},
+        {kPropertyCoverSumLabelId, "30.500"}, {kPropertyPremiumLabelId, "49.105"},
         // Burglary: 0.90 share × 0.95 = 0.8550; 0.6 × 0.855 × 2.1 = 1.0773 → 1.08 on all 10 000
         // eFt of movables; cash 500 × 10 ‰; the limit is 40 % of the movables and the cash.
-        {1305, "0.95"}, {1308, "0.90"}, {1309, "0.8550"}, {1302, "1.08"}, {1329, "10.000"},
-        {1326, "40"}, {1325, "4.000"}, {1321, "10.800"}, {1322, "5.000"}, {1320, "15.800"},
-        {1323, "4.500"},
+        {kBurglarySizeFactorLabelId, "0.95"}, {kShareFactorLabelId, "0.90"},
+        {kBurglaryFactorProductLabelId, "0.8550"}, {kBurglaryRateLabelId, "1.08"},
+        {kBurglaryMovablesLabelId, "10.000"},
+        {kSharePercentLabelId, "40"}, {kShareLimitLabelId, "4.000"}, {kMovablesPremiumLabelId, "10.800"},
+        {kCashPremiumLabelId, "5.000"}, {kBurglaryPremiumLabelId, "15.800"},
+        {kBurglaryLimitLabelId, "4.500"},
         // Equipment rows: 35 × 0.7 = 24.50 on 200, 25 × 0.7 = 17.50 on 100.
-        {1496, "24.50"}, {1499, "4.900"}, {1561, "17.50"}, {1567, "1.750"}, {1502, "6.650"},
+        {kEquipmentRateLabelIds[0], "24.50"}, {kEquipmentPremiumLabelIds[0], "4.900"},
+        {kEquipmentRateLabelIds[3], "17.50"}, {kEquipmentPremiumLabelIds[3], "1.750"},
+        {kEquipmentPremiumLabelId, "6.650"},
         // Computers: 7.7 × 0.7 = 5.39 ‰ of 1 010 = 5 443.9.
-        {1512, "7.70"}, {1513, "5.39"}, {1514, "5.444"},
+        {kComputerTariffRateLabelId, "7.70"}, {kComputerRateLabelId, "5.39"}, {kComputerPremiumLabelId, "5.444"},
         // Glass: 12 m² × 17 at 150 ‰, 3 m² × 25 at 90 ‰.
-        {1528, "204"}, {1537, "150.00"}, {1541, "30.600"}, {1530, "75"}, {1538, "90.00"}, {1542, "6.750"},
-        {1545, "37.350"},
-        {1566, "114.349"},
+        {kGlassSumLabelIds[0], "204"}, {kGlassRateLabelIds[0], "150.00"}, {kGlassPremiumLabelIds[0], "30.600"},
+        {kGlassSumLabelIds[1], "75"}, {kGlassRateLabelIds[1], "90.00"}, {kGlassPremiumLabelIds[1], "6.750"},
+        {kGlassPremiumLabelId, "37.350"},
+        {kSiteTotalPremiumId, "114.349"},
     });
     EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 10'000) << "the record waits for the page's transfer";
 
     texts = BuildSitePremiumTexts(g_Offer, 0, [](CTelephely&) {}, false);
     check(texts, {
         // Basic alone: 0.94 × 0.90 × 0.85 = 0.7191 → 0.72 on 45 000.
-        {1286, "0.9000"}, {1291, "0.72"}, {1290, "0.00"}, {1296, "32.400"},
+        {kPropertyFactorProductLabelId, "0.9000"}, {kBasicRateLabelId, "0.72"}, {kExtendedRateLabelId, "0.00"},
+        {kPropertyPremiumLabelId, "32.400"},
         // 0.6 × 0.95 × 2.1 = 1.197 → 1.20 on 5 000, the whole movables without a share.
-        {1309, "0.9500"}, {1302, "1.20"}, {1325, "5.000"}, {1320, "6.000"},
-        {1496, "9.80"}, {1499, "980"},
-        {1513, "5.39"}, {1514, "2.695"},
-        {1537, "40.00"}, {1541, "4.000"},
-        {1566, "46.075"},
+        {kBurglaryFactorProductLabelId, "0.9500"}, {kBurglaryRateLabelId, "1.20"}, {kShareLimitLabelId, "5.000"},
+        {kBurglaryPremiumLabelId, "6.000"},
+        {kEquipmentRateLabelIds[0], "9.80"}, {kEquipmentPremiumLabelIds[0], "980"},
+        {kComputerRateLabelId, "5.39"}, {kComputerPremiumLabelId, "2.695"},
+        {kGlassRateLabelIds[0], "40.00"}, {kGlassPremiumLabelIds[0], "4.000"},
+        {kSiteTotalPremiumId, "46.075"},
     });
 }
 
@@ -135,9 +147,9 @@ TEST_F(SitePremiumTextsTest, TheWineryLimitReadsAsPrinted) {
         site.Winery.Amount = 2'000;
         site.Winery.LimitIndex = limit;
         const SitePremiumTexts texts = BuildSitePremiumTexts(g_Offer, 0, true);
-        EXPECT_EQ(Text(texts, 1571), CString(limits[limit - 1]));
-        EXPECT_EQ(g_Offer.GetSiteSheet2FieldText(0, 205), Text(texts, 1571));
-        EXPECT_EQ(g_Offer.GetSiteSheet2FieldText(0, 153), Text(texts, 1571));
+        EXPECT_EQ(Text(texts, kSummaryWineryLimitId), CString(limits[limit - 1]));
+        EXPECT_EQ(g_Offer.GetSiteSheet2FieldText(0, 205), Text(texts, kSummaryWineryLimitId));
+        EXPECT_EQ(g_Offer.GetSiteSheet2FieldText(0, 153), Text(texts, kSummaryWineryLimitId));
     }
 }
 
@@ -153,19 +165,19 @@ TEST_F(SitePremiumTextsTest, WhatThePageShowsOfTheWineryAndTheSolarPlant) {
     g_UserMode = UserMode::Agent;
     // 26 000 eFt at the 30 000 eFt limit (10 ‰) awaits approval 51: nothing counts meanwhile.
     SitePremiumTexts texts = BuildSitePremiumTexts(g_Offer, 0, winerySite(6), true);
-    EXPECT_EQ(Text(texts, 1569), CString("0.00"));
-    EXPECT_EQ(Text(texts, 1568), CString("0"));
-    EXPECT_EQ(Text(texts, 1571), CString("0"));
-    EXPECT_EQ(Text(texts, 1570), CString("0"));
+    EXPECT_EQ(Text(texts, kWineryRateLabelId), CString("0.00"));
+    EXPECT_EQ(Text(texts, kWineryPremiumLabelId), CString("0"));
+    EXPECT_EQ(Text(texts, kSummaryWineryLimitId), CString("0"));
+    EXPECT_EQ(Text(texts, kSummaryWineryPremiumId), CString("0"));
     EXPECT_EQ(texts.Premiums.Winery, 0u);
 
     g_OfferApprovals.AddGrantedApproval(51);
     g_Offer.ApprovalFlagsB = 1;
     texts = BuildSitePremiumTexts(g_Offer, 0, winerySite(6), true);
-    EXPECT_EQ(Text(texts, 1569), CString("10.00"));
-    EXPECT_EQ(Text(texts, 1568), CString("260.000"));
-    EXPECT_EQ(Text(texts, 1571), CString("30.000 eFt/kár/év"));
-    EXPECT_EQ(Text(texts, 1570), CString("260.000"));
+    EXPECT_EQ(Text(texts, kWineryRateLabelId), CString("10.00"));
+    EXPECT_EQ(Text(texts, kWineryPremiumLabelId), CString("260.000"));
+    EXPECT_EQ(Text(texts, kSummaryWineryLimitId), CString("30.000 eFt/kár/év"));
+    EXPECT_EQ(Text(texts, kSummaryWineryPremiumId), CString("260.000"));
 
     // The solar premium is masked below head office, in its row, the site total and the label.
     g_Offer.ResetAll();
@@ -177,21 +189,22 @@ TEST_F(SitePremiumTextsTest, WhatThePageShowsOfTheWineryAndTheSolarPlant) {
     };
     texts = BuildSitePremiumTexts(g_Offer, 0, solarSite, true);
     EXPECT_NE(texts.Premiums.Solar, 0u);
-    for (int id : {1949, 1948, 1566}) EXPECT_EQ(Text(texts, id), CString("****")) << id;
+    for (int id : {kSolarPremiumLabelId, kSummarySolarPremiumId, kSiteTotalPremiumId})
+        EXPECT_EQ(Text(texts, id), CString("****")) << id;
     EXPECT_EQ(texts.ContractLabel.Text, CString("Díj:****"));
-    EXPECT_EQ(Text(texts, 1947), CString("9.000"));
+    EXPECT_EQ(Text(texts, kSummarySolarSumId), CString("9.000"));
 
     // Another site's solar premium masks this page's contract label, not its own total.
     g_Offer.SiteCount = 2;
     solarSite(g_Offer.Sites[1]);
     texts = BuildSitePremiumTexts(g_Offer, 0, [](CTelephely& s) { OrdinarySite(s); }, true);
     EXPECT_EQ(texts.ContractLabel.Text, CString("Díj:****"));
-    EXPECT_EQ(Text(texts, 1566), AmountText(texts.Premiums.Total));
-    EXPECT_EQ(Text(texts, 1949), CString("0"));
+    EXPECT_EQ(Text(texts, kSiteTotalPremiumId), AmountText(texts.Premiums.Total));
+    EXPECT_EQ(Text(texts, kSolarPremiumLabelId), CString("0"));
 
     g_UserMode = UserMode::HeadOffice;
     texts = BuildSitePremiumTexts(g_Offer, 0, solarSite, true);
-    EXPECT_EQ(Text(texts, 1949), AmountText(texts.Premiums.Solar));
+    EXPECT_EQ(Text(texts, kSolarPremiumLabelId), AmountText(texts.Premiums.Solar));
     EXPECT_NE(texts.ContractLabel.Text, CString("Díj:****"));
 }
 
@@ -201,11 +214,11 @@ TEST_F(SitePremiumTextsTest, SizeFactorsShareRuleAndComputerBands) {
     g_Offer.SiteCount = 2;
     g_Offer.Sites[1].BuildingOwn = 20'000;
     SitePremiumTexts texts = BuildSitePremiumTexts(g_Offer, 0, [](CTelephely& s) { s.BuildingOwn = 40'000; }, false);
-    EXPECT_EQ(Text(texts, 1287), CString("0.90"));
+    EXPECT_EQ(Text(texts, kPropertySizeFactorLabelId), CString("0.90"));
     EXPECT_FALSE(texts.HasContractLabel);
     g_Offer.Sites[0].BuildingOwn = 40'000;
     texts = BuildSitePremiumTexts(g_Offer, 1, [](CTelephely&) {}, false);
-    EXPECT_EQ(Text(texts, 1287), CString("0.90"));
+    EXPECT_EQ(Text(texts, kPropertySizeFactorLabelId), CString("0.90"));
     g_Offer.ResetAll();
 
     struct ShareCase {
@@ -246,41 +259,43 @@ TEST_F(SitePremiumTextsTest, SizeFactorsShareRuleAndComputerBands) {
         s.FirstRiskShare = 1;
     };
     texts = BuildSitePremiumTexts(g_Offer, 0, burglary, false);
-    EXPECT_EQ(Text(texts, 1326), CString("40"));
-    EXPECT_EQ(Text(texts, 1325), CString("4.000"));
-    EXPECT_EQ(Text(texts, 1305), CString("0.95"));
-    EXPECT_EQ(Text(texts, 1309), CString("0.8550"));
-    EXPECT_EQ(Text(texts, 1302), CString("1.08"));
-    EXPECT_EQ(Text(texts, 1321), CString("10.800"));
-    EXPECT_EQ(Text(texts, 1322), CString("5.000"));  // 500 × 10 ‰
-    EXPECT_EQ(Text(texts, 1320), CString("15.800"));
-    EXPECT_EQ(Text(texts, 1323), CString("4.500"));
-    EXPECT_EQ(Text(texts, 1556), CString("4.500"));
+    EXPECT_EQ(Text(texts, kSharePercentLabelId), CString("40"));
+    EXPECT_EQ(Text(texts, kShareLimitLabelId), CString("4.000"));
+    EXPECT_EQ(Text(texts, kBurglarySizeFactorLabelId), CString("0.95"));
+    EXPECT_EQ(Text(texts, kBurglaryFactorProductLabelId), CString("0.8550"));
+    EXPECT_EQ(Text(texts, kBurglaryRateLabelId), CString("1.08"));
+    EXPECT_EQ(Text(texts, kMovablesPremiumLabelId), CString("10.800"));
+    EXPECT_EQ(Text(texts, kCashPremiumLabelId), CString("5.000"));  // 500 × 10 ‰
+    EXPECT_EQ(Text(texts, kBurglaryPremiumLabelId), CString("15.800"));
+    EXPECT_EQ(Text(texts, kBurglaryLimitLabelId), CString("4.500"));
+    EXPECT_EQ(Text(texts, kSummaryBurglaryLimitId), CString("4.500"));
     // The 2.5 % share shows one decimal.
     texts = BuildSitePremiumTexts(
         g_Offer, 0, [](CTelephely& s) { s.MachineryOwn = 90'000; s.FirstRiskShare = 7; }, false);
-    EXPECT_EQ(Text(texts, 1326), CString("2.5"));
+    EXPECT_EQ(Text(texts, kSharePercentLabelId), CString("2.5"));
 
     // Without burglary cover the premiums and the limit are 0; sums and rates stay shown.
     texts = BuildSitePremiumTexts(
         g_Offer, 0, [&burglary](CTelephely& s) { burglary(s); s.NoBurglaryCover = 1; }, false);
-    for (int id : {1321, 1322, 1320, 1323, 1557}) EXPECT_EQ(Text(texts, id), CString("0")) << id;
-    EXPECT_EQ(Text(texts, 1329), CString("10.000"));
-    EXPECT_EQ(Text(texts, 1305), CString("1.00"));  // this site's sums leave the size factor
-    EXPECT_EQ(Text(texts, 1302), CString("1.13"));
-    EXPECT_EQ(Text(texts, 1328), CString("10.00"));
+    for (int id : {kMovablesPremiumLabelId, kCashPremiumLabelId, kBurglaryPremiumLabelId, kBurglaryLimitLabelId,
+                   kSummaryBurglaryPremiumId})
+        EXPECT_EQ(Text(texts, id), CString("0")) << id;
+    EXPECT_EQ(Text(texts, kBurglaryMovablesLabelId), CString("10.000"));
+    EXPECT_EQ(Text(texts, kBurglarySizeFactorLabelId), CString("1.00"));  // this site's sums leave the size factor
+    EXPECT_EQ(Text(texts, kBurglaryRateLabelId), CString("1.13"));
+    EXPECT_EQ(Text(texts, kCashRateLabelId), CString("10.00"));
 
     // Computers of 50 eFt over all sites are free; 51 eFt pay the first band's 12 ‰ (× 0.7).
     g_Offer.SiteCount = 2;
     g_Offer.Sites[1].ComputerSum[0] = 20;
     texts = BuildSitePremiumTexts(g_Offer, 0, [](CTelephely& s) { s.ComputerSum[0] = 30; }, false);
-    EXPECT_EQ(Text(texts, 1512), CString("0.00"));
-    EXPECT_EQ(Text(texts, 1514), CString("0"));
-    EXPECT_EQ(Text(texts, 1552), CString("0"));
+    EXPECT_EQ(Text(texts, kComputerTariffRateLabelId), CString("0.00"));
+    EXPECT_EQ(Text(texts, kComputerPremiumLabelId), CString("0"));
+    EXPECT_EQ(Text(texts, kDataRecoveryPremiumLabelId), CString("0"));
     texts = BuildSitePremiumTexts(g_Offer, 0, [](CTelephely& s) { s.ComputerSum[0] = 31; }, false);
-    EXPECT_EQ(Text(texts, 1512), CString("12.00"));
-    EXPECT_EQ(Text(texts, 1513), CString("8.40"));
-    EXPECT_EQ(Text(texts, 1514), CString("260"));  // 31 × 8.4 = 260.4
+    EXPECT_EQ(Text(texts, kComputerTariffRateLabelId), CString("12.00"));
+    EXPECT_EQ(Text(texts, kComputerRateLabelId), CString("8.40"));
+    EXPECT_EQ(Text(texts, kComputerPremiumLabelId), CString("260"));  // 31 × 8.4 = 260.4
 }
 
 TEST_F(SitePremiumTextsTest, ComputerRowsAreRoundedOneByOne) {
@@ -288,17 +303,17 @@ TEST_F(SitePremiumTextsTest, ComputerRowsAreRoundedOneByOne) {
     // the whole would give 7 777. The transport cover turns the label red.
     SitePremiumTexts texts =
         BuildSitePremiumTexts(g_Offer, 0, [](CTelephely& s) { s.ComputerSum = {1'010, 1'010, 0}; }, false);
-    EXPECT_EQ(Text(texts, 1513), CString("3.85"));
-    EXPECT_EQ(Text(texts, 1514), CString("7.778"));
-    EXPECT_EQ(texts.Find(1514)->Colour, RGB(0, 0, 0));
+    EXPECT_EQ(Text(texts, kComputerRateLabelId), CString("3.85"));
+    EXPECT_EQ(Text(texts, kComputerPremiumLabelId), CString("7.778"));
+    EXPECT_EQ(texts.Find(kComputerPremiumLabelId)->Colour, RGB(0, 0, 0));
     // Row 1 a laptop with transport cover, banded by its own 1 010 eFt: 1.9 × 0.7 = 1.33 ‰,
     // 1 343.3, 1 343 more.
     texts = BuildSitePremiumTexts(
         g_Offer, 0, [](CTelephely& s) { s.ComputerSum = {1'010, 1'010, 0}; s.ComputerKind[0] = 2; s.ComputerTransport[0] = 1; },
         false);
-    EXPECT_EQ(Text(texts, 1514), CString("9.121"));
-    EXPECT_EQ(texts.Find(1514)->Colour, RGB(255, 0, 0));
-    EXPECT_EQ(Text(texts, 1937), CString("Számítógépek biztosítása"));
+    EXPECT_EQ(Text(texts, kComputerPremiumLabelId), CString("9.121"));
+    EXPECT_EQ(texts.Find(kComputerPremiumLabelId)->Colour, RGB(255, 0, 0));
+    EXPECT_EQ(Text(texts, kSummaryEquipmentCaptionId), CString("Számítógépek biztosítása"));
 }
 
 TEST_F(SitePremiumTextsTest, SummaryCaptionsAndFirstLossGlass) {
@@ -311,9 +326,9 @@ TEST_F(SitePremiumTextsTest, SummaryCaptionsAndFirstLossGlass) {
         s.GlassUnitPrice[0] = 20;
     };
     SitePremiumTexts texts = BuildSitePremiumTexts(g_Offer, 0, site, false);
-    EXPECT_EQ(Text(texts, 1935), CString("Alapfedezet"));
-    EXPECT_EQ(Text(texts, 1937), CString("Elektromos berendezések biztosítása"));
-    EXPECT_EQ(Text(texts, 1564), CString("200"));
+    EXPECT_EQ(Text(texts, kSummaryPropertyCaptionId), CString("Alapfedezet"));
+    EXPECT_EQ(Text(texts, kSummaryEquipmentCaptionId), CString("Elektromos berendezések biztosítása"));
+    EXPECT_EQ(Text(texts, kSummaryGlassSumId), CString("200"));
     EXPECT_TRUE(texts.GlassEnabled);
     EXPECT_NE(texts.Premiums.Glass, 0u);
 
@@ -327,12 +342,13 @@ TEST_F(SitePremiumTextsTest, SummaryCaptionsAndFirstLossGlass) {
                                       s.DataRecovery.RowPieces[0] = 1;
                                   },
                                   false);
-    EXPECT_EQ(Text(texts, 1935), CString("Alap- és Kibővített fedezet"));
-    EXPECT_EQ(Text(texts, 1937), CString("Elektromos berendezések és számítógépek biztosítása+Adatmentés"));
+    EXPECT_EQ(Text(texts, kSummaryPropertyCaptionId), CString("Alap- és Kibővített fedezet"));
+    EXPECT_EQ(Text(texts, kSummaryEquipmentCaptionId),
+              CString("Elektromos berendezések és számítógépek biztosítása+Adatmentés"));
     EXPECT_FALSE(texts.GlassEnabled);
-    EXPECT_EQ(Text(texts, 1564), CString("0"));
-    EXPECT_EQ(Text(texts, 1565), CString("0"));
-    EXPECT_NE(Text(texts, 1545), CString("0"));  // the rows still show their premiums
+    EXPECT_EQ(Text(texts, kSummaryGlassSumId), CString("0"));
+    EXPECT_EQ(Text(texts, kSummaryGlassPremiumId), CString("0"));
+    EXPECT_NE(Text(texts, kGlassPremiumLabelId), CString("0"));  // the rows still show their premiums
     EXPECT_EQ(texts.Premiums.Glass, 0u);
 }
 
@@ -348,7 +364,7 @@ TEST_F(SitePremiumTextsTest, OwnRateFieldsFollowTheTariff) {
     EXPECT_TRUE(texts.EquipmentRateFields[1].Keep);
     EXPECT_EQ(texts.EquipmentRateFields[2].Value, 0u);
     EXPECT_EQ(texts.EquipmentRateFields[3].Value, 25u);
-    EXPECT_EQ(Text(texts, 1497), CString("13.30"));  // 19 × 0.7
+    EXPECT_EQ(Text(texts, kEquipmentRateLabelIds[1]), CString("13.30"));  // 19 × 0.7
 }
 
 TEST_F(SitePremiumTextsTest, PremiumsAboveTwoToTheThirtyFirstStayPositive) {
@@ -361,10 +377,10 @@ TEST_F(SitePremiumTextsTest, PremiumsAboveTwoToTheThirtyFirstStayPositive) {
                                                              s.ClassRate[0] = 2.15 / 0.6;
                                                          },
                                                          true);
-    EXPECT_EQ(Text(texts, 1287), CString("0.60"));
-    EXPECT_EQ(Text(texts, 1291), CString("2.15"));
-    EXPECT_EQ(Text(texts, 1296), CString("2.149.999.998"));
-    EXPECT_EQ(Text(texts, 1566), CString("2.149.999.998"));
+    EXPECT_EQ(Text(texts, kPropertySizeFactorLabelId), CString("0.60"));
+    EXPECT_EQ(Text(texts, kBasicRateLabelId), CString("2.15"));
+    EXPECT_EQ(Text(texts, kPropertyPremiumLabelId), CString("2.149.999.998"));
+    EXPECT_EQ(Text(texts, kSiteTotalPremiumId), CString("2.149.999.998"));
     EXPECT_EQ(texts.ContractLabel.Text, CString("Díj:2.149.999.998"));
 }
 
@@ -408,13 +424,13 @@ TEST_F(SitePremiumTextsTest, TheSumsOfAPageAreItsOwnWorkedByHand) {
                                                          },
                                                          false);
     const std::pair<int, const char*> expected[] = {
-        {1464, "13.805"},  // 10 005 + 3 000 + 500 + 200 + 100
-        {1457, "3.053"},   // 2 000 + 1 003 + 50
-        {1465, "1.800"},
-        {1466, "200"},     // 4 003 × 5 % = 200.15
-        {1459, "4.203"},   // 4 003 × 1.05 = 4 203.15
-        {1333, "4.953"},   // machinery 4 203 and stock 550, cash 200
-        {1489, "350"},
+        {kOwnSumsLabelId, "13.805"},  // 10 005 + 3 000 + 500 + 200 + 100
+        {kForeignSumsLabelId, "3.053"},   // 2 000 + 1 003 + 50
+        {kBuildingProvisionLabelId, "1.800"},
+        {kMachineryProvisionLabelId, "200"},     // 4 003 × 5 % = 200.15
+        {kMachinerySumLabelId, "4.203"},   // 4 003 × 1.05 = 4 203.15
+        {kBurglaryCoveredSumLabelId, "4.953"},   // machinery 4 203 and stock 550, cash 200
+        {kEquipmentSumLabelId, "350"},
     };
     for (const auto& [id, text] : expected) EXPECT_EQ(Text(texts, id), CString(text)) << "label " << id;
 }
