@@ -1,10 +1,18 @@
 #include "engine/OfferPagePremiums.h"
 
+#include <cstdint>
+
 #include "engine/PagePremiums.h"
+#include "engine/SiteSums.h"
 
 namespace {
 
 bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
+
+unsigned EquipmentRowPremium(CTavrin& offer) {
+    const unsigned dataBackup = offer.GetComputerPremium() != 0 ? offer.SumSiteDataBackupPremiums() : 0u;
+    return SaturatedPremium(std::uint64_t{CTavrin::ApplyElectricalMinimum(offer.GetEquipmentPremium())} + dataBackup);
+}
 
 OfferSummaryFigures PriceSummary(CTavrin& offer) {
     OfferSummaryFigures figures;
@@ -19,6 +27,7 @@ OfferSummaryFigures PriceSummary(CTavrin& offer) {
     figures.Contract = contract.Premium;
     figures.ContractRaised = contract.RaisedByMinimum();
     figures.Instalment = offer.GetInstalmentAmount();
+    figures.EquipmentRow = EquipmentRowPremium(offer);
     return figures;
 }
 

@@ -20,6 +20,9 @@ struct OfferSummaryFigures {
     unsigned Contract = 0;       // the annual premium to pay, or the fixed term's premium, with the minimums
     unsigned Instalment = 0;
     bool ContractRaised = false; // a minimum premium raised the contract premium
+    // Electrical equipment and computers with their minimum, plus the data backup that counts
+    // beside a computer premium: the summary's equipment row.
+    unsigned EquipmentRow = 0;
 };
 
 // The winery premium that the page's total holds: all of it, unless a high limit awaits an

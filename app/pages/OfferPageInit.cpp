@@ -18,14 +18,47 @@ constexpr int kGreyInfoIcon = 151;
 constexpr int kBusinessPolicyBit = 1;  // B: approval rule 39, business-policy discount
 constexpr int kTotalRowPoints = 11;
 
-constexpr std::array<int, 10> kSections{1007, 1008, 1009, 1085, 1010, 1011, 1012, 1013, 1014, 1560};
-constexpr std::array<int, 15> kInnerFrames{1040, 1049, 1058, 1059, 1060, 1061, 1062, 1068,
-                                           1083, 1088, 1089, 1104, 1111, 1114, 1115};
-constexpr std::array<int, 4> kPlainFrames{1094, 1095, 1096, 1100};
-constexpr std::array<int, 25> kBoldLabels{1016, 1017, 1019, 1020, 1030, 1031, 1035, 1036, 1037, 1044, 1048, 1050, 1051,
-                                          1052, 1054, 1055, 1064, 1065, 1116, 1117, 1303, 1469, 1470, 1485, 1489};
+constexpr std::array<int, 10> kSections{
+    kGlassSection,     kCourierSection,  kInterruptionSection, kSolarInterruptionSection, kTransitSection,
+    kLiabilitySection, kDiscountSection, kTermSection,         kSummarySection,           kClauseSection};
+constexpr std::array<int, 15> kInnerFrames{kTransitCoverFrame,  kInterruptionPricingFrame,
+                                           kLiabilityBaseFrame, kGeneralFrame,
+                                           kEmployerFrame,      kProductFrame,
+                                           kPupilFrame,         kTariffDiscountFrame,
+                                           kVehicleFrame,       kFrequencyFrame,
+                                           kMethodFrame,        kAgentDiscountFrame,
+                                           kDiscountTotalFrame, kOpenTermFrame,
+                                           kFixedTermFrame};
+constexpr std::array<int, 4> kPlainFrames{kGeneralFiguresFrame, kEmployerFiguresFrame, kProductFiguresFrame,
+                                          kPupilFiguresFrame};
+constexpr std::array<int, 25> kBoldLabels{kFirstLossGlassPremium,
+                                          kGlassPremiumCaption,
+                                          kCourierPremiumCaption,
+                                          kCourierPremium,
+                                          kInterruptionPremiumCaption,
+                                          kInterruptionPremium,
+                                          1035,
+                                          1036,
+                                          1037,
+                                          kTransitTotalRate,
+                                          kTransitDeductibleHeader,
+                                          kTransitCoverCaption,
+                                          kTransitRateCaption,
+                                          kTransitTotalRateCaption,
+                                          kTransitPremiumCaption,
+                                          kTransitPremium,
+                                          kLiabilityTotalCaption,
+                                          kLiabilityTotal,
+                                          kSolarInterruptionPremiumCaption,
+                                          kSolarInterruptionPremium,
+                                          kSummaryPremiumHeader,
+                                          kSummaryCoverHeader,
+                                          kSummarySumHeader,
+                                          kTermDiscountCaption,
+                                          kDiscountTotalCaption};
 // The summary's bottom lines: the total, the contract premium and the instalment.
-constexpr std::array<int, 6> kTotalRows{1320, 1324, 1325, 1327, 1331, 1332};
+constexpr std::array<int, 6> kTotalRows{kSiteTotalCaption, kContractCaption,        kInstalmentCaption,
+                                        kSummaryTotal,     kSummaryContractPremium, kInstalmentValue};
 
 struct DeductibleCaption {
     int Id;
@@ -33,9 +66,9 @@ struct DeductibleCaption {
     const char* Text;
 };
 constexpr std::array<DeductibleCaption, 3> kDeductibleCaptions{{
-    {1045, 1041, "10%, de minimum 50 000 Ft"},
-    {1046, 1042, "10%, de minimum 100 000 Ft"},
-    {1047, 1043, "10%, de minimum 100 000 Ft"},
+    {kTransitDeductibles[0], kTransitRates[0], "10%, de minimum 50 000 Ft"},
+    {kTransitDeductibles[1], kTransitRates[1], "10%, de minimum 100 000 Ft"},
+    {kTransitDeductibles[2], kTransitRates[2], "10%, de minimum 100 000 Ft"},
 }};
 
 }  // namespace

@@ -45,9 +45,22 @@ int LimitChoiceCount(size_t list) {
 }
 
 // Solar-plant interruption controls and the classic ones: only one of the two covers at a time.
-constexpr std::array<int, 10> kSolarInterruptionControls{1116, 1117, 1118, 1119, 1120, 1121, 1122, 1125, 1126, 1127};
-constexpr std::array<int, 14> kInterruptionControls{1015, 1023, 1025, 1026, 1028, 1029, 1030,
-                                                    1031, 1032, 1033, 1034, 1063, 1074, 1254};
+constexpr std::array<int, 10> kSolarInterruptionControls{kSolarInterruptionPremiumCaption,
+                                                         kSolarInterruptionPremium,
+                                                         kSolarBaseCaption,
+                                                         kSolarPeriodCaption,
+                                                         kSolarCoverKindCaption,
+                                                         kSolarInterruptionAmount,
+                                                         kSolarBase,
+                                                         kSolarPeriod,
+                                                         kSolarCoverKind,
+                                                         kSolarInterruptionAmountCaption};
+constexpr std::array<int, 14> kInterruptionControls{
+    kInterruptionPeriod,         kInterruptionBaseCaption, kInterruptionPeriodCaption,
+    kInterruptionLimitCaption,   kFireClassCaption,        kInterruptionTariffRate,
+    kInterruptionPremiumCaption, kInterruptionPremium,     kInterruptionTariffRateCaption,
+    kInterruptionRate,           kInterruptionRateCaption, kFireClass,
+    kInterruptionBase,           kInterruptionBaseInfo};
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "app/pages/OfferPageSummaryTexts.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "app/pages/OfferPageIds.h"
@@ -98,7 +97,6 @@ bool IsSummaryMasked(const OfferPagePremiums& premiums) { return IsSolarPremiumM
 std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& p, const OfferSummaryChoices& c) {
     const bool masked = IsSummaryMasked(p);
     const OfferSummaryFigures& t = p.Totals;
-    const unsigned dataBackup = p.HasComputerPremium ? p.DataBackup : 0;
     const auto [perClaim, perYear] = LiabilityLimits(p, c);
     std::vector<SummaryLabel> labels = {
         {kSummaryPropertySum, Amount(p.PropertySum)},
@@ -106,7 +104,7 @@ std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& p, const O
         {kSummaryBurglaryLimit, Amount(p.BurglaryFirstRisk)},
         {kSummaryBurglaryPremium, Amount(p.Burglary)},
         {kSummaryEquipmentSum, Amount(p.EquipmentSum)},
-        {kSummaryEquipmentPremium, Amount(SaturatedPremium(std::uint64_t{p.EquipmentWithMinimum} + dataBackup)),
+        {kSummaryEquipmentPremium, Amount(t.EquipmentRow),
          p.EquipmentWithMinimum > p.Equipment || p.ComputerMinimumApplied},
         {kSummaryGlassLimit, FormatAmount(static_cast<double>(p.GlassLimit), false)},
         {kSummaryGlassPremium, Amount(p.Glass)},

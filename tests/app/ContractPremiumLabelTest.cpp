@@ -19,8 +19,8 @@ namespace {
 
 using namespace site_sheet_test;
 
-constexpr int kContractPremium = 1331;  // the offer page's summary
 using offer_page::kLoyaltyList;
+using offer_page::kSummaryContractPremium;
 constexpr int kTenPercent = 2;
 constexpr int kYearly = 3;
 constexpr int kOffTariffBit = 1 << 24;
@@ -97,7 +97,8 @@ TEST_F(ContractPremiumLabel, BothPagesShowTheSameContractPremium) {
             ui::ClickTab(tabs, 0);
             CWnd& offerPage = *tabs.GetPage(0);
             onOfferPage = {TextOf(window, main_window::kPremiumLabel), ColourOf(window, main_window::kPremiumLabel)};
-            inSummary = {"Díj:" + TextOf(offerPage, kContractPremium), ColourOf(offerPage, kContractPremium)};
+            inSummary = {"Díj:" + TextOf(offerPage, kSummaryContractPremium),
+                         ColourOf(offerPage, kSummaryContractPremium)};
             engine = GetPageContractPremium(g_Offer).Premium;
         });
         EXPECT_EQ(onSitePage, c.expected);

@@ -30,9 +30,9 @@ TEST_F(OfferPage, ANewPageShowsItsDefaultsAndTheShortLists) {
         const COleDateTime today = COleDateTime::GetCurrentTime();
         EXPECT_TRUE(IsChecked(page, kGlassItemised));
         EXPECT_FALSE(IsChecked(page, kGlassFirstLoss));
-        EXPECT_EQ(ItemsOf(page, 1006), "50 000 Ft/év|100 000 Ft/év|150 000 Ft/év");
+        EXPECT_EQ(ItemsOf(page, kGlassLimitList), "50 000 Ft/év|100 000 Ft/év|150 000 Ft/év");
         EXPECT_EQ(ListOf(page, kGlassLimitList).GetCurSel(), 0);
-        EXPECT_EQ(ItemsOf(page, 1015), "12 hónap|9 hónap|6 hónap|3 hónap");
+        EXPECT_EQ(ItemsOf(page, kInterruptionPeriod), "12 hónap|9 hónap|6 hónap|3 hónap");
         EXPECT_EQ(ListOf(page, kInterruptionPeriod).GetCurSel(), 3);
         EXPECT_TRUE(IsChecked(page, kTransitLoading));
         EXPECT_TRUE(IsChecked(page, kTransitTheft));
@@ -59,17 +59,19 @@ TEST_F(OfferPage, ANewPageShowsItsDefaultsAndTheShortLists) {
         }
         // The priority-trade values 0, 10 and 5, formatted with a blank before the sign; the
         // resource lists without one.
-        EXPECT_EQ(ItemsOf(page, 1102), "0 %|10 %|5 %");
+        EXPECT_EQ(ItemsOf(page, kPriorityTradeList), "0 %|10 %|5 %");
         EXPECT_EQ(ListOf(page, kQuantityList).GetCount(), 6);
-        EXPECT_EQ(ItemsOf(page, 1070), "0%|5%|10%");
-        EXPECT_EQ(ItemsOf(page, 1091), "Inkasszó|Csekk|Átutalás");
+        EXPECT_EQ(ItemsOf(page, kLoyaltyList), "0%|5%|10%");
+        EXPECT_EQ(ItemsOf(page, kMethodList), "Inkasszó|Csekk|Átutalás");
         EXPECT_EQ(ListOf(page, kBusinessPolicyList).GetCount(), 51);
-        for (int id : {1490, 1491, 1492, 1493, 1497, 1503, 1505, 1499}) EXPECT_EQ(TextOf(page, id), "0.00") << id;
+        for (int id : {kTermDiscountValue, kStartUpDiscountValue, kLoyaltyDiscountValue, kQuantityDiscountValue,
+                       kPriorityTradeDiscountValue, kRiskDiscountValue, kDirectDebitDiscountValue, kDiscountTotal})
+            EXPECT_EQ(TextOf(page, id), "0.00") << id;
         // The multipliers of a new offer, and the courier-robbery rate before its multiplier.
-        EXPECT_EQ(TextOf(page, 1108), "0.85");
-        EXPECT_EQ(TextOf(page, 1203), "0.70");
-        for (int id : {1107, 1202, 1204, 1205, 1206, 1207}) EXPECT_EQ(TextOf(page, id), "1.00") << id;
-        EXPECT_EQ(TextOf(page, 1024), "7.50");
+        EXPECT_EQ(TextOf(page, kMultiplierButtons[2]), "0.85");
+        EXPECT_EQ(TextOf(page, kMultiplierButtons[3]), "0.70");
+        for (size_t index : {0, 1, 4, 5, 6, 7}) EXPECT_EQ(TextOf(page, kMultiplierButtons[index]), "1.00") << index;
+        EXPECT_EQ(TextOf(page, kCourierTariffRate), "7.50");
         EXPECT_FALSE(page.GetDlgItem(kNoTurnover)->IsWindowVisible());
         EXPECT_FALSE(page.GetDlgItem(kSpecialistList)->IsWindowVisible());
         EXPECT_FALSE(page.GetDlgItem(kBusinessPolicyList)->IsWindowVisible());
@@ -95,10 +97,10 @@ TEST_F(OfferPage, TheSummaryAppliesTheMinimumPremiumsAsTheEngineDoes) {
     struct Case {
         const char* name;
         std::function<void()> offer;
-        const char* property;      // 1305
+        const char* property;      // kSummaryPropertyPremium
         COLORREF propertyColour;
-        const char* total;         // 1327
-        const char* contract;      // 1331 and the main window's label
+        const char* total;         // kSummaryTotal
+        const char* contract;      // kSummaryContractPremium and the main window's label
         COLORREF contractColour;
     };
     const auto funeral = [](int turnover) {
@@ -128,11 +130,11 @@ TEST_F(OfferPage, TheSummaryAppliesTheMinimumPremiumsAsTheEngineDoes) {
             g_Offer.Header.PaymentFrequency = kYearly;
             c.offer();
             Reload(page);
-            EXPECT_EQ(TextOf(page, 1305), c.property);
-            EXPECT_EQ(ColourOf(page, 1305), c.propertyColour);
-            EXPECT_EQ(TextOf(page, 1327), c.total);
-            EXPECT_EQ(TextOf(page, 1331), c.contract);
-            EXPECT_EQ(ColourOf(page, 1331), c.contractColour);
+            EXPECT_EQ(TextOf(page, kSummaryPropertyPremium), c.property);
+            EXPECT_EQ(ColourOf(page, kSummaryPropertyPremium), c.propertyColour);
+            EXPECT_EQ(TextOf(page, kSummaryTotal), c.total);
+            EXPECT_EQ(TextOf(page, kSummaryContractPremium), c.contract);
+            EXPECT_EQ(ColourOf(page, kSummaryContractPremium), c.contractColour);
             EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), std::string("Díj:") + c.contract);
             EXPECT_EQ(ColourOf(window, main_window::kPremiumLabel), c.contractColour);
         }
@@ -239,20 +241,20 @@ TEST_F(OfferPage, TheSummaryAgreesWithTheEngineToTheForint) {
             const unsigned total = g_Offer.GetTotalAnnualPremium();
             const unsigned discount = g_Offer.GetDiscountAmount();
             ASSERT_NE(total, 0u);
-            EXPECT_EQ(TextOf(page, 1327), AmountText(total));
-            EXPECT_EQ(TextOf(page, 1328), AmountText(discount));
-            EXPECT_EQ(TextOf(page, 1329), AmountText(total > discount ? total - discount : 0));
+            EXPECT_EQ(TextOf(page, kSummaryTotal), AmountText(total));
+            EXPECT_EQ(TextOf(page, kSummaryDiscount), AmountText(discount));
+            EXPECT_EQ(TextOf(page, kSummaryDiscounted), AmountText(total > discount ? total - discount : 0));
             if (fixed) {
                 const unsigned discounted = total - discount;
-                EXPECT_EQ(TextOf(page, 1330),
+                EXPECT_EQ(TextOf(page, kSummarySurchargeOrReduction),
                           AmountText(discounted - g_Offer.CalcFixedTermPremium(1, g_Offer.Header.ShortTermChoice, discounted, 0)));
-                EXPECT_EQ(TextOf(page, 1331), AmountText(g_Offer.GetFixedTermPremium()));
+                EXPECT_EQ(TextOf(page, kSummaryContractPremium), AmountText(g_Offer.GetFixedTermPremium()));
             } else {
-                EXPECT_EQ(TextOf(page, 1330), AmountText(g_Offer.GetInstalmentSurcharge()));
-                EXPECT_EQ(TextOf(page, 1331), AmountText(g_Offer.GetDiscountedAnnualPremium()));
+                EXPECT_EQ(TextOf(page, kSummarySurchargeOrReduction), AmountText(g_Offer.GetInstalmentSurcharge()));
+                EXPECT_EQ(TextOf(page, kSummaryContractPremium), AmountText(g_Offer.GetDiscountedAnnualPremium()));
             }
             EXPECT_EQ(TextOf(page, kInstalmentValue), AmountText(g_Offer.GetInstalmentAmount()));
-            EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:" + TextOf(page, 1331));
+            EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:" + TextOf(page, kSummaryContractPremium));
         }
     });
 }
@@ -274,21 +276,21 @@ TEST_F(OfferPage, TheExchangeShowsTheRatesAndLocksOfTheOfferLevelCovers) {
         // Itemised glass shows no first-loss premium, whatever limit is chosen.
         h.GlassLimitChoice = 2;
         Reload(page);
-        EXPECT_EQ(TextOf(page, 1016), "0");
+        EXPECT_EQ(TextOf(page, kFirstLossGlassPremium), "0");
 
         // Transit without extensions: the basic rate alone, 22 × 0.70 in the total.
         h.TransitLoading = h.TransitTheft = 0;
         Reload(page);
-        EXPECT_EQ(TextOf(page, 1041), "22.00");
-        EXPECT_EQ(TextOf(page, 1042), "0.00");
-        EXPECT_EQ(TextOf(page, 1043), "0.00");
-        EXPECT_EQ(TextOf(page, 1044), "15.40");
+        EXPECT_EQ(TextOf(page, kTransitRates[0]), "22.00");
+        EXPECT_EQ(TextOf(page, kTransitRates[1]), "0.00");
+        EXPECT_EQ(TextOf(page, kTransitRates[2]), "0.00");
+        EXPECT_EQ(TextOf(page, kTransitTotalRate), "15.40");
 
         // A courier-robbery sum above 2 000 eFt is priced as typed; the approval of rule 31 widens
         // the stored range and its withdrawal narrows it again. 7.5 ‰ of 3 000 eFt.
         h.CourierRobberySum = 3'000;
         Reload(page);
-        EXPECT_EQ(TextOf(page, 1020), "22.500");
+        EXPECT_EQ(TextOf(page, kCourierPremium), "22.500");
         EXPECT_EQ(RangeMaximum(page, kCourierSum), 2'000);
         SetBit(&g_ApprovalFlagsA, 15, true);
         page.UpdateData(FALSE);
@@ -302,10 +304,10 @@ TEST_F(OfferPage, TheExchangeShowsTheRatesAndLocksOfTheOfferLevelCovers) {
         h.NoProductLiability = 0;
         h.Turnover = 1;
         Reload(page);
-        EXPECT_EQ(TextOf(page, 1545), "10.000");
+        EXPECT_EQ(TextOf(page, kProductPremium), "10.000");
         h.Turnover = 0;
         Reload(page);
-        EXPECT_EQ(TextOf(page, 1545), "0");
+        EXPECT_EQ(TextOf(page, kProductPremium), "0");
 
         // A fixed term whose end is not after its start has the first short-term row.
         h.TermKind = 1;
@@ -319,9 +321,9 @@ TEST_F(OfferPage, TheExchangeShowsTheRatesAndLocksOfTheOfferLevelCovers) {
         g_Offer.Sites[0].HazardClass = {0, 0, 2};
         h.EmployeeCount = 7;
         Reload(page);
-        EXPECT_EQ(TextOf(page, 1539).find('.'), std::string::npos);
-        EXPECT_EQ(TextOf(page, 1537).size() - TextOf(page, 1537).find('.'), 5u);
-        EXPECT_EQ(TextOf(page, 1538).size() - TextOf(page, 1538).find('.'), 5u);
+        EXPECT_EQ(TextOf(page, kEmployerRate).find('.'), std::string::npos);
+        EXPECT_EQ(TextOf(page, kHeadcountFactor).size() - TextOf(page, kHeadcountFactor).find('.'), 5u);
+        EXPECT_EQ(TextOf(page, kEmployerModifier).size() - TextOf(page, kEmployerModifier).find('.'), 5u);
     });
 }
 
@@ -346,8 +348,8 @@ TEST_F(OfferPage, TheOfferLevelCoversShowTheFiguresOfThePagesValues) {
         h.TransitValue2 = 2'000;
         Reload(page);
         // 10 000 eFt has no degression: 0.95 × 0.65 = 0.6175 → 0.62.
-        EXPECT_EQ(TextOf(page, 1527), "1.00");
-        EXPECT_EQ(TextOf(page, 1535), "6.200");
+        EXPECT_EQ(TextOf(page, kDegression), "1.00");
+        EXPECT_EQ(TextOf(page, kGeneralPremium), "6.200");
 
         for (const auto& [id, text] : {std::pair{offer_page::kTurnover, "25000"}, std::pair{offer_page::kEmployees, "30"}}) {
             ui::Focus(page, id);
@@ -357,18 +359,23 @@ TEST_F(OfferPage, TheOfferLevelCoversShowTheFiguresOfThePagesValues) {
         const std::pair<int, const char*> expected[] = {
             // General: degression 0.70 × deductible 0.95 × limit 1.00 = 0.6650; × 0.65 = 0.43225
             // → 0.43 on 25 000.
-            {1527, "0.70"}, {1528, "0.95"}, {1530, "1.00"}, {1531, "3"}, {1532, "0.65"}, {1533, "0.6650"},
-            {1534, "0.43"}, {1535, "10.750"},
+            {kDegression, "0.70"}, {kLiabilityDeductibleFactor, "0.95"}, {kGeneralLimitFactor, "1.00"},
+            {kLiabilityClass, "3"}, {kGeneralTariffRate, "0.65"}, {kGeneralModifier, "0.6650"},
+            {kGeneralRate, "0.43"}, {kGeneralPremium, "10.750"},
             // Employer's: 1.00 × 0.95 × 0.90 (30 heads) = 0.8550; × 1 600 = 1 368 a head.
-            {1548, "1.00"}, {1536, "1600"}, {1537, "0.9000"}, {1538, "0.8550"}, {1539, "1368"}, {1540, "41.040"},
+            {kEmployerLimitFactor, "1.00"}, {kEmployerTariffRate, "1600"}, {kHeadcountFactor, "0.9000"},
+            {kEmployerModifier, "0.8550"}, {kEmployerRate, "1368"}, {kEmployerPremium, "41.040"},
             // Product/service: 0.6650 × 1.30 = 0.8645 → 0.86 on 25 000.
-            {1550, "1.00"}, {1541, "1.30"}, {1542, "0.6650"}, {1544, "0.86"}, {1545, "21.500"},
+            {kProductLimitFactor, "1.00"}, {kProductTariffRate, "1.30"}, {kProductModifier, "0.6650"},
+            {kProductRate, "0.86"}, {kProductPremium, "21.500"},
             // Pupils: 30 at 1 600; the four together.
-            {1543, "1600"}, {1546, "48.000"}, {offer_page::kLiabilityTotal, "121.290"},
+            {kPupilRate, "1600"}, {kPupilPremium, "48.000"}, {offer_page::kLiabilityTotal, "121.290"},
             // Interruption: class 5 at 2.24 × 0.85 = 1.904, × 0.85 for nine months = 1.6184 → 1.62.
-            {1063, "5"}, {1029, "2.24"}, {1033, "1.62"}, {1027, "7.500"}, {1031, "16.200"},
+            {kFireClass, "5"}, {kInterruptionTariffRate, "2.24"}, {kInterruptionRate, "1.62"},
+            {kInterruptionLimit, "7.500"}, {kInterruptionPremium, "16.200"},
             // Transit: (22 + 4 + 4) × 0.70 = 21 on 3 000.
-            {1041, "22.00"}, {1042, "4.00"}, {1043, "4.00"}, {1044, "21.00"}, {1053, "3.000"}, {1055, "63.000"},
+            {kTransitRates[0], "22.00"}, {kTransitRates[1], "4.00"}, {kTransitRates[2], "4.00"},
+            {kTransitTotalRate, "21.00"}, {kTransitSum, "3.000"}, {kTransitPremium, "63.000"},
         };
         for (const auto& [id, text] : expected) EXPECT_EQ(TextOf(page, id), text) << "label " << id;
         EXPECT_EQ(h.Turnover, 10'000) << "the offer waits for the page's transfer";
@@ -383,10 +390,10 @@ TEST_F(OfferPage, TheOfferLevelCoversShowTheFiguresOfThePagesValues) {
         h.LiabilityDeductibleChoice = 0;
         h.EmployeeCount = 60;
         Reload(page);
-        EXPECT_EQ(TextOf(page, 1536), "4000");
-        EXPECT_EQ(TextOf(page, 1538), "0.6375");
-        EXPECT_EQ(TextOf(page, 1539), "128");
-        EXPECT_EQ(TextOf(page, 1540), "7.680");
+        EXPECT_EQ(TextOf(page, kEmployerTariffRate), "4000");
+        EXPECT_EQ(TextOf(page, kEmployerModifier), "0.6375");
+        EXPECT_EQ(TextOf(page, kEmployerRate), "128");
+        EXPECT_EQ(TextOf(page, kEmployerPremium), "7.680");
     });
 }
 
@@ -510,21 +517,21 @@ TEST_F(OfferPage, AUserPricesFirstLossGlassAndCourierRobbery) {
         ui::Click(page, kGlassFirstLoss);
         EXPECT_TRUE(IsEnabled(page, kGlassLimitList));
         ui::ChooseItem(page, kGlassLimitList, 2);
-        EXPECT_EQ(TextOf(page, 1016), "30.000");
-        EXPECT_EQ(TextOf(page, 1313), "Üvegbiztosítás (első kockázatra)");
-        EXPECT_EQ(TextOf(page, 1309), "150");
+        EXPECT_EQ(TextOf(page, kFirstLossGlassPremium), "30.000");
+        EXPECT_EQ(TextOf(page, kSummaryGlassCaption), "Üvegbiztosítás (első kockázatra)");
+        EXPECT_EQ(TextOf(page, kSummaryGlassLimit), "150");
         // 30 000 + 6 % = 31 800
         EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:31.800");
 
         ui::Type(page, kCourierSum, "1000");
-        EXPECT_EQ(TextOf(page, 1020), "7.500");
-        EXPECT_EQ(TextOf(page, 1471), "1.000");
+        EXPECT_EQ(TextOf(page, kCourierPremium), "7.500");
+        EXPECT_EQ(TextOf(page, kSummaryCourierSum), "1.000");
         ui::Type(page, kTurnover, "50000");
-        EXPECT_EQ(TextOf(page, 1527), FormatFixed(CTavrin::GetTurnoverDegression(50'000, 0), 2).Utf8());
+        EXPECT_EQ(TextOf(page, kDegression), FormatFixed(CTavrin::GetTurnoverDegression(50'000, 0), 2).Utf8());
         // 37 500, surcharge 2 250
-        EXPECT_EQ(TextOf(page, 1327), "37.500");
-        EXPECT_EQ(TextOf(page, 1330), "2.250");
-        EXPECT_EQ(TextOf(page, 1331), "39.750");
+        EXPECT_EQ(TextOf(page, kSummaryTotal), "37.500");
+        EXPECT_EQ(TextOf(page, kSummarySurchargeOrReduction), "2.250");
+        EXPECT_EQ(TextOf(page, kSummaryContractPremium), "39.750");
         EXPECT_EQ(TextOf(page, kInstalmentValue), "9.938");
         EXPECT_EQ(TextOf(window, main_window::kPremiumLabel), "Díj:39.750");
         EXPECT_EQ(ColourOf(window, main_window::kPremiumLabel), kBlack);
@@ -546,40 +553,43 @@ TEST(OfferSummaryTexts, CaptionsNameTheCoversThatCarryAPremium) {
     OfferPagePremiums p;
     OfferSummaryChoices c;
     p.Pupils = p.Liability = 1'000;
-    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1304), "Felelősségbiztosítás (tanulói)");
-    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1474), "2");
-    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1333), "2");
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), kSummaryLiabilityCaption), "Felelősségbiztosítás (tanulói)");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), kSummaryLimitPerClaim), "2");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), kSummaryLimitPerYear), "2");
     // General and product cover: the general cover's limits (index 1: 5 and 15 million).
     p = {};
     p.General = 3'000;
     p.Product = 2'000;
     p.Liability = 5'000;
-    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1304), "Felelősségbiztosítás (általános, termék/szolg.)");
-    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1474), "5");
-    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1333), "15");
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), kSummaryLiabilityCaption),
+              "Felelősségbiztosítás (általános, termék/szolg.)");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), kSummaryLimitPerClaim), "5");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), kSummaryLimitPerYear), "15");
     p = {};
-    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1304), "Felelősségbiztosítás");
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), kSummaryLiabilityCaption), "Felelősségbiztosítás");
 
     p.Transit = 700;
     c.TransitLoading = 0;
-    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1307), "Szállítmánybiztosítás (alapfedezet és rablás, lopás)");
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), kSummaryTransitCaption),
+              "Szállítmánybiztosítás (alapfedezet és rablás, lopás)");
     c.TransitTheft = 0;
-    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1307), "Szállítmánybiztosítás (alapfedezet)");
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), kSummaryTransitCaption), "Szállítmánybiztosítás (alapfedezet)");
 
-    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1321), "Engedmények összesen: 0 %");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), kDiscountCaption), "Engedmények összesen: 0 %");
     p.DiscountPercent = 15;
-    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), 1321), "Engedmények összesen: 15.00 %");
+    EXPECT_EQ(LabelText(BuildSummaryValues(p, c), kDiscountCaption), "Engedmények összesen: 15.00 %");
 
-    // Data backup beside computers: the caption says so and the row adds it, black.
+    // Data backup beside computers: the caption says so and the row shows the engine's figure, black.
     p.Equipment = p.EquipmentWithMinimum = 4'000;
     p.HasComputerPremium = true;
     p.DataBackup = 9'570;
+    p.Totals.EquipmentRow = 13'570;
     p.ComputerCoverState = 1;
-    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), 1312), "Számítógépek biztosítása+Adatmentés");
+    EXPECT_EQ(LabelText(BuildSummaryCaptions(p, c), kSummaryEquipmentCaption), "Számítógépek biztosítása+Adatmentés");
     const std::vector<SummaryLabel> values = BuildSummaryValues(p, c);
-    EXPECT_EQ(LabelText(values, 1479), "13.570");
+    EXPECT_EQ(LabelText(values, kSummaryEquipmentPremium), "13.570");
     for (const SummaryLabel& label : values)
-        if (label.Id == 1479) EXPECT_FALSE(label.Red);
+        if (label.Id == kSummaryEquipmentPremium) EXPECT_FALSE(label.Red);
 }
 
 TEST(OfferSummaryTexts, SolarPremiumsAreMaskedForEveryoneButHeadOffice) {
@@ -588,15 +598,16 @@ TEST(OfferSummaryTexts, SolarPremiumsAreMaskedForEveryoneButHeadOffice) {
     p.Solar = 60'000;
     p.SolarSum = 20'000;
     p.Totals = {0, 80'000, 8'000, 72'000, 4'320, 0, 76'320, 19'080, false};
-    const std::vector<int> masked{1340, 1327, 1329, 1330, 1331, 1332};
+    const std::vector<int> masked{kSummarySolarPremium,         kSummaryTotal,           kSummaryDiscounted,
+                                  kSummarySurchargeOrReduction, kSummaryContractPremium, kInstalmentValue};
     for (UserMode mode : {UserMode::Agent, UserMode::Specialist, UserMode::SeniorSpecialist, UserMode::HeadOffice}) {
         g_UserMode = mode;
         const bool hidden = mode != UserMode::HeadOffice;
         SCOPED_TRACE(static_cast<int>(mode));
         const std::vector<SummaryLabel> values = BuildSummaryValues(p, c);
         for (int id : masked) EXPECT_EQ(LabelText(values, id) == "****", hidden) << id;
-        EXPECT_EQ(LabelText(values, 1328), "8.000");
-        EXPECT_EQ(LabelText(values, 1341), "20.000");
+        EXPECT_EQ(LabelText(values, kSummaryDiscount), "8.000");
+        EXPECT_EQ(LabelText(values, kSummarySolarSum), "20.000");
         EXPECT_EQ(BuildMainWindowPremium(p).Text.Utf8(), hidden ? "Díj:****" : "Díj:76.320");
     }
     g_UserMode = UserMode::Agent;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/CTavrin.h"
+#include "engine/OfferPagePremiums.h"
 #include "tests/document/RecordFileSupport.h"
 #include "tests/engine/PagePremiumFixture.h"
 
@@ -259,6 +260,29 @@ TEST_F(OfferPremium, EveryLineEntersTheTotal) {
     // Data recovery counts only with a computer premium.
     for (int index = 0; index < 3; ++index) g_Offer.Sites[static_cast<size_t>(index)].ComputerSum = {};
     EXPECT_EQ(g_Offer.SumSiteDataBackupPremiums(), 0u);
+}
+
+// The summary's equipment row: the equipment premium raised to its 3 000 Ft minimum, plus the data
+// backup (one piece of package 3's first row: 9 570 Ft) only while there is a computer premium.
+TEST_F(OfferPremium, SummaryEquipmentRowAddsDataBackupBesideComputers) {
+    g_Offer.SiteCount = 1;
+    CTelephely& site = g_Offer.Sites[0];
+    site.ComputerSum[0] = 400;
+    site.ComputerKind[0] = 2;
+    site.ComputerTransport[0] = 1;
+    site.DataRecovery.RowCover[0] = 1;
+    site.DataRecovery.RowPieces[0] = 1;
+    ASSERT_EQ(g_Offer.GetEquipmentPremium(), 4'200u);
+    EXPECT_EQ(GetOfferSummaryFigures(g_Offer).EquipmentRow, 13'770u);  // 4 200 + 9 570
+
+    // Electrical equipment alone: the data backup does not count.
+    site.ComputerSum[0] = 0;
+    site.EquipmentCategory[0] = 3;
+    site.EquipmentSum[0] = 10;
+    ASSERT_EQ(g_Offer.GetComputerPremium(), 0u);
+    ASSERT_NE(g_Offer.GetEquipmentPremium(), 0u);
+    ASSERT_LT(g_Offer.GetEquipmentPremium(), 3'000u);
+    EXPECT_EQ(GetOfferSummaryFigures(g_Offer).EquipmentRow, 3'000u);
 }
 
 TEST_F(OfferPremium, SumsAverageRateAndPml) {
