@@ -20,7 +20,7 @@ class CDlgKalkulacio : public COfferPage {
 public:
     static constexpr UINT IDD = 105;
 
-    // Who the cover letter is addressed to (the list of combo 1130).
+    // Who the cover letter is addressed to: the items of the addressee-kind list.
     enum AddresseeKind { PartyAddressee = 0, BrokerAddressee = 1, OtherAddressee = 2 };
 
     CDlgKalkulacio() : COfferPage(IDD) {}
@@ -32,24 +32,24 @@ public:
     // The addressee can be typed only for someone else; its text stays as the offer holds it.
     void UpdateControlStates() override;
 
-    // The working copy. Texts kept in the offer:
-    CString m_PartyName;       // 1067, at most 70 characters
-    CString m_BrokerName;      // 1100, at most 50
-    CString m_Remark;          // 1101
-    int m_SalutationTitle = 0; // 1129
-    CString m_AddresseeName;   // 1181, at most 70
-    CString m_AddresseeFax;    // 1182, at most 20
-    CString m_SalutationName;  // 1183, at most 30
-    int m_AddresseeKind = 0;   // 1130
+    // The working copy, each field under its control's name in CoverSheetIds.h. Texts kept in the offer:
+    CString m_PartyName;  // at most 70 characters
+    CString m_BrokerName;  // at most 50 characters
+    CString m_Remark;
+    int m_SalutationTitle = 0;
+    CString m_AddresseeName;  // at most 70 characters
+    CString m_AddresseeFax;  // at most 20 characters
+    CString m_SalutationName;  // at most 30 characters
+    int m_AddresseeKind = 0;
     // Texts kept in the settings:
-    CString m_Clerk;                   // 1177
-    CString m_Phone;                   // 1178
-    CString m_Fax;                     // 1179
-    CString m_Email;                   // 1180
-    CString m_LeftSignatoryName;       // 1175
-    CString m_LeftSignatoryPosition;   // 1176
-    CString m_RightSignatoryName;      // 1173
-    CString m_RightSignatoryPosition;  // 1174
+    CString m_Clerk;
+    CString m_Phone;
+    CString m_Fax;
+    CString m_Email;
+    CString m_LeftSignatoryName;
+    CString m_LeftSignatoryPosition;
+    CString m_RightSignatoryName;
+    CString m_RightSignatoryPosition;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -66,10 +66,10 @@ private:
     void LoadSettingsFrom(const CFedlap& settings);
     void StyleControls();
 
-    CMyComboBox m_AddresseeKindList;  // 1130
-    CMyComboBox m_SalutationList;     // 1129
-    CXPGroupBox m_NamesPanel;         // 1199
-    CXPGroupBox m_CoverPanel;         // 1184
-    std::array<CSeparator, 2> m_NoteSeparators;  // 1196, 1197
+    CMyComboBox m_AddresseeKindList;
+    CMyComboBox m_SalutationList;
+    CXPGroupBox m_NamesPanel;
+    CXPGroupBox m_CoverPanel;
+    std::array<CSeparator, 2> m_NoteSeparators;
     std::array<CLabel, 17> m_Labels;  // in the order of kLabelStyles
 };

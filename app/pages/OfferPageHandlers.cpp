@@ -34,14 +34,14 @@ const MessageMap* CDlgAjanlat::GetMessageMap() const {
     using T = CDlgAjanlat;
     static const MessageMap map(COfferPage::GetMessageMap(), {
         // Internal multipliers and information
-        ON_BN_CLICKED(kMultiplierButtons[0], &T::OnBnClickedGlassMultiplier),
-        ON_BN_CLICKED(kMultiplierButtons[1], &T::OnBnClickedCourierRobberyMultiplier),
-        ON_BN_CLICKED(kMultiplierButtons[2], &T::OnBnClickedInterruptionMultiplier),
-        ON_BN_CLICKED(kMultiplierButtons[3], &T::OnBnClickedTransitMultiplier),
-        ON_BN_CLICKED(kMultiplierButtons[4], &T::OnBnClickedGeneralLiabilityMultiplier),
-        ON_BN_CLICKED(kMultiplierButtons[5], &T::OnBnClickedEmployerLiabilityMultiplier),
-        ON_BN_CLICKED(kMultiplierButtons[6], &T::OnBnClickedProductLiabilityMultiplier),
-        ON_BN_CLICKED(kMultiplierButtons[7], &T::OnBnClickedStudentLiabilityMultiplier),
+        ON_BN_CLICKED(kGlassMultiplierButton, &T::OnBnClickedGlassMultiplier),
+        ON_BN_CLICKED(kCourierMultiplierButton, &T::OnBnClickedCourierRobberyMultiplier),
+        ON_BN_CLICKED(kInterruptionMultiplierButton, &T::OnBnClickedInterruptionMultiplier),
+        ON_BN_CLICKED(kTransitMultiplierButton, &T::OnBnClickedTransitMultiplier),
+        ON_BN_CLICKED(kGeneralMultiplierButton, &T::OnBnClickedGeneralLiabilityMultiplier),
+        ON_BN_CLICKED(kEmployerMultiplierButton, &T::OnBnClickedEmployerLiabilityMultiplier),
+        ON_BN_CLICKED(kProductMultiplierButton, &T::OnBnClickedProductLiabilityMultiplier),
+        ON_BN_CLICKED(kPupilMultiplierButton, &T::OnBnClickedStudentLiabilityMultiplier),
         ON_BN_CLICKED(kDiscountInfo, &T::OnBnClickedDiscountInfo),
         ON_BN_CLICKED(kPriorityTradeInfo, &T::OnBnClickedPriorityTradeInfo),
         ON_BN_CLICKED(kInterruptionBaseInfo, &T::OnBnClickedInterruptionBaseInfo),

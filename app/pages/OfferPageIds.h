@@ -87,17 +87,19 @@ inline constexpr int kDiscountInfo = 1252;
 inline constexpr int kPriorityTradeInfo = 1253;
 inline constexpr int kInterruptionBaseInfo = 1254;
 
-// The multiplier buttons by slot of the offer-level internal multipliers: glass, courier
-// robbery, interruption, transit, general, employer's, product/service and pupils' liability.
-inline constexpr std::array<int, 8> kMultiplierButtons{1107, 1202, 1108, 1203, 1204, 1205, 1206, 1207};
-
 // The nine amount edits, in the order of the page's amount fields.
-inline constexpr std::array<int, 9> kAmountEdits{1069, 1074, 1080, 1081, 1082, 1086, 1097, 1098, 1122};
+inline constexpr std::array<int, 9> kAmountEdits{kCourierSum,       kInterruptionBase, kVehicleValues[0],
+                                                 kVehicleValues[1], kVehicleValues[2], kTurnover,
+                                                 kEmployees,        kPupils,           kSolarBase};
 // The lists with the long-list behaviour, and the three plain ones.
-inline constexpr std::array<int, 16> kLists{1006, 1015, 1056, 1057, 1067, 1070, 1090, 1091,
-                                            1092, 1093, 1101, 1102, 1103, 1106, 1109, 1110};
-inline constexpr std::array<int, 3> kPlainLists{1112, 1125, 1126};
-inline constexpr std::array<int, 3> kPickers{1163, 1164, 1165};
+inline constexpr std::array<int, 16> kLists{kGlassLimitList,    kInterruptionPeriod, kLiabilityDeductible,
+                                            kGeneralLimit,      kAgentList,          kLoyaltyList,
+                                            kFrequencyList,     kMethodList,         kEmployerLimit,
+                                            kProductLimit,      kBusinessPolicyList, kPriorityTradeList,
+                                            kQuantityList,      kSpecialistList,     kRiskList,
+                                            kDirectDebitList};
+inline constexpr std::array<int, 3> kPlainLists{kPaymentRuleList, kSolarPeriod, kSolarCoverKind};
+inline constexpr std::array<int, 3> kPickers{kInsuranceStart, kCoverStart, kInsuranceEnd};
 
 // The labels of the offer-level covers, which show the engine's figures for the page's values.
 inline constexpr int kFirstLossGlassPremium = 1016;
@@ -235,5 +237,19 @@ inline constexpr int kSolarBaseCaption = 1118;
 inline constexpr int kSolarPeriodCaption = 1119;
 inline constexpr int kSolarCoverKindCaption = 1120;
 inline constexpr int kSolarInterruptionAmountCaption = 1127;
+// The multiplier buttons of the offer-level internal multipliers, and the same by slot.
+inline constexpr int kGlassMultiplierButton = 1107;
+inline constexpr int kCourierMultiplierButton = 1202;
+inline constexpr int kInterruptionMultiplierButton = 1108;
+inline constexpr int kTransitMultiplierButton = 1203;
+inline constexpr int kGeneralMultiplierButton = 1204;
+inline constexpr int kEmployerMultiplierButton = 1205;
+inline constexpr int kProductMultiplierButton = 1206;
+inline constexpr int kPupilMultiplierButton = 1207;
+// By slot: glass, courier robbery, interruption, transit, general, employer's, product/service
+// and pupils' liability.
+inline constexpr std::array<int, 8> kMultiplierButtons{
+    kGlassMultiplierButton,   kCourierMultiplierButton, kInterruptionMultiplierButton, kTransitMultiplierButton,
+    kGeneralMultiplierButton, kEmployerMultiplierButton, kProductMultiplierButton,     kPupilMultiplierButton};
 
 }  // namespace offer_page

@@ -31,15 +31,12 @@ constexpr std::array<int, 15> kInnerFrames{kTransitCoverFrame,  kInterruptionPri
                                            kFixedTermFrame};
 constexpr std::array<int, 4> kPlainFrames{kGeneralFiguresFrame, kEmployerFiguresFrame, kProductFiguresFrame,
                                           kPupilFiguresFrame};
-constexpr std::array<int, 25> kBoldLabels{kFirstLossGlassPremium,
+constexpr std::array<int, 22> kBoldLabels{kFirstLossGlassPremium,
                                           kGlassPremiumCaption,
                                           kCourierPremiumCaption,
                                           kCourierPremium,
                                           kInterruptionPremiumCaption,
                                           kInterruptionPremium,
-                                          1035,
-                                          1036,
-                                          1037,
                                           kTransitTotalRate,
                                           kTransitDeductibleHeader,
                                           kTransitCoverCaption,
