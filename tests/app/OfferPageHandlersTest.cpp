@@ -7,6 +7,7 @@
 
 #include "OfferPageFixture.h"
 #include "app/dialogs/CDlgInfoEngedely.h"
+#include "app/pages/OfferPageIds.h"
 #include "app/shell/UserLevel.h"
 #include "document/FlagSet.h"
 #include "engine/TariffTables.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace offer_page_test;
+using namespace offer_page;
 
 constexpr UINT kModuleDialog = 529;
 constexpr UINT kInfoViewer = 146;
@@ -114,12 +116,12 @@ TEST_F(OfferPage, MultiplierButtonsOpenTheDialogOnlyForTheSwitchesThatMayChangeT
         const char* caption;
         const char* courierPremium;
     } cases[] = {
-        {"", 1202, 1, "2", false, "1.00", "7.500"},
-        {"/szf", 1202, 1, "2", false, "1.00", "7.500"},
-        {"/ksz", 1202, 1, "2", true, "2.00", "15.000"},
-        {"/kszf", 1203, 3, "0.9", true, "0.90", "7.500"},
-        {"/adm", 1207, 7, "1.25", true, "1.25", "7.500"},
-        {"/adm", 1202, 1, nullptr, true, "1.00", "7.500"},
+        {"", kCourierMultiplierButton, 1, "2", false, "1.00", "7.500"},
+        {"/szf", kCourierMultiplierButton, 1, "2", false, "1.00", "7.500"},
+        {"/ksz", kCourierMultiplierButton, 1, "2", true, "2.00", "15.000"},
+        {"/kszf", kTransitMultiplierButton, 3, "0.9", true, "0.90", "7.500"},
+        {"/adm", kPupilMultiplierButton, 7, "1.25", true, "1.25", "7.500"},
+        {"/adm", kCourierMultiplierButton, 1, nullptr, true, "1.00", "7.500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " " + std::to_string(c.button));
@@ -127,8 +129,8 @@ TEST_F(OfferPage, MultiplierButtonsOpenTheDialogOnlyForTheSwitchesThatMayChangeT
         CommandLine::Set("corvalinde", c.commandLine);
         const std::vector<double> before = OfferMultipliers();
         Run([&c, &before](CDialog&, CDlgAjanlat& page) {
-            ui::Type(page, 1069, "1000");
-            ASSERT_EQ(TextOf(page, 1020), "7.500");
+            ui::Type(page, kCourierSum, "1000");
+            ASSERT_EQ(TextOf(page, kCourierPremium), "7.500");
             if (c.opens) {
                 doubles::Dialogs().Expect(kModuleDialog, [&c](CDialog& dialog) {
                     EXPECT_EQ(TextOf(dialog, 1205), g_ModuleTable[5 + c.slot].Name);
@@ -142,7 +144,7 @@ TEST_F(OfferPage, MultiplierButtonsOpenTheDialogOnlyForTheSwitchesThatMayChangeT
             }
             ui::Click(page, c.button);
             EXPECT_EQ(TextOf(page, c.button), c.caption);
-            EXPECT_EQ(TextOf(page, 1020), c.courierPremium);
+            EXPECT_EQ(TextOf(page, kCourierPremium), c.courierPremium);
         });
         FinishScripts();
         std::vector<double> expected = before;
@@ -160,8 +162,8 @@ TEST_F(OfferPage, InformationButtonsShowTheirTexts) {
             const char* caption;
             int text;
         };
-        for (const Viewer& v : {Viewer{1252, "Információk az engedményekről", kDiscountsText},
-                                Viewer{1253, "Kiemelt szakmák listája", kPriorityTradesText}}) {
+        for (const Viewer& v : {Viewer{kDiscountInfo, "Információk az engedményekről", kDiscountsText},
+                                Viewer{kPriorityTradeInfo, "Kiemelt szakmák listája", kPriorityTradesText}}) {
             doubles::Dialogs().Expect(kInfoViewer, [&v](CDialog& dialog) {
                 EXPECT_EQ(dialog.GetWindowText().Utf8(), v.caption);
                 EXPECT_EQ(static_cast<CDlgInfoEngedely&>(dialog).m_DocumentId, v.text);
@@ -170,7 +172,7 @@ TEST_F(OfferPage, InformationButtonsShowTheirTexts) {
             ui::Click(page, v.button);
         }
         doubles::MessageBoxes().ExpectExactly(IDOK, "éves nyereség + folyamatos éves üzemi költségek");
-        ui::Click(page, 1254);
+        ui::Click(page, kInterruptionBaseInfo);
         ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
         EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
     });
@@ -185,15 +187,15 @@ TEST_F(OfferPage, TypedAmountsGoIntoTheirOwnFields) {
         int (*field)(const CDlgAjanlat&);
         bool solarInterruption;  // the edit belongs to the interruption of solar plants
     } cases[] = {
-        {1069, [](const CDlgAjanlat& p) { return p.m_CourierSum; }, false},
-        {1074, [](const CDlgAjanlat& p) { return p.m_InterruptionBase; }, false},
-        {1080, [](const CDlgAjanlat& p) { return p.m_VehicleValues[0]; }, false},
-        {1081, [](const CDlgAjanlat& p) { return p.m_VehicleValues[1]; }, false},
-        {1082, [](const CDlgAjanlat& p) { return p.m_VehicleValues[2]; }, false},
-        {1086, [](const CDlgAjanlat& p) { return p.m_Turnover; }, false},
-        {1097, [](const CDlgAjanlat& p) { return p.m_Employees; }, false},
-        {1098, [](const CDlgAjanlat& p) { return p.m_Pupils; }, false},
-        {1122, [](const CDlgAjanlat& p) { return p.m_SolarBase; }, true},
+        {kCourierSum, [](const CDlgAjanlat& p) { return p.m_CourierSum; }, false},
+        {kInterruptionBase, [](const CDlgAjanlat& p) { return p.m_InterruptionBase; }, false},
+        {kVehicleValues[0], [](const CDlgAjanlat& p) { return p.m_VehicleValues[0]; }, false},
+        {kVehicleValues[1], [](const CDlgAjanlat& p) { return p.m_VehicleValues[1]; }, false},
+        {kVehicleValues[2], [](const CDlgAjanlat& p) { return p.m_VehicleValues[2]; }, false},
+        {kTurnover, [](const CDlgAjanlat& p) { return p.m_Turnover; }, false},
+        {kEmployees, [](const CDlgAjanlat& p) { return p.m_Employees; }, false},
+        {kPupils, [](const CDlgAjanlat& p) { return p.m_Pupils; }, false},
+        {kSolarBase, [](const CDlgAjanlat& p) { return p.m_SolarBase; }, true},
     };
     Run([&cases](CDialog&, CDlgAjanlat& page) {
         int typed = 1'001;
@@ -222,18 +224,18 @@ TEST_F(OfferPage, TheTurnoverAddsAndRemovesTheSolarLiabilityExclusion) {
         SetSolarPlant(g_Offer.Sites[0]);
         Reload(page);
         ASSERT_NE(g_Offer.HasSolarPremium(), 0);
-        EXPECT_EQ(TextOf(page, 1198).find(exclusion), std::string::npos);
+        EXPECT_EQ(TextOf(page, kClauseBox).find(exclusion), std::string::npos);
         EXPECT_EQ(page.FindClauseMarker(), 0);
-        ui::Type(page, 1086, "5000");
+        ui::Type(page, kTurnover, "5000");
         EXPECT_NE(g_Offer.HasGeneralLiabilityPremium(), 0);
-        EXPECT_EQ(TextOf(page, 1198), exclusion);
+        EXPECT_EQ(TextOf(page, kClauseBox), exclusion);
         EXPECT_EQ(page.FindClauseMarker(), 1);
-        ui::Focus(page, 1086);
+        ui::Focus(page, kTurnover);
         ui::PressKey('A', /*control=*/true);
         ui::PressKey(VK_DELETE);
         EXPECT_EQ(page.m_Turnover, 0);
         EXPECT_EQ(g_Offer.HasGeneralLiabilityPremium(), 0);
-        EXPECT_EQ(TextOf(page, 1198), "");
+        EXPECT_EQ(TextOf(page, kClauseBox), "");
         EXPECT_EQ(page.FindClauseMarker(), 0);
     });
 }
@@ -248,9 +250,12 @@ TEST_F(OfferPage, ALowerGeneralLimitBringsTheOtherLimitsDownByListIndex) {
         int employer;
         int product;
     } cases[] = {
-        {"8 to 2 with employer 5 and product 1", true, {{1057, 8}, {1092, 5}, {1093, 1}, {1057, 2}}, 2, 1},
-        {"lowered to 5 with an employer's index of 2 of 3", false, {{1057, 6}, {1092, 2}, {1057, 5}}, 2, 1},
-        {"lowered to 1 with an employer's index of 2 of 3", false, {{1057, 6}, {1092, 2}, {1093, 2}, {1057, 1}}, 1, 1},
+        {"8 to 2 with employer 5 and product 1", true,
+         {{kGeneralLimit, 8}, {kEmployerLimit, 5}, {kProductLimit, 1}, {kGeneralLimit, 2}}, 2, 1},
+        {"lowered to 5 with an employer's index of 2 of 3", false,
+         {{kGeneralLimit, 6}, {kEmployerLimit, 2}, {kGeneralLimit, 5}}, 2, 1},
+        {"lowered to 1 with an employer's index of 2 of 3", false,
+         {{kGeneralLimit, 6}, {kEmployerLimit, 2}, {kProductLimit, 2}, {kGeneralLimit, 1}}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,17 +264,17 @@ TEST_F(OfferPage, ALowerGeneralLimitBringsTheOtherLimitsDownByListIndex) {
             for (int rule : {35, 36, 37}) g_OfferApprovals.GrantApproval(rule);
         Run([&c](CDialog&, CDlgAjanlat& page) {
             Reload(page);
-            if (!c.longLists) ASSERT_EQ(ListOf(page, 1092).GetCount(), 3);
+            if (!c.longLists) ASSERT_EQ(ListOf(page, kEmployerLimit).GetCount(), 3);
             for (const auto& [id, item] : c.choices) ui::ChooseItem(page, id, item);
             const int general = c.choices.back().second;
             EXPECT_EQ(page.m_GeneralLimit, general);
             EXPECT_EQ(g_Offer.Header.GeneralLiabilityLimitChoice, general);
             EXPECT_EQ(page.m_EmployerLimit, c.employer);
             EXPECT_EQ(g_Offer.Header.EmployerLiabilityLimitChoice, c.employer);
-            EXPECT_EQ(ListOf(page, 1092).GetCurSel(), c.employer);
+            EXPECT_EQ(ListOf(page, kEmployerLimit).GetCurSel(), c.employer);
             EXPECT_EQ(page.m_ProductLimit, c.product);
             EXPECT_EQ(g_Offer.Header.ProductLiabilityLimitChoice, c.product);
-            EXPECT_EQ(ListOf(page, 1093).GetCurSel(), c.product);
+            EXPECT_EQ(ListOf(page, kProductLimit).GetCurSel(), c.product);
         });
     }
 }
@@ -280,9 +285,9 @@ TEST_F(OfferPage, ALimitAboveTheGeneralLimitIsRefusedAndThePreviousOneRestored) 
         const char* message;
         int CAjanlat::* stored;
     } cases[] = {
-        {1092, "A munkáltatói felelősség kártérítési limite nem lehet magasabb, mint az általános felelősség kártérítési limite.",
+        {kEmployerLimit, "A munkáltatói felelősség kártérítési limite nem lehet magasabb, mint az általános felelősség kártérítési limite.",
          &CAjanlat::EmployerLiabilityLimitChoice},
-        {1093,
+        {kProductLimit,
          "A termék/szolgáltatói felelősség kártérítési limite nem lehet magasabb, mint az általános felelősség kártérítési limite.",
          &CAjanlat::ProductLiabilityLimitChoice},
     };
@@ -302,7 +307,7 @@ TEST_F(OfferPage, ALimitAboveTheGeneralLimitIsRefusedAndThePreviousOneRestored) 
             doubles::MessageBoxes().Finish();
             EXPECT_EQ(ListOf(page, c.list).GetCurSel(), 0);
             EXPECT_EQ(g_Offer.Header.*c.stored, 0);
-            EXPECT_EQ(c.list == 1092 ? page.m_EmployerLimit : page.m_ProductLimit, 0);
+            EXPECT_EQ(c.list == kEmployerLimit ? page.m_EmployerLimit : page.m_ProductLimit, 0);
         }
     });
 }
@@ -322,11 +327,11 @@ TEST_F(OfferPage, FuneralServicesAboveTenMillionAreWarnedBelowTheFiveFifteenPair
             SetLiableSite(g_Offer.Sites[0], c.activity);
             g_Offer.Header.NoProductLiability = 0;
             Reload(page);
-            ui::Type(page, 1086, c.turnover);
+            ui::Type(page, kTurnover, c.turnover);
             if (c.warned)
                 doubles::MessageBoxes().ExpectExactly(
                     IDOK, "10 millió Ft-nál magasabb árbevétel esetén a kártérítési limit nem lehet kisebb az 5/15-ös limitpárnál.");
-            ui::ChooseItem(page, 1093, 0);
+            ui::ChooseItem(page, kProductLimit, 0);
             doubles::MessageBoxes().Finish();
             EXPECT_EQ(page.m_ProductLimit, 0);
             EXPECT_EQ(g_Offer.Header.ProductLiabilityLimitChoice, 0);
@@ -341,43 +346,48 @@ TEST_F(OfferPage, AFixedTermTakesTheDiscountsAwayAndTellsAboutDirectDebit) {
         SCOPED_TRACE(method);
         g_Offer.ResetAll();
         Run([method](CDialog&, CDlgAjanlat& page) {
-            ui::ChooseItem(page, 1091, method);
-            if (method == kDirectDebit) ui::ChooseItem(page, 1110, 1);
-            ui::Click(page, 1066);
-            ASSERT_TRUE(IsChecked(page, 1066));
+            ui::ChooseItem(page, kMethodList, method);
+            if (method == kDirectDebit) ui::ChooseItem(page, kDirectDebitList, 1);
+            ui::Click(page, kTermDiscount);
+            ASSERT_TRUE(IsChecked(page, kTermDiscount));
 
             if (method == kDirectDebit) doubles::MessageBoxes().ExpectExactly(IDOK, kFixedTermDirectDebit);
-            ui::Click(page, 1073);
+            ui::Click(page, kTermFixed);
             EXPECT_EQ(doubles::MessageBoxes().Shown().size(), method == kDirectDebit ? 1u : 0u);
             doubles::MessageBoxes().Finish();
             EXPECT_EQ(page.m_TermKind, 1);
-            EXPECT_EQ(ListOf(page, 1091).GetCurSel(), method);
+            EXPECT_EQ(ListOf(page, kMethodList).GetCurSel(), method);
             EXPECT_EQ(page.m_PaymentMethod, method);
-            for (int id : {1106, 1109, 1110}) {
+            for (int id : {kSpecialistList, kRiskList, kDirectDebitList}) {
                 EXPECT_FALSE(IsEnabled(page, id)) << id;
                 EXPECT_EQ(ListOf(page, id).GetCurSel(), 0) << id;
             }
             EXPECT_EQ(page.m_DirectDebitDiscount, 0);
-            EXPECT_EQ(ListOf(page, 1112).GetCurSel(), 1);
+            EXPECT_EQ(ListOf(page, kPaymentRuleList).GetCurSel(), 1);
             EXPECT_EQ(page.m_PaymentRule, 1);
-            for (int id : {1163, 1165, 1087, 1105}) EXPECT_TRUE(IsEnabled(page, id)) << id;
-            for (int id : {1090, 1112, 1124, 1164, 1066, 1485}) EXPECT_FALSE(IsEnabled(page, id)) << id;
-            EXPECT_FALSE(IsChecked(page, 1066));
+            for (int id : {kInsuranceStart, kInsuranceEnd, kInsuranceStartCaption, kInsuranceEndCaption})
+                EXPECT_TRUE(IsEnabled(page, id)) << id;
+            for (int id : {kFrequencyList, kPaymentRuleList, kStartKnown, kCoverStart, kTermDiscount, kTermDiscountCaption})
+                EXPECT_FALSE(IsEnabled(page, id)) << id;
+            EXPECT_FALSE(IsChecked(page, kTermDiscount));
             EXPECT_EQ(page.m_TermDiscount, 0);
-            EXPECT_FALSE(IsVisible(page, 1325));
-            EXPECT_FALSE(IsVisible(page, 1332));
-            EXPECT_EQ(TextOf(page, 1324), "Szerződés egy összegben fizetendő díja");
-            EXPECT_EQ(TextOf(page, 1323), "Határozott idejű biztosítás tartam engedménye (70 %)");
+            EXPECT_FALSE(IsVisible(page, kInstalmentCaption));
+            EXPECT_FALSE(IsVisible(page, kInstalmentValue));
+            EXPECT_EQ(TextOf(page, kContractCaption), "Szerződés egy összegben fizetendő díja");
+            EXPECT_EQ(TextOf(page, kSurchargeCaption), "Határozott idejű biztosítás tartam engedménye (70 %)");
 
-            ui::Click(page, 1072);
+            ui::Click(page, kTermIndefinite);
             EXPECT_EQ(page.m_TermKind, 0);
-            for (int id : {1106, 1109, 1090, 1112, 1124, 1066, 1485}) EXPECT_TRUE(IsEnabled(page, id)) << id;
-            EXPECT_EQ(IsEnabled(page, 1110), method == kDirectDebit);
-            for (int id : {1163, 1165, 1087, 1105, 1164}) EXPECT_FALSE(IsEnabled(page, id)) << id;
-            EXPECT_TRUE(IsVisible(page, 1325));
-            EXPECT_TRUE(IsVisible(page, 1332));
-            EXPECT_EQ(TextOf(page, 1324), "Szerződés éves díja összesen");
-            EXPECT_EQ(TextOf(page, 1323), "Díjfizetési ütem miatti módosítás (6 %)");
+            for (int id : {kSpecialistList, kRiskList, kFrequencyList, kPaymentRuleList, kStartKnown, kTermDiscount,
+                           kTermDiscountCaption})
+                EXPECT_TRUE(IsEnabled(page, id)) << id;
+            EXPECT_EQ(IsEnabled(page, kDirectDebitList), method == kDirectDebit);
+            for (int id : {kInsuranceStart, kInsuranceEnd, kInsuranceStartCaption, kInsuranceEndCaption, kCoverStart})
+                EXPECT_FALSE(IsEnabled(page, id)) << id;
+            EXPECT_TRUE(IsVisible(page, kInstalmentCaption));
+            EXPECT_TRUE(IsVisible(page, kInstalmentValue));
+            EXPECT_EQ(TextOf(page, kContractCaption), "Szerződés éves díja összesen");
+            EXPECT_EQ(TextOf(page, kSurchargeCaption), "Díjfizetési ütem miatti módosítás (6 %)");
             EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
         });
     }
@@ -389,30 +399,30 @@ TEST_F(OfferPage, AFixedTermTakesTheDiscountsAwayAndTellsAboutDirectDebit) {
 TEST_F(OfferPage, ThePaymentMethodDecidesTheDirectDebitDiscountAndTheMandate) {
     g_Offer.Mandate.PrintThreeCopies = 0;
     Run([](CDialog&, CDlgAjanlat& page) {
-        ui::ChooseItem(page, 1091, kTransfer);
-        EXPECT_FALSE(IsEnabled(page, 1134));
-        ui::ChooseItem(page, 1091, kDirectDebit);
-        EXPECT_TRUE(IsEnabled(page, 1110));
-        EXPECT_TRUE(IsEnabled(page, 1134));
+        ui::ChooseItem(page, kMethodList, kTransfer);
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitButton));
+        ui::ChooseItem(page, kMethodList, kDirectDebit);
+        EXPECT_TRUE(IsEnabled(page, kDirectDebitList));
+        EXPECT_TRUE(IsEnabled(page, kDirectDebitButton));
         EXPECT_EQ(g_Offer.Mandate.PrintThreeCopies, 1);
-        ui::ChooseItem(page, 1110, 1);
+        ui::ChooseItem(page, kDirectDebitList, 1);
         EXPECT_EQ(page.m_DirectDebitDiscount, 1);
 
-        ui::ChooseItem(page, 1091, kTransfer);
-        EXPECT_FALSE(IsEnabled(page, 1110));
-        EXPECT_EQ(ListOf(page, 1110).GetCurSel(), 0);
+        ui::ChooseItem(page, kMethodList, kTransfer);
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitList));
+        EXPECT_EQ(ListOf(page, kDirectDebitList).GetCurSel(), 0);
         EXPECT_EQ(page.m_DirectDebitDiscount, 0);
-        EXPECT_FALSE(IsEnabled(page, 1134));
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitButton));
         EXPECT_EQ(page.m_PaymentMethod, kTransfer);
 
-        ui::Click(page, 1073);
+        ui::Click(page, kTermFixed);
         g_Offer.Mandate.PrintThreeCopies = 0;
         doubles::MessageBoxes().ExpectExactly(IDOK, kFixedTermDirectDebit);
-        ui::ChooseItem(page, 1091, kDirectDebit);
+        ui::ChooseItem(page, kMethodList, kDirectDebit);
         doubles::MessageBoxes().Finish();
         EXPECT_EQ(page.m_PaymentMethod, kDirectDebit);
-        EXPECT_FALSE(IsEnabled(page, 1110));
-        EXPECT_TRUE(IsEnabled(page, 1134));
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitList));
+        EXPECT_TRUE(IsEnabled(page, kDirectDebitButton));
         EXPECT_EQ(g_Offer.Mandate.PrintThreeCopies, 1);
     });
 }
@@ -420,43 +430,43 @@ TEST_F(OfferPage, ThePaymentMethodDecidesTheDirectDebitDiscountAndTheMandate) {
 // Monthly payment forces direct debit in the method list; the mandate button stays as it was.
 TEST_F(OfferPage, MonthlyPaymentForcesDirectDebitButLeavesTheMandateButton) {
     Run([](CDialog&, CDlgAjanlat& page) {
-        ui::ChooseItem(page, 1091, kTransfer);
-        ui::ChooseItem(page, 1091, kCheque);
-        ASSERT_FALSE(IsEnabled(page, 1134));
-        ui::ChooseItem(page, 1090, 0);
-        EXPECT_EQ(ListOf(page, 1091).GetCurSel(), kDirectDebit);
+        ui::ChooseItem(page, kMethodList, kTransfer);
+        ui::ChooseItem(page, kMethodList, kCheque);
+        ASSERT_FALSE(IsEnabled(page, kDirectDebitButton));
+        ui::ChooseItem(page, kFrequencyList, 0);
+        EXPECT_EQ(ListOf(page, kMethodList).GetCurSel(), kDirectDebit);
         EXPECT_EQ(page.m_PaymentMethod, kDirectDebit);
-        EXPECT_FALSE(IsEnabled(page, 1091));
-        EXPECT_TRUE(IsEnabled(page, 1110));
-        EXPECT_FALSE(IsEnabled(page, 1134));
-        EXPECT_EQ(TextOf(page, 1323), "Díjfizetési ütem miatti módosítás (9 %)");
+        EXPECT_FALSE(IsEnabled(page, kMethodList));
+        EXPECT_TRUE(IsEnabled(page, kDirectDebitList));
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitButton));
+        EXPECT_EQ(TextOf(page, kSurchargeCaption), "Díjfizetési ütem miatti módosítás (9 %)");
 
-        ui::ChooseItem(page, 1090, 3);
-        EXPECT_TRUE(IsEnabled(page, 1091));
+        ui::ChooseItem(page, kFrequencyList, 3);
+        EXPECT_TRUE(IsEnabled(page, kMethodList));
         EXPECT_EQ(page.m_PaymentFrequency, 3);
-        EXPECT_EQ(TextOf(page, 1323), "Díjfizetési ütem miatti módosítás (0 %)");
+        EXPECT_EQ(TextOf(page, kSurchargeCaption), "Díjfizetési ütem miatti módosítás (0 %)");
     });
 }
 
 TEST_F(OfferPage, TheKnownStartOfCoverEnablesItsDate) {
     Run([](CDialog&, CDlgAjanlat& page) {
-        EXPECT_FALSE(IsEnabled(page, 1164));
-        ui::Click(page, 1124);
+        EXPECT_FALSE(IsEnabled(page, kCoverStart));
+        ui::Click(page, kStartKnown);
         EXPECT_EQ(page.m_CoverStartKnown, 1);
-        EXPECT_TRUE(IsEnabled(page, 1164));
-        ui::Click(page, 1124);
+        EXPECT_TRUE(IsEnabled(page, kCoverStart));
+        ui::Click(page, kStartKnown);
         EXPECT_EQ(page.m_CoverStartKnown, 0);
-        EXPECT_FALSE(IsEnabled(page, 1164));
+        EXPECT_FALSE(IsEnabled(page, kCoverStart));
     });
 }
 
 TEST_F(OfferPage, ADatePickedInTheCalendarIsReadAtOnce) {
     Run([](CDialog&, CDlgAjanlat& page) {
-        ui::ChooseItem(page, 1091, kCheque);
-        ui::Click(page, 1073);  // a fixed term opens its two dates
+        ui::ChooseItem(page, kMethodList, kCheque);
+        ui::Click(page, kTermFixed);  // a fixed term opens its two dates
         struct Case { int id; COleDateTime CDlgAjanlat::*member; int year, month, day; };
-        for (const Case c : {Case{1163, &CDlgAjanlat::m_InsuranceStart, 2027, 3, 1},
-                             Case{1165, &CDlgAjanlat::m_InsuranceEnd, 2028, 2, 29}}) {
+        for (const Case c : {Case{kInsuranceStart, &CDlgAjanlat::m_InsuranceStart, 2027, 3, 1},
+                             Case{kInsuranceEnd, &CDlgAjanlat::m_InsuranceEnd, 2028, 2, 29}}) {
             SCOPED_TRACE(c.id);
             ui::ChooseDate(page, c.id, c.year, c.month, c.day);
             const COleDateTime& date = page.*c.member;
@@ -481,7 +491,7 @@ TEST_F(OfferPage, TheMandateGoesIntoTheOfferAndItsOlderPayerFieldsOnlyWithOk) {
         m.PaymentStart = COleDateTime(2026, 6, 1, 0, 0, 0);
         const CInkasszo before = m;
         Run([answer](CDialog&, CDlgAjanlat& page) {
-            ui::ChooseItem(page, 1091, kDirectDebit);
+            ui::ChooseItem(page, kMethodList, kDirectDebit);
             doubles::Dialogs().Expect(kMandateDialog, [answer](CDialog& dialog) {
                 ui::Click(dialog, 1128);  // another person pays
                 Retype(dialog, 168, "Kovács Ilona");
@@ -493,7 +503,7 @@ TEST_F(OfferPage, TheMandateGoesIntoTheOfferAndItsOlderPayerFieldsOnlyWithOk) {
                 ui::Type(dialog, 165, "Pécs, Bank tér 1.");
                 ui::Click(dialog, answer);
             });
-            ui::Click(page, 1134);
+            ui::Click(page, kDirectDebitButton);
         });
         FinishScripts();
         if (answer == IDCANCEL) {
@@ -604,10 +614,10 @@ TEST_F(OfferPage, TheClauseTextIsRebuiltFromTheChosenClauses) {
                 ChooseClauses(host.m_offerPage, c.bits, c.extensionCover);
                 ui::Click(dialog, IDOK);
             });
-            ui::Click(page, 1133);
+            ui::Click(page, kClausesButton);
             FinishScripts();
             EXPECT_EQ(g_Offer.OfferClauseText.Utf8(), c.text);
-            EXPECT_EQ(TextOf(page, 1198), WithCrLf(c.text));
+            EXPECT_EQ(TextOf(page, kClauseBox), WithCrLf(c.text));
         });
     }
 }
@@ -621,10 +631,10 @@ TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet
         g_Offer.Header.SpecialAgreementFreeText = "Régi szöveg";
         SetBit(&g_Offer.Header.ClauseFlags, 0, true);
         Reload(page);
-        ASSERT_TRUE(IsChecked(page, 1099));
-        ui::Click(page, 1099);
+        ASSERT_TRUE(IsChecked(page, kNoProductLiability));
+        ui::Click(page, kNoProductLiability);
         EXPECT_EQ(g_Offer.Header.NoProductLiability, 1);
-        const std::string clauseText = TextOf(page, 1198);
+        const std::string clauseText = TextOf(page, kClauseBox);
         EXPECT_EQ(clauseText, "Régi szöveg");
         doubles::Dialogs().Expect(kOfferClauses, [](CDialog& dialog) {
             EXPECT_EQ(g_Offer.Header.NoProductLiability, 0);
@@ -633,8 +643,8 @@ TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet
             ui::Click(dialog, 1219);
             ui::Click(dialog, IDCANCEL);
         });
-        ui::Click(page, 1133);
-        EXPECT_EQ(TextOf(page, 1198), clauseText);
+        ui::Click(page, kClausesButton);
+        EXPECT_EQ(TextOf(page, kClauseBox), clauseText);
         EXPECT_EQ(g_Offer.OfferClausePage, 0);
         EXPECT_TRUE(IsBitSet(g_Offer.Header.ClauseFlags, 0));
 
@@ -642,9 +652,9 @@ TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet
             ui::Click(dialog, 1219);
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1133);
+        ui::Click(page, kClausesButton);
         EXPECT_EQ(g_Offer.OfferClausePage, 1);
-        EXPECT_EQ(TextOf(page, 1198), clauseText);
+        EXPECT_EQ(TextOf(page, kClauseBox), clauseText);
     });
     FinishScripts();
 }
@@ -653,7 +663,7 @@ TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet
 TEST_F(OfferPage, TheSmeClausesAreOpenedOnTheOffersFlags) {
     g_Offer.SmeClauseFlags.Flags[3] = 1;
     Run([](CDialog&, CDlgAjanlat& page) {
-        ui::Type(page, 1113, "12345");
+        ui::Type(page, kLoyaltyPolicyNumber, "12345");
         doubles::Dialogs().Expect(kSmeClauses, [&page](CDialog& dialog) {
             EXPECT_EQ(page.m_LoyaltyPolicyNumber, "12345");
             auto& host = static_cast<CDlgZaradekKKV&>(dialog);
@@ -661,7 +671,7 @@ TEST_F(OfferPage, TheSmeClausesAreOpenedOnTheOffersFlags) {
             ui::Click(host.m_smePage, 1266);
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1135);
+        ui::Click(page, kSmeClausesButton);
     });
     FinishScripts();
     EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[0], 1);
@@ -675,7 +685,8 @@ TEST_F(OfferPage, TheSmeClausesAreOpenedOnTheOffersFlags) {
 TEST_F(OfferPage, CheckBoxesAndRadiosArePaintedWithThePagesOneBrush) {
     Run([](CDialog&, CDlgAjanlat& page) {
         const CBrush* first = nullptr;
-        for (int id : {1005, 1004, 1072, 1073, 1038, 1039, 1066, 1071, 1123, 1124, 1099}) {
+        for (int id : {kGlassItemised, kGlassFirstLoss, kTermIndefinite, kTermFixed, kTransitLoading, kTransitTheft,
+                       kTermDiscount, kStartUpDiscount, kNoTurnover, kStartKnown, kNoProductLiability}) {
             RecordingDevice device(10, 10, 96, 96, false);
             CDC dc(device);
             const auto* brush = reinterpret_cast<const CBrush*>(page.SendMessage(
@@ -693,7 +704,7 @@ TEST_F(OfferPage, CheckBoxesAndRadiosArePaintedWithThePagesOneBrush) {
 
 TEST_F(OfferPage, EnterAndEscCloseNothing) {
     Run([](CDialog& window, CDlgAjanlat& page) {
-        ui::Type(page, 1075, "Teherautó");
+        ui::Type(page, kVehicleNames[0], "Teherautó");
         ui::PressKey(VK_RETURN);
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(window.HasEnded());
@@ -728,36 +739,36 @@ TEST_F(OfferPage, APersonWorksThroughAFilledOffer) {
         Screenshot(window, "1_page");
 
         // The courier robbery at 1 000 eFt: 7 500 Ft, doubled by its multiplier.
-        ui::Type(page, 1069, "1000");
+        ui::Type(page, kCourierSum, "1000");
         doubles::Dialogs().Expect(kModuleDialog, [](CDialog& dialog) {
             Retype(dialog, 1100, "2");
             Screenshot(dialog, "2_multiplier_529");
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1202);
-        EXPECT_EQ(TextOf(page, 1202), "2.00");
-        EXPECT_EQ(TextOf(page, 1020), "15.000");
+        ui::Click(page, kCourierMultiplierButton);
+        EXPECT_EQ(TextOf(page, kCourierMultiplierButton), "2.00");
+        EXPECT_EQ(TextOf(page, kCourierPremium), "15.000");
 
-        for (int button : {1252, 1253}) {
+        for (int button : {kDiscountInfo, kPriorityTradeInfo}) {
             doubles::Dialogs().Expect(kInfoViewer, [button](CDialog& dialog) {
-                Screenshot(dialog, button == 1252 ? "3_discounts_146" : "4_priority_trades_146");
+                Screenshot(dialog, button == kDiscountInfo ? "3_discounts_146" : "4_priority_trades_146");
                 ui::Click(dialog, IDOK);
             });
             ui::Click(page, button);
         }
         doubles::MessageBoxes().ExpectExactly(IDOK, "éves nyereség + folyamatos éves üzemi költségek");
-        ui::Click(page, 1254);
+        ui::Click(page, kInterruptionBaseInfo);
 
-        ui::Type(page, 1086, "80000");
-        ui::Type(page, 1097, "12");
-        ui::ChooseItem(page, 1057, 4);
-        ui::ChooseItem(page, 1092, 3);
+        ui::Type(page, kTurnover, "80000");
+        ui::Type(page, kEmployees, "12");
+        ui::ChooseItem(page, kGeneralLimit, 4);
+        ui::ChooseItem(page, kEmployerLimit, 3);
         EXPECT_EQ(g_Offer.Header.GeneralLiabilityLimitChoice, 4);
         EXPECT_EQ(g_Offer.Header.EmployerLiabilityLimitChoice, 3);
-        ui::ChooseItem(page, 1057, 2);
-        EXPECT_EQ(ListOf(page, 1092).GetCurSel(), 2);
+        ui::ChooseItem(page, kGeneralLimit, 2);
+        EXPECT_EQ(ListOf(page, kEmployerLimit).GetCurSel(), 2);
 
-        ui::ChooseItem(page, 1091, kDirectDebit);
+        ui::ChooseItem(page, kMethodList, kDirectDebit);
         doubles::Dialogs().Expect(kMandateDialog, [](CDialog& dialog) {
             ui::Click(dialog, 1128);  // another person pays
             ui::Type(dialog, 168, "Kovács Ilona");
@@ -768,7 +779,7 @@ TEST_F(OfferPage, APersonWorksThroughAFilledOffer) {
             Screenshot(dialog, "5_mandate_167");
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1134);
+        ui::Click(page, kDirectDebitButton);
         EXPECT_EQ(g_Offer.Mandate.SignedAt, "Szeged");
         EXPECT_EQ(g_Offer.MandateAccount1, "11773016");
         EXPECT_EQ(g_Offer.MandatePayerChoice, 3);
@@ -777,7 +788,7 @@ TEST_F(OfferPage, APersonWorksThroughAFilledOffer) {
             Screenshot(dialog, "6_sme_clauses_538");
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1135);
+        ui::Click(page, kSmeClausesButton);
 
         doubles::Dialogs().Expect(kOfferClauses, [](CDialog& dialog) {
             auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
@@ -785,8 +796,8 @@ TEST_F(OfferPage, APersonWorksThroughAFilledOffer) {
             Screenshot(dialog, "7_offer_clauses_526");
             ui::Click(dialog, IDOK);
         });
-        ui::Click(page, 1133);
-        EXPECT_EQ(TextOf(page, 1198), StringText(656) + "\r\nSaját megállapodás");
+        ui::Click(page, kClausesButton);
+        EXPECT_EQ(TextOf(page, kClauseBox), StringText(656) + "\r\nSaját megállapodás");
 
         ui::DragVerticalThumb(page, 1350);
         Screenshot(window, "8_page_discounts");
