@@ -5,6 +5,7 @@
 // what was typed and every premium the same.
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -117,7 +118,8 @@ void ChooseWatchingPremium(CDialog& window, CWnd& page, int id, int index) {
 // it as "(6 %)"; a new site page's laptop lists start on "nem laptop" while the rows hold "---",
 // which a loaded offer shows.
 bool ShowsTemplateUntilLoaded(int tab, UINT id) {
-    return (tab == kOfferTab && id == 1323) || (tab == kSiteTab && id >= 1594 && id <= 1596);
+    return (tab == kOfferTab && id == offer_page::kSurchargeCaption) ||
+           (tab == kSiteTab && std::ranges::count(site_sheet::kLaptopListIds, static_cast<int>(id)) > 0);
 }
 
 // The page shown in the main window; a tall one scrolled to its top and to its bottom.

@@ -21,6 +21,7 @@
 #include "app/dialogs/CDlgAdmin.h"
 #include "app/dialogs/CDlgFeljegyzes.h"
 #include "app/pages/CoverSheetIds.h"
+#include "app/shell/MainWindowIds.h"
 #include "document/ShellGlobals.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/Screenshot.h"
@@ -35,7 +36,7 @@ using namespace site_sheet;
 
 constexpr int kCoverTab = 2;
 constexpr int kSeveralBuildingsBox = kSeveralBuildingsBoxId;
-constexpr int kKvxBox = 1212;
+using main_window::kKvxBox;
 
 QWidget* WidgetOf(CWnd& window, int id) { return window.GetDlgItem(id)->m_hWnd->widget; }
 

@@ -1,8 +1,9 @@
 // The test form of the program's own controls (template 960 of controls_test.rc): two amount
-// edits (1001 bound as every page binds one, 1002 allowed a sign to try the control's own sign
-// rules), a plain edit to move the focus to, the attachment edit, two wide combo boxes and a plain
-// one, and five separators. The fixture installs the test resources and runs the form modally
-// with a script, as a person would use it; its "Kilépés" button is the main window's exit button.
+// edits (kAmountEdit bound as every page binds one, kSignedEdit allowed a sign to try the
+// control's own sign rules), a plain edit to move the focus to, the attachment edit, two wide
+// combo boxes and a plain one, and five separators. The fixture installs the test resources and
+// runs the form modally with a script, as a person would use it; its "Kilépés" button is the main
+// window's exit button.
 #pragma once
 
 #include <functional>

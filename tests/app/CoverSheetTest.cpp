@@ -30,6 +30,14 @@ using cover_sheet::kAddresseeFax;
 using cover_sheet::kSalutationName;
 using cover_sheet::kSalutationTitle;
 using cover_sheet::kSaveButton;
+using cover_sheet::kRightSignatoryName;
+using cover_sheet::kRightSignatoryPosition;
+using cover_sheet::kLeftSignatoryName;
+using cover_sheet::kLeftSignatoryPosition;
+using cover_sheet::kEmail;
+using cover_sheet::kPhone;
+using cover_sheet::kFax;
+using cover_sheet::kClerk;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 
@@ -51,10 +59,14 @@ struct SettingsText {
     const char* value;
 };
 const SettingsText kSettingsTexts[] = {
-    {&CFedlap::RightSignatoryName, 1173, "Jobb Aláíró"},   {&CFedlap::RightSignatoryPosition, 1174, "igazgató"},
-    {&CFedlap::LeftSignatoryName, 1175, "Bal Aláíró"},     {&CFedlap::LeftSignatoryPosition, 1176, "osztályvezető"},
-    {&CFedlap::Email, 1180, "ugyintezo@example.hu"},       {&CFedlap::Phone, 1178, "+36 1 234 5678"},
-    {&CFedlap::Fax, 1179, "+36 1 234 5679"},               {&CFedlap::Clerk, 1177, "Ügyes Ödön"},
+    {&CFedlap::RightSignatoryName, kRightSignatoryName, "Jobb Aláíró"},
+    {&CFedlap::RightSignatoryPosition, kRightSignatoryPosition, "igazgató"},
+    {&CFedlap::LeftSignatoryName, kLeftSignatoryName, "Bal Aláíró"},
+    {&CFedlap::LeftSignatoryPosition, kLeftSignatoryPosition, "osztályvezető"},
+    {&CFedlap::Email, kEmail, "ugyintezo@example.hu"},
+    {&CFedlap::Phone, kPhone, "+36 1 234 5678"},
+    {&CFedlap::Fax, kFax, "+36 1 234 5679"},
+    {&CFedlap::Clerk, kClerk, "Ügyes Ödön"},
 };
 
 class CoverSheet : public ShellTest {
@@ -110,8 +122,8 @@ TEST_F(CoverSheet, ItsTextsReachTheSettingsWithEveryCopyAndNeverComeBack) {
         for (const SettingsText& kept : kSettingsTexts) EXPECT_EQ(g_CoverSheetSettings.*kept.text, kept.value);
 
         CDlgKalkulacio& page = OpenCoverSheet(window);
-        page.SetDlgItemText(1177, "Ügyes Ödön Jr.");
-        page.SetDlgItemText(1173, "Jobb Aláíró Sr.");
+        page.SetDlgItemText(kClerk, "Ügyes Ödön Jr.");
+        page.SetDlgItemText(kRightSignatoryName, "Jobb Aláíró Sr.");
         ui::ClickTab(tabs, kOfferTab);  // leaving the tab copies the page in part
         EXPECT_EQ(g_CoverSheetSettings.Clerk, "Ügyes Ödön Jr.");
         EXPECT_EQ(g_CoverSheetSettings.RightSignatoryName, "Jobb Aláíró Sr.");
@@ -121,7 +133,7 @@ TEST_F(CoverSheet, ItsTextsReachTheSettingsWithEveryCopyAndNeverComeBack) {
         g_Offer.PartyName = "Béta Zrt";
         CopyDocumentToPage(tabs, kCoverTab, true);
         EXPECT_EQ(TextOf(page, kPartyName), "Béta Zrt");
-        EXPECT_EQ(TextOf(page, 1177), "Ügyes Ödön Jr.");
+        EXPECT_EQ(TextOf(page, kClerk), "Ügyes Ödön Jr.");
         window.EndDialog(IDCANCEL);
     }, nullptr);
 }
@@ -222,7 +234,7 @@ TEST_F(CoverSheet, AFailedSaveIsToldAndKeepsTheOldFile) {
     const CString path = (folder / "Corvalinde.fd").string().c_str();
     doubles::MessageBoxes().ExpectExactly(IDOK, "A beállítások mentése nem sikerült:\n" + path);
     Run([](CDialog&, CDlgKalkulacio& page) {
-        page.SetDlgItemText(1177, "Új Ügyintéző");
+        page.SetDlgItemText(kClerk, "Új Ügyintéző");
         CFileFault refused(CFileFault::open, EACCES);
         ui::Click(page, kSaveButton);
         EXPECT_TRUE(refused.Fired());

@@ -271,7 +271,7 @@ TEST_F(GeneralDataPage, ALoadedOfferIsShownWithTheRowsItsDataEnable) {
         COleDateTime birth;  // the offer's dates start without a value
         static_cast<CDateTimeCtrl*>(page.GetDlgItem(kRepresentativeBirthDate))->GetTime(birth);
         EXPECT_EQ(birth.GetStatus(), COleDateTime::null);
-        // 1141 holds a text of older files: carried along, never shown.
+        // The legacy mandate text holds a text of older files: carried along, never shown.
         EXPECT_FALSE(page.GetDlgItem(kLegacyMandateText)->IsWindowVisible());
         EXPECT_FALSE(IsEnabled(page, kLegacyMandateText));
 

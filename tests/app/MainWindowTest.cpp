@@ -340,9 +340,9 @@ TEST_F(MainWindow, KvxTurnsTheOneSiteIntoAShoppingCentreAndBack) {
         EXPECT_EQ(g_ApprovalFlagsA & kKvxBits, kKvxBits);
         ExpectKvxPages(window, kKvxOn);
         EXPECT_EQ(site.GetDlgItem(site_sheet::kActivityButtonId)->GetWindowText(), "Tev.kód: 5200");
-        EXPECT_EQ(site.GetDlgItem(1144)->GetWindowText(), "Pláza");
-        EXPECT_EQ(site.GetDlgItem(1334)->GetWindowText(), "Veszélyosztály (3)");
-        EXPECT_EQ(site.GetDlgItem(1312)->GetWindowText(), "Veszélyosztály (2)");
+        EXPECT_EQ(site.GetDlgItem(site_sheet::kActivityNameId)->GetWindowText(), "Pláza");
+        EXPECT_EQ(site.GetDlgItem(site_sheet::kFireClassLabelId)->GetWindowText(), "Veszélyosztály (3)");
+        EXPECT_EQ(site.GetDlgItem(site_sheet::kBurglaryClassLabelId)->GetWindowText(), "Veszélyosztály (2)");
 
         // The mode's own choices, taken as the user takes them; they reach the offer.
         ui::ChooseItem(site, site_sheet::kPropertyDeductibleListId, 7);

@@ -8,7 +8,9 @@
 
 #include "AcceptanceFixture.h"
 #include "ToolkitDialogDriver.h"
+#include "app/pages/OfferPageIds.h"
 #include "app/shell/CDlgNyomtatas.h"
+#include "app/shell/MainWindowIds.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/testing/UserInput.h"
@@ -20,10 +22,6 @@ using namespace toolkit_test;
 
 constexpr UINT kApprovalSheet = 527;
 constexpr UINT kPrintDialog = 522;
-constexpr int kApprovalsButton = 1171;
-constexpr int kInsertSiteButton = 1103;
-constexpr int kKvxBox = 1212;
-constexpr int kPriorityTradeList = 1102;  // "Kiemelt szakma" on the offer page
 constexpr int kSheetPrintButton = 1157;
 constexpr int kDownloadButton = 1473;     // the declaration's "Termékismertető dokumentum letöltése"
 constexpr int kPremiumPdfButton = 1105;   // "Díjkalkuláció"
@@ -301,13 +299,14 @@ TEST_F(ModalKeys, AMessageBoxOverTheMainWindowTakesItsOwnKeys) {
         StartInFreshFolder("/kvx");
         RealToolkitDialogs real;
         RunProgram([&](CDialog& window) {
-            ui::Click(window, kKvxBox);
+            ui::Click(window, main_window::kKvxBox);
             ASSERT_EQ(g_KvxMode, 1);
             CTavTabCtrl& tabs = TabsOf(window);
             ui::ClickTab(tabs, 0);
-            auto* list = qobject_cast<QComboBox*>(tabs.GetPage(0)->GetDlgItem(kPriorityTradeList)->m_hWnd->widget);
+            auto* list =
+                qobject_cast<QComboBox*>(tabs.GetPage(0)->GetDlgItem(offer_page::kPriorityTradeList)->m_hWnd->widget);
             ASSERT_TRUE(list);
-            ui::Focus(*tabs.GetPage(0), kPriorityTradeList);
+            ui::Focus(*tabs.GetPage(0), offer_page::kPriorityTradeList);
             list->showPopup();
             Press(Qt::Key_Escape);
             EXPECT_FALSE(list->view()->isVisible());
@@ -318,7 +317,7 @@ TEST_F(ModalKeys, AMessageBoxOverTheMainWindowTakesItsOwnKeys) {
                 return c.keys(box);
             });
             const int sites = tabs.GetSiteCount();
-            ui::Click(window, kInsertSiteButton);
+            ui::Click(window, main_window::kInsertSiteButton);
             EXPECT_EQ(driver.Handled(), 1);
             ExpectMainWindowUntouched(window, driver);
             EXPECT_EQ(tabs.GetSiteCount(), sites);
@@ -341,7 +340,7 @@ TEST_F(ModalKeys, OurPrintDialogAndItsSaveDialogKeepTheirKeys) {
             doubles::Dialogs().Expect(kPrintDialog, [&](CDialog& print) {
                 ui::Focus(print, 1250);
                 ui::PressKey(VK_TAB);
-                EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), 1105);
+                EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), kPremiumPdfButton);
                 ui::PressKey('X');
                 driver.Expect(&ReturnKey);
                 ui::Click(print, kPremiumPdfButton);
@@ -385,7 +384,7 @@ TEST_F(ModalKeys, ThePrintDialogOfTheApprovalSheetTakesItsOwnKeys) {
                 EXPECT_FALSE(sheet.HasEnded()) << "the sheet took a key of the print dialog";
                 sheet.EndDialog(IDCANCEL);
             });
-            ui::Click(window, kApprovalsButton);
+            ui::Click(window, main_window::kApprovalsButton);
             ExpectMainWindowUntouched(window, driver);
             window.EndDialog(IDCANCEL);
         });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include <QScreen>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Resources.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/Screenshot.h"
+#include "site/SiteSheetIds.h"
 #include "site/dialogs/CDlgNaperomu.h"
 #include "tests/app/SiteSheetFixture.h"
 
@@ -20,26 +22,29 @@ namespace {
 
 using namespace site_sheet_test;
 using layout_check::Fault;
+using namespace site_sheet;
 
 struct Accepted {
     const char* window;
     int control;
-    const char* what;  // how the fault's description starts
+    std::string what;  // how the fault's description starts
     const char* reason;
 };
+
+std::string Across(int control) { return "lies across " + std::to_string(control); }
 
 constexpr const char* kOnTheBand =
     "the heading band of the equipment or computer table runs across the page; the page puts the table's "
     "check box and button, its multiplier and the information button on the band, left and right of the "
     "centred heading";
 const Accepted kAccepted[] = {
-    {"521 site sheet", 1504, "lies across 1581", kOnTheBand},
-    {"521 site sheet", 1504, "lies across 1586", kOnTheBand},
-    {"521 site sheet", 1504, "lies across 602", kOnTheBand},
-    {"521 site sheet", 1515, "lies across 1582", kOnTheBand},
-    {"521 site sheet", 1515, "lies across 1587", kOnTheBand},
-    {"521 site sheet", 1515, "lies across 1939", kOnTheBand},
-    {"521 site sheet", 1515, "lies across 604", kOnTheBand},
+    {"521 site sheet", kEquipmentHeadingId, Across(kEquipmentTableButtonId), kOnTheBand},
+    {"521 site sheet", kEquipmentHeadingId, Across(kEquipmentTableBoxId), kOnTheBand},
+    {"521 site sheet", kEquipmentHeadingId, Across(kElectricalMultiplierButtonId), kOnTheBand},
+    {"521 site sheet", kComputerHeadingId, Across(kComputerTableButtonId), kOnTheBand},
+    {"521 site sheet", kComputerHeadingId, Across(kComputerTableBoxId), kOnTheBand},
+    {"521 site sheet", kComputerHeadingId, Across(kComputerInfoButtonId), kOnTheBand},
+    {"521 site sheet", kComputerHeadingId, Across(kComputerMultiplierButtonId), kOnTheBand},
     {"541", 1129, "lies across 1130",
      "the two deductible lists share one place: a module's tick shows its own list and hides the other; with "
      "neither module both stand there disabled on \"-\""},
@@ -53,7 +58,7 @@ bool IsAccepted(const Fault& fault) {
     return false;
 }
 
-constexpr int kPremiumLabel = 1116;
+using main_window::kPremiumLabel;
 // The widest contract premium the label shows: ten digits with their group dots.
 constexpr const char* kWidestPremium = "Díj:8.888.888.888";
 
