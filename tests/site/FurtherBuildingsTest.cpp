@@ -29,6 +29,7 @@
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgKiterjesztettL.h"
 #include "site/dialogs/FurtherBuildingIds.h"
+#include "site/dialogs/TableEditorIds.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindo
 
 CCheckListCtrl& ListOf(CDialog& dialog) { return static_cast<CDlgKiterjesztettL&>(dialog).m_list; }
 
-CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
+CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(table_editor::kGridId)); }
 
 // Empties the edit and types the text, as a person selecting the field's text and typing over it.
 void Retype(CDialog& dialog, int id, const char* text) {
