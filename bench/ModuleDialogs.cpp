@@ -14,6 +14,7 @@
 #include "site/dialogs/ActivityPickerTexts.h"
 #include "site/dialogs/CDlgNaperomu.h"
 #include "site/dialogs/CTEAORDlg.h"
+#include "site/dialogs/SolarDialogIds.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ static void SolarRefreshPerKeystroke(benchmark::State& state) {
     const char* const typed[] = {"1", "10", "100", "1000", "10000"};
     size_t next = 0;
     for (auto _ : state) {
-        dialog.GetDlgItem(1277)->SetWindowText(typed[next]);
+        dialog.GetDlgItem(solar_dialog::kSumId)->SetWindowText(typed[next]);
         next = (next + 1) % std::size(typed);
     }
     if (dialog.m_SumInsured == 0) state.SkipWithError("the sum did not reach the dialog");

@@ -13,6 +13,7 @@
 #include "site/dialogs/CDlgKiterjesztettL.h"
 #include "site/dialogs/CDlgKiterjesztettR.h"
 #include "site/dialogs/CDlgTablazat.h"
+#include "site/dialogs/FurtherBuildingIds.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ static void KeystrokeInABuildingSum(benchmark::State& state) {
     const char* const typed[] = {"1", "12", "123", "1234", "12345"};
     size_t next = 0;
     for (auto _ : state) {
-        dialog.GetDlgItem(1232)->SetWindowText(typed[next]);
+        dialog.GetDlgItem(building_editor::kBuildingOwnId)->SetWindowText(typed[next]);
         next = (next + 1) % std::size(typed);
     }
     if (dialog.m_building.BuildingOwn == g_Offer.Sites[0].Buildings[0].BuildingOwn)

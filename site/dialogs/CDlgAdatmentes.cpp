@@ -3,26 +3,13 @@
 #include "app/controls/DialogDisplay.h"
 #include "document/CAdatmentes.h"
 #include "platform/gui/DataExchange.h"
+#include "site/dialogs/DataRecoveryIds.h"
+
+using namespace data_recovery;
 
 namespace {
 
 constexpr UINT kTemplate = 153;
-
-// The controls of one row, by row type (10 and 12 in the package 3 group, 11 and 13 in package 4).
-struct RowControls {
-    int pieces;
-    int cover;
-    int limit;
-    int rate;
-    int premium;
-};
-constexpr std::array<RowControls, 4> kRows{{
-    {1159, 1147, 1150, 1932, 1061},  // 10
-    {1160, 1149, 1151, 1933, 1062},  // 11
-    {1166, 1164, 1165, 1935, 1064},  // 12
-    {1162, 1158, 1161, 1934, 1063},  // 13
-}};
-constexpr std::array<int, 5> kHeadingIds{1152, 1153, 1154, 1155, 1156};
 
 int RowType(size_t row) { return CAdatmentes::kFirstRowType + static_cast<int>(row); }
 
@@ -33,14 +20,14 @@ CDlgAdatmentes::CDlgAdatmentes(CWnd* parent) : CDialog(kTemplate, parent) {}
 const MessageMap* CDlgAdatmentes::GetMessageMap() const {
     using T = CDlgAdatmentes;
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_CBN_SELCHANGE(kRows[0].pieces, &T::OnCbnSelchangeRowChoice),
-        ON_CBN_SELCHANGE(kRows[1].pieces, &T::OnCbnSelchangeRowChoice),
-        ON_CBN_SELCHANGE(kRows[2].pieces, &T::OnCbnSelchangeRowChoice),
-        ON_CBN_SELCHANGE(kRows[3].pieces, &T::OnCbnSelchangeRowChoice),
-        ON_CBN_SELCHANGE(kRows[0].cover, &T::OnCbnSelchangeRowChoice),
-        ON_CBN_SELCHANGE(kRows[1].cover, &T::OnCbnSelchangeRowChoice),
-        ON_CBN_SELCHANGE(kRows[2].cover, &T::OnCbnSelchangeRowChoice),
-        ON_CBN_SELCHANGE(kRows[3].cover, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[0].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[1].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[2].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[3].pieces, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[0].cover, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[1].cover, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[2].cover, &T::OnCbnSelchangeRowChoice),
+        ON_CBN_SELCHANGE(kRowIds[3].cover, &T::OnCbnSelchangeRowChoice),
     });
     return &map;
 }
@@ -48,7 +35,7 @@ const MessageMap* CDlgAdatmentes::GetMessageMap() const {
 BOOL CDlgAdatmentes::OnInitDialog() {
     // Binds the controls; the lists are still empty, so no values are shown yet.
     CDialog::OnInitDialog();
-    for (size_t row = 0; row < kRows.size(); ++row) {
+    for (size_t row = 0; row < kRowIds.size(); ++row) {
         const int type = RowType(row);
         for (int n = 0; n < CAdatmentes::GetCoverChoiceCount(type); ++n)
             m_CoverLists[row].AddString(CAdatmentes::GetCoverChoiceText(type, n));
@@ -63,21 +50,21 @@ BOOL CDlgAdatmentes::OnInitDialog() {
 void CDlgAdatmentes::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     for (size_t i = 0; i < kHeadingIds.size(); ++i) DDX_Control(dx, kHeadingIds[i], m_Headings[i]);
-    for (size_t row = 0; row < kRows.size(); ++row) {
-        DDX_Control(dx, kRows[row].pieces, m_PieceLists[row]);
-        DDX_Control(dx, kRows[row].cover, m_CoverLists[row]);
-        DDX_CBIndex(dx, kRows[row].pieces, m_Pieces[row]);
-        DDX_CBIndex(dx, kRows[row].cover, m_Cover[row]);
+    for (size_t row = 0; row < kRowIds.size(); ++row) {
+        DDX_Control(dx, kRowIds[row].pieces, m_PieceLists[row]);
+        DDX_Control(dx, kRowIds[row].cover, m_CoverLists[row]);
+        DDX_CBIndex(dx, kRowIds[row].pieces, m_Pieces[row]);
+        DDX_CBIndex(dx, kRowIds[row].cover, m_Cover[row]);
     }
     // The values of a row follow its lists in both directions.
-    for (size_t row = 0; row < kRows.size(); ++row) {
+    for (size_t row = 0; row < kRowIds.size(); ++row) {
         if (m_CoverLists[row].GetCount() == 0 || m_CoverLists[row].GetCurSel() < 0) continue;
         const int type = RowType(row);
         const int cover = m_Cover[row];
-        DDX_ShowAmount(dx, kRows[row].limit, static_cast<unsigned>(CAdatmentes::GetPackageSumInsured(type, cover)));
-        DDX_ShowDouble2(dx, kRows[row].rate, CAdatmentes::GetPackageRate(type, cover) * 1000);
+        DDX_ShowAmount(dx, kRowIds[row].limit, static_cast<unsigned>(CAdatmentes::GetPackageSumInsured(type, cover)));
+        DDX_ShowDouble2(dx, kRowIds[row].rate, CAdatmentes::GetPackageRate(type, cover) * 1000);
         const int premium = CAdatmentes::CalcRoundedRowPremium(type, cover, m_Pieces[row]);
-        DDX_ShowAmount(dx, kRows[row].premium, static_cast<unsigned>(premium));
+        DDX_ShowAmount(dx, kRowIds[row].premium, static_cast<unsigned>(premium));
     }
 }
 

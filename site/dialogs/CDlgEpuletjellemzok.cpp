@@ -5,15 +5,13 @@
 #include "document/ProgramGlobals.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/DataExchange.h"
+#include "site/dialogs/BuildingCharacteristicsIds.h"
+
+using namespace building_characteristics;
 
 namespace {
 
 constexpr UINT kTemplate = 531;
-constexpr int kFloorCountEdit = 1100;
-constexpr int kFloorAreaEdit = 1102;
-constexpr int kConstructionYearEdit = 1268;
-constexpr int kStructureList = 1051;
-constexpr int kOccupiedList = 1052;
 constexpr int kOccupiedChoices = 3;
 constexpr UINT kEarliestYear = 1000;
 
@@ -30,8 +28,8 @@ UINT UnsignedOf(const CString& text) { return static_cast<UINT>(ParseInt(text));
 CDlgEpuletjellemzok::CDlgEpuletjellemzok(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 BOOL CDlgEpuletjellemzok::OnInitDialog() {
-    m_StructureList.SubclassDlgItem(kStructureList, this);
-    m_OccupiedList.SubclassDlgItem(kOccupiedList, this);
+    m_StructureList.SubclassDlgItem(kStructureListId, this);
+    m_OccupiedList.SubclassDlgItem(kOccupiedListId, this);
     for (int n = 0; n < CTelephely::GetWallMaterialCount(); ++n) m_StructureList.AddString(CTelephely::GetWallMaterialName(n));
     for (int n = 0; n < kOccupiedChoices; ++n) m_OccupiedList.AddString(CTelephely::GetYesNoText(n));
     m_FloorCountText = UnsignedText(m_FloorCount);
@@ -42,13 +40,13 @@ BOOL CDlgEpuletjellemzok::OnInitDialog() {
 
 void CDlgEpuletjellemzok::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_CBIndex(dx, kStructureList, m_Structure);
-    DDX_CBIndex(dx, kOccupiedList, m_PermanentlyOccupied);
-    DDX_Text(dx, kFloorCountEdit, m_FloorCountText);
+    DDX_CBIndex(dx, kStructureListId, m_Structure);
+    DDX_CBIndex(dx, kOccupiedListId, m_PermanentlyOccupied);
+    DDX_Text(dx, kFloorCountId, m_FloorCountText);
     DDV_MaxChars(dx, m_FloorCountText, 2);
-    DDX_Text(dx, kFloorAreaEdit, m_FloorAreaText);
+    DDX_Text(dx, kFloorAreaId, m_FloorAreaText);
     DDV_MaxChars(dx, m_FloorAreaText, 5);
-    DDX_Text(dx, kConstructionYearEdit, m_ConstructionYearText);
+    DDX_Text(dx, kConstructionYearId, m_ConstructionYearText);
     DDV_MaxChars(dx, m_ConstructionYearText, 4);
 }
 

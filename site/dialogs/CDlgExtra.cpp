@@ -9,18 +9,14 @@
 #include "platform/canvas/CDC.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
+#include "site/dialogs/ModuleMultiplierIds.h"
+
+using namespace module_multiplier;
 
 namespace {
 
 constexpr UINT kTemplate = 529;
-constexpr int kModuleName = 1205;
-constexpr int kValueLabel = 1143;
-constexpr int kValueEdit = 1100;
-constexpr int kExtraLabel = 1144;
-constexpr int kExtraEdit = 1268;
-constexpr int kAutoCalcBox = 1105;
-constexpr int kWineryNote = 1186;
-// Module 0 edits the basic cover in edit 1100 and the extended cover in this slot.
+// Module 0 edits the basic cover in the value edit and the extended cover in this slot.
 constexpr int kExtendedCoverSlot = 5;
 
 constexpr std::array<int, 15> kSlotOfModule{0, 1, 2, 4, 3, 0, 1, 2, 3, 4, 5, 6, 7, 6, 7};
@@ -38,31 +34,31 @@ CDlgExtra::CDlgExtra(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 void CDlgExtra::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, kValueEdit, m_Value);
+    DDX_Text(dx, kValueId, m_Value);
     DDV_MinMaxDouble(dx, m_Value, 0, 999);
-    DDX_Text(dx, kExtraEdit, m_ExtraValue);
+    DDX_Text(dx, kExtraValueId, m_ExtraValue);
     DDV_MinMaxDouble(dx, m_ExtraValue, 0, 999);
-    DDX_Check(dx, kAutoCalcBox, m_AutoCalc);
+    DDX_Check(dx, kAutoCalcBoxId, m_AutoCalc);
 }
 
 BOOL CDlgExtra::OnInitDialog() {
     CDialog::OnInitDialog();
-    CWnd* name = GetDlgItem(kModuleName);
+    CWnd* name = GetDlgItem(kModuleNameId);
     LOGFONT bold = name->GetFont()->GetLogFont();
     bold.lfWeight = FW_BOLD;
     m_BoldFont.CreateFontIndirect(&bold);
     name->SetFont(&m_BoldFont);
     name->SetWindowText(m_Caption);
     if (m_Module == ModuleBasicExtended) {
-        GetDlgItem(kValueLabel)->SetWindowText("Alap");
-        GetDlgItem(kExtraLabel)->SetWindowText("Kibővített");
-        ShowEnabled(GetDlgItem(kExtraEdit));
-        ShowEnabled(GetDlgItem(kExtraLabel));
+        GetDlgItem(kValueCaptionId)->SetWindowText("Alap");
+        GetDlgItem(kExtraCaptionId)->SetWindowText("Kibővített");
+        ShowEnabled(GetDlgItem(kExtraValueId));
+        ShowEnabled(GetDlgItem(kExtraCaptionId));
         m_ExtraValue = m_Multipliers[kExtendedCoverSlot];
     }
     m_Value = m_Multipliers[ExtraMultiplierSlot(m_Module)];
-    if (m_Module == ModuleWinery || m_Module == ModuleSolar) ShowEnabled(GetDlgItem(kAutoCalcBox));
-    if (m_Module == ModuleWinery) ShowEnabled(GetDlgItem(kWineryNote));
+    if (m_Module == ModuleWinery || m_Module == ModuleSolar) ShowEnabled(GetDlgItem(kAutoCalcBoxId));
+    if (m_Module == ModuleWinery) ShowEnabled(GetDlgItem(kWineryNoteId));
     UpdateData(FALSE);
     return TRUE;
 }
@@ -90,7 +86,7 @@ void CDlgExtra::OnOK() {
 
 HBRUSH CDlgExtra::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
     HBRUSH brush = CDialog::OnCtlColor(dc, control, kind);
-    if (control && control->GetDlgCtrlID() == kWineryNote) dc->SetTextColor(RGB(255, 0, 0));
+    if (control && control->GetDlgCtrlID() == kWineryNoteId) dc->SetTextColor(RGB(255, 0, 0));
     return brush;
 }
 

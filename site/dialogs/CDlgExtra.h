@@ -18,9 +18,9 @@ public:
     int m_Module = 0;          // the row of g_ModuleTable
     int m_ActivityCode = -1;   // the site's activity code; the dialog does not read it
     double m_Multipliers[10] = {};
-    double m_Value = 1.0;      // edit 1100
-    double m_ExtraValue = 1.0; // edit 1268, the extended cover of module 0
-    int m_AutoCalc = 0;        // check box 1105 (winery and solar plant)
+    double m_Value = 1.0;      // the multiplier
+    double m_ExtraValue = 1.0; // the extended cover's multiplier, module 0 only
+    int m_AutoCalc = 0;        // automatic correction (winery and solar plant)
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -34,6 +34,6 @@ private:
     CFont m_BoldFont;
 };
 
-// The multiplier slot edited in edit 1100 for each module: modules 0-4, 13 and 14 in the site's
+// The multiplier slot the value edit edits for each module: modules 0-4, 13 and 14 in the site's
 // array, modules 5-12 in the offer's.
 int ExtraMultiplierSlot(int module);

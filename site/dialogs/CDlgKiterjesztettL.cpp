@@ -6,14 +6,13 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gui/DataExchange.h"
 #include "site/dialogs/CDlgKiterjesztettR.h"
+#include "site/dialogs/FurtherBuildingIds.h"
+
+using namespace building_list;
 
 namespace {
 
 constexpr UINT kTemplate = 118;
-constexpr int kListId = 1210;
-constexpr int kTotalId = 1255;
-constexpr int kAddId = 1045;
-constexpr int kDeleteId = 1102;
 
 struct ListColumn {
     const char* header;
@@ -44,7 +43,7 @@ CDlgKiterjesztettL::CDlgKiterjesztettL(CWnd* parent) : CDialog(kTemplate, parent
 void CDlgKiterjesztettL::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, kListId, m_list);
-    DDX_Control(dx, kTotalId, m_total);
+    DDX_Control(dx, kTotalAreaLabelId, m_total);
 }
 
 BOOL CDlgKiterjesztettL::OnInitDialog() {
@@ -174,8 +173,8 @@ void CDlgKiterjesztettL::OnCancel() {
 
 const MessageMap* CDlgKiterjesztettL::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_BN_CLICKED(kAddId, &CDlgKiterjesztettL::OnAdd),
-        ON_BN_CLICKED(kDeleteId, &CDlgKiterjesztettL::OnDelete),
+        ON_BN_CLICKED(kAddButtonId, &CDlgKiterjesztettL::OnAdd),
+        ON_BN_CLICKED(kDeleteButtonId, &CDlgKiterjesztettL::OnDelete),
         ON_NOTIFY(NM_DBLCLK, kListId, &CDlgKiterjesztettL::OnDoubleClick),
     });
     return &map;

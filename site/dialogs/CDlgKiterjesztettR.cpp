@@ -6,23 +6,14 @@
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/DataExchange.h"
 #include "site/dialogs/CDlgTablazat.h"
+#include "site/dialogs/FurtherBuildingIds.h"
+
+using namespace building_editor;
 
 namespace {
 
 constexpr UINT kTemplate = 119;
-constexpr int kNumberId = 1245;
-constexpr int kNameId = 168;
-constexpr int kPostalCodeId = 1064;
-constexpr int kTownId = 1066;
-constexpr int kStreetId = 1065;
-constexpr int kFloorAreaId = 1242;
-constexpr int kFloorsId = 1243;
-constexpr int kYearId = 1244;
-constexpr int kOccupiedId = 1052;
-constexpr int kStructureId = 1051;
-constexpr int kEquipmentButtonId = 1241;
-constexpr int kComputerButtonId = 1240;
-constexpr int kProvisionIds[] = {1534, 1535};
+constexpr int kProvisionIds[] = {kBuildingProvisionListId, kMachineryProvisionListId};
 constexpr const char* kProvisionTexts[] = {"0%", "5%", "10%", "15%", "20%"};
 
 // The eight sum edits and the building's fields they edit.
@@ -31,10 +22,14 @@ struct SumEdit {
     int CKiterjesztett::*field;
 };
 constexpr SumEdit kSumEdits[] = {
-    {1232, &CKiterjesztett::BuildingOwn},  {1233, &CKiterjesztett::MachineryOwn}, {1234, &CKiterjesztett::StockOwn},
-    {1235, &CKiterjesztett::CashSum},      {1236, &CKiterjesztett::AdditionalCosts},
-    {1237, &CKiterjesztett::BuildingForeign}, {1238, &CKiterjesztett::MachineryForeign},
-    {1239, &CKiterjesztett::StockForeign},
+    {kBuildingOwnId, &CKiterjesztett::BuildingOwn},
+    {kMachineryOwnId, &CKiterjesztett::MachineryOwn},
+    {kStockOwnId, &CKiterjesztett::StockOwn},
+    {kCashId, &CKiterjesztett::CashSum},
+    {kAdditionalCostsId, &CKiterjesztett::AdditionalCosts},
+    {kBuildingForeignId, &CKiterjesztett::BuildingForeign},
+    {kMachineryForeignId, &CKiterjesztett::MachineryForeign},
+    {kStockForeignId, &CKiterjesztett::StockForeign},
 };
 
 unsigned Amount(int value) { return static_cast<unsigned>(value); }
@@ -49,10 +44,10 @@ BOOL CDlgKiterjesztettR::OnInitDialog() {
     m_computersOnOpening.CopyFrom(site.ComputerTable);
     CDialog::OnInitDialog();
 
-    auto* structure = static_cast<CComboBox*>(GetDlgItem(kStructureId));
+    auto* structure = static_cast<CComboBox*>(GetDlgItem(kStructureListId));
     for (int i = 0; i < CTelephely::GetWallMaterialCount(); ++i) structure->AddString(CTelephely::GetWallMaterialName(i));
     structure->SetCurSel(m_building.Building.StructureChoice);
-    auto* occupied = static_cast<CComboBox*>(GetDlgItem(kOccupiedId));
+    auto* occupied = static_cast<CComboBox*>(GetDlgItem(kOccupiedListId));
     for (int i = 0; i < CTelephely::GetYesNoCount(); ++i) occupied->AddString(CTelephely::GetYesNoText(i));
     occupied->SetCurSel(m_building.Building.PermanentlyOccupied);
     for (const int id : kProvisionIds) {
@@ -77,8 +72,8 @@ void CDlgKiterjesztettR::DoDataExchange(CDataExchange* dx) {
     for (size_t i = 0; i < std::size(kSumEdits); ++i) DDX_Control(dx, kSumEdits[i].id, m_sums[i]);
     DDX_Text(dx, kNumberId, m_building.Number);
     DDV_MinMaxInt(dx, m_building.Number, 0, CTelephely::kMaxBuildings);
-    DDX_CBIndex(dx, kOccupiedId, m_building.Building.PermanentlyOccupied);
-    DDX_CBIndex(dx, kStructureId, m_building.Building.StructureChoice);
+    DDX_CBIndex(dx, kOccupiedListId, m_building.Building.PermanentlyOccupied);
+    DDX_CBIndex(dx, kStructureListId, m_building.Building.StructureChoice);
     DDX_Text(dx, kNameId, m_building.Address.Name);
     auto exchangeUnsigned = [dx](int id, int& value) {
         UINT number = static_cast<UINT>(std::max(value, 0));
@@ -98,16 +93,17 @@ void CDlgKiterjesztettR::DoDataExchange(CDataExchange* dx) {
     const int stock = CTavrin::SumOwnForeign(b.StockOwn, b.StockForeign);
     const int cash = CTavrin::GetSingleAmount(b.CashSum);
     const int costs = CTavrin::GetSingleAmount(b.AdditionalCosts);
-    DDX_ShowAmount(dx, 1458, Amount(building));
-    DDX_ShowAmount(dx, 1459, Amount(machinery));
-    DDX_ShowAmount(dx, 1460, Amount(stock));
-    DDX_ShowAmount(dx, 1461, Amount(cash));
-    DDX_ShowAmount(dx, 1462, Amount(costs));
-    DDX_ShowAmount(dx, 1464, Amount(b.BuildingOwn + b.MachineryOwn + b.StockOwn + b.CashSum + b.AdditionalCosts));
-    DDX_ShowAmount(dx, 1457, Amount(b.BuildingForeign + b.MachineryForeign + b.StockForeign));
-    DDX_ShowAmount(dx, 1463, Amount(CTavrin::SumAssetGroups(building, machinery, stock, cash, costs)));
-    DDX_ShowAmount(dx, 1465, Amount(b.BuildingOwn + b.BuildingForeign));
-    DDX_ShowAmount(dx, 1466, Amount(b.MachineryOwn + b.MachineryForeign));
+    DDX_ShowAmount(dx, kBuildingTotalLabelId, Amount(building));
+    DDX_ShowAmount(dx, kMachineryTotalLabelId, Amount(machinery));
+    DDX_ShowAmount(dx, kStockTotalLabelId, Amount(stock));
+    DDX_ShowAmount(dx, kCashTotalLabelId, Amount(cash));
+    DDX_ShowAmount(dx, kAdditionalCostsTotalLabelId, Amount(costs));
+    DDX_ShowAmount(dx, kOwnTotalLabelId,
+                   Amount(b.BuildingOwn + b.MachineryOwn + b.StockOwn + b.CashSum + b.AdditionalCosts));
+    DDX_ShowAmount(dx, kForeignTotalLabelId, Amount(b.BuildingForeign + b.MachineryForeign + b.StockForeign));
+    DDX_ShowAmount(dx, kSumTotalLabelId, Amount(CTavrin::SumAssetGroups(building, machinery, stock, cash, costs)));
+    DDX_ShowAmount(dx, kBuildingProvisionLabelId, Amount(b.BuildingOwn + b.BuildingForeign));
+    DDX_ShowAmount(dx, kMachineryProvisionLabelId, Amount(b.MachineryOwn + b.MachineryForeign));
 }
 
 void CDlgKiterjesztettR::OnCancel() {
@@ -155,17 +151,19 @@ void CDlgKiterjesztettR::ShowTableSums() {
     const CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
     const int number = m_buildingNumber;
     CDataExchange show(this, FALSE);
-    DDX_ShowAmount(&show, 1468, site.EquipmentTable.GetSumInsuredForBuilding(number));
-    DDX_ShowAmount(&show, 1469, site.EquipmentTable.GetPremiumForBuilding(number, site.EquipmentDeductible,
-                                                                          site.Multiplier[SiteMultiplierSlot::ElectricalEquipment]));
-    DDX_ShowAmount(&show, 1470, site.ComputerTable.GetSumInsuredForBuilding(number));
-    DDX_ShowAmount(&show, 1472, site.ComputerTable.GetPremiumForBuilding(number, site.EquipmentDeductible,
-                                                                        site.Multiplier[SiteMultiplierSlot::Computers]));
+    DDX_ShowAmount(&show, kEquipmentSumLabelId, site.EquipmentTable.GetSumInsuredForBuilding(number));
+    DDX_ShowAmount(&show, kEquipmentPremiumLabelId,
+                   site.EquipmentTable.GetPremiumForBuilding(number, site.EquipmentDeductible,
+                                                             site.Multiplier[SiteMultiplierSlot::ElectricalEquipment]));
+    DDX_ShowAmount(&show, kComputerSumLabelId, site.ComputerTable.GetSumInsuredForBuilding(number));
+    DDX_ShowAmount(&show, kComputerPremiumLabelId,
+                   site.ComputerTable.GetPremiumForBuilding(number, site.EquipmentDeductible,
+                                                            site.Multiplier[SiteMultiplierSlot::Computers]));
 }
 
 const MessageMap* CDlgKiterjesztettR::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_CONTROL_RANGE(EN_CHANGE, 1232, 1239, &CDlgKiterjesztettR::OnSumChanged),
+        ON_CONTROL_RANGE(EN_CHANGE, kFirstSumId, kLastSumId, &CDlgKiterjesztettR::OnSumChanged),
         ON_EN_CHANGE(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeChanged),
         ON_EN_KILLFOCUS(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeKillFocus),
         ON_MESSAGE(WM_POSTAL_LOOKUP, &CDlgKiterjesztettR::OnPostalLookup),

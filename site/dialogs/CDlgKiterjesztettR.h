@@ -14,6 +14,7 @@
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
 #include "platform/gui/CDialog.h"
+#include "site/dialogs/FurtherBuildingIds.h"
 
 class CDlgKiterjesztettR : public CDialog {
 public:
@@ -43,7 +44,7 @@ private:
 
     std::array<CQVNCurrencyEdit, 8> m_sums;
     // The postal code and its settlement; armed while the code is typed anew.
-    PostalLookup m_postalLookup{1064, 1066};
+    PostalLookup m_postalLookup{building_editor::kPostalCodeId, building_editor::kTownId};
     CTblEber m_equipmentOnOpening;
     CTblSzgep m_computersOnOpening;
 };

@@ -9,23 +9,19 @@
 #include "platform/canvas/CDC.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/DataExchange.h"
+#include "site/dialogs/SolarDialogIds.h"
+
+using namespace solar_dialog;
 
 namespace {
 
 constexpr UINT kTemplate = 541;
-constexpr int kSumEdit = 1277;
-constexpr int kElectricalBox = 1278;
-constexpr int kNamedPerilsBox = 1279;
-constexpr int kPctList = 1129;
-constexpr int kFixedList = 1130;
-constexpr int kFirstRiskBox = 1281;
-constexpr int kLastRiskBox = 1287;
-constexpr int kFirstLimitList = 1131;
-constexpr int kLastLimitList = 1136;
-constexpr std::array<int, 2> kGroupIds{1200, 1201};
+constexpr std::array<int, 2> kFrameIds{kRiskFactorsFrameId, kSupplementaryFrameId};
 // The labels drawn on the dialog's colour: the sum, the deductible and the six supplementary risks.
-constexpr std::array<int, 8> kCaptionIds{1276, 1289, 1291, 1292, 1293, 1294, 1295, 1296};
-constexpr std::array<int, 3> kPremiumLabelIds{1300, 1301, 1303};
+constexpr std::array<int, 8> kCaptionIds{kSumCaptionId,  kDeductibleCaptionId, kStormCaptionId, kHailCaptionId,
+                                         kSnowCaptionId, kLightningCaptionId,  kTheftCaptionId, kVandalismCaptionId};
+constexpr std::array<int, 3> kPremiumLabelIds{kModulePremiumLabelId, kSupplementaryPremiumLabelId,
+                                              kTotalPremiumLabelId};
 constexpr int kPremiumPoints = 14;
 constexpr int kLimitRows = 3;
 
@@ -37,7 +33,8 @@ constexpr std::array<LimitText, 6> kLimitTexts{
 bool IsHeadOffice() { return g_UserMode == UserMode::HeadOffice; }
 
 bool IsOpaqueCheckBox(int id) {
-    return id == kElectricalBox || id == kNamedPerilsBox || (id >= kFirstRiskBox && id <= kLastRiskBox);
+    return id == kElectricalModuleBoxId || id == kNamedPerilsModuleBoxId ||
+           (id >= kFirstRiskBoxId && id <= kLastRiskBoxId);
 }
 
 COLORREF Colour(int code) { return g_AppData.GetColour(code); }
@@ -49,13 +46,13 @@ CDlgNaperomu::CDlgNaperomu(CWnd* parent) : CDialogEx(kTemplate, parent), m_Backg
 const MessageMap* CDlgNaperomu::GetMessageMap() const {
     using T = CDlgNaperomu;
     static const MessageMap map(CDialogEx::GetMessageMap(), {
-        ON_EN_CHANGE(kSumEdit, &T::OnEnChangeSumInsured),
-        ON_CONTROL_RANGE(BN_CLICKED, kFirstRiskBox, kLastRiskBox, &T::OnBnClickedRiskAnswer),
-        ON_CONTROL_RANGE(CBN_SELCHANGE, kFirstLimitList, kLastLimitList, &T::OnCbnSelchangeRiskLimit),
-        ON_CBN_SELCHANGE(kPctList, &T::OnCbnSelchangeElectricalDeductible),
-        ON_CBN_SELCHANGE(kFixedList, &T::OnCbnSelchangeNamedPerilsDeductible),
-        ON_BN_CLICKED(kElectricalBox, &T::OnBnClickedElectricalModule),
-        ON_BN_CLICKED(kNamedPerilsBox, &T::OnBnClickedNamedPerilsModule),
+        ON_EN_CHANGE(kSumId, &T::OnEnChangeSumInsured),
+        ON_CONTROL_RANGE(BN_CLICKED, kFirstRiskBoxId, kLastRiskBoxId, &T::OnBnClickedRiskAnswer),
+        ON_CONTROL_RANGE(CBN_SELCHANGE, kFirstLimitListId, kLastLimitListId, &T::OnCbnSelchangeRiskLimit),
+        ON_CBN_SELCHANGE(kPercentDeductibleListId, &T::OnCbnSelchangeElectricalDeductible),
+        ON_CBN_SELCHANGE(kFixedDeductibleListId, &T::OnCbnSelchangeNamedPerilsDeductible),
+        ON_BN_CLICKED(kElectricalModuleBoxId, &T::OnBnClickedElectricalModule),
+        ON_BN_CLICKED(kNamedPerilsModuleBoxId, &T::OnBnClickedNamedPerilsModule),
         ON_BN_CLICKED(IDOK, &T::OnBnClickedOk),
         ON_WM_CTLCOLOR(&T::OnCtlColor),
     });
@@ -158,24 +155,26 @@ void CDlgNaperomu::EnableSupplementaryRisks(int namedPerils) {
 
 void CDlgNaperomu::DoDataExchange(CDataExchange* dx) {
     CDialogEx::DoDataExchange(dx);
-    DDX_Control(dx, kSumEdit, m_SumEdit);
-    DDX_Control(dx, kElectricalBox, m_ElectricalBox);
-    DDX_Control(dx, kNamedPerilsBox, m_NamedPerilsBox);
-    DDX_Control(dx, kPctList, m_PctList);
-    DDX_Control(dx, kFixedList, m_FixedList);
-    for (size_t i = 0; i < m_LimitLists.size(); ++i) DDX_Control(dx, kFirstLimitList + static_cast<int>(i), m_LimitLists[i]);
-    for (size_t i = 0; i < m_RiskBoxes.size(); ++i) DDX_Control(dx, kFirstRiskBox + static_cast<int>(i), m_RiskBoxes[i]);
-    for (size_t i = 0; i < m_Groups.size(); ++i) DDX_Control(dx, kGroupIds[i], m_Groups[i]);
+    DDX_Control(dx, kSumId, m_SumEdit);
+    DDX_Control(dx, kElectricalModuleBoxId, m_ElectricalBox);
+    DDX_Control(dx, kNamedPerilsModuleBoxId, m_NamedPerilsBox);
+    DDX_Control(dx, kPercentDeductibleListId, m_PctList);
+    DDX_Control(dx, kFixedDeductibleListId, m_FixedList);
+    for (size_t i = 0; i < m_LimitLists.size(); ++i)
+        DDX_Control(dx, kFirstLimitListId + static_cast<int>(i), m_LimitLists[i]);
+    for (size_t i = 0; i < m_RiskBoxes.size(); ++i)
+        DDX_Control(dx, kFirstRiskBoxId + static_cast<int>(i), m_RiskBoxes[i]);
+    for (size_t i = 0; i < m_Groups.size(); ++i) DDX_Control(dx, kFrameIds[i], m_Groups[i]);
     for (size_t i = 0; i < m_Captions.size(); ++i) DDX_Control(dx, kCaptionIds[i], m_Captions[i]);
     for (size_t i = 0; i < m_PremiumLabels.size(); ++i) DDX_Control(dx, kPremiumLabelIds[i], m_PremiumLabels[i]);
     if (!m_Initialised) return;
 
-    DDX_Check(dx, kElectricalBox, m_ElectricalModule);
-    DDX_Check(dx, kNamedPerilsBox, m_NamedPerilsModule);
-    for (size_t i = 0; i < m_Answers.size(); ++i) DDX_Check(dx, kFirstRiskBox + static_cast<int>(i), m_Answers[i]);
-    for (size_t i = 0; i < m_Limits.size(); ++i) DDX_CBIndex(dx, kFirstLimitList + static_cast<int>(i), m_Limits[i]);
-    DDX_CBIndex(dx, kPctList, m_PctSelection);
-    DDX_CBIndex(dx, kFixedList, m_FixedSelection);
+    DDX_Check(dx, kElectricalModuleBoxId, m_ElectricalModule);
+    DDX_Check(dx, kNamedPerilsModuleBoxId, m_NamedPerilsModule);
+    for (size_t i = 0; i < m_Answers.size(); ++i) DDX_Check(dx, kFirstRiskBoxId + static_cast<int>(i), m_Answers[i]);
+    for (size_t i = 0; i < m_Limits.size(); ++i) DDX_CBIndex(dx, kFirstLimitListId + static_cast<int>(i), m_Limits[i]);
+    DDX_CBIndex(dx, kPercentDeductibleListId, m_PctSelection);
+    DDX_CBIndex(dx, kFixedDeductibleListId, m_FixedSelection);
 
     const SolarPremiums premiums = CalcSolarPremiums(Record(), Choices());
     m_TotalPremium = static_cast<int>(premiums.total);
@@ -201,13 +200,13 @@ void CDlgNaperomu::OnEnChangeSumInsured() {
 }
 
 void CDlgNaperomu::OnBnClickedRiskAnswer(UINT id) {
-    const size_t question = id - kFirstRiskBox;
+    const size_t question = id - kFirstRiskBoxId;
     m_Answers[question] = m_RiskBoxes[question].GetCheck() == BST_CHECKED ? 1 : 0;
     UpdateData(FALSE);
 }
 
 void CDlgNaperomu::OnCbnSelchangeRiskLimit(UINT id) {
-    const size_t risk = id - kFirstLimitList;
+    const size_t risk = id - kFirstLimitListId;
     m_Limits[risk] = std::max(m_LimitLists[risk].GetCurSel(), 0);
     UpdateData(FALSE);
 }

@@ -10,11 +10,13 @@
 #include "platform/core/CException.h"
 #include "platform/core/CLocaleScope.h"
 #include "platform/core/MessageBox.h"
+#include "site/dialogs/TableEditorIds.h"
+
+using namespace table_editor;
 
 namespace {
 
 constexpr UINT kTemplate = 143;
-constexpr UINT kGridId = 101;
 constexpr int kRightStrip = 80;  // pixels beside the grid for OK and Cancel
 constexpr int kGridRows = 50;    // the header row and 49 data rows
 constexpr int kDataRows = kGridRows - 1;

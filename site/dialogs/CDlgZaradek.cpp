@@ -5,11 +5,9 @@
 #include "document/CTavrin.h"
 #include "platform/core/CommandLine.h"
 #include "platform/gui/MessageMap.h"
+#include "site/dialogs/ClauseDialogIds.h"
 
-namespace {
-constexpr int kTitleIds[16] = {1225, 1226, 1227, 1228, 1229, 1230, 1231, 1232,
-                               1233, 1234, 1235, 1236, 1237, 1238, 1239, 1241};
-}  // namespace
+using namespace site_clauses;
 
 void CDlgZaradekV::LoadFrom(const CZaradek& c) {
     m_ForeignBuilding = c.ForeignBuildingClause;
@@ -75,42 +73,42 @@ void CDlgZaradekV::StoreInto(CZaradek& c) const {
 
 void CDlgZaradekV::DoDataExchange(CDataExchange* dx) {
     CClausePage::DoDataExchange(dx);
-    DDX_Check(dx, 1141, m_UnfinishedBuilding);
-    DDX_Check(dx, 1154, m_Underinsurance);
-    DDX_Check(dx, 1134, m_ForeignBuilding);
-    DDX_Text(dx, 1138, m_ForeignBuildingCosts);
+    DDX_Check(dx, kUnfinishedBuildingBoxId, m_UnfinishedBuilding);
+    DDX_Check(dx, kUnderinsuranceBoxId, m_Underinsurance);
+    DDX_Check(dx, kForeignBuildingBoxId, m_ForeignBuilding);
+    DDX_Text(dx, kForeignBuildingCostsId, m_ForeignBuildingCosts);
     DDV_MaxChars(dx, m_ForeignBuildingCosts, 80);
-    DDX_Check(dx, 1157, m_TermsDeviation);
-    DDX_Text(dx, 1170, m_TermsDeviationPoint);
-    DDX_Text(dx, 1171, m_TermsDeviationGroup);
-    DDX_Text(dx, 1172, m_TermsDeviationItems);
-    DDX_Check(dx, 1135, m_OutdoorItems);
-    DDX_Text(dx, 1139, m_OutdoorItemsGroup);
+    DDX_Check(dx, kTermsDeviationBoxId, m_TermsDeviation);
+    DDX_Text(dx, kTermsDeviationPointId, m_TermsDeviationPoint);
+    DDX_Text(dx, kTermsDeviationGroupId, m_TermsDeviationGroup);
+    DDX_Text(dx, kTermsDeviationItemsId, m_TermsDeviationItems);
+    DDX_Check(dx, kOutdoorItemsBoxId, m_OutdoorItems);
+    DDX_Text(dx, kOutdoorItemsGroupId, m_OutdoorItemsGroup);
     DDV_MaxChars(dx, m_OutdoorItemsGroup, 20);
-    DDX_Text(dx, 1140, m_OutdoorItemsAmount);
+    DDX_Text(dx, kOutdoorItemsAmountId, m_OutdoorItemsAmount);
     DDV_MaxChars(dx, m_OutdoorItemsAmount, 8);
-    DDX_Check(dx, 1137, m_FreeText);
-    DDX_Text(dx, 1142, m_FreeTextClause);
+    DDX_Check(dx, kFreeTextBoxId, m_FreeText);
+    DDX_Text(dx, kFreeTextId, m_FreeTextClause);
     DDV_MaxChars(dx, m_FreeTextClause, 1000);
-    DDX_Check(dx, 1145, m_Prescriptions);
-    DDX_Text(dx, 1146, m_PrescriptionsAmount);
+    DDX_Check(dx, kPrescriptionsBoxId, m_Prescriptions);
+    DDX_Text(dx, kPrescriptionsAmountId, m_PrescriptionsAmount);
     DDV_MaxChars(dx, m_PrescriptionsAmount, 8);
-    DDX_Check(dx, 1174, m_StormHail);
-    DDX_Text(dx, 1176, m_StormHailLimit);
+    DDX_Check(dx, kStormHailBoxId, m_StormHail);
+    DDX_Text(dx, kStormHailLimitId, m_StormHailLimit);
     DDV_MaxChars(dx, m_StormHailLimit, 5);
-    DDX_Check(dx, 1156, m_ColdStore);
-    DDX_Check(dx, 1159, m_Security);
-    DDX_Text(dx, 1165, m_SecurityLevel);
+    DDX_Check(dx, kColdStoreBoxId, m_ColdStore);
+    DDX_Check(dx, kSecurityBoxId, m_Security);
+    DDX_Text(dx, kSecurityLevelId, m_SecurityLevel);
     DDV_MaxChars(dx, m_SecurityLevel, 60);
-    DDX_Check(dx, 1163, m_Robbery);
-    DDX_Text(dx, 1169, m_RobberyLimit);
+    DDX_Check(dx, kRobberyBoxId, m_Robbery);
+    DDX_Text(dx, kRobberyLimitId, m_RobberyLimit);
     DDV_MaxChars(dx, m_RobberyLimit, 5);
-    DDX_Check(dx, 1168, m_WorksOfArt);
-    DDX_Check(dx, 1179, m_FloodExclusion);
-    DDX_Check(dx, 1181, m_InsufficientSecurity);
-    DDX_Check(dx, 1182, m_UsedVehicles);
-    DDX_Check(dx, 1183, m_HighValueItems);
-    DDX_Check(dx, 1136, m_Lightning);
+    DDX_Check(dx, kWorksOfArtBoxId, m_WorksOfArt);
+    DDX_Check(dx, kFloodExclusionBoxId, m_FloodExclusion);
+    DDX_Check(dx, kInsufficientSecurityBoxId, m_InsufficientSecurity);
+    DDX_Check(dx, kUsedVehiclesBoxId, m_UsedVehicles);
+    DDX_Check(dx, kHighValueItemsBoxId, m_HighValueItems);
+    DDX_Check(dx, kLightningBoxId, m_Lightning);
     for (int i = 0; i < 16; ++i) DDX_Control(dx, kTitleIds[i], m_titles[i]);
 }
 
@@ -121,74 +119,82 @@ BOOL CDlgZaradekV::OnInitDialog() {
     // The underwriters' clauses: the deviation and storm limits for head office only, the two
     // security clauses for the senior specialist as well.
     if (CommandLine::HasSwitch("/adm")) {
-        EnableControls({1157, 1174, 1159, 1163}, TRUE);
+        EnableControls({kTermsDeviationBoxId, kStormHailBoxId, kSecurityBoxId, kRobberyBoxId}, TRUE);
     } else {
-        EnableControls({1157, 1170, 1171, 1172, 1174, 1176, 1159, 1165, 1163}, FALSE);
+        EnableControls({kTermsDeviationBoxId, kTermsDeviationPointId, kTermsDeviationGroupId, kTermsDeviationItemsId,
+                        kStormHailBoxId, kStormHailLimitId, kSecurityBoxId, kSecurityLevelId, kRobberyBoxId},
+                       FALSE);
     }
-    if (CommandLine::HasSwitch("/ksz")) EnableControls({1159, 1163}, TRUE);
+    if (CommandLine::HasSwitch("/ksz")) EnableControls({kSecurityBoxId, kRobberyBoxId}, TRUE);
 
     MakeTitles(m_titles, static_cast<int>(std::size(m_titles)));
-    ShowStringText(1155, 663);
-    ShowStringText(1153, 657);
-    ShowStringText(1158, 673);
-    ShowStringText(1167, 676);
-    ShowStringText(1180, 679);
-    ShowStringText(1581, 680);
-    ShowStringText(1582, 681);
-    ShowStringText(1583, 682);
+    ShowStringText(kUnderinsuranceTextId, 663);
+    ShowStringText(kUnfinishedBuildingTextId, 657);
+    ShowStringText(kColdStoreTextId, 673);
+    ShowStringText(kWorksOfArtTextId, 676);
+    ShowStringText(kFloodExclusionTextId, 679);
+    ShowStringText(kInsufficientSecurityTextId, 680);
+    ShowStringText(kUsedVehiclesTextId, 681);
+    ShowStringText(kHighValueItemsTextId, 682);
 
     // Prescriptions belong to pharmacies only; any other site loses the clause here.
     const bool pharmacy = m_ActivityCode == 5231 || m_ActivityCode == 5232;
     if (!pharmacy) {
         m_Prescriptions = 0;
         m_PrescriptionsAmount.Empty();
-        SetBox(1145, 0);
-        SetDlgItemText(1146, "");
+        SetBox(kPrescriptionsBoxId, 0);
+        SetDlgItemText(kPrescriptionsAmountId, "");
     }
-    EnableControls({1145, 1143, 1144, 1147}, pharmacy);
+    EnableControls({kPrescriptionsBoxId, kPrescriptionsLeadTextId, kPrescriptionsUnitTextId, kPrescriptionsTailTextId},
+                   pharmacy);
 
     // An input follows its box whatever the switches did: a ticked clause stays editable.
-    EnableControls({1138}, IsBoxTicked(1134));
-    EnableControls({1139, 1140}, IsBoxTicked(1135));
-    EnableControls({1142}, IsBoxTicked(1137));
-    EnableControls({1146}, IsBoxTicked(1145));
-    EnableControls({1170, 1171, 1172}, IsBoxTicked(1157));
-    EnableControls({1176}, IsBoxTicked(1174));
+    EnableControls({kForeignBuildingCostsId}, IsBoxTicked(kForeignBuildingBoxId));
+    EnableControls({kOutdoorItemsGroupId, kOutdoorItemsAmountId}, IsBoxTicked(kOutdoorItemsBoxId));
+    EnableControls({kFreeTextId}, IsBoxTicked(kFreeTextBoxId));
+    EnableControls({kPrescriptionsAmountId}, IsBoxTicked(kPrescriptionsBoxId));
+    EnableControls({kTermsDeviationPointId, kTermsDeviationGroupId, kTermsDeviationItemsId},
+                   IsBoxTicked(kTermsDeviationBoxId));
+    EnableControls({kStormHailLimitId}, IsBoxTicked(kStormHailBoxId));
 
     // The KVX clause comes from the record and cannot be changed here.
     if (m_Lightning) {
-        EnableControls({1136}, FALSE);
-        SetBox(1136, 1);
-        ShowStringText(1148, 667);
-        ShowControls({1148, 1231, 1214}, TRUE);
+        EnableControls({kLightningBoxId}, FALSE);
+        SetBox(kLightningBoxId, 1);
+        ShowStringText(kLightningTextId, 667);
+        ShowControls({kLightningTextId, kLightningTitleId, kLightningFrameId}, TRUE);
     } else {
-        EnableControls({1136}, FALSE);
-        ShowControls({1136, 1148, 1214, 1231}, FALSE);
+        EnableControls({kLightningBoxId}, FALSE);
+        ShowControls({kLightningBoxId, kLightningTextId, kLightningFrameId, kLightningTitleId}, FALSE);
     }
 
-    if (m_Security) EnableControls({1165}, TRUE);
-    if (m_Robbery) EnableControls({1169}, TRUE);
+    if (m_Security) EnableControls({kSecurityLevelId}, TRUE);
+    if (m_Robbery) EnableControls({kRobberyLimitId}, TRUE);
     return TRUE;
 }
 
-void CDlgZaradekV::OnForeignBuilding() { EnableControls({1138}, IsBoxTicked(1134)); }
-void CDlgZaradekV::OnOutdoorItems() { EnableControls({1139, 1140}, IsBoxTicked(1135)); }
-void CDlgZaradekV::OnFreeText() { EnableControls({1142}, IsBoxTicked(1137)); }
-void CDlgZaradekV::OnPrescriptions() { EnableControls({1146}, IsBoxTicked(1145)); }
-void CDlgZaradekV::OnSecurity() { EnableControls({1165}, IsBoxTicked(1159)); }
-void CDlgZaradekV::OnRobbery() { EnableControls({1169}, IsBoxTicked(1163)); }
-void CDlgZaradekV::OnStormHail() { EnableControls({1176}, IsBoxTicked(1174)); }
+void CDlgZaradekV::OnForeignBuilding() {
+    EnableControls({kForeignBuildingCostsId}, IsBoxTicked(kForeignBuildingBoxId));
+}
+void CDlgZaradekV::OnOutdoorItems() {
+    EnableControls({kOutdoorItemsGroupId, kOutdoorItemsAmountId}, IsBoxTicked(kOutdoorItemsBoxId));
+}
+void CDlgZaradekV::OnFreeText() { EnableControls({kFreeTextId}, IsBoxTicked(kFreeTextBoxId)); }
+void CDlgZaradekV::OnPrescriptions() { EnableControls({kPrescriptionsAmountId}, IsBoxTicked(kPrescriptionsBoxId)); }
+void CDlgZaradekV::OnSecurity() { EnableControls({kSecurityLevelId}, IsBoxTicked(kSecurityBoxId)); }
+void CDlgZaradekV::OnRobbery() { EnableControls({kRobberyLimitId}, IsBoxTicked(kRobberyBoxId)); }
+void CDlgZaradekV::OnStormHail() { EnableControls({kStormHailLimitId}, IsBoxTicked(kStormHailBoxId)); }
 
 const MessageMap* CDlgZaradekV::GetMessageMap() const {
     static const MessageMap map(CClausePage::GetMessageMap(), {
-        ON_BN_CLICKED(1134, &CDlgZaradekV::OnForeignBuilding),
-        ON_BN_CLICKED(1135, &CDlgZaradekV::OnOutdoorItems),
-        ON_BN_CLICKED(1137, &CDlgZaradekV::OnFreeText),
-        ON_BN_CLICKED(1145, &CDlgZaradekV::OnPrescriptions),
-        ON_BN_CLICKED(1157, &CDlgZaradekV::OnThreeTextBox),
-        ON_BN_CLICKED(1159, &CDlgZaradekV::OnSecurity),
-        ON_BN_CLICKED(1163, &CDlgZaradekV::OnRobbery),
-        ON_BN_CLICKED(1174, &CDlgZaradekV::OnStormHail),
+        ON_BN_CLICKED(kForeignBuildingBoxId, &CDlgZaradekV::OnForeignBuilding),
+        ON_BN_CLICKED(kOutdoorItemsBoxId, &CDlgZaradekV::OnOutdoorItems),
+        ON_BN_CLICKED(kFreeTextBoxId, &CDlgZaradekV::OnFreeText),
+        ON_BN_CLICKED(kPrescriptionsBoxId, &CDlgZaradekV::OnPrescriptions),
+        ON_BN_CLICKED(kTermsDeviationBoxId, &CDlgZaradekV::OnThreeTextBox),
+        ON_BN_CLICKED(kSecurityBoxId, &CDlgZaradekV::OnSecurity),
+        ON_BN_CLICKED(kRobberyBoxId, &CDlgZaradekV::OnRobbery),
+        ON_BN_CLICKED(kStormHailBoxId, &CDlgZaradekV::OnStormHail),
     });
     return &map;
 }

@@ -10,12 +10,18 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/MessageMap.h"
+#include "site/dialogs/ClauseDialogIds.h"
+
+using namespace offer_clauses;
 
 namespace {
 
-constexpr int kTitleIds[13] = {1225, 1226, 1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234, 1235, 1236, 1237};
 // Box of each clause bit; row 17's bit 10 has a box that stays hidden.
-constexpr int kBoxOfBit[16] = {1135, 1134, 1136, 1137, 1145, 1156, 1157, 1140, 1142, 1138, 1139, 1143, 1144, 1146, 1147, 1148};
+constexpr int kBoxOfBit[16] = {
+    kFreeTextBoxId,       kLandlordBoxId,         kRevisionBoxId,     kOperatorLiabilityBoxId, kUnfinishedBuildingBoxId,
+    kUnderinsuranceBoxId, kCoInsuranceBoxId,      kKvxSmallLossBoxId, kKvxChemicalsBoxId,      kNonPaymentNoticeBoxId,
+    kLiabilityBasisBoxId, kFuneralLiabilityBoxId, kAtmBoxId,          kKvxLightningBoxId,      kVandalismBoxId,
+    kExtensionBoxId};
 constexpr int kVandalismBit = 14;
 
 // The leading whole number of a limit text, in 64 bits and saturated: a long text of digits
@@ -86,25 +92,25 @@ void CDlgZaradekAjanlatV::StoreIntoOffer(CTavrin& offer) const {
 void CDlgZaradekAjanlatV::DoDataExchange(CDataExchange* dx) {
     CClausePage::DoDataExchange(dx);
     for (int bit = 0; bit < 16; ++bit) DDX_Check(dx, kBoxOfBit[bit], m_Bits[bit]);
-    DDX_Text(dx, 1141, m_RevisionReason);
+    DDX_Text(dx, kRevisionReasonId, m_RevisionReason);
     DDV_MaxChars(dx, m_RevisionReason, 160);
-    DDX_Text(dx, 1170, m_LeadShare);
-    DDX_Text(dx, 1171, m_CoInsurerName);
-    DDX_Text(dx, 1172, m_CoInsurerShare);
-    DDX_Text(dx, 1149, m_FreeText);
+    DDX_Text(dx, kLeadShareId, m_LeadShare);
+    DDX_Text(dx, kCoInsurerNameId, m_CoInsurerName);
+    DDX_Text(dx, kCoInsurerShareId, m_CoInsurerShare);
+    DDX_Text(dx, kFreeTextId, m_FreeText);
     DDV_MaxChars(dx, m_FreeText, 3500);
-    DDX_Text(dx, 1173, m_AtmPerClaim);
+    DDX_Text(dx, kAtmPerClaimId, m_AtmPerClaim);
     DDV_MaxChars(dx, m_AtmPerClaim, 4);
-    DDX_Text(dx, 1174, m_AtmPerYear);
+    DDX_Text(dx, kAtmPerYearId, m_AtmPerYear);
     DDV_MaxChars(dx, m_AtmPerYear, 4);
-    DDX_Text(dx, 1175, m_VandalismLimit);
+    DDX_Text(dx, kVandalismLimitId, m_VandalismLimit);
     DDV_MaxChars(dx, m_VandalismLimit, 6);
-    DDX_Control(dx, 1175, m_limitEdit);
-    DDX_Text(dx, 1176, m_ExtensionCover);
-    DDX_Text(dx, 1177, m_ExtensionTerritory);
-    DDX_Check(dx, 1150, m_SolarClause);
+    DDX_Control(dx, kVandalismLimitId, m_limitEdit);
+    DDX_Text(dx, kExtensionCoverId, m_ExtensionCover);
+    DDX_Text(dx, kExtensionTerritoryId, m_ExtensionTerritory);
+    DDX_Check(dx, kSolarBoxId, m_SolarClause);
     for (int i = 0; i < 13; ++i) DDX_Control(dx, kTitleIds[i], m_titles[i]);
-    DDX_Control(dx, 1589, m_notice);
+    DDX_Control(dx, kVandalismNoticeId, m_notice);
 }
 
 BOOL CDlgZaradekAjanlatV::OnInitDialog() {
@@ -114,34 +120,39 @@ BOOL CDlgZaradekAjanlatV::OnInitDialog() {
 
     // Co-insurance, ATM and vandalism are head office's to choose.
     if (CommandLine::HasSwitch("/adm")) {
-        EnableControls({1157, 1144, 1147}, TRUE);
-        EnableControls({1175}, IsBoxTicked(1147));
+        EnableControls({kCoInsuranceBoxId, kAtmBoxId, kVandalismBoxId}, TRUE);
+        EnableControls({kVandalismLimitId}, IsBoxTicked(kVandalismBoxId));
     } else {
-        EnableControls({1157, 1170, 1171, 1172, 1144, 1173, 1174, 1147, 1175, 1148, 1176, 1177}, FALSE);
+        EnableControls({kCoInsuranceBoxId, kLeadShareId, kCoInsurerNameId, kCoInsurerShareId, kAtmBoxId, kAtmPerClaimId,
+                        kAtmPerYearId, kVandalismBoxId, kVandalismLimitId, kExtensionBoxId, kExtensionCoverId,
+                        kExtensionTerritoryId},
+                       FALSE);
     }
     // The territorial extension needs its approval.
     if (g_Offer.Approvals.GetApprovalGranted(45)) {
-        EnableControls({1148}, TRUE);
-        EnableControls({1176, 1177}, IsBoxTicked(1148));
+        EnableControls({kExtensionBoxId}, TRUE);
+        EnableControls({kExtensionCoverId, kExtensionTerritoryId}, IsBoxTicked(kExtensionBoxId));
     } else {
-        EnableControls({1148, 1176, 1177}, FALSE);
+        EnableControls({kExtensionBoxId, kExtensionCoverId, kExtensionTerritoryId}, FALSE);
     }
-    EnableControls({1173, 1174}, IsBoxTicked(1144));
-    ShowStringText(1568, 656);
-    ShowStringText(1571, 663);
-    EnableControls({1149}, IsBoxTicked(1135));
-    EnableControls({1141}, IsBoxTicked(1136));
-    EnableControls({1170, 1171, 1172}, IsBoxTicked(1157));
-    ShowStringText(1569, 651);
-    ShowStringText(1570, 652);
-    ShowStringText(1574, 669);
-    ShowStringText(1575, 670);
-    ShowStringText(1576, 671);
+    EnableControls({kAtmPerClaimId, kAtmPerYearId}, IsBoxTicked(kAtmBoxId));
+    ShowStringText(kLandlordTextId, 656);
+    ShowStringText(kUnderinsuranceTextId, 663);
+    EnableControls({kFreeTextId}, IsBoxTicked(kFreeTextBoxId));
+    EnableControls({kRevisionReasonId}, IsBoxTicked(kRevisionBoxId));
+    EnableControls({kLeadShareId, kCoInsurerNameId, kCoInsurerShareId}, IsBoxTicked(kCoInsuranceBoxId));
+    ShowStringText(kOperatorLiabilityTextId, 651);
+    ShowStringText(kUnfinishedBuildingTextId, 652);
+    ShowStringText(kNonPaymentNoticeTextId, 669);
+    ShowStringText(kLiabilityBasisTextId, 670);
+    ShowStringText(kFuneralLiabilityTextId, 671);
 
     // The KVX clauses: the offer page sets them, this page only shows those that are set.
     struct KvxRow { int bit, box, text, label; };
     bool anyKvx = false;
-    for (const KvxRow& row : {KvxRow{7, 1140, 665, 1572}, KvxRow{8, 1142, 666, 1573}, KvxRow{13, 1146, 678, 1580}}) {
+    for (const KvxRow& row : {KvxRow{7, kKvxSmallLossBoxId, 665, kKvxSmallLossTextId},
+                              KvxRow{8, kKvxChemicalsBoxId, 666, kKvxChemicalsTextId},
+                              KvxRow{13, kKvxLightningBoxId, 678, kKvxLightningTextId}}) {
         EnableControls({row.box}, FALSE);
         if (m_Bits[row.bit]) {
             anyKvx = true;
@@ -152,80 +163,82 @@ BOOL CDlgZaradekAjanlatV::OnInitDialog() {
             ShowControls({row.box, row.label}, FALSE);
         }
     }
-    ShowControls({1215}, anyKvx);
+    ShowControls({kKvxFrameId}, anyKvx);
 
     // The funeral clause: a funeral site with product or service liability.
     if (g_Offer.HasActivity(9303) && g_Offer.GetLiabilityPremium(2) != 0) {
-        EnableControls({1143}, TRUE);
+        EnableControls({kFuneralLiabilityBoxId}, TRUE);
     } else {
-        EnableControls({1143}, FALSE);
-        SetBox(1143, 0);
+        EnableControls({kFuneralLiabilityBoxId}, FALSE);
+        SetBox(kFuneralLiabilityBoxId, 0);
         m_Bits[11] = 0;
     }
 
     // The vandalism clause needs approval 46 or 47, for every user; a limit stored without the
     // tick ticks it again.
     if (!g_Offer.Approvals.GetApprovalGranted(46) && !g_Offer.Approvals.GetApprovalGranted(47)) {
-        EnableControls({1175, 1147}, FALSE);
-        SetBox(1147, 0);
+        EnableControls({kVandalismLimitId, kVandalismBoxId}, FALSE);
+        SetBox(kVandalismBoxId, 0);
         m_Bits[kVandalismBit] = 0;
         m_VandalismLimit.Empty();
-        SetDlgItemText(1175, "");
+        SetDlgItemText(kVandalismLimitId, "");
     } else {
-        EnableControls({1147}, TRUE);
+        EnableControls({kVandalismBoxId}, TRUE);
         if (!m_Bits[kVandalismBit] && LimitOf(m_VandalismLimit) != 0) {
             m_Bits[kVandalismBit] = 1;
-            SetBox(1147, 1);
+            SetBox(kVandalismBoxId, 1);
         }
-        EnableControls({1175}, m_Bits[kVandalismBit] != 0);
+        EnableControls({kVandalismLimitId}, m_Bits[kVandalismBit] != 0);
     }
     // The SME clauses hold the vandalism clause already: not twice.
     if (g_Offer.SmeClauseFlags.Flags[1]) {
-        EnableControls({1175, 1147}, FALSE);
-        SetBox(1147, 0);
+        EnableControls({kVandalismLimitId, kVandalismBoxId}, FALSE);
+        SetBox(kVandalismBoxId, 0);
         m_Bits[kVandalismBit] = 0;
         m_VandalismLimit.Empty();
-        SetDlgItemText(1175, "");
+        SetDlgItemText(kVandalismLimitId, "");
         ShowVandalismNotice(m_notice);
     } else {
-        EnableControls({1589}, FALSE);
-        ShowControls({1589}, FALSE);
+        EnableControls({kVandalismNoticeId}, FALSE);
+        ShowControls({kVandalismNoticeId}, FALSE);
     }
 
-    ShowStringText(1590, 702);
-    EnableControls({1150}, g_Offer.SumSiteSolarPremiums() != 0 && g_Offer.HasGeneralLiabilityPremium());
+    ShowStringText(kSolarTextId, 702);
+    EnableControls({kSolarBoxId}, g_Offer.SumSiteSolarPremiums() != 0 && g_Offer.HasGeneralLiabilityPremium());
     return TRUE;
 }
 
-void CDlgZaradekAjanlatV::OnFreeText() { EnableControls({1149}, IsBoxTicked(1135)); }
-void CDlgZaradekAjanlatV::OnRevision() { EnableControls({1141}, IsBoxTicked(1136)); }
-void CDlgZaradekAjanlatV::OnAtm() { EnableControls({1173, 1174}, IsBoxTicked(1144)); }
-void CDlgZaradekAjanlatV::OnExtension() { EnableControls({1176, 1177}, IsBoxTicked(1148)); }
+void CDlgZaradekAjanlatV::OnFreeText() { EnableControls({kFreeTextId}, IsBoxTicked(kFreeTextBoxId)); }
+void CDlgZaradekAjanlatV::OnRevision() { EnableControls({kRevisionReasonId}, IsBoxTicked(kRevisionBoxId)); }
+void CDlgZaradekAjanlatV::OnAtm() { EnableControls({kAtmPerClaimId, kAtmPerYearId}, IsBoxTicked(kAtmBoxId)); }
+void CDlgZaradekAjanlatV::OnExtension() {
+    EnableControls({kExtensionCoverId, kExtensionTerritoryId}, IsBoxTicked(kExtensionBoxId));
+}
 
 void CDlgZaradekAjanlatV::OnVandalism() {
-    const BOOL ticked = IsBoxTicked(1147);
-    EnableControls({1175}, ticked);
+    const BOOL ticked = IsBoxTicked(kVandalismBoxId);
+    EnableControls({kVandalismLimitId}, ticked);
     if (!ticked) {
         m_VandalismLimit.Empty();
-        SetDlgItemText(1175, "");
+        SetDlgItemText(kVandalismLimitId, "");
     }
 }
 
 const MessageMap* CDlgZaradekAjanlatV::GetMessageMap() const {
     static const MessageMap map(CClausePage::GetMessageMap(), {
-        ON_BN_CLICKED(1135, &CDlgZaradekAjanlatV::OnFreeText),
-        ON_BN_CLICKED(1136, &CDlgZaradekAjanlatV::OnRevision),
-        ON_BN_CLICKED(1144, &CDlgZaradekAjanlatV::OnAtm),
-        ON_BN_CLICKED(1147, &CDlgZaradekAjanlatV::OnVandalism),
-        ON_BN_CLICKED(1148, &CDlgZaradekAjanlatV::OnExtension),
-        ON_BN_CLICKED(1157, &CDlgZaradekAjanlatV::OnThreeTextBox),
+        ON_BN_CLICKED(kFreeTextBoxId, &CDlgZaradekAjanlatV::OnFreeText),
+        ON_BN_CLICKED(kRevisionBoxId, &CDlgZaradekAjanlatV::OnRevision),
+        ON_BN_CLICKED(kAtmBoxId, &CDlgZaradekAjanlatV::OnAtm),
+        ON_BN_CLICKED(kVandalismBoxId, &CDlgZaradekAjanlatV::OnVandalism),
+        ON_BN_CLICKED(kExtensionBoxId, &CDlgZaradekAjanlatV::OnExtension),
+        ON_BN_CLICKED(kCoInsuranceBoxId, &CDlgZaradekAjanlatV::OnThreeTextBox),
     });
     return &map;
 }
 
 void CDlgZaradekAjanlat::DoDataExchange(CDataExchange* dx) {
     CClauseHost::DoDataExchange(dx);
-    DDX_Check(dx, 1219, m_SeparatePage);
+    DDX_Check(dx, clause_pages::kSeparatePageBoxId, m_SeparatePage);
 }
 
 void CDlgZaradekAjanlat::OnOK() {

@@ -6,24 +6,15 @@
 #include "document/ActivityTable.h"
 #include "document/ProgramGlobals.h"
 #include "platform/gui/DataExchange.h"
+#include "site/dialogs/ActivityPickerIds.h"
 #include "site/dialogs/ActivityPickerTexts.h"
+
+using namespace activity_picker;
 
 namespace {
 
 constexpr UINT kTemplate = 160;
-constexpr int kCaptionLabel = 1143;
-constexpr int kSelectionLabel = 1267;
-constexpr std::array<int, 3> kGroupIds{1257, 1258, 1259};
-constexpr int kSearchByCode = 1105;
-constexpr int kSearchByName = 1201;
-constexpr int kTree = 1265;
-constexpr int kSearchCaption = 1144;
-constexpr int kSearchEdit = 1100;
-constexpr int kSearchButton = 1256;
-constexpr int kResults = 1106;
-constexpr int kClearButton = 1266;
-constexpr int kDescriptionsButton = 1260;
-constexpr int kShoppingCentreButton = 1270;
+constexpr std::array<int, 3> kFrameIds{kSelectionFrameId, kTreeFrameId, kSearchFrameId};
 constexpr UINT kShoppingCentreIcon = 149;
 constexpr int kShoppingCentreCode = 5200;
 
@@ -40,29 +31,29 @@ CTEAORDlg::CTEAORDlg(int mode, CWnd* parent) : CDialog(kTemplate, parent), m_Mod
 const MessageMap* CTEAORDlg::GetMessageMap() const {
     using T = CTEAORDlg;
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_NOTIFY(TVN_SELCHANGED, kTree, &T::OnTvnSelchangedActivityTree),
-        ON_BN_CLICKED(kClearButton, &T::OnBnClickedClearSelection),
-        ON_BN_CLICKED(kSearchButton, &T::OnBnClickedSearch),
-        ON_LBN_SELCHANGE(kResults, &T::OnLbnSelchangeResults),
-        ON_BN_CLICKED(kSearchByCode, &T::OnBnClickedSearchByCode),
-        ON_BN_CLICKED(kSearchByName, &T::OnBnClickedSearchByName),
-        ON_BN_CLICKED(kDescriptionsButton, &T::OnBnClickedActivityDescriptions),
-        ON_BN_CLICKED(kShoppingCentreButton, &T::OnBnClickedShoppingCentreDefinition),
+        ON_NOTIFY(TVN_SELCHANGED, kTreeId, &T::OnTvnSelchangedActivityTree),
+        ON_BN_CLICKED(kClearButtonId, &T::OnBnClickedClearSelection),
+        ON_BN_CLICKED(kSearchButtonId, &T::OnBnClickedSearch),
+        ON_LBN_SELCHANGE(kResultsListId, &T::OnLbnSelchangeResults),
+        ON_BN_CLICKED(kSearchByCodeBoxId, &T::OnBnClickedSearchByCode),
+        ON_BN_CLICKED(kSearchByNameBoxId, &T::OnBnClickedSearchByName),
+        ON_BN_CLICKED(kDescriptionsButtonId, &T::OnBnClickedActivityDescriptions),
+        ON_BN_CLICKED(kShoppingCentreButtonId, &T::OnBnClickedShoppingCentreDefinition),
     });
     return &map;
 }
 
 void CTEAORDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, kCaptionLabel, m_CaptionLabel);
-    DDX_Control(dx, kSelectionLabel, m_SelectionLabel);
-    for (size_t i = 0; i < kGroupIds.size(); ++i) DDX_Control(dx, kGroupIds[i], m_Groups[i]);
-    DDX_Control(dx, kSearchByCode, m_SearchByCode);
-    DDX_Control(dx, kSearchByName, m_SearchByName);
-    DDX_Control(dx, kResults, m_Results);
-    DDX_Control(dx, kTree, m_Tree);
-    DDX_Control(dx, kShoppingCentreButton, m_ShoppingCentreButton);
-    DDX_Text(dx, kSearchEdit, m_SearchText);
+    DDX_Control(dx, kCaptionLabelId, m_CaptionLabel);
+    DDX_Control(dx, kSelectionLabelId, m_SelectionLabel);
+    for (size_t i = 0; i < kFrameIds.size(); ++i) DDX_Control(dx, kFrameIds[i], m_Groups[i]);
+    DDX_Control(dx, kSearchByCodeBoxId, m_SearchByCode);
+    DDX_Control(dx, kSearchByNameBoxId, m_SearchByName);
+    DDX_Control(dx, kResultsListId, m_Results);
+    DDX_Control(dx, kTreeId, m_Tree);
+    DDX_Control(dx, kShoppingCentreButtonId, m_ShoppingCentreButton);
+    DDX_Text(dx, kSearchEditId, m_SearchText);
     DDV_MaxChars(dx, m_SearchText, kActivitySearchMaxChars);
 }
 
@@ -148,7 +139,7 @@ void CTEAORDlg::EnableSearchMode(bool byName) {
     m_SelectedRow = -1;
     (byName ? m_SearchByCode : m_SearchByName).SetCheck(BST_UNCHECKED);
     m_Tree.EnableWindow(byName ? FALSE : TRUE);
-    for (int id : {kSearchCaption, kSearchEdit, kSearchButton, kResults})
+    for (int id : {kSearchCaptionId, kSearchEditId, kSearchButtonId, kResultsListId})
         GetDlgItem(id)->EnableWindow(byName ? TRUE : FALSE);
     ShowShoppingCentreButton(false);
 }

@@ -3,9 +3,9 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/MessageMap.h"
+#include "site/dialogs/ClauseDialogIds.h"
 
 namespace {
-constexpr int kFrameId = 1231;
 constexpr COLORREF kTitleColour = RGB(100, 100, 255);
 }  // namespace
 
@@ -82,7 +82,7 @@ BOOL CClauseHost::OnInitDialog() {
     CDialog::OnInitDialog();
     if (!m_page.Create(m_page.GetTemplateId(), this)) return FALSE;
     CRect frame;
-    if (CWnd* marker = GetDlgItem(kFrameId)) {
+    if (CWnd* marker = GetDlgItem(clause_pages::kPageFrameId)) {
         marker->GetWindowRect(&frame);
         ScreenToClient(&frame);
     }

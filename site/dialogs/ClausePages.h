@@ -1,5 +1,5 @@
 // The clause dialogs share one shape: a host dialog with OK and Cancel, and over its invisible
-// frame 1231 a tall child page of clauses that scrolls by wheel, bar and size like the tall pages
+// frame a tall child page of clauses that scrolls by wheel, bar and size like the tall pages
 // of the main window. The host owns the page; the page's window lives as long as the host's.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CLabel.h"
 #include "platform/gui/DataExchange.h"
+#include "site/dialogs/ClauseDialogIds.h"
 
 // A page of clauses: scrolls, swallows Esc so that it closes neither itself nor its host, and
 // shows its clause titles bold in the clause colour.
@@ -32,9 +33,12 @@ protected:
     // The page's window rectangle and P back to 0; the titles bold in RGB(100, 100, 255).
     void InitScrolling() { m_scrollForm.Init(*this); }
     static void MakeTitles(CLabel* labels, int count);
-    // Box 1157 with its three texts 1170 to 1172: the site's deviation from the terms and the
-    // offer's co-insurance share the one body.
-    void OnThreeTextBox() { EnableControls({1170, 1171, 1172}, IsBoxTicked(1157)); }
+    // The box with its three texts: the site's deviation from the terms and the offer's
+    // co-insurance share the one body.
+    void OnThreeTextBox() {
+        using namespace clause_pages;
+        EnableControls({kFirstTextId, kSecondTextId, kThirdTextId}, IsBoxTicked(kThreeTextBoxId));
+    }
     // Red on yellow, bold: the notice that the other dialog already holds the vandalism clause.
     static void ShowVandalismNotice(CLabel& notice);
 
@@ -46,7 +50,7 @@ private:
     void OnSize(UINT type, int cx, int cy);
 };
 
-// The host: creates the page over frame 1231 (width up to the frame's right edge less 10 pixels,
+// The host: creates the page over its frame (width up to the frame's right edge less 10 pixels,
 // height up to its bottom edge less 38), gives it the focus, and destroys it with itself.
 class CClauseHost : public CDialog {
 public:

@@ -14,6 +14,7 @@
 #include "platform/gui/CTreeCtrl.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
+#include "site/dialogs/ActivityPickerIds.h"
 #include "site/dialogs/ActivityPickerTexts.h"
 #include "tests/document/RecordFileSupport.h"
 
@@ -43,13 +44,13 @@ inline HTREEITEM FindActivityItem(CTreeCtrl& tree, HTREEITEM parent, int row) {
 // and OK.
 inline std::function<void(CDialog&)> ChooseActivity(const char* code) {
     return [code](CDialog& picker) {
-        auto& tree = dynamic_cast<CTreeCtrl&>(*picker.GetDlgItem(1265));
+        auto& tree = dynamic_cast<CTreeCtrl&>(*picker.GetDlgItem(activity_picker::kTreeId));
         if (code) {
             const HTREEITEM item = FindActivityItem(tree, tree.GetRootItem(), ActivityRowOf(code));
             ASSERT_TRUE(item) << code;
             tree.SelectItem(item);
         } else {
-            ui::Click(picker, 1266);
+            ui::Click(picker, activity_picker::kClearButtonId);
         }
         ui::Click(picker, IDOK);
     };

@@ -7,6 +7,10 @@
 #include "platform/gui/CGridCtrl.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "site/dialogs/CDlgZaradek.h"
+#include "site/dialogs/ClauseDialogIds.h"
+#include "site/dialogs/FurtherBuildingIds.h"
+#include "site/dialogs/SolarDialogIds.h"
+#include "site/dialogs/TableEditorIds.h"
 
 namespace {
 
@@ -14,7 +18,7 @@ using namespace site_handler_test;
 using namespace site_sheet;
 
 CTelephely& Site(int s) { return g_Offer.Sites[static_cast<size_t>(s)]; }
-CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
+CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(table_editor::kGridId)); }
 
 void Photograph(CWnd& window, const char* name) {
     EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/") + name)) << name;
@@ -61,9 +65,9 @@ void FillFirstSite(CDlgTelephely& page) {
     EXPECT_EQ(TextOf(page, kEquipmentPremiumLabelId), "14.700");
 
     doubles::Dialogs().Expect(541, [](CDialog& solar) {
-        ui::Type(solar, 1277, "40000");
-        ui::Click(solar, 1279);
-        ui::ChooseItem(solar, 1130, 3);
+        ui::Type(solar, solar_dialog::kSumId, "40000");
+        ui::Click(solar, solar_dialog::kNamedPerilsModuleBoxId);
+        ui::ChooseItem(solar, solar_dialog::kFixedDeductibleListId, 3);
         Photograph(solar, "site_handlers_541_solar.png");
         ui::Click(solar, IDOK);
     });
@@ -72,7 +76,7 @@ void FillFirstSite(CDlgTelephely& page) {
     EXPECT_NE(TextOf(page, kSolarPremiumLabelId), "0");
 
     doubles::Dialogs().Expect(525, [](CDialog& host) {
-        ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, 1154);
+        ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, site_clauses::kUnderinsuranceBoxId);
         Photograph(host, "site_handlers_525_clauses.png");
         ui::Click(host, IDOK);
     });
@@ -88,26 +92,26 @@ void FillSecondSite(CDlgTelephely& page) {
     ui::Click(page, kSeveralBuildingsBoxId);
     doubles::Dialogs().Expect(118, [](CDialog& list) {
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            ui::Type(building, 168, "Raktár");
-            ui::Type(building, 1232, "20000");
-            ui::Type(building, 1234, "5000");
+            ui::Type(building, building_editor::kNameId, "Raktár");
+            ui::Type(building, building_editor::kBuildingOwnId, "20000");
+            ui::Type(building, building_editor::kStockOwnId, "5000");
             doubles::Dialogs().Expect(143, [](CDialog& editor) {
                 ui::ChooseGridCellItem(GridOf(editor), 1, 1, 1);
                 ui::EditGridCell(GridOf(editor), 1, 3, "Kompresszor");
                 ui::EditGridCell(GridOf(editor), 1, 5, "500");
                 ui::Click(editor, IDOK);
             });
-            ui::Click(building, 1241);
+            ui::Click(building, building_editor::kEquipmentButtonId);
             Photograph(building, "site_handlers_119_building.png");
             ui::Click(building, IDOK);
         });
-        ui::Click(list, 1045);
+        ui::Click(list, building_list::kAddButtonId);
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            ui::Type(building, 168, "Iroda");
-            ui::Type(building, 1232, "8000");
+            ui::Type(building, building_editor::kNameId, "Iroda");
+            ui::Type(building, building_editor::kBuildingOwnId, "8000");
             ui::Click(building, IDOK);
         });
-        ui::Click(list, 1045);
+        ui::Click(list, building_list::kAddButtonId);
         Photograph(list, "site_handlers_118_building_list.png");
         ui::Click(list, IDOK);
     });

@@ -578,7 +578,7 @@ TEST_F(SiteInput, PickerUnderTheSettlementFieldScreenshot) {
 TEST_F(SiteInput, APersonsWorkOnASitePageReachesItsSiteRecord) {
     OnSitePage(2, 1, nullptr, [](CDialog& window, CDlgTelephely& page) {
         doubles::Dialogs().Expect(109, [](CDialog& picker) {
-            ui::ClickRow(picker, 1106, 1);
+            ui::ClickRow(picker, postal::kPickerList, 1);
             ui::Click(picker, IDOK);
         });
         page.SetDlgItemText(kPostalCodeId, "");

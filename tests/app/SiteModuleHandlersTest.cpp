@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "SiteHandlerFixture.h"
+#include "app/pages/OfferPageIds.h"
 #include "document/ActivityTable.h"
 #include "document/FlagSet.h"
 #include "engine/TariffTables.h"
 #include "site/SiteHandlerRules.h"
+#include "site/dialogs/ActivityPickerIds.h"
+#include "site/dialogs/ModuleMultiplierIds.h"
 
 namespace {
 
@@ -18,10 +21,6 @@ using namespace site_sheet;
 constexpr const char* kSolarMultiplierRefused =
     "Naperőművek esetében a kockázati szorzó értékének módosítása csak ZIZ felhasználók számára engedélyezett.";
 constexpr const char* kActivityQuestion = "Megváltoztatja a TEAOR-t?";
-constexpr int kValueEdit = 1100;
-constexpr int kExtendedEdit = 1268;
-constexpr int kAutoBox = 1105;
-constexpr int kModuleName = 1205;
 
 CTelephely& Site(int s) { return g_Offer.Sites[static_cast<size_t>(s)]; }
 
@@ -34,22 +33,23 @@ struct ButtonCase {
     const char* shown;       // the button after OK
 };
 const ButtonCase kButtons[] = {
-    {600, 0, {0, 5}, "1.50 (a) / 1.60 (k)"},
-    {601, 1, {1}, "1.50"},
-    {602, 2, {2}, "1.50"},
-    {603, 3, {4}, "1.50"},   // itemised glass: slot 4
-    {604, 4, {3}, "1.50"},   // computers: slot 3
-    {605, 13, {6}, "1.50"},
-    {606, 14, {7}, "1.50"},
+    {kBasicMultiplierButtonId, 0, {0, 5}, "1.50 (a) / 1.60 (k)"},
+    {kBurglaryMultiplierButtonId, 1, {1}, "1.50"},
+    {kElectricalMultiplierButtonId, 2, {2}, "1.50"},
+    {kGlassMultiplierButtonId, 3, {4}, "1.50"},     // itemised glass: slot 4
+    {kComputerMultiplierButtonId, 4, {3}, "1.50"},  // computers: slot 3
+    {kWineryMultiplierButtonId, 13, {6}, "1.50"},
+    {kSolarMultiplierButtonId, 14, {7}, "1.50"},
 };
 
 // The dialog as a person fills it: the module's own value 1.5 (the extended cover 1.6), the
 // automatic minimum off, so that the typed factor stands.
 void FillMultiplierDialog(CDialog& dialog, const ButtonCase& c) {
-    EXPECT_EQ(TextOf(dialog, kModuleName), g_ModuleTable[static_cast<size_t>(c.module)].Name);
-    dialog.SetDlgItemText(kValueEdit, "1.5");
-    if (c.module == 0) dialog.SetDlgItemText(kExtendedEdit, "1.6");
-    if (c.module >= 13 && IsTicked(dialog, kAutoBox)) ui::Click(dialog, kAutoBox);
+    EXPECT_EQ(TextOf(dialog, module_multiplier::kModuleNameId), g_ModuleTable[static_cast<size_t>(c.module)].Name);
+    dialog.SetDlgItemText(module_multiplier::kValueId, "1.5");
+    if (c.module == 0) dialog.SetDlgItemText(module_multiplier::kExtraValueId, "1.6");
+    if (c.module >= 13 && IsTicked(dialog, module_multiplier::kAutoCalcBoxId))
+        ui::Click(dialog, module_multiplier::kAutoCalcBoxId);
     ui::Click(dialog, IDOK);
 }
 
@@ -61,8 +61,8 @@ TEST_F(SiteHandlerTest, CommandLinesDecideWhichMultiplierButtonsAct) {
     enum Outcome { Nothing, Opens, Refused };
     struct Line {
         const char* text;
-        Outcome solar;     // button 606
-        Outcome others;    // buttons 600 to 605
+        Outcome solar;     // the solar plant's button
+        Outcome others;    // the other buttons
     } lines[] = {
         {"", Nothing, Nothing},           {"/szf", Nothing, Nothing},  {"/adm", Opens, Opens},
         {"/ksz", Refused, Opens},         {"/adm /ksz", Refused, Opens}, {"/kszf", Refused, Opens},
@@ -76,7 +76,7 @@ TEST_F(SiteHandlerTest, CommandLinesDecideWhichMultiplierButtonsAct) {
             const CTelephely before = Site(0);
             for (const ButtonCase& c : kButtons) {
                 SCOPED_TRACE(c.id);
-                const Outcome outcome = c.id == 606 ? line.solar : line.others;
+                const Outcome outcome = c.id == kSolarMultiplierButtonId ? line.solar : line.others;
                 const std::string shownBefore = TextOf(page, c.id);
                 const size_t dialogsBefore = doubles::Dialogs().Shown().size();
                 if (outcome == Opens) doubles::Dialogs().Expect(kMultiplierDialog, [&c](CDialog& d) { FillMultiplierDialog(d, c); });
@@ -92,7 +92,7 @@ TEST_F(SiteHandlerTest, CommandLinesDecideWhichMultiplierButtonsAct) {
                 if (c.slots.size() == 2) EXPECT_DOUBLE_EQ(Site(0).Multiplier[static_cast<size_t>(c.slots[1])], 1.6);
             }
             if (line.others == Nothing) EXPECT_EQ(Site(0).Multiplier, before.Multiplier);
-            // Each module changed only its own slots: 603 and 604 did not touch each other's.
+            // Each module changed only its own slots: glass and computers did not touch each other's.
             if (line.others == Opens && line.solar == Refused) {
                 EXPECT_DOUBLE_EQ(Site(0).Multiplier[SiteMultiplierSlot::Solar], before.Multiplier[SiteMultiplierSlot::Solar]);
                 EXPECT_EQ(TextOf(page, kSolarMultiplierButtonId), "1.00");
@@ -103,7 +103,7 @@ TEST_F(SiteHandlerTest, CommandLinesDecideWhichMultiplierButtonsAct) {
     }
 }
 
-// The winery's automatic minimum after OK on 605: a premium below 100 000 Ft lifts the factor to
+// The winery's automatic minimum after OK on its button: a premium below 100 000 Ft lifts the factor to
 // the minimum factor; a factor whose premium falls short on a base that reaches the minimum by
 // itself becomes 1.0. Cancel leaves the winery factor shown in slot 6.
 TEST_F(SiteHandlerTest, WineryFactorFollowsTheMinimumPremiumAfterTheMultiplierDialog) {
@@ -130,9 +130,9 @@ TEST_F(SiteHandlerTest, WineryFactorFollowsTheMinimumPremiumAfterTheMultiplierDi
             site.Winery.LimitIndex = c.limit;
         }, [&](CTavTabCtrl&, CDlgTelephely& page) {
             doubles::Dialogs().Expect(kMultiplierDialog, [&](CDialog& dialog) {
-                EXPECT_EQ(TextOf(dialog, kModuleName), "Borászati záradék");
-                EXPECT_TRUE(IsTicked(dialog, kAutoBox));
-                dialog.SetDlgItemText(kValueEdit, c.typed);
+                EXPECT_EQ(TextOf(dialog, module_multiplier::kModuleNameId), "Borászati záradék");
+                EXPECT_TRUE(IsTicked(dialog, module_multiplier::kAutoCalcBoxId));
+                dialog.SetDlgItemText(module_multiplier::kValueId, c.typed);
                 ui::Click(dialog, IDOK);
             });
             ui::Click(page, kWineryMultiplierButtonId);
@@ -152,8 +152,8 @@ TEST_F(SiteHandlerTest, WineryFactorFollowsTheMinimumPremiumAfterTheMultiplierDi
         Site(0).Multiplier[SiteMultiplierSlot::Winery] = 1.0;
     }, [](CTavTabCtrl&, CDlgTelephely& page) {
         doubles::Dialogs().Expect(kMultiplierDialog, [](CDialog& dialog) {
-            EXPECT_EQ(TextOf(dialog, kValueEdit), "1.7");
-            dialog.SetDlgItemText(kValueEdit, "2.2");
+            EXPECT_EQ(TextOf(dialog, module_multiplier::kValueId), "1.7");
+            dialog.SetDlgItemText(module_multiplier::kValueId, "2.2");
             ui::Click(dialog, IDCANCEL);
         });
         ui::Click(page, kWineryMultiplierButtonId);
@@ -212,7 +212,7 @@ TEST_F(SiteHandlerTest, FuneralServicesSetAndClearTheOffersLiabilityRules) {
         const CAjanlat& header = g_Offer.Header;
         auto expectFuneral = [&](bool on) {
             EXPECT_DOUBLE_EQ(header.ProductLiabilityMultiplier, on ? 3.0 : 1.0);
-            EXPECT_EQ(TextOf(offer, 1206), on ? "3.00" : "1.00");
+            EXPECT_EQ(TextOf(offer, offer_page::kMultiplierButtons[6]), on ? "3.00" : "1.00");
             EXPECT_EQ(IsBitSet(header.ClauseFlags, 11) != FALSE, on);
         };
 
@@ -220,7 +220,7 @@ TEST_F(SiteHandlerTest, FuneralServicesSetAndClearTheOffersLiabilityRules) {
         expectFuneral(true);
         EXPECT_EQ(header.NoProductLiability, 0);
         EXPECT_EQ(offer.m_NoProductLiability, 0);
-        EXPECT_FALSE(IsTicked(offer, 1099));
+        EXPECT_FALSE(IsTicked(offer, offer_page::kNoProductLiability));
 
         ui::ClickTab(tabs, 2);
         PickActivity(second, "9303");
@@ -247,7 +247,7 @@ TEST_F(SiteHandlerTest, PriorityTradeDiscountGoesWithTheLastPriorityTrade) {
     }, [](CTavTabCtrl& tabs, CDlgTelephely& first) {
         CDlgAjanlat& offer = OfferPageOf(tabs);
         ui::ClickTab(tabs, 0);
-        ui::ChooseItem(offer, 1102, 2);
+        ui::ChooseItem(offer, offer_page::kPriorityTradeList, 2);
         ui::ClickTab(tabs, 1);
         ASSERT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 2);
         PickActivity(first, nullptr);
@@ -255,7 +255,7 @@ TEST_F(SiteHandlerTest, PriorityTradeDiscountGoesWithTheLastPriorityTrade) {
         ui::ClickTab(tabs, 2);
         PickActivity(SitePage(tabs, 1), nullptr);
         EXPECT_EQ(g_Offer.Header.PriorityTradeDiscountChoice, 0);
-        EXPECT_EQ(SelectionOf(offer, 1102), 0);
+        EXPECT_EQ(SelectionOf(offer, offer_page::kPriorityTradeList), 0);
         EXPECT_EQ(offer.m_PriorityTradeDiscount, 0);
     });
 }
@@ -304,7 +304,7 @@ TEST_F(SiteHandlerTest, ElectricityProductionLocksThePropertyCoversByCode) {
             SCOPED_TRACE(row);
             ui::Type(page, kPropertySumIds[0], "5000");
             doubles::Dialogs().Expect(kActivityPicker, [row](CDialog& picker) {
-                auto& tree = dynamic_cast<CTreeCtrl&>(*picker.GetDlgItem(1265));
+                auto& tree = dynamic_cast<CTreeCtrl&>(*picker.GetDlgItem(activity_picker::kTreeId));
                 tree.SelectItem(FindActivityItem(tree, tree.GetRootItem(), row));
                 ui::Click(picker, IDOK);
             });

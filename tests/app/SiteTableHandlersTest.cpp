@@ -11,6 +11,11 @@
 #include "site/dialogs/CDlgKiterjesztettL.h"
 #include "site/SiteSheetIds.h"
 #include "site/dialogs/CDlgZaradek.h"
+#include "site/dialogs/ClauseDialogIds.h"
+#include "site/dialogs/DataRecoveryIds.h"
+#include "site/dialogs/FurtherBuildingIds.h"
+#include "site/dialogs/SolarDialogIds.h"
+#include "site/dialogs/TableEditorIds.h"
 #include "tests/engine/PagePremiumFixture.h"
 
 namespace {
@@ -48,7 +53,7 @@ constexpr const char* kSolarRefused =
     "engedélyezett.";
 
 CTelephely& Site(int s) { return g_Offer.Sites[static_cast<size_t>(s)]; }
-CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
+CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(table_editor::kGridId)); }
 
 EquipmentRow TableRow(const char* name, int category, int sum, int building = 0) {
     EquipmentRow row;
@@ -285,8 +290,8 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
         const CTblEber equipment = Site(0).EquipmentTable;
         const CTblSzgep computers = Site(0).ComputerTable;
         doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
-            ui::ClickRow(list, 1210, 0);
-            ui::Click(list, 1102);  // the first building deleted with its rows
+            ui::ClickRow(list, building_list::kListId, 0);
+            ui::Click(list, building_list::kDeleteButtonId);  // the first building deleted with its rows
             EXPECT_EQ(Site(0).EquipmentTable.Rows[0].Name, "Hűtő");
             doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
                 doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
@@ -294,10 +299,10 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
                     ui::EditGridCell(GridOf(editor), 1, 4, "600");
                     ui::Click(editor, IDOK);
                 });
-                ui::Click(building, 1240);
+                ui::Click(building, building_editor::kComputerButtonId);
                 ui::Click(building, IDCANCEL);
             });
-            ui::DoubleClickRow(list, 1210, 0);
+            ui::DoubleClickRow(list, building_list::kListId, 0);
             ui::Click(list, IDCANCEL);
         });
         ui::Click(page, kBuildingListButtonId);
@@ -307,12 +312,12 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
 
         doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
             doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
-                ui::Type(building, 168, "Csarnok");
-                ui::Type(building, 1065, "Fő utca 9.");
-                ui::Type(building, 1232, "4000");
+                ui::Type(building, building_editor::kNameId, "Csarnok");
+                ui::Type(building, building_editor::kStreetId, "Fő utca 9.");
+                ui::Type(building, building_editor::kBuildingOwnId, "4000");
                 ui::Click(building, IDOK);
             });
-            ui::Click(list, 1045);
+            ui::Click(list, building_list::kAddButtonId);
             ui::Click(list, IDOK);
         });
         ui::Click(page, kBuildingListButtonId);
@@ -325,7 +330,7 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
         EXPECT_EQ(TextOf(page, kPostalCodeId), "7011");
         EXPECT_EQ(TextOf(page, kTownId), "Alap");
         EXPECT_EQ(TextOf(page, kStreetId), "Gyár utca 2.");
-        EXPECT_EQ(TextOf(page, 168), "");
+        EXPECT_EQ(TextOf(page, kSiteNameId), "");
     });
 }
 
@@ -412,8 +417,8 @@ TEST_F(SiteHandlerTest, DataRecoveryChoicesReachTheSiteAndItsPremium) {
     OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
         ASSERT_NE(TextOf(page, kComputerPremiumLabelId), "0");
         doubles::Dialogs().Expect(kDataRecoveryDialog, [](CDialog& dialog) {
-            ui::ChooseItem(dialog, 1149, 2);
-            ui::ChooseItem(dialog, 1160, 3);
+            ui::ChooseItem(dialog, data_recovery::kRowIds[1].cover, 2);
+            ui::ChooseItem(dialog, data_recovery::kRowIds[1].pieces, 3);
             ui::Click(dialog, IDOK);
         });
         ui::Click(page, kDataRecoveryButtonId);
@@ -431,9 +436,9 @@ TEST_F(SiteHandlerTest, SolarCancelPutsTheFactorBack) {
         Site(0).Solar.PremiumFactor = 1.3;
     }, [](CTavTabCtrl&, CDlgTelephely& page) {
         doubles::Dialogs().Expect(kSolarDialog, [](CDialog& dialog) {
-            ui::Type(dialog, 1277, "10000");
-            ui::Click(dialog, 1279);
-            ui::ChooseItem(dialog, 1130, 3);
+            ui::Type(dialog, solar_dialog::kSumId, "10000");
+            ui::Click(dialog, solar_dialog::kNamedPerilsModuleBoxId);
+            ui::ChooseItem(dialog, solar_dialog::kFixedDeductibleListId, 3);
             EXPECT_NE(Site(0).Solar.PremiumFactor, 1.3) << "the minimum premium moved it";
             ui::Click(dialog, IDCANCEL);
         });
@@ -443,9 +448,9 @@ TEST_F(SiteHandlerTest, SolarCancelPutsTheFactorBack) {
         EXPECT_EQ(TextOf(page, kSolarMultiplierButtonId), "1.00") << "the button shows the slot, as loaded";
 
         doubles::Dialogs().Expect(kSolarDialog, [](CDialog& dialog) {
-            ui::Type(dialog, 1277, "10000");
-            ui::Click(dialog, 1279);
-            ui::ChooseItem(dialog, 1130, 3);
+            ui::Type(dialog, solar_dialog::kSumId, "10000");
+            ui::Click(dialog, solar_dialog::kNamedPerilsModuleBoxId);
+            ui::ChooseItem(dialog, solar_dialog::kFixedDeductibleListId, 3);
             ui::Click(dialog, IDOK);
         });
         ui::Click(page, kSolarPlantButtonId);
@@ -553,12 +558,14 @@ TEST_F(SiteHandlerTest, RowsTypedAfterLeavingTheTableModeSurviveSaveAndLoad) {
         acceptance::LoadOffer(window, file);
         CDlgTelephely& loaded = SitePage(tabs, 0);
         ui::ClickTab(tabs, 1);
-        EXPECT_EQ(SelectionOf(loaded, 1481), 3);
-        EXPECT_EQ(TextOf(loaded, 1153), "2");
-        EXPECT_EQ(TextOf(loaded, 1156), "Hűtőpult");
-        EXPECT_EQ(TextOf(loaded, 1163), "150");
-        for (const int id : {1481, 1153, 1156, 1159, 1163}) EXPECT_TRUE(IsEnabled(loaded, id)) << id;
-        EXPECT_FALSE(IsTicked(loaded, 1586));
+        EXPECT_EQ(SelectionOf(loaded, kEquipmentCategoryIds[0]), 3);
+        EXPECT_EQ(TextOf(loaded, kEquipmentPiecesIds[0]), "2");
+        EXPECT_EQ(TextOf(loaded, kEquipmentNameIds[0]), "Hűtőpult");
+        EXPECT_EQ(TextOf(loaded, kEquipmentSumIds[0]), "150");
+        for (const int id : {kEquipmentCategoryIds[0], kEquipmentPiecesIds[0], kEquipmentNameIds[0],
+                             kEquipmentYearIds[0], kEquipmentSumIds[0]})
+            EXPECT_TRUE(IsEnabled(loaded, id)) << id;
+        EXPECT_FALSE(IsTicked(loaded, kEquipmentTableBoxId));
         EXPECT_EQ(Site(0).EquipmentTable.Rows[0].Name, "Kompresszor") << "the table keeps its rows";
     });
     doubles::FileDialogs().Finish();
@@ -575,23 +582,23 @@ TEST_F(SiteHandlerTest, DialogsWorkOnThePagesOwnSite) {
         ASSERT_EQ(g_CurrentTab, 1);
         const CTelephely first = Site(0);
         doubles::Dialogs().Expect(kSiteClauses, [](CDialog& host) {
-            ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, 1154);
+            ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, site_clauses::kUnderinsuranceBoxId);
             ui::Click(host, IDOK);
         });
         second.OnBnClickedClauses();
         EXPECT_EQ(Site(1).Clauses.UnderinsuranceClause, 1);
-        EXPECT_NE(TextOf(second, 1198), "");
+        EXPECT_NE(TextOf(second, kClauseTextId), "");
 
         doubles::Dialogs().Expect(kDataRecoveryDialog, [](CDialog& dialog) {
-            ui::ChooseItem(dialog, 1149, 2);
-            ui::ChooseItem(dialog, 1160, 3);
+            ui::ChooseItem(dialog, data_recovery::kRowIds[1].cover, 2);
+            ui::ChooseItem(dialog, data_recovery::kRowIds[1].pieces, 3);
             ui::Click(dialog, IDOK);
         });
         second.OnBnClickedDataRecovery();
         EXPECT_EQ(Site(1).DataRecovery.RowPieces[1], 3);
 
         doubles::Dialogs().Expect(kSolarDialog, [](CDialog& dialog) {
-            ui::Type(dialog, 1277, "10000");
+            ui::Type(dialog, solar_dialog::kSumId, "10000");
             ui::Click(dialog, IDOK);
         });
         second.OnBnClickedSolarPlant();
@@ -607,10 +614,10 @@ TEST_F(SiteHandlerTest, DialogsWorkOnThePagesOwnSite) {
 
         doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
             doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
-                ui::Type(building, 168, "Csarnok");
+                ui::Type(building, building_editor::kNameId, "Csarnok");
                 ui::Click(building, IDOK);
             });
-            ui::Click(list, 1045);
+            ui::Click(list, building_list::kAddButtonId);
             ui::Click(list, IDOK);
         });
         second.OnBnClickedBuildingList();

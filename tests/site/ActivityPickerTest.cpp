@@ -14,25 +14,24 @@
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
+#include "site/dialogs/ActivityPickerIds.h"
 #include "site/dialogs/ActivityPickerTexts.h"
 #include "site/dialogs/CTEAORDlg.h"
 
 namespace {
 
+using namespace activity_picker;
+
 constexpr UINT kTemplate = 160;
 constexpr int kSiteSheetMode = 2;
-constexpr int kTree = 1265;
-constexpr int kResults = 1106;
-constexpr int kSelectionLabel = 1267;
-constexpr int kShoppingCentreButton = 1270;
 constexpr int kRow5200 = 416;
 constexpr int kRow520 = 415;  // "52.0" Pláza, a division
 
-CTreeCtrl& TreeOf(CDialog& dialog) { return dynamic_cast<CTreeCtrl&>(*dialog.GetDlgItem(kTree)); }
-CListBox& ResultsOf(CDialog& dialog) { return dynamic_cast<CListBox&>(*dialog.GetDlgItem(kResults)); }
-CString LabelOf(CDialog& dialog) { return dialog.GetDlgItem(kSelectionLabel)->GetWindowText(); }
+CTreeCtrl& TreeOf(CDialog& dialog) { return dynamic_cast<CTreeCtrl&>(*dialog.GetDlgItem(kTreeId)); }
+CListBox& ResultsOf(CDialog& dialog) { return dynamic_cast<CListBox&>(*dialog.GetDlgItem(kResultsListId)); }
+CString LabelOf(CDialog& dialog) { return dialog.GetDlgItem(kSelectionLabelId)->GetWindowText(); }
 bool ShoppingCentreButtonShown(CDialog& dialog) {
-    CWnd* button = dialog.GetDlgItem(kShoppingCentreButton);
+    CWnd* button = dialog.GetDlgItem(kShoppingCentreButtonId);
     EXPECT_EQ(button->IsWindowVisible(), button->IsWindowEnabled());
     return button->IsWindowVisible() != FALSE;
 }
@@ -64,10 +63,10 @@ std::vector<CString> ListTexts(CDialog& dialog) {
 }
 
 void SearchByName(CDialog& dialog, const char* text) {
-    ui::Click(dialog, 1201);
-    dialog.GetDlgItem(1100)->SetWindowText("");
-    ui::Type(dialog, 1100, text);
-    ui::Click(dialog, 1256);
+    ui::Click(dialog, kSearchByNameBoxId);
+    dialog.GetDlgItem(kSearchEditId)->SetWindowText("");
+    ui::Type(dialog, kSearchEditId, text);
+    ui::Click(dialog, kSearchButtonId);
 }
 
 // Runs the picker opened on a row; returns the dialog's result.
@@ -255,7 +254,7 @@ TEST(ActivityPicker, SearchByNameListsAndChooses) {
                 EXPECT_EQ(texts.size(), 6u);
                 EXPECT_EQ(texts[0], "0000 Iroda");
             }
-            ui::ClickRow(dlg, kResults, index);
+            ui::ClickRow(dlg, kResultsListId, index);
             EXPECT_EQ(LabelOf(dlg), c.choose ? CString(c.choose) : CString("nincs"));
             ui::Click(dlg, IDOK);
         });
@@ -268,14 +267,14 @@ TEST(ActivityPicker, SearchByNameListsAndChooses) {
 TEST(ActivityPicker, EnterAndEscDoNothing) {
     CTEAORDlg picker(kSiteSheetMode);
     const int result = RunPicker(picker, -1, [](CDialog& dlg) {
-        ui::Click(dlg, 1201);
-        ui::Type(dlg, 1100, "bor");
+        ui::Click(dlg, kSearchByNameBoxId);
+        ui::Type(dlg, kSearchEditId, "bor");
         ui::PressKey(VK_RETURN);
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(dlg.HasEnded());
         EXPECT_EQ(ResultsOf(dlg).GetCount(), 0);
-        ui::Type(dlg, 1100, "123456789012345678901234");
-        EXPECT_EQ(dlg.GetDlgItem(1100)->GetWindowText().GetLength(), 20);
+        ui::Type(dlg, kSearchEditId, "123456789012345678901234");
+        EXPECT_EQ(dlg.GetDlgItem(kSearchEditId)->GetWindowText().GetLength(), 20);
         ui::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -290,24 +289,24 @@ TEST(ActivityPicker, SearchModesAndClearing) {
         std::function<void(CDialog&)> steps;
         int handedBack;
     } cases[] = {
-        {"release the pressed button", [](CDialog& dlg) { ui::Click(dlg, 1105); }, -1},
+        {"release the pressed button", [](CDialog& dlg) { ui::Click(dlg, kSearchByCodeBoxId); }, -1},
         {"to name search and back",
          [](CDialog& dlg) {
-             ui::Click(dlg, 1201);
-             EXPECT_EQ(dynamic_cast<CButton&>(*dlg.GetDlgItem(1105)).GetCheck(), BST_UNCHECKED);
-             EXPECT_FALSE(dlg.GetDlgItem(kTree)->IsWindowEnabled());
-             EXPECT_TRUE(dlg.GetDlgItem(1100)->IsWindowEnabled());
-             ui::Click(dlg, 1105);
-             EXPECT_EQ(dynamic_cast<CButton&>(*dlg.GetDlgItem(1201)).GetCheck(), BST_UNCHECKED);
+             ui::Click(dlg, kSearchByNameBoxId);
+             EXPECT_EQ(dynamic_cast<CButton&>(*dlg.GetDlgItem(kSearchByCodeBoxId)).GetCheck(), BST_UNCHECKED);
+             EXPECT_FALSE(dlg.GetDlgItem(kTreeId)->IsWindowEnabled());
+             EXPECT_TRUE(dlg.GetDlgItem(kSearchEditId)->IsWindowEnabled());
+             ui::Click(dlg, kSearchByCodeBoxId);
+             EXPECT_EQ(dynamic_cast<CButton&>(*dlg.GetDlgItem(kSearchByNameBoxId)).GetCheck(), BST_UNCHECKED);
              EXPECT_EQ(LabelOf(dlg), "nincs");
          },
          kRow5200},
-        {"clear in the tree", [](CDialog& dlg) { ui::Click(dlg, 1266); }, -1},
+        {"clear in the tree", [](CDialog& dlg) { ui::Click(dlg, kClearButtonId); }, -1},
         {"clear in the list",
          [](CDialog& dlg) {
              SearchByName(dlg, "bor");
-             ui::ClickRow(dlg, kResults, 0);
-             ui::Click(dlg, 1266);
+             ui::ClickRow(dlg, kResultsListId, 0);
+             ui::Click(dlg, kClearButtonId);
              EXPECT_EQ(LabelOf(dlg), "nincs");
          },
          -1},
@@ -346,7 +345,7 @@ TEST(ActivityPicker, OpensTheDescriptionsOfTheActivities) {
             }
             ui::Click(viewer, IDCANCEL);
         });
-        ui::Click(dlg, 1260);
+        ui::Click(dlg, kDescriptionsButtonId);
         ui::Click(dlg, IDCANCEL);
     });
 }
@@ -364,7 +363,7 @@ TEST(ActivityPicker, OpensTheShoppingCentreDefinition) {
             EXPECT_GE(shown.Find("5200 „Pláza”"), 0);
             ui::Click(viewer, IDOK);
         });
-        ui::Click(dlg, kShoppingCentreButton);
+        ui::Click(dlg, kShoppingCentreButtonId);
         ui::Click(dlg, IDCANCEL);
     });
 }

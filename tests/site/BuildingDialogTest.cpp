@@ -11,14 +11,14 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
+#include "site/dialogs/BuildingCharacteristicsIds.h"
 #include "site/dialogs/CDlgEpuletjellemzok.h"
 
 namespace {
 
+using namespace building_characteristics;
+
 constexpr UINT kTemplate = 531;
-constexpr int kFloors = 1100;
-constexpr int kArea = 1102;
-constexpr int kYear = 1268;
 
 CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
 
@@ -60,12 +60,12 @@ TEST_F(BuildingDialog, YearOfConstructionFromOneThousandToTheCurrentYear) {
     for (const Case& c : cases) {
         m_dialog.m_ConstructionYear = 1975;
         const int result = Run([&](CDialog& dlg) {
-            Retype(dlg, kYear, c.typed);
+            Retype(dlg, kConstructionYearId, c.typed);
             if (!c.accepted) {
                 doubles::MessageBoxes().Expect(IDOK, "Az épület építési évének 1000 és 2031 közé kell esnie.");
                 ui::Click(dlg, IDOK);
                 EXPECT_FALSE(dlg.HasEnded()) << c.typed;
-                Retype(dlg, kYear, "1990");
+                Retype(dlg, kConstructionYearId, "1990");
             }
             ui::Click(dlg, IDOK);
         });
@@ -83,20 +83,20 @@ TEST_F(BuildingDialog, ShowsTheRecordAndHandsBackWhatWasTyped) {
     m_dialog.m_Structure = 17;
     m_dialog.m_PermanentlyOccupied = 1;
     const int result = Run([](CDialog& dlg) {
-        EXPECT_EQ(TextOf(dlg, kFloors), "0");
-        EXPECT_EQ(TextOf(dlg, kArea), "1250");
-        EXPECT_EQ(TextOf(dlg, kYear), "1984");
-        EXPECT_EQ(TextOf(dlg, 1051), "szabadban tárolt (nincs épület)");
-        EXPECT_EQ(TextOf(dlg, 1052), "igen");
+        EXPECT_EQ(TextOf(dlg, kFloorCountId), "0");
+        EXPECT_EQ(TextOf(dlg, kFloorAreaId), "1250");
+        EXPECT_EQ(TextOf(dlg, kConstructionYearId), "1984");
+        EXPECT_EQ(TextOf(dlg, kStructureListId), "szabadban tárolt (nincs épület)");
+        EXPECT_EQ(TextOf(dlg, kOccupiedListId), "igen");
         EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_531_building.png"));
-        Retype(dlg, kFloors, "123");
-        Retype(dlg, kArea, "9876543");
-        Retype(dlg, kYear, "20101");
-        EXPECT_EQ(TextOf(dlg, kFloors), "12");
-        EXPECT_EQ(TextOf(dlg, kArea), "98765");
-        EXPECT_EQ(TextOf(dlg, kYear), "2010");
-        ui::ChooseItem(dlg, 1051, 2);
-        ui::ChooseItem(dlg, 1052, 2);
+        Retype(dlg, kFloorCountId, "123");
+        Retype(dlg, kFloorAreaId, "9876543");
+        Retype(dlg, kConstructionYearId, "20101");
+        EXPECT_EQ(TextOf(dlg, kFloorCountId), "12");
+        EXPECT_EQ(TextOf(dlg, kFloorAreaId), "98765");
+        EXPECT_EQ(TextOf(dlg, kConstructionYearId), "2010");
+        ui::ChooseItem(dlg, kStructureListId, 2);
+        ui::ChooseItem(dlg, kOccupiedListId, 2);
         ui::Click(dlg, IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -111,8 +111,8 @@ TEST_F(BuildingDialog, ShowsTheRecordAndHandsBackWhatWasTyped) {
 TEST_F(BuildingDialog, CancelKeepsTheCallersValues) {
     m_dialog.m_FloorArea = 80;
     const int result = Run([](CDialog& dlg) {
-        Retype(dlg, kArea, "120");
-        ui::ChooseItem(dlg, 1051, 3);
+        Retype(dlg, kFloorAreaId, "120");
+        ui::ChooseItem(dlg, kStructureListId, 3);
         ui::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -20,6 +20,7 @@
 #include "site/dialogs/CDlgZaradek.h"
 #include "site/dialogs/CDlgZaradekAjanlat.h"
 #include "site/dialogs/CDlgZaradekKKV.h"
+#include "site/dialogs/ClauseDialogIds.h"
 
 namespace {
 
@@ -97,10 +98,10 @@ TEST_F(ClauseDialogs, PrescriptionsBelongToPharmaciesOnly) {
         g_Offer.Sites[0].Clauses.PrescriptionsClause = 1;
         g_Offer.Sites[0].Clauses.PrescriptionsAmount = "250";
         RunSiteClauses(c.activity, [&](CDlgZaradek& host, CDlgZaradekV& page) {
-            EXPECT_EQ(Ticked(page, 1145), c.pharmacy);
-            EXPECT_EQ(Enabled(page, 1145), c.pharmacy);
-            EXPECT_EQ(Enabled(page, 1146), c.pharmacy);
-            EXPECT_EQ(Text(page, 1146), c.pharmacy ? "250" : "");
+            EXPECT_EQ(Ticked(page, site_clauses::kPrescriptionsBoxId), c.pharmacy);
+            EXPECT_EQ(Enabled(page, site_clauses::kPrescriptionsBoxId), c.pharmacy);
+            EXPECT_EQ(Enabled(page, site_clauses::kPrescriptionsAmountId), c.pharmacy);
+            EXPECT_EQ(Text(page, site_clauses::kPrescriptionsAmountId), c.pharmacy ? "250" : "");
             ui::Click(host, IDOK);
         });
         EXPECT_EQ(g_Offer.Sites[0].Clauses.PrescriptionsClause, c.pharmacy ? 1 : 0);
@@ -120,11 +121,11 @@ TEST_F(ClauseDialogs, SwitchesDecideWhichUnderwritersClausesCanBeChosen) {
         SCOPED_TRACE(c.commandLine);
         CommandLine::Set("corvalinde", c.commandLine);
         RunSiteClauses(-1, [&](CDlgZaradek& host, CDlgZaradekV& page) {
-            EXPECT_EQ(Enabled(page, 1157), c.deviationAndStorm);
-            EXPECT_EQ(Enabled(page, 1174), c.deviationAndStorm);
-            EXPECT_EQ(Enabled(page, 1159), c.security);
-            EXPECT_EQ(Enabled(page, 1163), c.security);
-            EXPECT_FALSE(Enabled(page, 1165)) << "an input waits for its box";
+            EXPECT_EQ(Enabled(page, site_clauses::kTermsDeviationBoxId), c.deviationAndStorm);
+            EXPECT_EQ(Enabled(page, site_clauses::kStormHailBoxId), c.deviationAndStorm);
+            EXPECT_EQ(Enabled(page, site_clauses::kSecurityBoxId), c.security);
+            EXPECT_EQ(Enabled(page, site_clauses::kRobberyBoxId), c.security);
+            EXPECT_FALSE(Enabled(page, site_clauses::kSecurityLevelId)) << "an input waits for its box";
             ui::Click(host, IDCANCEL);
         });
     }
@@ -135,9 +136,9 @@ TEST_F(ClauseDialogs, ATickedDeviationKeepsItsTextsEditableWithoutTheSwitch) {
     clauses.TermsDeviationClause = 1;
     clauses.TermsDeviationPoint = "3.2";
     RunSiteClauses(-1, [](CDlgZaradek& host, CDlgZaradekV& page) {
-        EXPECT_FALSE(Enabled(page, 1157)) << "only head office changes the box";
-        EXPECT_TRUE(Enabled(page, 1170));
-        ui::Type(page, 1171, "gépek");
+        EXPECT_FALSE(Enabled(page, site_clauses::kTermsDeviationBoxId)) << "only head office changes the box";
+        EXPECT_TRUE(Enabled(page, site_clauses::kTermsDeviationPointId));
+        ui::Type(page, site_clauses::kTermsDeviationGroupId, "gépek");
         ui::Click(host, IDOK);
     });
     EXPECT_EQ(clauses.TermsDeviationClause, 1);
@@ -149,17 +150,17 @@ TEST_F(ClauseDialogs, BoxesEnableTheirInputsAndUntickingKeepsTheTexts) {
     CZaradek& clauses = g_Offer.Sites[0].Clauses;
     clauses.ReservedClauseText = "nem látszik";
     RunSiteClauses(-1, [](CDlgZaradek& host, CDlgZaradekV& page) {
-        EXPECT_FALSE(Enabled(page, 1138));
-        ui::Click(page, 1134);
-        EXPECT_TRUE(Enabled(page, 1138));
-        ui::Type(page, 1138, "bérlő");
-        ui::Click(page, 1134);
-        EXPECT_FALSE(Enabled(page, 1138));
-        EXPECT_EQ(Text(page, 1138), "bérlő");
-        ui::Click(page, 1135);
-        ui::Type(page, 1140, "12a3");
-        EXPECT_EQ(Text(page, 1140), "123") << "digits only";
-        ui::Click(page, 1154);
+        EXPECT_FALSE(Enabled(page, site_clauses::kForeignBuildingCostsId));
+        ui::Click(page, site_clauses::kForeignBuildingBoxId);
+        EXPECT_TRUE(Enabled(page, site_clauses::kForeignBuildingCostsId));
+        ui::Type(page, site_clauses::kForeignBuildingCostsId, "bérlő");
+        ui::Click(page, site_clauses::kForeignBuildingBoxId);
+        EXPECT_FALSE(Enabled(page, site_clauses::kForeignBuildingCostsId));
+        EXPECT_EQ(Text(page, site_clauses::kForeignBuildingCostsId), "bérlő");
+        ui::Click(page, site_clauses::kOutdoorItemsBoxId);
+        ui::Type(page, site_clauses::kOutdoorItemsAmountId, "12a3");
+        EXPECT_EQ(Text(page, site_clauses::kOutdoorItemsAmountId), "123") << "digits only";
+        ui::Click(page, site_clauses::kUnderinsuranceBoxId);
         ui::Click(host, IDOK);
     });
     EXPECT_EQ(clauses.ForeignBuildingClause, 0);
@@ -175,12 +176,12 @@ TEST_F(ClauseDialogs, TheKvxClauseIsShownOnlyWhenTheSiteHasItAndCannotBeChanged)
         SCOPED_TRACE(flag);
         g_Offer.Sites[0].Clauses.LightningClause = flag;
         RunSiteClauses(-1, [&](CDlgZaradek& host, CDlgZaradekV& page) {
-            EXPECT_EQ(Visible(page, 1136), flag == 1);
-            EXPECT_EQ(Visible(page, 1148), flag == 1);
-            EXPECT_EQ(Visible(page, 1214), flag == 1);
-            EXPECT_FALSE(Enabled(page, 1136));
+            EXPECT_EQ(Visible(page, site_clauses::kLightningBoxId), flag == 1);
+            EXPECT_EQ(Visible(page, site_clauses::kLightningTextId), flag == 1);
+            EXPECT_EQ(Visible(page, site_clauses::kLightningFrameId), flag == 1);
+            EXPECT_FALSE(Enabled(page, site_clauses::kLightningBoxId));
             if (flag) {
-                EXPECT_EQ(Text(page, 1148).Find("Villámcsapás másodlagos hatása"), 0);
+                EXPECT_EQ(Text(page, site_clauses::kLightningTextId).Find("Villámcsapás másodlagos hatása"), 0);
             }
             ui::Click(host, IDOK);
         });
@@ -190,12 +191,13 @@ TEST_F(ClauseDialogs, TheKvxClauseIsShownOnlyWhenTheSiteHasItAndCannotBeChanged)
 
 TEST_F(ClauseDialogs, EscInsideThePageClosesNothingAndCancelStoresNothing) {
     const INT_PTR result = RunSiteClauses(-1, [](CDlgZaradek& host, CDlgZaradekV& page) {
-        ui::Click(page, 1137);
-        ui::Type(page, 1142, "első sor");
-        ui::Focus(page, 1142);
+        ui::Click(page, site_clauses::kFreeTextBoxId);
+        ui::Type(page, site_clauses::kFreeTextId, "első sor");
+        ui::Focus(page, site_clauses::kFreeTextId);
         ui::PressKey(VK_RETURN, true);
-        ui::Type(page, 1142, "második sor");
-        EXPECT_EQ(Text(page, 1142), CString("első sor\r\nmásodik sor")) << "Ctrl+Enter starts a new line";
+        ui::Type(page, site_clauses::kFreeTextId, "második sor");
+        EXPECT_EQ(Text(page, site_clauses::kFreeTextId), CString("első sor\r\nmásodik sor"))
+            << "Ctrl+Enter starts a new line";
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(host.HasEnded());
         ui::Click(host, IDCANCEL);
@@ -207,8 +209,8 @@ TEST_F(ClauseDialogs, EscInsideThePageClosesNothingAndCancelStoresNothing) {
 
 TEST_F(ClauseDialogs, EnterInsideThePageIsTheHostsOk) {
     EXPECT_EQ(RunSiteClauses(-1, [](CDlgZaradek&, CDlgZaradekV& page) {
-                  ui::Click(page, 1134);
-                  ui::Type(page, 1138, "bérlő");
+                  ui::Click(page, site_clauses::kForeignBuildingBoxId);
+                  ui::Type(page, site_clauses::kForeignBuildingCostsId, "bérlő");
                   ui::PressKey(VK_RETURN);
               }),
               IDOK);
@@ -220,7 +222,7 @@ TEST_F(ClauseDialogs, ALongTextFromAFileIsKeptWholeThroughOk) {
     g_Offer.Sites[0].Clauses.ForeignBuildingClause = 1;
     g_Offer.Sites[0].Clauses.ForeignBuildingCosts = longCosts;
     EXPECT_EQ(RunSiteClauses(-1, [](CDlgZaradek& host, CDlgZaradekV& page) {
-                  ui::Click(page, 1156);
+                  ui::Click(page, site_clauses::kColdStoreBoxId);
                   ui::Click(host, IDOK);
               }),
               IDOK);
@@ -250,9 +252,9 @@ TEST_F(ClauseDialogs, VandalismNeedsItsApprovalForEveryUser) {
     SetBit(&g_Offer.Header.ClauseFlags, 14, true);
     g_Offer.Header.VandalismLimit = "500";
     RunOfferClauses([](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-        EXPECT_FALSE(Ticked(page, 1147));
-        EXPECT_FALSE(Enabled(page, 1147));
-        EXPECT_EQ(Text(page, 1175), "");
+        EXPECT_FALSE(Ticked(page, offer_clauses::kVandalismBoxId));
+        EXPECT_FALSE(Enabled(page, offer_clauses::kVandalismBoxId));
+        EXPECT_EQ(Text(page, offer_clauses::kVandalismLimitId), "");
         ui::Click(host, IDOK);
     });
     EXPECT_FALSE(IsBitSet(g_Offer.Header.ClauseFlags, 14));
@@ -263,8 +265,8 @@ TEST_F(ClauseDialogs, AStoredVandalismLimitTicksItsBoxAgain) {
     GrantApprovals({46});
     g_Offer.Header.VandalismLimit = "40";
     RunOfferClauses([](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-        EXPECT_TRUE(Ticked(page, 1147));
-        EXPECT_TRUE(Enabled(page, 1175));
+        EXPECT_TRUE(Ticked(page, offer_clauses::kVandalismBoxId));
+        EXPECT_TRUE(Enabled(page, offer_clauses::kVandalismLimitId));
         ui::Click(host, IDCANCEL);
     });
     EXPECT_FALSE(IsBitSet(g_Offer.Header.ClauseFlags, 14)) << "Cancel stores nothing";
@@ -275,8 +277,8 @@ TEST_F(ClauseDialogs, AVandalismClauseWithoutALimitIsRefused) {
     for (const char* limit : {"", "0"}) {
         SCOPED_TRACE(limit);
         RunOfferClauses([&](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-            ui::Click(page, 1147);
-            ui::Type(page, 1175, limit);
+            ui::Click(page, offer_clauses::kVandalismBoxId);
+            ui::Type(page, offer_clauses::kVandalismLimitId, limit);
             doubles::MessageBoxes().Expect(IDOK, "Vandalizmus záradék kiválasztása esetén szükséges a kártérítési limit megadása is.");
             ui::Click(host, IDOK);
             EXPECT_FALSE(host.HasEnded());
@@ -310,9 +312,9 @@ TEST_F(ClauseDialogs, VandalismWarningAndInformationShareOneBox) {
         CString expected = c.warns ? warning : CString();
         if (c.informs) expected += (expected.IsEmpty() ? "" : "\n") + information;
         RunOfferClauses([&](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-            if (!Ticked(page, 1147)) ui::Click(page, 1147);
-            page.SetDlgItemText(1175, "");
-            ui::Type(page, 1175, c.typed);
+            if (!Ticked(page, offer_clauses::kVandalismBoxId)) ui::Click(page, offer_clauses::kVandalismBoxId);
+            page.SetDlgItemText(offer_clauses::kVandalismLimitId, "");
+            ui::Type(page, offer_clauses::kVandalismLimitId, c.typed);
             if (!expected.IsEmpty()) doubles::MessageBoxes().Expect(IDOK, expected);
             ui::Click(host, IDOK);
         });
@@ -331,10 +333,10 @@ TEST_F(ClauseDialogs, TheSmeVandalismClauseLocksTheOffersOwn) {
     SetBit(&g_Offer.Header.ClauseFlags, 14, true);
     g_Offer.Header.VandalismLimit = "200";
     RunOfferClauses([](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-        EXPECT_FALSE(Ticked(page, 1147));
-        EXPECT_FALSE(Enabled(page, 1147));
-        EXPECT_TRUE(Visible(page, 1589));
-        EXPECT_EQ(Text(page, 1589), "Szerepel a KKV-s záradékok közt");
+        EXPECT_FALSE(Ticked(page, offer_clauses::kVandalismBoxId));
+        EXPECT_FALSE(Enabled(page, offer_clauses::kVandalismBoxId));
+        EXPECT_TRUE(Visible(page, offer_clauses::kVandalismNoticeId));
+        EXPECT_EQ(Text(page, offer_clauses::kVandalismNoticeId), "Szerepel a KKV-s záradékok közt");
         ui::Click(host, IDOK);
     });
     EXPECT_FALSE(IsBitSet(g_Offer.Header.ClauseFlags, 14));
@@ -347,15 +349,15 @@ TEST_F(ClauseDialogs, FuneralSolarKvxAndHiddenBitsThroughOk) {
     SetBit(&g_Offer.Header.ClauseFlags, 7, true);    // a KVX clause
     g_Offer.Header.SolarLiabilityExclusion = 7;      // no solar premium: left as it is
     RunOfferClauses([](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-        EXPECT_FALSE(Enabled(page, 1143));
-        EXPECT_FALSE(Ticked(page, 1143));
-        EXPECT_FALSE(Enabled(page, 1150));
-        EXPECT_TRUE(Visible(page, 1215));
-        EXPECT_TRUE(Visible(page, 1140));
-        EXPECT_FALSE(Visible(page, 1142));
-        EXPECT_TRUE(Ticked(page, 1140));
-        EXPECT_FALSE(Visible(page, 1139));
-        ui::Click(page, 1134);
+        EXPECT_FALSE(Enabled(page, offer_clauses::kFuneralLiabilityBoxId));
+        EXPECT_FALSE(Ticked(page, offer_clauses::kFuneralLiabilityBoxId));
+        EXPECT_FALSE(Enabled(page, offer_clauses::kSolarBoxId));
+        EXPECT_TRUE(Visible(page, offer_clauses::kKvxFrameId));
+        EXPECT_TRUE(Visible(page, offer_clauses::kKvxSmallLossBoxId));
+        EXPECT_FALSE(Visible(page, offer_clauses::kKvxChemicalsBoxId));
+        EXPECT_TRUE(Ticked(page, offer_clauses::kKvxSmallLossBoxId));
+        EXPECT_FALSE(Visible(page, offer_clauses::kLiabilityBasisBoxId));
+        ui::Click(page, offer_clauses::kLandlordBoxId);
         ui::Click(host, IDOK);
     });
     const int bits = g_Offer.Header.ClauseFlags;
@@ -368,9 +370,9 @@ TEST_F(ClauseDialogs, FuneralSolarKvxAndHiddenBitsThroughOk) {
 
 TEST_F(ClauseDialogs, NoKvxBitHidesTheKvxGroup) {
     RunOfferClauses([](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-        EXPECT_FALSE(Visible(page, 1215));
-        EXPECT_FALSE(Visible(page, 1140));
-        EXPECT_FALSE(Visible(page, 1146));
+        EXPECT_FALSE(Visible(page, offer_clauses::kKvxFrameId));
+        EXPECT_FALSE(Visible(page, offer_clauses::kKvxSmallLossBoxId));
+        EXPECT_FALSE(Visible(page, offer_clauses::kKvxLightningBoxId));
         ui::Click(host, IDCANCEL);
     });
 }
@@ -380,8 +382,8 @@ TEST_F(ClauseDialogs, AFuneralSiteWithServiceLiabilityOffersTheFuneralClause) {
     g_Offer.Sites[0].ActivityIndex = ActivityRowOf(9303);
     ASSERT_NE(g_Offer.GetLiabilityPremium(2), 0u);
     RunOfferClauses([](CDlgZaradekAjanlat& host, CDlgZaradekAjanlatV& page) {
-        EXPECT_TRUE(Enabled(page, 1143));
-        ui::Click(page, 1143);
+        EXPECT_TRUE(Enabled(page, offer_clauses::kFuneralLiabilityBoxId));
+        ui::Click(page, offer_clauses::kFuneralLiabilityBoxId);
         ui::Click(host, IDOK);
     });
     EXPECT_TRUE(IsBitSet(g_Offer.Header.ClauseFlags, 11));
@@ -410,11 +412,11 @@ TEST_F(ClauseDialogs, TheOffersVandalismClauseLocksTheSmeOne) {
     g_Offer.SmeClauseFlags.OutdoorItemsAmount = "300";
     g_Offer.SmeClauseFlags.OutdoorItemsGroup = "készletek";
     RunSmeClauses([](CDlgZaradekKKV& host, CDlgZaradekKKVV& page) {
-        EXPECT_FALSE(Ticked(page, 1134));
-        EXPECT_FALSE(Enabled(page, 1134));
-        EXPECT_TRUE(Visible(page, 1248));
-        EXPECT_FALSE(Visible(page, 1170));
-        ui::Click(page, 1266);
+        EXPECT_FALSE(Ticked(page, sme_clauses::kVandalismBoxId));
+        EXPECT_FALSE(Enabled(page, sme_clauses::kVandalismBoxId));
+        EXPECT_TRUE(Visible(page, sme_clauses::kVandalismNoticeId));
+        EXPECT_FALSE(Visible(page, sme_clauses::kOutdoorItemsGroupId));
+        ui::Click(page, sme_clauses::kGlassBoxId);
         ui::Click(host, IDOK);
     });
     const CKKVZaradek& sme = g_Offer.SmeClauseFlags;
@@ -432,11 +434,11 @@ TEST_F(ClauseDialogs, TheWineryBoxShowsTheWineryPremiumAndCancelStoresNothing) {
         if (winery) AddWinery(g_Offer.Sites[0]);
         ASSERT_EQ(g_Offer.HasWineryPremium() != 0, winery);
         RunSmeClauses([&](CDlgZaradekKKV& host, CDlgZaradekKKVV& page) {
-            EXPECT_EQ(Ticked(page, 1163), winery);
-            EXPECT_FALSE(Enabled(page, 1163));
-            EXPECT_FALSE(Visible(page, 1248));
-            EXPECT_TRUE(Text(page, 1100).Find("Az első kockázatra szóló üvegbiztosítás") == 0);
-            ui::Click(page, 1157);
+            EXPECT_EQ(Ticked(page, sme_clauses::kWineryBoxId), winery);
+            EXPECT_FALSE(Enabled(page, sme_clauses::kWineryBoxId));
+            EXPECT_FALSE(Visible(page, sme_clauses::kVandalismNoticeId));
+            EXPECT_TRUE(Text(page, sme_clauses::kGlassTextId).Find("Az első kockázatra szóló üvegbiztosítás") == 0);
+            ui::Click(page, sme_clauses::kOutdoorItemsBoxId);
             ui::Click(host, IDCANCEL);
         });
         EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[7], 0);

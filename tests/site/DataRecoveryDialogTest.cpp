@@ -10,21 +10,13 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
 #include "site/dialogs/CDlgAdatmentes.h"
+#include "site/dialogs/DataRecoveryIds.h"
 
 namespace {
 
-constexpr UINT kTemplate = 153;
+using namespace data_recovery;
 
-// The controls of a row, by row type 10..13.
-struct RowIds {
-    int pieces, cover, limit, rate, premium;
-};
-constexpr std::array<RowIds, 4> kRowIds{{
-    {1159, 1147, 1150, 1932, 1061},
-    {1160, 1149, 1151, 1933, 1062},
-    {1166, 1164, 1165, 1935, 1064},
-    {1162, 1158, 1161, 1934, 1063},
-}};
+constexpr UINT kTemplate = 153;
 
 CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
 
@@ -78,20 +70,20 @@ TEST(DataRecoveryDialog, OpensOnTheStoredChoices) {
     dialog.m_Cover = {1, 2, 0, 2};
     dialog.m_Pieces = {2, 3, 0, 40};
     const int result = RunDialog(dialog, [](CDialog& dlg) {
-        EXPECT_EQ(TextOf(dlg, 1159), "2 darab");
-        EXPECT_EQ(TextOf(dlg, 1147), "alap");
-        EXPECT_EQ(TextOf(dlg, 1061), "19.140");
-        EXPECT_EQ(TextOf(dlg, 1062), "53.775");
-        EXPECT_EQ(TextOf(dlg, 1064), "0");
-        EXPECT_EQ(TextOf(dlg, 1063), "717.000");
-        EXPECT_EQ(TextOf(dlg, 1166), "---");
-        EXPECT_EQ(TextOf(dlg, 1164), "---");
-        EXPECT_EQ(TextOf(dlg, 1158), "bővített");
-        EXPECT_EQ(TextOf(dlg, 1152), "Darabszám");
-        EXPECT_EQ(TextOf(dlg, 1155), "Díjtétel (‰)");
+        EXPECT_EQ(TextOf(dlg, kRowIds[0].pieces), "2 darab");
+        EXPECT_EQ(TextOf(dlg, kRowIds[0].cover), "alap");
+        EXPECT_EQ(TextOf(dlg, kRowIds[0].premium), "19.140");
+        EXPECT_EQ(TextOf(dlg, kRowIds[1].premium), "53.775");
+        EXPECT_EQ(TextOf(dlg, kRowIds[2].premium), "0");
+        EXPECT_EQ(TextOf(dlg, kRowIds[3].premium), "717.000");
+        EXPECT_EQ(TextOf(dlg, kRowIds[2].pieces), "---");
+        EXPECT_EQ(TextOf(dlg, kRowIds[2].cover), "---");
+        EXPECT_EQ(TextOf(dlg, kRowIds[3].cover), "bővített");
+        EXPECT_EQ(TextOf(dlg, kPiecesHeadingId), "Darabszám");
+        EXPECT_EQ(TextOf(dlg, kRateHeadingId), "Díjtétel (‰)");
         EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_153_data_recovery.png"));
-        ui::ChooseItem(dlg, 1149, 0);
-        EXPECT_EQ(TextOf(dlg, 1062), "0");
+        ui::ChooseItem(dlg, kRowIds[1].cover, 0);
+        EXPECT_EQ(TextOf(dlg, kRowIds[1].premium), "0");
         ui::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -28,6 +28,8 @@
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgKiterjesztettL.h"
+#include "site/dialogs/FurtherBuildingIds.h"
+#include "site/dialogs/TableEditorIds.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindo
 
 CCheckListCtrl& ListOf(CDialog& dialog) { return static_cast<CDlgKiterjesztettL&>(dialog).m_list; }
 
-CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(101)); }
+CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(table_editor::kGridId)); }
 
 // Empties the edit and types the text, as a person selecting the field's text and typing over it.
 void Retype(CDialog& dialog, int id, const char* text) {
@@ -133,25 +135,25 @@ EquipmentRow SiteRow(const char* name, int category, int sum) {
 
 // Building 1: a warehouse with 7011 (one settlement), sums and an equipment row.
 void EnterWarehouse(CDialog& building) {
-    EXPECT_EQ(TextOf(building, 1245), "1");
-    ui::Type(building, 168, "Raktár");
-    Retype(building, 1064, "7011");
-    ui::Type(building, 1065, "Gyár utca 2.");
-    EXPECT_EQ(TextOf(building, 1066), "Alap");
-    Retype(building, 1242, "400");
-    Retype(building, 1243, "2");
-    Retype(building, 1244, "1990");
-    ui::ChooseItem(building, 1052, 1);
-    ui::ChooseItem(building, 1051, 2);
-    ui::Type(building, 1232, "20000");
-    ui::Type(building, 1233, "5000");
-    ui::Type(building, 1239, "1000");
-    EXPECT_EQ(TextOf(building, 1458), "20.000");
-    EXPECT_EQ(TextOf(building, 1459), "5.000");
-    EXPECT_EQ(TextOf(building, 1460), "1.000");
-    EXPECT_EQ(TextOf(building, 1464), "25.000");
-    EXPECT_EQ(TextOf(building, 1457), "1.000");
-    EXPECT_EQ(TextOf(building, 1463), "26.000");
+    EXPECT_EQ(TextOf(building, building_editor::kNumberId), "1");
+    ui::Type(building, building_editor::kNameId, "Raktár");
+    Retype(building, building_editor::kPostalCodeId, "7011");
+    ui::Type(building, building_editor::kStreetId, "Gyár utca 2.");
+    EXPECT_EQ(TextOf(building, building_editor::kTownId), "Alap");
+    Retype(building, building_editor::kFloorAreaId, "400");
+    Retype(building, building_editor::kFloorsId, "2");
+    Retype(building, building_editor::kYearId, "1990");
+    ui::ChooseItem(building, building_editor::kOccupiedListId, 1);
+    ui::ChooseItem(building, building_editor::kStructureListId, 2);
+    ui::Type(building, building_editor::kBuildingOwnId, "20000");
+    ui::Type(building, building_editor::kMachineryOwnId, "5000");
+    ui::Type(building, building_editor::kStockForeignId, "1000");
+    EXPECT_EQ(TextOf(building, building_editor::kBuildingTotalLabelId), "20.000");
+    EXPECT_EQ(TextOf(building, building_editor::kMachineryTotalLabelId), "5.000");
+    EXPECT_EQ(TextOf(building, building_editor::kStockTotalLabelId), "1.000");
+    EXPECT_EQ(TextOf(building, building_editor::kOwnTotalLabelId), "25.000");
+    EXPECT_EQ(TextOf(building, building_editor::kForeignTotalLabelId), "1.000");
+    EXPECT_EQ(TextOf(building, building_editor::kSumTotalLabelId), "26.000");
 
     doubles::Dialogs().Expect(143, [](CDialog& editor) {
         CGridCtrl& grid = GridOf(editor);
@@ -163,27 +165,27 @@ void EnterWarehouse(CDialog& building) {
         EXPECT_EQ(grid.GetItemText(1, 8), "4900") << "500 eFt at 14 per mille times 0.7";
         ui::Click(editor, IDOK);
     });
-    ui::Click(building, 1241);
-    EXPECT_EQ(TextOf(building, 1468), "500");
-    EXPECT_EQ(TextOf(building, 1469), "4.900");
+    ui::Click(building, building_editor::kEquipmentButtonId);
+    EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "500");
+    EXPECT_EQ(TextOf(building, building_editor::kEquipmentPremiumLabelId), "4.900");
     ui::Click(building, IDOK);
 }
 
 // Building 2: an office with 7914 (three settlements, picked), a sum, an equipment and a
 // computer row.
 void EnterOffice(CDialog& building) {
-    EXPECT_EQ(TextOf(building, 1245), "2");
-    ui::Type(building, 168, "Iroda");
+    EXPECT_EQ(TextOf(building, building_editor::kNumberId), "2");
+    ui::Type(building, building_editor::kNameId, "Iroda");
     doubles::Dialogs().Expect(109, [](CDialog& picker) {
         ui::ClickRow(picker, 1106, 1);
         ui::Click(picker, IDOK);
     });
-    Retype(building, 1064, "7914");
-    ui::Focus(building, 1065);
+    Retype(building, building_editor::kPostalCodeId, "7914");
+    ui::Focus(building, building_editor::kStreetId);
     ui::ProcessPostedMessages();  // the lookup runs once the focus has settled
-    EXPECT_EQ(TextOf(building, 1066), "Bánfa");
-    Retype(building, 1242, "150");
-    ui::Type(building, 1232, "8000");
+    EXPECT_EQ(TextOf(building, building_editor::kTownId), "Bánfa");
+    Retype(building, building_editor::kFloorAreaId, "150");
+    ui::Type(building, building_editor::kBuildingOwnId, "8000");
 
     doubles::Dialogs().Expect(143, [](CDialog& editor) {
         CGridCtrl& grid = GridOf(editor);
@@ -194,9 +196,9 @@ void EnterOffice(CDialog& building) {
         EXPECT_EQ(grid.GetItemText(1, 8), "2450") << "100 eFt at 35 per mille times 0.7";
         ui::Click(editor, IDOK);
     });
-    ui::Click(building, 1241);
-    EXPECT_EQ(TextOf(building, 1468), "100");
-    EXPECT_EQ(TextOf(building, 1469), "2.450");
+    ui::Click(building, building_editor::kEquipmentButtonId);
+    EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "100");
+    EXPECT_EQ(TextOf(building, building_editor::kEquipmentPremiumLabelId), "2.450");
     doubles::Dialogs().Expect(143, [](CDialog& editor) {
         CGridCtrl& grid = GridOf(editor);
         EXPECT_EQ(grid.GetItemText(1, 2), "");
@@ -205,8 +207,8 @@ void EnterOffice(CDialog& building) {
         ui::EditGridCell(grid, 1, 4, "600");
         ui::Click(editor, IDOK);
     });
-    ui::Click(building, 1240);
-    EXPECT_EQ(TextOf(building, 1470), "600");
+    ui::Click(building, building_editor::kComputerButtonId);
+    EXPECT_EQ(TextOf(building, building_editor::kComputerSumLabelId), "600");
     ui::Click(building, IDOK);
 }
 
@@ -356,29 +358,29 @@ TEST_F(FurtherBuildings, DeleteAddAndOk) {
     doubles::Dialogs().Expect(118, [](CDialog& dialog) {
         auto& list = static_cast<CDlgKiterjesztettL&>(dialog).m_list;
         EXPECT_EQ(list.GetItemCount(), 3);
-        EXPECT_EQ(dialog.GetDlgItem(1255)->GetWindowText(), "Terület összesen: 600 nm");
+        EXPECT_EQ(dialog.GetDlgItem(building_list::kTotalAreaLabelId)->GetWindowText(), "Terület összesen: 600 nm");
         EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_118_buildings.png"));
-        ui::ClickRow(dialog, 1210, 1);
-        ui::Click(dialog, 1102);
+        ui::ClickRow(dialog, building_list::kListId, 1);
+        ui::Click(dialog, building_list::kDeleteButtonId);
         EXPECT_EQ(list.GetItemCount(), 2);
         EXPECT_EQ(list.GetItemText(1, 0), "2");
         EXPECT_EQ(list.GetItemText(1, 1), "Épület 3");
-        EXPECT_EQ(dialog.GetDlgItem(1255)->GetWindowText(), "Terület összesen: 400 nm");
+        EXPECT_EQ(dialog.GetDlgItem(building_list::kTotalAreaLabelId)->GetWindowText(), "Terület összesen: 400 nm");
 
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            EXPECT_EQ(building.GetDlgItem(1245)->GetWindowText(), "3");
-            ui::Type(building, 168, "Raktár");
-            ui::Type(building, 1232, "2000");
-            ui::Type(building, 1237, "500");
-            ui::Type(building, 1235, "-30");
-            EXPECT_EQ(building.GetDlgItem(1458)->GetWindowText(), "2.500");
-            EXPECT_EQ(building.GetDlgItem(1464)->GetWindowText(), "2.030");
-            EXPECT_EQ(building.GetDlgItem(1463)->GetWindowText(), "2.530");
-            ui::Type(building, 1242, "250");
+            EXPECT_EQ(building.GetDlgItem(building_editor::kNumberId)->GetWindowText(), "3");
+            ui::Type(building, building_editor::kNameId, "Raktár");
+            ui::Type(building, building_editor::kBuildingOwnId, "2000");
+            ui::Type(building, building_editor::kBuildingForeignId, "500");
+            ui::Type(building, building_editor::kCashId, "-30");
+            EXPECT_EQ(building.GetDlgItem(building_editor::kBuildingTotalLabelId)->GetWindowText(), "2.500");
+            EXPECT_EQ(building.GetDlgItem(building_editor::kOwnTotalLabelId)->GetWindowText(), "2.030");
+            EXPECT_EQ(building.GetDlgItem(building_editor::kSumTotalLabelId)->GetWindowText(), "2.530");
+            ui::Type(building, building_editor::kFloorAreaId, "250");
             EXPECT_TRUE(ui::SaveScreenshot(building, CORVA_TEST_OUTPUT_DIR "/dialog_119_building.png"));
             ui::Click(building, IDOK);
         });
-        ui::Click(dialog, 1045);
+        ui::Click(dialog, building_list::kAddButtonId);
         EXPECT_EQ(list.GetItemCount(), 3);
         EXPECT_EQ(list.GetItemText(2, 1), "Raktár");
         ui::Click(dialog, IDOK);
@@ -407,12 +409,12 @@ TEST_F(FurtherBuildings, DeleteAddAndOk) {
 TEST_F(FurtherBuildings, AnEmptyListProposesNumberOne) {
     SetBuildings(0);
     RunList([](CDialog& dialog) {
-        EXPECT_EQ(TextOf(dialog, 1255), "Terület összesen: 0 nm");
+        EXPECT_EQ(TextOf(dialog, building_list::kTotalAreaLabelId), "Terület összesen: 0 nm");
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            EXPECT_EQ(TextOf(building, 1245), "1");
+            EXPECT_EQ(TextOf(building, building_editor::kNumberId), "1");
             ui::Click(building, IDCANCEL);
         });
-        ui::Click(dialog, 1045);
+        ui::Click(dialog, building_list::kAddButtonId);
         EXPECT_EQ(ListOf(dialog).GetItemCount(), 0);
         ui::Click(dialog, IDOK);
     });
@@ -428,13 +430,13 @@ TEST_F(FurtherBuildings, The151stBuildingIsRefused) {
         EXPECT_EQ(ListOf(dialog).GetItemCount(), 150);
         EXPECT_EQ(ListOf(dialog).GetItemText(149, 0), "150");
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            EXPECT_EQ(TextOf(building, 1245), "151");
+            EXPECT_EQ(TextOf(building, building_editor::kNumberId), "151");
             doubles::MessageBoxes().ExpectExactly(IDOK, "Adjon meg egy egész számot 0 és 150 között.");
             ui::Click(building, IDOK);
             EXPECT_FALSE(building.HasEnded());
             ui::Click(building, IDCANCEL);
         });
-        ui::Click(dialog, 1045);
+        ui::Click(dialog, building_list::kAddButtonId);
         EXPECT_EQ(ListOf(dialog).GetItemCount(), 150);
         ui::Click(dialog, IDOK);
     });
@@ -472,8 +474,8 @@ TEST_F(FurtherBuildings, PostalCodeLooksUpTheSettlement) {
         doubles::Dialogs().Expect(119, [&steps](CDialog& building) {
             for (const Step& step : steps) {
                 SCOPED_TRACE(step.typed ? step.typed : "(left as it was)");
-                if (step.typed) Retype(building, 1064, step.typed);
-                else ui::Focus(building, 1064);
+                if (step.typed) Retype(building, building_editor::kPostalCodeId, step.typed);
+                else ui::Focus(building, building_editor::kPostalCodeId);
                 if (step.message) doubles::MessageBoxes().ExpectExactly(IDOK, step.message);
                 if (step.picked != kNoPicker)
                     doubles::Dialogs().Expect(109, [&step](CDialog& picker) {
@@ -484,16 +486,16 @@ TEST_F(FurtherBuildings, PostalCodeLooksUpTheSettlement) {
                         ui::ClickRow(picker, 1106, step.picked);
                         ui::Click(picker, IDOK);
                     });
-                ui::Focus(building, 1065);
+                ui::Focus(building, building_editor::kStreetId);
                 ui::ProcessPostedMessages();  // the lookup runs once the focus has settled
                 doubles::Dialogs().Finish();
                 doubles::MessageBoxes().Finish();
-                EXPECT_EQ(TextOf(building, 1064), step.code);
-                EXPECT_EQ(TextOf(building, 1066), step.town);
+                EXPECT_EQ(TextOf(building, building_editor::kPostalCodeId), step.code);
+                EXPECT_EQ(TextOf(building, building_editor::kTownId), step.town);
             }
             ui::Click(building, IDOK);
         });
-        ui::DoubleClickRow(dialog, 1210, 1);
+        ui::DoubleClickRow(dialog, building_list::kListId, 1);
         ui::Click(dialog, IDOK);
     });
     EXPECT_EQ(Site().Buildings[1].Address.PostalCode, 7914);
@@ -551,7 +553,7 @@ TEST_F(FurtherBuildings, CancelledNewBuildingLeavesBothTablesAsBefore) {
     const CTblSzgep computers = Site().ComputerTable;
     RunList([&](CDialog& dialog) {
         doubles::Dialogs().Expect(119, [&](CDialog& building) {
-            EXPECT_EQ(TextOf(building, 1468), "0");
+            EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "0");
             doubles::Dialogs().Expect(143, [](CDialog& editor) {
                 EXPECT_EQ(GridOf(editor).GetItemText(1, 3), "") << "building 4 has no rows yet";
                 ui::ChooseGridCellItem(GridOf(editor), 1, 1, 3);
@@ -559,32 +561,33 @@ TEST_F(FurtherBuildings, CancelledNewBuildingLeavesBothTablesAsBefore) {
                 ui::EditGridCell(GridOf(editor), 1, 3, "Hűtőpult");
                 ui::Click(editor, IDOK);
             });
-            ui::Click(building, 1241);
-            EXPECT_EQ(TextOf(building, 1468), "200");
-            EXPECT_EQ(TextOf(building, 1469), "4.900") << "200 eFt at 35 per mille times the multiplier 0.7";
+            ui::Click(building, building_editor::kEquipmentButtonId);
+            EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "200");
+            EXPECT_EQ(TextOf(building, building_editor::kEquipmentPremiumLabelId), "4.900")
+                << "200 eFt at 35 per mille times the multiplier 0.7";
             doubles::Dialogs().Expect(143, [](CDialog& editor) {
                 ui::EditGridCell(GridOf(editor), 1, 2, "Pénztárgép");
                 ui::EditGridCell(GridOf(editor), 1, 4, "300");
                 ui::Click(editor, IDOK);
             });
-            ui::Click(building, 1240);
-            EXPECT_EQ(TextOf(building, 1470), "300");
+            ui::Click(building, building_editor::kComputerButtonId);
+            EXPECT_EQ(TextOf(building, building_editor::kComputerSumLabelId), "300");
             EXPECT_EQ(Site().EquipmentTable.Rows[3].Name, "Hűtőpult") << "the editor writes at once";
             EXPECT_EQ(Site().ComputerTable.Rows[1].BuildingNumber, 4);
             ui::Click(building, IDCANCEL);
         });
-        ui::Click(dialog, 1045);
+        ui::Click(dialog, building_list::kAddButtonId);
         EXPECT_TRUE(Site().EquipmentTable.Rows == equipment.Rows);
         EXPECT_TRUE(Site().ComputerTable.Rows == computers.Rows);
         EXPECT_EQ(ListOf(dialog).GetItemCount(), 3);
 
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            EXPECT_EQ(TextOf(building, 1245), "4");
-            EXPECT_EQ(TextOf(building, 1468), "0");
-            EXPECT_EQ(TextOf(building, 1470), "0");
+            EXPECT_EQ(TextOf(building, building_editor::kNumberId), "4");
+            EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "0");
+            EXPECT_EQ(TextOf(building, building_editor::kComputerSumLabelId), "0");
             ui::Click(building, IDCANCEL);
         });
-        ui::Click(dialog, 1045);
+        ui::Click(dialog, building_list::kAddButtonId);
         ui::Click(dialog, IDOK);
     });
     EXPECT_TRUE(Site().EquipmentTable.Rows == equipment.Rows);
@@ -602,14 +605,14 @@ TEST_F(FurtherBuildings, CancelOfTheListLeavesBuildingsAndTablesAsBefore) {
                           ui::EditGridCell(GridOf(editor), 1, 4, "90");
                           ui::Click(editor, IDOK);
                       });
-                      ui::Click(building, 1240);
+                      ui::Click(building, building_editor::kComputerButtonId);
                       ui::Click(building, IDOK);
                   });
-                  ui::Click(dialog, 1045);
-                  ui::ClickRow(dialog, 1210, 0);
-                  ui::Click(dialog, 1102);
+                  ui::Click(dialog, building_list::kAddButtonId);
+                  ui::ClickRow(dialog, building_list::kListId, 0);
+                  ui::Click(dialog, building_list::kDeleteButtonId);
                   EXPECT_EQ(Site().EquipmentTable.Rows[1].BuildingNumber, 1) << "renumbered at once";
-                  ui::Focus(dialog, 1210);
+                  ui::Focus(dialog, building_list::kListId);
                   ui::PressKey(VK_RETURN);
               }),
               IDCANCEL);
@@ -627,8 +630,8 @@ TEST_F(FurtherBuildings, RecordsThatCannotBeMadeKeepTheOldOnes) {
     };
     OutOfMemoryList list;
     RunList(list, [](CDialog& dialog) {
-        ui::ClickRow(dialog, 1210, 0);
-        ui::Click(dialog, 1102);
+        ui::ClickRow(dialog, building_list::kListId, 0);
+        ui::Click(dialog, building_list::kDeleteButtonId);
         doubles::MessageBoxes().ExpectExactly(IDOK, "Hibás memória hivatkozás!");
         ui::Click(dialog, IDOK);
         EXPECT_FALSE(dialog.HasEnded());
@@ -654,34 +657,34 @@ TEST(FurtherBuildingsScenario, TwoBuildingsAddedOneEditedOneDeleted) {
 
     doubles::Dialogs().Expect(118, [](CDialog& list) {
         doubles::Dialogs().Expect(119, EnterWarehouse);
-        ui::Click(list, 1045);
+        ui::Click(list, building_list::kAddButtonId);
         doubles::Dialogs().Expect(119, EnterOffice);
-        ui::Click(list, 1045);
+        ui::Click(list, building_list::kAddButtonId);
         EXPECT_EQ(ListRow(list, 0), (std::vector<CString>{"1", "Raktár", "65", "20000", "0", "5000", "0", "0",
                                                           "1000", "0", "0"}));
         EXPECT_EQ(ListRow(list, 1), (std::vector<CString>{"2", "Iroda", "53", "8000", "0", "0", "0", "0", "0",
                                                           "0", "0"}));
-        EXPECT_EQ(TextOf(list, 1255), "Terület összesen: 550 nm");
+        EXPECT_EQ(TextOf(list, building_list::kTotalAreaLabelId), "Terület összesen: 550 nm");
 
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            EXPECT_EQ(TextOf(building, 1245), "2");
-            EXPECT_EQ(TextOf(building, 168), "Iroda");
-            EXPECT_EQ(TextOf(building, 1066), "Bánfa");
-            EXPECT_EQ(TextOf(building, 1468), "100");
-            EXPECT_EQ(TextOf(building, 1470), "600");
-            Retype(building, 168, "Iroda és archívum");
-            Retype(building, 1233, "400");
+            EXPECT_EQ(TextOf(building, building_editor::kNumberId), "2");
+            EXPECT_EQ(TextOf(building, building_editor::kNameId), "Iroda");
+            EXPECT_EQ(TextOf(building, building_editor::kTownId), "Bánfa");
+            EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "100");
+            EXPECT_EQ(TextOf(building, building_editor::kComputerSumLabelId), "600");
+            Retype(building, building_editor::kNameId, "Iroda és archívum");
+            Retype(building, building_editor::kMachineryOwnId, "400");
             ui::Click(building, IDOK);
         });
-        ui::DoubleClickRow(list, 1210, 1);
+        ui::DoubleClickRow(list, building_list::kListId, 1);
         EXPECT_EQ(ListRow(list, 1), (std::vector<CString>{"2", "Iroda és archívum", "56", "8000", "0", "400", "0",
                                                           "0", "0", "0", "0"}));
 
-        ui::ClickRow(list, 1210, 0);
-        ui::Click(list, 1102);
+        ui::ClickRow(list, building_list::kListId, 0);
+        ui::Click(list, building_list::kDeleteButtonId);
         EXPECT_EQ(ListRow(list, 0), (std::vector<CString>{"1", "Iroda és archívum", "56", "8000", "0", "400", "0",
                                                           "0", "0", "0", "0"}));
-        EXPECT_EQ(TextOf(list, 1255), "Terület összesen: 150 nm");
+        EXPECT_EQ(TextOf(list, building_list::kTotalAreaLabelId), "Terület összesen: 150 nm");
         ui::Click(list, IDOK);
     });
     CDlgKiterjesztettL list;
@@ -765,11 +768,11 @@ TEST_F(FurtherBuildings, TheRowsLeftAfterADeletionAreShownAtOnceAndNoneIsSelecte
         QTreeWidget& tree = TreeOf(dialog);
         tree.horizontalScrollBar()->setValue(0);
         LetTheProgramRun();
-        ui::ClickRow(dialog, 1210, 1);
+        ui::ClickRow(dialog, building_list::kListId, 1);
         LetTheProgramRun();
         EXPECT_EQ(RowsOnScreen(tree)[1], row("2", "Épület 2", "10", "2000")) << "the selected row";
 
-        ui::Click(dialog, 1102);
+        ui::Click(dialog, building_list::kDeleteButtonId);
         LetTheProgramRun();
         const std::vector<std::vector<std::string>> left = {
             row("1", "Épület 1", "10", "1000"), row("2", "Épület 3", "10", "3000"),
@@ -778,7 +781,7 @@ TEST_F(FurtherBuildings, TheRowsLeftAfterADeletionAreShownAtOnceAndNoneIsSelecte
         EXPECT_EQ(ListOf(dialog).GetNextItem(-1, LVNI_SELECTED), -1);
         EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_118_after_deletion.png"));
 
-        ui::Click(dialog, 1102);
+        ui::Click(dialog, building_list::kDeleteButtonId);
         LetTheProgramRun();
         EXPECT_EQ(RowsOnScreen(tree), left);
         ui::Click(dialog, IDCANCEL);

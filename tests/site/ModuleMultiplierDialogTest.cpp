@@ -14,8 +14,11 @@
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgExtra.h"
+#include "site/dialogs/ModuleMultiplierIds.h"
 
 namespace {
+
+using namespace module_multiplier;
 
 constexpr double kCallersValues[10] = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0};
 
@@ -78,8 +81,8 @@ TEST(ModuleMultiplierDialog, AcceptsAndRefusesTypedValues) {
         CommandLine::Set("corvalinde", c.commandLine);
         ModuleDialog run(c.module);
         const INT_PTR result = run.Run([&](CDialog& d) {
-            Retype(d, 1100, c.value);
-            if (c.extended) Retype(d, 1268, c.extended);
+            Retype(d, kValueId, c.value);
+            if (c.extended) Retype(d, kExtraValueId, c.extended);
             if (c.refusal) doubles::MessageBoxes().Expect(IDOK, c.refusal);
             ui::Click(d, IDOK);
             if (!c.refusal) return;
@@ -105,7 +108,7 @@ TEST(ModuleMultiplierDialog, TheRefusalHasNoIcon) {
     CommandLine::Set("corvalinde", "/ksz");
     ModuleDialog run(ModuleComputers);
     run.Run([](CDialog& d) {
-        Retype(d, 1100, "0.69");
+        Retype(d, kValueId, "0.69");
         doubles::MessageBoxes().Expect(IDOK, "(Számítógépek esetében az alapértelmezett szorzó: 0.70)");
         ui::Click(d, IDOK);
         ui::Click(d, IDCANCEL);
@@ -125,12 +128,12 @@ TEST(ModuleMultiplierDialog, EachModuleEditsItsOwnSlot) {
         ASSERT_EQ(run.Run([&](CDialog& d) {
             CString shown;
             shown.Format("%.15g", kCallersValues[slots[module]]);
-            EXPECT_EQ(d.GetDlgItem(1100)->GetWindowText(), shown);
-            EXPECT_EQ(d.GetDlgItem(1205)->GetWindowText(), g_ModuleTable[static_cast<size_t>(module)].Name);
-            Retype(d, 1100, "7.25");
+            EXPECT_EQ(d.GetDlgItem(kValueId)->GetWindowText(), shown);
+            EXPECT_EQ(d.GetDlgItem(kModuleNameId)->GetWindowText(), g_ModuleTable[static_cast<size_t>(module)].Name);
+            Retype(d, kValueId, "7.25");
             if (module == 0) {
-                EXPECT_EQ(d.GetDlgItem(1268)->GetWindowText(), "1.6");
-                Retype(d, 1268, "8.5");
+                EXPECT_EQ(d.GetDlgItem(kExtraValueId)->GetWindowText(), "1.6");
+                Retype(d, kExtraValueId, "8.5");
             }
             ui::Click(d, IDOK);
         }), IDOK);
@@ -153,23 +156,25 @@ TEST(ModuleMultiplierDialog, ControlsShownByModule) {
         ModuleDialog run(module);
         run.dialog.m_AutoCalc = module == ModuleWinery ? 1 : 0;
         run.Run([&](CDialog& d) {
-            EXPECT_EQ(Shown(d, 1268), module == ModuleBasicExtended);
-            EXPECT_EQ(Shown(d, 1144), module == ModuleBasicExtended);
-            EXPECT_EQ(d.GetDlgItem(1143)->GetWindowText(), module == ModuleBasicExtended ? "Alap" : "Kockázati módosító szorzó");
-            if (module == ModuleBasicExtended) EXPECT_EQ(d.GetDlgItem(1144)->GetWindowText(), "Kibővített");
-            EXPECT_EQ(Shown(d, 1105), module == ModuleWinery || module == ModuleSolar);
-            EXPECT_EQ(Shown(d, 1186), module == ModuleWinery);
-            for (int never : {1147, 1173, 1185, 1210}) {
+            EXPECT_EQ(Shown(d, kExtraValueId), module == ModuleBasicExtended);
+            EXPECT_EQ(Shown(d, kExtraCaptionId), module == ModuleBasicExtended);
+            EXPECT_EQ(d.GetDlgItem(kValueCaptionId)->GetWindowText(),
+                      module == ModuleBasicExtended ? "Alap" : "Kockázati módosító szorzó");
+            if (module == ModuleBasicExtended) EXPECT_EQ(d.GetDlgItem(kExtraCaptionId)->GetWindowText(), "Kibővített");
+            EXPECT_EQ(Shown(d, kAutoCalcBoxId), module == ModuleWinery || module == ModuleSolar);
+            EXPECT_EQ(Shown(d, kWineryNoteId), module == ModuleWinery);
+            for (int never : kUnusedExtraIds) {
                 EXPECT_FALSE(d.GetDlgItem(never)->IsWindowVisible()) << never;
                 EXPECT_FALSE(d.GetDlgItem(never)->IsWindowEnabled()) << never;
             }
-            EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(1105))->GetCheck(), module == ModuleWinery ? BST_CHECKED : BST_UNCHECKED);
+            EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(kAutoCalcBoxId))->GetCheck(),
+                      module == ModuleWinery ? BST_CHECKED : BST_UNCHECKED);
             if (module == ModuleBasicExtended) EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_529_module0.png"));
             if (module == ModuleWinery) {
                 EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_529_module13.png"));
-                ui::Click(d, 1105);
+                ui::Click(d, kAutoCalcBoxId);
             }
-            if (module == ModuleSolar) ui::Click(d, 1105);
+            if (module == ModuleSolar) ui::Click(d, kAutoCalcBoxId);
             ui::Click(d, IDOK);
         });
         EXPECT_EQ(run.dialog.m_AutoCalc, module == ModuleSolar ? 1 : 0) << "the box's state comes back after OK";
@@ -181,8 +186,8 @@ TEST(ModuleMultiplierDialog, CancelWritesNothing) {
     CommandLine::Set("corvalinde", "/adm");
     ModuleDialog run(ModuleBasicExtended);
     EXPECT_EQ(run.Run([](CDialog& d) {
-        Retype(d, 1100, "3");
-        Retype(d, 1268, "4");
+        Retype(d, kValueId, "3");
+        Retype(d, kExtraValueId, "4");
         ui::Click(d, IDCANCEL);
     }), IDCANCEL);
     EXPECT_TRUE(run.Untouched());

@@ -18,18 +18,13 @@
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgNaperomu.h"
+#include "site/dialogs/SolarDialogIds.h"
 
 namespace {
 
+using namespace solar_dialog;
+
 constexpr UINT kTemplate = 541;
-constexpr int kSum = 1277;
-constexpr int kElectrical = 1278;
-constexpr int kNamedPerils = 1279;
-constexpr int kPctList = 1129;
-constexpr int kFixedList = 1130;
-constexpr int kModulePremium = 1300;
-constexpr int kSupplementaryPremium = 1301;
-constexpr int kTotalPremium = 1303;
 
 CString TextOf(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
 bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowVisible() != FALSE; }
@@ -40,8 +35,8 @@ QColor TextColourOf(CDialog& dialog, int id) {
 }
 
 void TypeSum(CDialog& dialog, const char* digits) {
-    dialog.GetDlgItem(kSum)->SetWindowText("");
-    ui::Type(dialog, kSum, digits);
+    dialog.GetDlgItem(kSumId)->SetWindowText("");
+    ui::Type(dialog, kSumId, digits);
 }
 
 class SolarDialog : public ::testing::Test {
@@ -77,30 +72,30 @@ TEST_F(SolarDialog, ModulesAreExclusive) {
     m_dialog.m_PctDeductible = 2;
     m_dialog.m_FixedDeductible = 5;  // stale: the electrical module hides it
     Run([](CDialog& dlg) {
-        EXPECT_TRUE(Shown(dlg, kPctList) && Usable(dlg, kPctList));
-        EXPECT_FALSE(Shown(dlg, kFixedList) || Usable(dlg, kFixedList));
-        EXPECT_EQ(TextOf(dlg, kPctList), "10%, de minimum 100 000 Ft");
-        EXPECT_FALSE(Usable(dlg, 1131));
+        EXPECT_TRUE(Shown(dlg, kPercentDeductibleListId) && Usable(dlg, kPercentDeductibleListId));
+        EXPECT_FALSE(Shown(dlg, kFixedDeductibleListId) || Usable(dlg, kFixedDeductibleListId));
+        EXPECT_EQ(TextOf(dlg, kPercentDeductibleListId), "10%, de minimum 100 000 Ft");
+        EXPECT_FALSE(Usable(dlg, kStormLimitListId));
 
-        ui::Click(dlg, kNamedPerils);
-        EXPECT_EQ(CheckOf(dlg, kElectrical), BST_UNCHECKED);
-        EXPECT_FALSE(Shown(dlg, kPctList) || Usable(dlg, kPctList));
-        EXPECT_EQ(TextOf(dlg, kPctList), "-");
-        EXPECT_TRUE(Shown(dlg, kFixedList) && Usable(dlg, kFixedList));
-        EXPECT_EQ(TextOf(dlg, kFixedList), "-");
-        for (int id = 1131; id <= 1136; ++id) EXPECT_TRUE(Usable(dlg, id)) << id;
-        ui::ChooseItem(dlg, kFixedList, 3);
-        ui::ChooseItem(dlg, 1131, 2);
+        ui::Click(dlg, kNamedPerilsModuleBoxId);
+        EXPECT_EQ(CheckOf(dlg, kElectricalModuleBoxId), BST_UNCHECKED);
+        EXPECT_FALSE(Shown(dlg, kPercentDeductibleListId) || Usable(dlg, kPercentDeductibleListId));
+        EXPECT_EQ(TextOf(dlg, kPercentDeductibleListId), "-");
+        EXPECT_TRUE(Shown(dlg, kFixedDeductibleListId) && Usable(dlg, kFixedDeductibleListId));
+        EXPECT_EQ(TextOf(dlg, kFixedDeductibleListId), "-");
+        for (int id = kFirstLimitListId; id <= kLastLimitListId; ++id) EXPECT_TRUE(Usable(dlg, id)) << id;
+        ui::ChooseItem(dlg, kFixedDeductibleListId, 3);
+        ui::ChooseItem(dlg, kStormLimitListId, 2);
 
-        ui::Click(dlg, kElectrical);
-        EXPECT_EQ(CheckOf(dlg, kNamedPerils), BST_UNCHECKED);
-        EXPECT_EQ(TextOf(dlg, kFixedList), "-");
-        EXPECT_EQ(TextOf(dlg, 1131), "-");
-        EXPECT_FALSE(Usable(dlg, 1131));
+        ui::Click(dlg, kElectricalModuleBoxId);
+        EXPECT_EQ(CheckOf(dlg, kNamedPerilsModuleBoxId), BST_UNCHECKED);
+        EXPECT_EQ(TextOf(dlg, kFixedDeductibleListId), "-");
+        EXPECT_EQ(TextOf(dlg, kStormLimitListId), "-");
+        EXPECT_FALSE(Usable(dlg, kStormLimitListId));
 
-        ui::Click(dlg, kElectrical);
-        EXPECT_FALSE(Usable(dlg, kPctList) || Usable(dlg, kFixedList));
-        EXPECT_FALSE(Shown(dlg, kTotalPremium));
+        ui::Click(dlg, kElectricalModuleBoxId);
+        EXPECT_FALSE(Usable(dlg, kPercentDeductibleListId) || Usable(dlg, kFixedDeductibleListId));
+        EXPECT_FALSE(Shown(dlg, kTotalPremiumLabelId));
         ui::Click(dlg, IDOK);  // a sum without a module is taken
     });
     EXPECT_EQ(m_dialog.m_ElectricalModule, 0);
@@ -114,21 +109,22 @@ TEST_F(SolarDialog, ModulesAreExclusive) {
 // storm at 20 M Ft 0.2 x 1.6 per mille, roof-integrated doubling both.
 TEST_F(SolarDialog, PremiumsFollowEveryChange) {
     Run([](CDialog& dlg) {
-        EXPECT_FALSE(Shown(dlg, kModulePremium) || Shown(dlg, kSupplementaryPremium) || Shown(dlg, kTotalPremium));
+        EXPECT_FALSE(Shown(dlg, kModulePremiumLabelId) || Shown(dlg, kSupplementaryPremiumLabelId) ||
+                     Shown(dlg, kTotalPremiumLabelId));
         TypeSum(dlg, "40000");
-        EXPECT_EQ(TextOf(dlg, kSum), "40,000");  // grouped with the test locale's symbol
-        ui::Click(dlg, kNamedPerils);
-        ui::ChooseItem(dlg, kFixedList, 3);  // "100 000 Ft", factor 1
-        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 64 000");
-        EXPECT_FALSE(Shown(dlg, kSupplementaryPremium));
-        ui::ChooseItem(dlg, 1131, 2);
-        EXPECT_EQ(TextOf(dlg, kSupplementaryPremium), "Éves díj: 12 800");
-        ui::Click(dlg, 1281);
-        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 128 000");
-        EXPECT_EQ(TextOf(dlg, kSupplementaryPremium), "Éves díj: 25 600");
-        EXPECT_EQ(TextOf(dlg, kTotalPremium), "Éves díj összesen: 153 600");
-        EXPECT_TRUE(Shown(dlg, kTotalPremium));
-        EXPECT_EQ(TextColourOf(dlg, kTotalPremium), QColor(0, 0, 255));
+        EXPECT_EQ(TextOf(dlg, kSumId), "40,000");  // grouped with the test locale's symbol
+        ui::Click(dlg, kNamedPerilsModuleBoxId);
+        ui::ChooseItem(dlg, kFixedDeductibleListId, 3);  // "100 000 Ft", factor 1
+        EXPECT_EQ(TextOf(dlg, kModulePremiumLabelId), "Éves díj: 64 000");
+        EXPECT_FALSE(Shown(dlg, kSupplementaryPremiumLabelId));
+        ui::ChooseItem(dlg, kStormLimitListId, 2);
+        EXPECT_EQ(TextOf(dlg, kSupplementaryPremiumLabelId), "Éves díj: 12 800");
+        ui::Click(dlg, kRoofIntegratedBoxId);
+        EXPECT_EQ(TextOf(dlg, kModulePremiumLabelId), "Éves díj: 128 000");
+        EXPECT_EQ(TextOf(dlg, kSupplementaryPremiumLabelId), "Éves díj: 25 600");
+        EXPECT_EQ(TextOf(dlg, kTotalPremiumLabelId), "Éves díj összesen: 153 600");
+        EXPECT_TRUE(Shown(dlg, kTotalPremiumLabelId));
+        EXPECT_EQ(TextColourOf(dlg, kTotalPremiumLabelId), QColor(0, 0, 255));
         EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_541_solar_head_office.png"));
         ui::Click(dlg, IDOK);
     });
@@ -146,21 +142,21 @@ TEST_F(SolarDialog, AgentsListsAndMaskedPremiums) {
     m_dialog.m_SumInsured = 40'000;
     m_dialog.m_NamedPerilsModule = 1;
     Run([](CDialog& dlg) {
-        EXPECT_EQ(TextOf(dlg, kFixedList), "-");
-        ui::ChooseItem(dlg, kFixedList, 1);
-        EXPECT_EQ(TextOf(dlg, kFixedList), "100 000 Ft");
-        ui::ChooseItem(dlg, 1136, 1);
-        for (int id : {kModulePremium, kSupplementaryPremium, kTotalPremium}) {
+        EXPECT_EQ(TextOf(dlg, kFixedDeductibleListId), "-");
+        ui::ChooseItem(dlg, kFixedDeductibleListId, 1);
+        EXPECT_EQ(TextOf(dlg, kFixedDeductibleListId), "100 000 Ft");
+        ui::ChooseItem(dlg, kVandalismLimitListId, 1);
+        for (int id : {kModulePremiumLabelId, kSupplementaryPremiumLabelId, kTotalPremiumLabelId}) {
             EXPECT_TRUE(Shown(dlg, id)) << id;
             EXPECT_EQ(TextOf(dlg, id), "****") << id;
         }
         EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_541_solar_agent.png"));
-        ui::Click(dlg, kElectrical);
-        ui::ChooseItem(dlg, kPctList, 1);
-        EXPECT_EQ(TextOf(dlg, kPctList), "10%, de minimum 100 000 Ft");
-        EXPECT_FALSE(Shown(dlg, kSupplementaryPremium));
-        ui::Click(dlg, kNamedPerils);
-        ui::ChooseItem(dlg, kFixedList, 1);
+        ui::Click(dlg, kElectricalModuleBoxId);
+        ui::ChooseItem(dlg, kPercentDeductibleListId, 1);
+        EXPECT_EQ(TextOf(dlg, kPercentDeductibleListId), "10%, de minimum 100 000 Ft");
+        EXPECT_FALSE(Shown(dlg, kSupplementaryPremiumLabelId));
+        ui::Click(dlg, kNamedPerilsModuleBoxId);
+        ui::ChooseItem(dlg, kFixedDeductibleListId, 1);
         ui::Click(dlg, IDOK);
     });
     EXPECT_EQ(m_dialog.m_FixedDeductible, 3);
@@ -176,12 +172,13 @@ TEST_F(SolarDialog, RaisedPremiumsTurnDarkRed) {
     m_dialog.m_PctDeductible = 2;
     Run([](CDialog& dlg) {
         TypeSum(dlg, "50000");
-        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 250 000");
-        EXPECT_EQ(TextColourOf(dlg, kModulePremium), QColor(0, 0, 255));
+        EXPECT_EQ(TextOf(dlg, kModulePremiumLabelId), "Éves díj: 250 000");
+        EXPECT_EQ(TextColourOf(dlg, kModulePremiumLabelId), QColor(0, 0, 255));
         TypeSum(dlg, "5000");
-        EXPECT_EQ(TextOf(dlg, kModulePremium), "Éves díj: 50 000");
+        EXPECT_EQ(TextOf(dlg, kModulePremiumLabelId), "Éves díj: 50 000");
         EXPECT_DOUBLE_EQ(Record().PremiumFactor, 2.0);
-        for (int id : {kModulePremium, kTotalPremium}) EXPECT_EQ(TextColourOf(dlg, id), QColor(150, 10, 10)) << id;
+        for (int id : {kModulePremiumLabelId, kTotalPremiumLabelId})
+            EXPECT_EQ(TextColourOf(dlg, id), QColor(150, 10, 10)) << id;
         doubles::MessageBoxes().Expect(IDOK, "10.000.000 Ft");
         ui::Click(dlg, IDOK);
     });
@@ -232,7 +229,7 @@ TEST_F(SolarDialog, OkChecksTheSumAndTheDeductible) {
 TEST_F(SolarDialog, NoNegativeSumAndNoKeysThatClose) {
     const int result = Run([](CDialog& dlg) {
         TypeSum(dlg, "-12345");
-        EXPECT_EQ(TextOf(dlg, kSum), "12,345");
+        EXPECT_EQ(TextOf(dlg, kSumId), "12,345");
         ui::PressKey(VK_RETURN);
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(dlg.HasEnded());

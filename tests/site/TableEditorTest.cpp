@@ -20,6 +20,7 @@
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgTablazat.h"
+#include "site/dialogs/TableEditorIds.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ EquipmentRow Row(int building, int category, int sum, const char* name, int ownR
     return row;
 }
 
-CGridCtrl& GridOf(CDialog& dialog) { return *static_cast<CGridCtrl*>(dialog.GetDlgItem(101)); }
+CGridCtrl& GridOf(CDialog& dialog) { return *static_cast<CGridCtrl*>(dialog.GetDlgItem(table_editor::kGridId)); }
 
 std::vector<CString> RowTexts(CGridCtrl& grid, int row) {
     std::vector<CString> texts;
