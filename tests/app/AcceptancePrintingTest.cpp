@@ -8,13 +8,11 @@
 #include "PrintableOffer.h"
 #include "document/OfferFile.h"
 #include "engine/PagePremiums.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
 using namespace acceptance;
-
-constexpr int kActivityDescription = 1143;
-constexpr int kStreet = 1065;
 
 const char* const kNoActivityDescription = "Hiányzik a tevékenység pontos megnevezése.";
 
@@ -47,8 +45,8 @@ TEST_F(AcceptancePrinting, TheGateStopsUntilTheDataAreTypedThenTheFullOfferIsWri
         EXPECT_EQ(doubles::Dialogs().Shown().back(), kMissingDataDialog) << "no print dialog";
 
         COfferPage& sitePage = OpenPage(window, 1);
-        ui::Type(sitePage, kActivityDescription, "élelmiszer-kiskereskedelem");
-        ui::Type(sitePage, kStreet, "Fő utca 1.");
+        ui::Type(sitePage, site_sheet::kActivityDescriptionId, "élelmiszer-kiskereskedelem");
+        ui::Type(sitePage, site_sheet::kStreetId, "Fő utca 1.");
         shownPremium = ShownPremium(window);
 
         ExpectMissingDataList(secondList);

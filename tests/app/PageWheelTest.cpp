@@ -23,6 +23,7 @@
 #include "app/pages/OfferPageIds.h"
 #include "app/shell/PageTransfer.h"
 #include "platform/gui/qt/WindowRecord.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr int kGeneralDataTab = 3;
 constexpr UINT kOfferClauses = 526;
 constexpr UINT kSmeClauses = 538;
 constexpr UINT kSiteClauses = 525;
-constexpr int kSiteClausesButton = 1133;
 
 enum class Kind { NumericEdit, PlainCombo, WideCombo, Date, CheckBox, Button };
 
@@ -196,7 +196,7 @@ TEST_F(PageWheel, GeneralDataPage) { OnTab(kGeneralDataTab, {Kind::Date, Kind::C
 TEST_F(PageWheel, ClauseDialogPages) {
     InClauseDialog(kOfferTab, offer_page::kClausesButton, kOfferClauses, {Kind::CheckBox});
     InClauseDialog(kOfferTab, offer_page::kSmeClausesButton, kSmeClauses, {Kind::CheckBox});
-    InClauseDialog(kSiteTab, kSiteClausesButton, kSiteClauses, {Kind::CheckBox});
+    InClauseDialog(kSiteTab, site_sheet::kSiteClausesButtonId, kSiteClauses, {Kind::CheckBox});
 }
 
 }  // namespace
