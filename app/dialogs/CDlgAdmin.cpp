@@ -1,5 +1,6 @@
 #include "app/dialogs/CDlgAdmin.h"
 
+#include "app/dialogs/ApprovalSheetIds.h"
 #include "app/dialogs/CDlgAdminRules.h"
 #include "app/dialogs/CDlgUzenet.h"
 #include "app/dialogs/CDlgZizIndoklas.h"
@@ -10,16 +11,10 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 
+using namespace approval_sheet;
+
 namespace {
 
-constexpr int kSpecialistList = 1227;
-constexpr int kSeniorList = 1211;
-constexpr int kHeadOfficeList = 1212;
-constexpr int kPrintHost = 1003;
-constexpr int kJustificationButton = 1164;
-constexpr int kPrintButton = 1157;
-constexpr int kPreviewButton = 1156;
-constexpr int kCloseButton = 8;
 // The list's own margin and scroll bar beside its one column.
 constexpr int kColumnMargin = 18;
 constexpr int kSolarInterruptionRule = 54;

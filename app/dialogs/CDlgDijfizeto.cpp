@@ -1,19 +1,15 @@
 #include "app/dialogs/CDlgDijfizeto.h"
 
 #include "app/controls/CheckBoxes.h"
+#include "app/dialogs/MandateDialogIds.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 
+using namespace mandate_dialog;
+
 namespace {
 
-constexpr int kPartyPayerBox = 1107;
-constexpr int kOtherPayerBox = 1128;
-constexpr int kPostalCodeId = 163;
 constexpr int kTextLimit = 8;
-
-// The holder's and the bank's data: the payer's own only when someone other than the party pays.
-// The settlement is filled by the postal code's lookup, and goes with it.
-constexpr int kPayerControls[] = {168, 1065, 163, 1066, 165, 164, 1089, 1087, 1088};
 
 }  // namespace
 
@@ -25,25 +21,25 @@ CDlgDijfizeto::CDlgDijfizeto(CWnd* parent)
 
 void CDlgDijfizeto::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, 168, m_holderName);
-    DDX_Text(dx, 1089, m_account1);
+    DDX_Text(dx, kHolderName, m_holderName);
+    DDX_Text(dx, kAccount1, m_account1);
     DDV_MaxChars(dx, m_account1, kTextLimit);
-    DDX_Text(dx, 1087, m_account2);
+    DDX_Text(dx, kAccount2, m_account2);
     DDV_MaxChars(dx, m_account2, kTextLimit);
-    DDX_Text(dx, 1088, m_account3);
+    DDX_Text(dx, kAccount3, m_account3);
     DDV_MaxChars(dx, m_account3, kTextLimit);
-    DDX_Text(dx, 1065, m_holderStreet);
-    DDX_Text(dx, 165, m_bankAddress);
-    DDX_Text(dx, 164, m_bankName);
-    DDX_Text(dx, kPostalCodeId, m_holderPostalCode);
-    DDX_Text(dx, 1066, m_holderTown);
-    DDX_DateTimeCtrl(dx, 166, m_paymentStart);
-    DDX_DateTimeCtrl(dx, 225, m_paymentEnd);
-    DDX_DateTimeCtrl(dx, 226, m_signedOn);
-    DDX_Text(dx, 229, m_signedAt);
-    DDX_Text(dx, 231, m_upperLimit);
+    DDX_Text(dx, kHolderStreet, m_holderStreet);
+    DDX_Text(dx, kBankAddress, m_bankAddress);
+    DDX_Text(dx, kBankName, m_bankName);
+    DDX_Text(dx, kHolderPostalCode, m_holderPostalCode);
+    DDX_Text(dx, kHolderTown, m_holderTown);
+    DDX_DateTimeCtrl(dx, kPaymentStart, m_paymentStart);
+    DDX_DateTimeCtrl(dx, kPaymentEnd, m_paymentEnd);
+    DDX_DateTimeCtrl(dx, kSignedOn, m_signedOn);
+    DDX_Text(dx, kSignedAt, m_signedAt);
+    DDX_Text(dx, kUpperLimit, m_upperLimit);
     DDV_MaxChars(dx, m_upperLimit, kTextLimit);
-    DDX_Check(dx, 1105, m_printThreeCopies);
+    DDX_Check(dx, kThreeCopiesBox, m_printThreeCopies);
 }
 
 BOOL CDlgDijfizeto::OnInitDialog() {
@@ -55,7 +51,7 @@ BOOL CDlgDijfizeto::OnInitDialog() {
 }
 
 void CDlgDijfizeto::UpdatePayerFields() {
-    for (const int id : kPayerControls)
+    for (const int id : kPayerFields)
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(m_payerChoice == kOtherPays ? TRUE : FALSE);
 }
 
@@ -128,8 +124,8 @@ const MessageMap* CDlgDijfizeto::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
         ON_BN_CLICKED(kPartyPayerBox, &CDlgDijfizeto::OnBnClickedPartyPayer),
         ON_BN_CLICKED(kOtherPayerBox, &CDlgDijfizeto::OnBnClickedOtherPayer),
-        ON_EN_CHANGE(kPostalCodeId, &CDlgDijfizeto::OnEnChangePostalCode),
-        ON_EN_KILLFOCUS(kPostalCodeId, &CDlgDijfizeto::OnKillFocusPostalCode),
+        ON_EN_CHANGE(kHolderPostalCode, &CDlgDijfizeto::OnEnChangePostalCode),
+        ON_EN_KILLFOCUS(kHolderPostalCode, &CDlgDijfizeto::OnKillFocusPostalCode),
         ON_MESSAGE(WM_POSTAL_LOOKUP, &CDlgDijfizeto::OnPostalLookup),
     });
     return &map;

@@ -4,6 +4,7 @@
 // the fields from the offer's mandate, runs the dialog and takes them back only after OK.
 #pragma once
 
+#include "app/dialogs/MandateDialogIds.h"
 #include "app/dialogs/PostalLookup.h"
 #include "document/CInkasszo.h"
 #include "platform/core/COleDateTime.h"
@@ -62,5 +63,5 @@ private:
     // A click on one box unticks the other; the dialog is re-read and the choice follows the boxes.
     void TakePayerFromBoxes(int otherBox);
 
-    PostalLookup m_postalLookup{163, 1066};
+    PostalLookup m_postalLookup{mandate_dialog::kHolderPostalCode, mandate_dialog::kHolderTown};
 };

@@ -1,9 +1,12 @@
 #include "app/dialogs/CDlgFeljegyzes.h"
 
+#include "app/dialogs/RemarksDialogIds.h"
 #include "document/CTavrin.h"
 #include "document/FlagSet.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/MessageMap.h"
+
+using namespace remarks_dialog;
 
 namespace {
 
@@ -15,13 +18,13 @@ struct RemarkBox {
     std::initializer_list<int> fields;
 };
 const RemarkBox kBoxes[] = {
-    {1163, 0, {1101}},
-    {1164, 1, {}},
-    {1165, 2, {}},
-    {1166, 3, {}},
-    {1167, 4, {1129}},
-    {1169, 5, {}},
-    {1170, 6, {1218}},
+    {kFreeTextBox, 0, {kFreeText}},
+    {kFirstRemarkBox, 1, {}},
+    {kSecondRemarkBox, 2, {}},
+    {kThirdRemarkBox, 3, {}},
+    {kDiscountBox, 4, {kDiscountPercent}},
+    {kComputerListBox, 5, {}},
+    {kInspectionBox, 6, {kInspectionSiteNumbers}},
 };
 
 }  // namespace
@@ -44,18 +47,18 @@ void CDlgFeljegyzes::StoreInto(CTavrin& offer) const {
 
 void CDlgFeljegyzes::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1129, m_percentList);
-    DDX_Check(dx, 1163, m_FreeText);
-    DDX_Check(dx, 1164, m_Remark1);
-    DDX_Check(dx, 1165, m_Remark2);
-    DDX_Check(dx, 1166, m_Remark3);
-    DDX_Check(dx, 1167, m_DiscountRemark);
-    DDX_Text(dx, 1101, m_Text);
+    DDX_Control(dx, kDiscountPercent, m_percentList);
+    DDX_Check(dx, kFreeTextBox, m_FreeText);
+    DDX_Check(dx, kFirstRemarkBox, m_Remark1);
+    DDX_Check(dx, kSecondRemarkBox, m_Remark2);
+    DDX_Check(dx, kThirdRemarkBox, m_Remark3);
+    DDX_Check(dx, kDiscountBox, m_DiscountRemark);
+    DDX_Text(dx, kFreeText, m_Text);
     DDV_MaxChars(dx, m_Text, 700);
-    DDX_CBIndex(dx, 1129, m_PercentChoice);
-    DDX_Check(dx, 1169, m_ComputerListRemark);
-    DDX_Check(dx, 1170, m_InspectionRemark);
-    DDX_Text(dx, 1218, m_SiteNumbers);
+    DDX_CBIndex(dx, kDiscountPercent, m_PercentChoice);
+    DDX_Check(dx, kComputerListBox, m_ComputerListRemark);
+    DDX_Check(dx, kInspectionBox, m_InspectionRemark);
+    DDX_Text(dx, kInspectionSiteNumbers, m_SiteNumbers);
     DDV_MaxChars(dx, m_SiteNumbers, 60);
     g_Offer.IsPrintApproved(this);
 }
@@ -81,23 +84,23 @@ void CDlgFeljegyzes::FollowBox(int id) {
     }
 }
 
-void CDlgFeljegyzes::OnBnClickedFreeText() { FollowBox(1163); }
-void CDlgFeljegyzes::OnBnClickedRemark1() { FollowBox(1164); }
-void CDlgFeljegyzes::OnBnClickedRemark2() { FollowBox(1165); }
-void CDlgFeljegyzes::OnBnClickedRemark3() { FollowBox(1166); }
-void CDlgFeljegyzes::OnBnClickedDiscountRemark() { FollowBox(1167); }
-void CDlgFeljegyzes::OnBnClickedComputerListRemark() { FollowBox(1169); }
-void CDlgFeljegyzes::OnBnClickedInspectionRemark() { FollowBox(1170); }
+void CDlgFeljegyzes::OnBnClickedFreeText() { FollowBox(kFreeTextBox); }
+void CDlgFeljegyzes::OnBnClickedRemark1() { FollowBox(kFirstRemarkBox); }
+void CDlgFeljegyzes::OnBnClickedRemark2() { FollowBox(kSecondRemarkBox); }
+void CDlgFeljegyzes::OnBnClickedRemark3() { FollowBox(kThirdRemarkBox); }
+void CDlgFeljegyzes::OnBnClickedDiscountRemark() { FollowBox(kDiscountBox); }
+void CDlgFeljegyzes::OnBnClickedComputerListRemark() { FollowBox(kComputerListBox); }
+void CDlgFeljegyzes::OnBnClickedInspectionRemark() { FollowBox(kInspectionBox); }
 
 const MessageMap* CDlgFeljegyzes::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_BN_CLICKED(1163, &CDlgFeljegyzes::OnBnClickedFreeText),
-        ON_BN_CLICKED(1164, &CDlgFeljegyzes::OnBnClickedRemark1),
-        ON_BN_CLICKED(1165, &CDlgFeljegyzes::OnBnClickedRemark2),
-        ON_BN_CLICKED(1166, &CDlgFeljegyzes::OnBnClickedRemark3),
-        ON_BN_CLICKED(1167, &CDlgFeljegyzes::OnBnClickedDiscountRemark),
-        ON_BN_CLICKED(1169, &CDlgFeljegyzes::OnBnClickedComputerListRemark),
-        ON_BN_CLICKED(1170, &CDlgFeljegyzes::OnBnClickedInspectionRemark),
+        ON_BN_CLICKED(kFreeTextBox, &CDlgFeljegyzes::OnBnClickedFreeText),
+        ON_BN_CLICKED(kFirstRemarkBox, &CDlgFeljegyzes::OnBnClickedRemark1),
+        ON_BN_CLICKED(kSecondRemarkBox, &CDlgFeljegyzes::OnBnClickedRemark2),
+        ON_BN_CLICKED(kThirdRemarkBox, &CDlgFeljegyzes::OnBnClickedRemark3),
+        ON_BN_CLICKED(kDiscountBox, &CDlgFeljegyzes::OnBnClickedDiscountRemark),
+        ON_BN_CLICKED(kComputerListBox, &CDlgFeljegyzes::OnBnClickedComputerListRemark),
+        ON_BN_CLICKED(kInspectionBox, &CDlgFeljegyzes::OnBnClickedInspectionRemark),
     });
     return &map;
 }

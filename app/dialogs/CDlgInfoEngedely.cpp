@@ -1,6 +1,7 @@
 #include "app/dialogs/CDlgInfoEngedely.h"
 
 #include "app/dialogs/InfoTexts.h"
+#include "app/dialogs/InfoViewerIds.h"
 #include "document/FileHelpers.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/FileDialog.h"
@@ -8,11 +9,11 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 
+using namespace info_viewer;
+
 namespace {
 
 constexpr UINT kTemplate = 146;
-constexpr int kTextControl = 1172;
-constexpr int kSavePdfButton = 1157;
 
 // The PDF version of each text and the name it is proposed under.
 struct PrintedText {
@@ -42,7 +43,7 @@ CDlgInfoEngedely::CDlgInfoEngedely(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 void CDlgInfoEngedely::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, kTextControl, m_Text);
+    DDX_Control(dx, kText, m_Text);
 }
 
 BOOL CDlgInfoEngedely::OnInitDialog() {

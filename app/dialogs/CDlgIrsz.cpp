@@ -1,13 +1,15 @@
 #include "app/dialogs/CDlgIrsz.h"
 
+#include "app/dialogs/SettlementPickerIds.h"
 #include "document/PostalCodes.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/DataExchange.h"
 
+using namespace settlement_picker;
+
 namespace {
 
 constexpr UINT kTemplate = 109;
-constexpr int kListId = 1106;
 
 }  // namespace
 
@@ -16,7 +18,7 @@ CDlgIrsz::CDlgIrsz(const CRect& fieldRect, int firstIndex, int count, CWnd* pare
 
 BOOL CDlgIrsz::OnInitDialog() {
     SetWindowPos(nullptr, m_fieldRect.left, m_fieldRect.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    auto* list = static_cast<CListBox*>(GetDlgItem(kListId));
+    auto* list = static_cast<CListBox*>(GetDlgItem(kSettlementList));
     for (int index = m_firstIndex; list && index < m_firstIndex + m_count; ++index)
         list->AddString(GetPostalCodeEntry(index).Settlement);
     CDialog::OnInitDialog();  // selects entry m_selection (0)
@@ -25,7 +27,7 @@ BOOL CDlgIrsz::OnInitDialog() {
 
 void CDlgIrsz::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_LBIndex(dx, kListId, m_selection);
+    DDX_LBIndex(dx, kSettlementList, m_selection);
 }
 
 void CDlgIrsz::OnOK() {

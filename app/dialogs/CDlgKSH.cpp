@@ -1,6 +1,7 @@
 #include "app/dialogs/CDlgKSH.h"
 
 #include "app/dialogs/InfoTexts.h"
+#include "app/dialogs/InfoViewerIds.h"
 #include "document/TextHelpers.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
@@ -9,12 +10,11 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 
+using namespace info_viewer;
+
 namespace {
 
 constexpr UINT kTemplate = 152;
-constexpr int kSearchEdit = 1100;
-constexpr int kTextControl = 1172;
-constexpr int kSearchButton = 1256;
 constexpr int kLongestSearchText = 40;
 constexpr LONG kTextLimit = 2'000'000;
 
@@ -42,8 +42,8 @@ CDlgKSH::CDlgKSH(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 void CDlgKSH::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, kTextControl, m_Text);
-    DDX_Text(dx, kSearchEdit, m_SearchText);
+    DDX_Control(dx, kText, m_Text);
+    DDX_Text(dx, kSearchText, m_SearchText);
     DDV_MaxChars(dx, m_SearchText, kLongestSearchText);
 }
 

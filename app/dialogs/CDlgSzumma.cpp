@@ -1,12 +1,15 @@
 #include "app/dialogs/CDlgSzumma.h"
 
 #include "app/controls/DialogDisplay.h"
+#include "app/dialogs/SumsSummaryIds.h"
 #include "app/shell/CPrintLabel.h"
 #include "document/MoneyText.h"
 #include "document/ShellGlobals.h"
 #include "output/PdfDocumentBuilders.h"
 #include "platform/core/FileDialog.h"
 #include "platform/gui/MessageMap.h"
+
+using namespace sums_summary;
 
 namespace {
 
@@ -44,21 +47,21 @@ CString CDlgSzumma::ListWithoutHeader() const { return RestoreLineBreaks().Mid(m
 
 void CDlgSzumma::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1253, m_perMille);
-    DDX_Control(dx, 1252, m_thousands);
-    DDX_Control(dx, 1251, m_rate);
-    DDX_Control(dx, 1249, m_valueCaption);
-    DDX_Control(dx, 1248, m_pml);
-    if (!dx->m_bSaveAndValidate) SetDlgItemText(530, m_Text);   // the list is shown, never read back
-    DDX_Text(dx, 1246, m_PmlPercent);
+    DDX_Control(dx, kRateUnit, m_perMille);
+    DDX_Control(dx, kPmlValueUnit, m_thousands);
+    DDX_Control(dx, kRate, m_rate);
+    DDX_Control(dx, kPmlValueCaption, m_valueCaption);
+    DDX_Control(dx, kPmlValue, m_pml);
+    if (!dx->m_bSaveAndValidate) SetDlgItemText(kText, m_Text);   // the list is shown, never read back
+    DDX_Text(dx, kPmlPercent, m_PmlPercent);
     DDV_MinMaxInt(dx, m_PmlPercent, 0, 100);
-    if (m_mode == SumsSummary) DDX_ShowAmount(dx, 1248, g_Offer.GetPmlAtPercent(m_PmlPercent));
+    if (m_mode == SumsSummary) DDX_ShowAmount(dx, kPmlValue, g_Offer.GetPmlAtPercent(m_PmlPercent));
     g_Offer.IsPrintApproved(this);
 }
 
 BOOL CDlgSzumma::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_edit.SubclassDlgItem(530, this);
+    m_edit.SubclassDlgItem(kText, this);
     m_edit.InitFormat();
     m_edit.SetCaseSensitive(0);
     m_edit.SetStringQuotes("\"");
@@ -80,10 +83,12 @@ BOOL CDlgSzumma::OnInitDialog() {
         GetDlgItem(IDOK)->EnableWindow(TRUE);
         GetDlgItem(IDOK)->ShowWindow(SW_SHOW);
         SetWindowText("Hiányzó adatok");
-        Widen(*this, 1157, false, "Adathiány-lista nyomtatása...");
+        Widen(*this, kPrintButton, false, "Adathiány-lista nyomtatása...");
         Widen(*this, IDOK, true, "Tovább a nyomtatási oldalra...");
-        GetDlgItem(1246)->EnableWindow(FALSE);
-        for (int id : {1246, 1247, 1248, 1249, 1250, 1251, 1252, 1253}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+        GetDlgItem(kPmlPercent)->EnableWindow(FALSE);
+        for (int id : {kPmlPercent, kPmlPercentCaption, kPmlValue, kPmlValueCaption, kRateCaption, kRate, kPmlValueUnit,
+                       kRateUnit})
+            GetDlgItem(id)->ShowWindow(SW_HIDE);
     } else {
         m_pml.SetFontBold(TRUE);
         m_rate.SetFontBold(TRUE);
@@ -134,7 +139,7 @@ void CDlgSzumma::OnBnClickedPrint() {
 
 const MessageMap* CDlgSzumma::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_BN_CLICKED(1157, &CDlgSzumma::OnBnClickedPrint),
+        ON_BN_CLICKED(kPrintButton, &CDlgSzumma::OnBnClickedPrint),
     });
     return &map;
 }

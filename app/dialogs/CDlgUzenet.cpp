@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/dialogs/WarningBoxIds.h"
 #include "document/ColourBlend.h"
 #include "platform/canvas/CDC.h"
 #include "platform/gui/CPaintDC.h"
 #include "platform/gui/MessageMap.h"
+
+using namespace warning_box;
 
 namespace {
 constexpr int kPens = 60;
@@ -19,7 +22,7 @@ int GradientPenIndex(int row, int height) {
 
 void CDlgUzenet::DoDataExchange(CDataExchange* dx) {
     CDialogEx::DoDataExchange(dx);
-    DDX_Control(dx, 1275, m_label);
+    DDX_Control(dx, kMessage, m_label);
 }
 
 BOOL CDlgUzenet::OnInitDialog() {

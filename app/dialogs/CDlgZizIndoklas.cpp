@@ -1,5 +1,6 @@
 #include "app/dialogs/CDlgZizIndoklas.h"
 
+#include "app/dialogs/ApprovalRequestIds.h"
 #include "app/dialogs/CDlgFeljegyzes.h"
 #include "document/CKonfig.h"
 #include "document/ShellGlobals.h"
@@ -8,6 +9,8 @@
 #include "platform/core/FileDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/MessageMap.h"
+
+using namespace approval_request;
 
 namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -47,38 +50,38 @@ void CDlgZizIndoklas::StoreInto(CTavrin& offer) const {
 
 void CDlgZizIndoklas::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1266, m_attachment2);
-    DDX_Control(dx, 1265, m_attachment1);
-    DDX_Control(dx, 1267, m_attachmentNote);
-    DDX_Control(dx, 1249, m_printableBox);
-    DDX_Control(dx, 1155, m_surveyList);
-    DDX_Control(dx, 1158, m_surveyNote);
-    DDX_Control(dx, 1162, m_remarksButton);
-    DDX_Control(dx, 1147, m_saveNote);
-    DDX_Control(dx, 1144, m_positionsLabel);
-    DDX_Control(dx, 1143, m_approversLabel);
-    DDX_Text(dx, 1160, m_Justification);
+    DDX_Control(dx, kSecondAttachment, m_attachment2);
+    DDX_Control(dx, kFirstAttachment, m_attachment1);
+    DDX_Control(dx, kAttachmentNote, m_attachmentNote);
+    DDX_Control(dx, kPrintable, m_printableBox);
+    DDX_Control(dx, kSiteSurvey, m_surveyList);
+    DDX_Control(dx, kSurveyNote, m_surveyNote);
+    DDX_Control(dx, kRemarksButton, m_remarksButton);
+    DDX_Control(dx, kSaveNote, m_saveNote);
+    DDX_Control(dx, kPositionsCaption, m_positionsLabel);
+    DDX_Control(dx, kApproversCaption, m_approversLabel);
+    DDX_Text(dx, kJustification, m_Justification);
     DDV_MaxChars(dx, m_Justification, 1400);
-    DDX_Text(dx, 1101, m_Remarks);
-    DDX_Text(dx, 1103, m_RequestDate);
+    DDX_Text(dx, kRemarks, m_Remarks);
+    DDX_Text(dx, kRequestDate, m_RequestDate);
     DDV_MaxChars(dx, m_RequestDate, 40);
-    DDX_Text(dx, 1100, m_RequesterName);
+    DDX_Text(dx, kRequesterName, m_RequesterName);
     DDV_MaxChars(dx, m_RequesterName, 40);
-    DDX_Text(dx, 1102, m_ApprovalDate);
-    DDX_Text(dx, 1106, m_ApproverName2);
+    DDX_Text(dx, kApprovalDate, m_ApprovalDate);
+    DDX_Text(dx, kSecondApproverName, m_ApproverName2);
     DDV_MaxChars(dx, m_ApproverName2, 40);
-    DDX_Text(dx, 1105, m_ApproverName1);
+    DDX_Text(dx, kFirstApproverName, m_ApproverName1);
     DDV_MaxChars(dx, m_ApproverName1, 40);
-    DDX_Text(dx, 1104, m_ApproverPosition2);
-    DDX_Text(dx, 1268, m_ApproverPosition1);
-    DDX_CBIndex(dx, 1155, m_SurveyChoice);
-    DDX_Check(dx, 1249, m_Printable);
-    DDX_Text(dx, 1265, m_Attachment1);
-    DDX_Text(dx, 1266, m_Attachment2);
+    DDX_Text(dx, kSecondApproverPosition, m_ApproverPosition2);
+    DDX_Text(dx, kFirstApproverPosition, m_ApproverPosition1);
+    DDX_CBIndex(dx, kSiteSurvey, m_SurveyChoice);
+    DDX_Check(dx, kPrintable, m_Printable);
+    DDX_Text(dx, kFirstAttachment, m_Attachment1);
+    DDX_Text(dx, kSecondAttachment, m_Attachment2);
 }
 
 BOOL CDlgZizIndoklas::OnInitDialog() {
-    for (const char* choice : kSurveyChoices) static_cast<CComboBox*>(GetDlgItem(1155))->AddString(choice);
+    for (const char* choice : kSurveyChoices) static_cast<CComboBox*>(GetDlgItem(kSiteSurvey))->AddString(choice);
     CDialog::OnInitDialog();
     m_approversLabel.SetTextColor(kRed);
     m_positionsLabel.SetTextColor(kRed);
@@ -87,7 +90,7 @@ BOOL CDlgZizIndoklas::OnInitDialog() {
     g_Offer.BuildHeadOfficeRemarks(m_Remarks);
 
     const bool agent = g_UserMode == UserMode::Agent;
-    for (int id : {1162, 1102, 1186}) GetDlgItem(id)->EnableWindow(!agent);
+    for (int id : {kRemarksButton, kApprovalDate, kApprovalDateCaption}) GetDlgItem(id)->EnableWindow(!agent);
     m_surveyNote.ShowWindow(m_SurveyChoice == kSurveyDone ? SW_SHOW : SW_HIDE);
 
     // The tick: never while an approval is missing or ungranted; kept once the saved offer had it.
@@ -105,10 +108,13 @@ BOOL CDlgZizIndoklas::OnInitDialog() {
     if (g_UserMode == UserMode::HeadOffice && !blocking) m_printableBox.EnableWindow(TRUE);
 
     if (agent)
-        for (int id : {1143, 1144, 1147, 1186, 1248, 1268, 1102, 1104, 1105, 1106}) GetDlgItem(id)->EnableWindow(FALSE);
+        for (int id : {kApproversCaption, kPositionsCaption, kSaveNote, kApprovalDateCaption, kSaveButton,
+                       kFirstApproverPosition, kApprovalDate, kSecondApproverPosition, kFirstApproverName,
+                       kSecondApproverName})
+            GetDlgItem(id)->EnableWindow(FALSE);
     const bool ownSigners = g_UserMode == UserMode::HeadOffice || g_UserMode == UserMode::SeniorSpecialist;
-    GetDlgItem(1254)->EnableWindow(ownSigners);
-    GetDlgItem(1254)->ShowWindow(ownSigners ? SW_SHOW : SW_HIDE);
+    GetDlgItem(kOwnSignersButton)->EnableWindow(ownSigners);
+    GetDlgItem(kOwnSignersButton)->ShowWindow(ownSigners ? SW_SHOW : SW_HIDE);
     m_attachmentNote.SetTextColor(RGB(0, 0, 255));
     UpdateData(FALSE);
     return TRUE;
@@ -138,10 +144,10 @@ void CDlgZizIndoklas::OnBnClickedRemarks() {
 }
 
 void CDlgZizIndoklas::ShowApprovers() {
-    SetDlgItemText(1105, m_ApproverName1);
-    SetDlgItemText(1268, m_ApproverPosition1);
-    SetDlgItemText(1106, m_ApproverName2);
-    SetDlgItemText(1104, m_ApproverPosition2);
+    SetDlgItemText(kFirstApproverName, m_ApproverName1);
+    SetDlgItemText(kFirstApproverPosition, m_ApproverPosition1);
+    SetDlgItemText(kSecondApproverName, m_ApproverName2);
+    SetDlgItemText(kSecondApproverPosition, m_ApproverPosition2);
 }
 
 void CDlgZizIndoklas::OnBnClickedOwnSigners() {
@@ -180,21 +186,21 @@ void CDlgZizIndoklas::ChooseAttachment(CString& path, int edit) {
     SetDlgItemText(edit, path);
 }
 
-void CDlgZizIndoklas::OnBnClickedAddAttachment1() { ChooseAttachment(m_Attachment1, 1265); }
-void CDlgZizIndoklas::OnBnClickedAddAttachment2() { ChooseAttachment(m_Attachment2, 1266); }
-void CDlgZizIndoklas::OnBnClickedRemoveAttachment1() { m_Attachment1.Empty(); SetDlgItemText(1265, ""); }
-void CDlgZizIndoklas::OnBnClickedRemoveAttachment2() { m_Attachment2.Empty(); SetDlgItemText(1266, ""); }
+void CDlgZizIndoklas::OnBnClickedAddAttachment1() { ChooseAttachment(m_Attachment1, kFirstAttachment); }
+void CDlgZizIndoklas::OnBnClickedAddAttachment2() { ChooseAttachment(m_Attachment2, kSecondAttachment); }
+void CDlgZizIndoklas::OnBnClickedRemoveAttachment1() { m_Attachment1.Empty(); SetDlgItemText(kFirstAttachment, ""); }
+void CDlgZizIndoklas::OnBnClickedRemoveAttachment2() { m_Attachment2.Empty(); SetDlgItemText(kSecondAttachment, ""); }
 
 const MessageMap* CDlgZizIndoklas::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_BN_CLICKED(1162, &CDlgZizIndoklas::OnBnClickedRemarks),
-        ON_BN_CLICKED(1254, &CDlgZizIndoklas::OnBnClickedOwnSigners),
-        ON_BN_CLICKED(1248, &CDlgZizIndoklas::OnBnClickedSave),
-        ON_CBN_SELCHANGE(1155, &CDlgZizIndoklas::OnCbnSelchangeSiteSurvey),
-        ON_BN_CLICKED(1261, &CDlgZizIndoklas::OnBnClickedAddAttachment1),
-        ON_BN_CLICKED(1262, &CDlgZizIndoklas::OnBnClickedAddAttachment2),
-        ON_BN_CLICKED(1263, &CDlgZizIndoklas::OnBnClickedRemoveAttachment1),
-        ON_BN_CLICKED(1264, &CDlgZizIndoklas::OnBnClickedRemoveAttachment2),
+        ON_BN_CLICKED(kRemarksButton, &CDlgZizIndoklas::OnBnClickedRemarks),
+        ON_BN_CLICKED(kOwnSignersButton, &CDlgZizIndoklas::OnBnClickedOwnSigners),
+        ON_BN_CLICKED(kSaveButton, &CDlgZizIndoklas::OnBnClickedSave),
+        ON_CBN_SELCHANGE(kSiteSurvey, &CDlgZizIndoklas::OnCbnSelchangeSiteSurvey),
+        ON_BN_CLICKED(kAddFirstAttachment, &CDlgZizIndoklas::OnBnClickedAddAttachment1),
+        ON_BN_CLICKED(kAddSecondAttachment, &CDlgZizIndoklas::OnBnClickedAddAttachment2),
+        ON_BN_CLICKED(kRemoveFirstAttachment, &CDlgZizIndoklas::OnBnClickedRemoveAttachment1),
+        ON_BN_CLICKED(kRemoveSecondAttachment, &CDlgZizIndoklas::OnBnClickedRemoveAttachment2),
     });
     return &map;
 }

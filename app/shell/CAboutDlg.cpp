@@ -1,13 +1,14 @@
 #include "app/shell/CAboutDlg.h"
 
+#include "app/shell/AboutBoxIds.h"
 #include "app/shell/UserLevel.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/Resources.h"
 
+using namespace about_box;
+
 namespace {
 constexpr UINT kTemplate = 100;
-constexpr int kVersionLine = 1127;
-constexpr int kLevelName = 1129;
 constexpr UINT kBuildDateString = 655;
 }  // namespace
 

@@ -2,24 +2,27 @@
 
 #include <algorithm>
 
+#include "app/shell/ProductInfoDialogIds.h"
 #include "document/CAppData.h"
 #include "document/FileHelpers.h"
 #include "platform/core/FileDialog.h"
 #include "platform/core/ModulePath.h"
 
+using namespace product_info_dialog;
+
 namespace {
 
 constexpr UINT kTemplate = 236;
-constexpr int kLabelIds[] = {1459, 1457, 1458, 1456, 1474};
-constexpr int kLinkLabel = 1474;
-constexpr int kDownloadButton = 1473;
-constexpr int kControlIds[] = {1459, 1457, 1458, 1456, kLinkLabel, IDOK, kDownloadButton};
+constexpr int kLabelIds[] = {kFirstDash, kNeedsAssessedDeclaration, kSecondDash, kDocumentHandedOverDeclaration,
+                             kLinkLabel};
+constexpr int kControlIds[] = {kFirstDash, kNeedsAssessedDeclaration, kSecondDash, kDocumentHandedOverDeclaration,
+                               kLinkLabel, IDOK, kDownloadButton};
 constexpr UINT kProductInfoPdf = 156;
 constexpr COLORREF kBackground = RGB(230, 230, 204);
 constexpr COLORREF kText = RGB(60, 15, 150);
 constexpr int kLabelPoints = 16;
 // The two declarations, each with its dash, from the top down.
-constexpr int kRows[][2] = {{1459, 1457}, {1458, 1456}};
+constexpr int kRows[][2] = {{kFirstDash, kNeedsAssessedDeclaration}, {kSecondDash, kDocumentHandedOverDeclaration}};
 
 CRect PlacedRect(const CWnd& dialog, const CWnd& control) {
     CRect rect;

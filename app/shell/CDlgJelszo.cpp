@@ -1,13 +1,13 @@
 #include "app/shell/CDlgJelszo.h"
 
+#include "app/shell/PasswordDialogIds.h"
 #include "app/shell/PasswordFile.h"
 #include "app/shell/UserLevel.h"
 
+using namespace password_dialog;
+
 namespace {
 constexpr UINT kTemplate = 239;
-constexpr int kLevelName = 1480;
-constexpr int kPassword = 1482;
-constexpr int kWrongPassword = 1483;
 }  // namespace
 
 CDlgJelszo::CDlgJelszo(UserMode level, const CString& hash) : CDialog(kTemplate), m_level(level), m_hash(hash) {}

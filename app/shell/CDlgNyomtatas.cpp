@@ -5,6 +5,7 @@
 
 #include "app/shell/CDlgPrintLista.h"
 #include "app/shell/CPrintLabel.h"
+#include "app/shell/PrintDialogIds.h"
 #include "document/CTavrin.h"
 #include "document/FileHelpers.h"
 #include "document/ShellGlobals.h"
@@ -16,12 +17,11 @@
 #include "platform/gui/CWinApp.h"
 #include "platform/gui/MessageMap.h"
 
+using namespace print_dialog;
+
 namespace {
 
 constexpr UINT kTemplate = 522;
-constexpr int kSiteListButton = 163;
-constexpr int kDirectDebitButton = 162;
-constexpr int kDataExchangeBox = 1272;
 // A missing-data report this short holds no missing item.
 constexpr int kLongestEmptyReport = 10;
 
@@ -36,11 +36,13 @@ struct SavedDocument {
 };
 
 const SavedDocument kSavedDocuments[] = {
-    {1250, " ajánlat.pdf", "Ajánlat PDF (*.pdf)|*.pdf|", &BuildOfferPdf, true},
-    {1105, " díjkalkuláció.pdf", "Kalkulációs lap (*.pdf)|*.pdf|", &BuildPremiumCalcPdf, false},
-    {1106, " fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|", [](const CString& path) { return BuildCoverSheetPdf(path, 1); }, true},
-    {1108, " hianylista.pdf", "Hiánylista PDF (*.pdf)|*.pdf|", &BuildMissingDataPdf, false},
-    {1109, " fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|", [](const CString& path) { return BuildCoverSheetPdf(path, 0); }, false},
+    {kOfferPdfButton, " ajánlat.pdf", "Ajánlat PDF (*.pdf)|*.pdf|", &BuildOfferPdf, true},
+    {kPremiumCalcPdfButton, " díjkalkuláció.pdf", "Kalkulációs lap (*.pdf)|*.pdf|", &BuildPremiumCalcPdf, false},
+    {kCoverAndCalcPdfButton, " fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|",
+     [](const CString& path) { return BuildCoverSheetPdf(path, 1); }, true},
+    {kMissingDataPdfButton, " hianylista.pdf", "Hiánylista PDF (*.pdf)|*.pdf|", &BuildMissingDataPdf, false},
+    {kCoverSheetPdfButton, " fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|",
+     [](const CString& path) { return BuildCoverSheetPdf(path, 0); }, false},
 };
 
 // Asks where to save with the proposed name; the builder writes the chosen file and opens it.
@@ -167,20 +169,20 @@ void CDlgNyomtatas::OnPrintChosenPages() {
 
 const MessageMap* CDlgNyomtatas::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
-        ON_CONTROL_RANGE(BN_CLICKED, 1250, 1250, &CDlgNyomtatas::OnSaveDocument),
-        ON_CONTROL_RANGE(BN_CLICKED, 1105, 1106, &CDlgNyomtatas::OnSaveDocument),
-        ON_CONTROL_RANGE(BN_CLICKED, 1108, 1109, &CDlgNyomtatas::OnSaveDocument),
+        ON_CONTROL_RANGE(BN_CLICKED, kOfferPdfButton, kOfferPdfButton, &CDlgNyomtatas::OnSaveDocument),
+        ON_CONTROL_RANGE(BN_CLICKED, kPremiumCalcPdfButton, kCoverAndCalcPdfButton, &CDlgNyomtatas::OnSaveDocument),
+        ON_CONTROL_RANGE(BN_CLICKED, kMissingDataPdfButton, kCoverSheetPdfButton, &CDlgNyomtatas::OnSaveDocument),
         ON_BN_CLICKED(kSiteListButton, &CDlgNyomtatas::OnSaveSiteList),
         ON_BN_CLICKED(kDirectDebitButton, &CDlgNyomtatas::OnSaveDirectDebit),
         ON_BN_CLICKED(kDataExchangeBox, &CDlgNyomtatas::OnDataExchangeInfo),
-        ON_BN_CLICKED(1101, &CDlgNyomtatas::OnPrintOffer),
-        ON_BN_CLICKED(1103, &CDlgNyomtatas::OnPreviewOffer),
-        ON_BN_CLICKED(1104, &CDlgNyomtatas::OnPrintPremiumCalc),
-        ON_BN_CLICKED(1102, &CDlgNyomtatas::OnPreviewPremiumCalc),
-        ON_BN_CLICKED(1169, &CDlgNyomtatas::OnPrintCoverLetter),
-        ON_BN_CLICKED(1170, &CDlgNyomtatas::OnPreviewCoverLetter),
-        ON_BN_CLICKED(1107, &CDlgNyomtatas::OnPrintMissingData),
-        ON_BN_CLICKED(1209, &CDlgNyomtatas::OnPrintChosenPages),
+        ON_BN_CLICKED(kPrintOfferButton, &CDlgNyomtatas::OnPrintOffer),
+        ON_BN_CLICKED(kPreviewOfferButton, &CDlgNyomtatas::OnPreviewOffer),
+        ON_BN_CLICKED(kPrintPremiumCalcButton, &CDlgNyomtatas::OnPrintPremiumCalc),
+        ON_BN_CLICKED(kPreviewPremiumCalcButton, &CDlgNyomtatas::OnPreviewPremiumCalc),
+        ON_BN_CLICKED(kPrintCoverLetterButton, &CDlgNyomtatas::OnPrintCoverLetter),
+        ON_BN_CLICKED(kPreviewCoverLetterButton, &CDlgNyomtatas::OnPreviewCoverLetter),
+        ON_BN_CLICKED(kPrintMissingDataButton, &CDlgNyomtatas::OnPrintMissingData),
+        ON_BN_CLICKED(kPrintChosenPagesButton, &CDlgNyomtatas::OnPrintChosenPages),
     });
     return &map;
 }

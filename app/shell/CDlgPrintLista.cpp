@@ -1,13 +1,15 @@
 #include "app/shell/CDlgPrintLista.h"
 
+#include "app/shell/PrintPageListIds.h"
 #include "document/CTavrin.h"
 #include "output/PaperOfferPages.h"
 #include "platform/gui/DataExchange.h"
 
+using namespace print_page_list;
+
 namespace {
 
 constexpr UINT kTemplate = 116;
-constexpr int kListId = 1210;
 constexpr int kRowsWithoutScrollBar = 13;
 
 }  // namespace
@@ -16,7 +18,7 @@ CDlgPrintLista::CDlgPrintLista(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 void CDlgPrintLista::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, kListId, m_list);
+    DDX_Control(dx, kPageList, m_list);
 }
 
 BOOL CDlgPrintLista::OnInitDialog() {

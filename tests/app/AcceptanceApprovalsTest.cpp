@@ -8,7 +8,10 @@
 #include "ApprovalSheetDriver.h"
 #include "FormTestSupport.h"
 #include "PrintableOffer.h"
+#include "app/dialogs/ApprovalRequestIds.h"
+#include "app/dialogs/ApprovalSheetIds.h"
 #include "app/dialogs/CDlgAdmin.h"
+#include "app/shell/PasswordDialogIds.h"
 #include "app/shell/PasswordFile.h"
 #include "document/OfferFile.h"
 #include "platform/gui/CButton.h"
@@ -19,11 +22,7 @@ namespace {
 using namespace acceptance;
 
 constexpr const char* kPassword = "Bükk-17";
-constexpr int kSheetClose = 8;
-constexpr int kJustification = 1164;
 constexpr UINT kRequestDialog = 537;
-constexpr int kPrintableTick = 1249;
-constexpr int kJustificationText = 1160;
 constexpr int kComputerRule = 7;    // computers above the agent's authority
 constexpr int kTotalSumRule = 15;   // a total sum above the specialist's
 
@@ -77,7 +76,7 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
             approval_test::ClickRule(sheet, kComputerRule);
             EXPECT_FALSE(RuleTicked(sheet, kComputerRule));
             EXPECT_TRUE(ui::SaveScreenshot(sheet, Screenshot("acceptance_approval_sheet_527_agent.png")));
-            ui::Click(sheet, kSheetClose);
+            ui::Click(sheet, approval_sheet::kCloseButton);
         });
         ui::Click(window, kApprovalsButton);
         PrintStopsWith(window, kNeedsApproval);
@@ -90,7 +89,7 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
     // tick in the request, and saves.
     Restart("/szf");
     doubles::Dialogs().Expect(kPasswordDialog, [](CDialog& proof) {
-        ui::Type(proof, 1482, kPassword);
+        ui::Type(proof, password_dialog::kPassword, kPassword);
         ui::Click(proof, IDOK);
     });
     Run([&](CDialog& window) {
@@ -100,16 +99,16 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
             approval_test::ClickRule(sheet, kComputerRule);
             EXPECT_TRUE(RuleTicked(sheet, kComputerRule));
             doubles::Dialogs().Expect(kRequestDialog, [](CDialog& request) {
-                ui::Type(request, kJustificationText, kReason);
-                ASSERT_TRUE(request.GetDlgItem(kPrintableTick)->IsWindowEnabled());
-                ui::Click(request, kPrintableTick);
-                EXPECT_EQ(static_cast<CButton*>(request.GetDlgItem(kPrintableTick))->GetCheck(), BST_CHECKED);
+                ui::Type(request, approval_request::kJustification, kReason);
+                ASSERT_TRUE(request.GetDlgItem(approval_request::kPrintable)->IsWindowEnabled());
+                ui::Click(request, approval_request::kPrintable);
+                EXPECT_EQ(static_cast<CButton*>(request.GetDlgItem(approval_request::kPrintable))->GetCheck(), BST_CHECKED);
                 EXPECT_TRUE(ui::SaveScreenshot(request, Screenshot("acceptance_approval_request_537_specialist.png")));
                 ui::Click(request, IDOK);
             });
-            ui::Click(sheet, kJustification);
+            ui::Click(sheet, approval_sheet::kJustificationButton);
             EXPECT_TRUE(ui::SaveScreenshot(sheet, Screenshot("acceptance_approval_sheet_527_specialist.png")));
-            ui::Click(sheet, kSheetClose);
+            ui::Click(sheet, approval_sheet::kCloseButton);
         });
         ui::Click(window, kApprovalsButton);
         SaveOffer(window, offerFile);
@@ -136,7 +135,7 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
             ASSERT_GE(static_cast<CDlgAdmin&>(sheet).FindApprovalRow(kTotalSumRule), 0);
             approval_test::ClickRule(sheet, kTotalSumRule);
             EXPECT_FALSE(RuleTicked(sheet, kTotalSumRule));
-            ui::Click(sheet, kSheetClose);
+            ui::Click(sheet, approval_sheet::kCloseButton);
         });
         ui::Click(window, kApprovalsButton);
         doubles::MessageBoxes().Expect(IDNO, "Kívánja menteni");

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "app/dialogs/SumsSummaryIds.h"
 #include "app/pages/COfferPage.h"
 #include "app/shell/MainWindowIds.h"
+#include "app/shell/PrintDialogIds.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/testing/TestServices.h"
 
@@ -20,9 +22,7 @@ using main_window::kPrintButton;
 using main_window::kApprovalsButton;
 using main_window::kPremiumLabel;
 inline constexpr UINT kMissingDataDialog = 142;
-inline constexpr int kMissingDataText = 530;
 inline constexpr UINT kPrintDialog = 522;
-inline constexpr int kOfferPdfButton = 1250;
 
 inline CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
 
@@ -51,7 +51,7 @@ inline void SaveOffer(CDialog& window, const fs::path& file) {
 // confirmed as a person does.
 inline void ExpectMissingDataList(CString& shown, const char* screenshot = nullptr) {
     doubles::Dialogs().Expect(kMissingDataDialog, [&shown, screenshot](CDialog& list) {
-        shown = list.GetDlgItem(kMissingDataText)->GetWindowText();
+        shown = list.GetDlgItem(sums_summary::kText)->GetWindowText();
         if (screenshot) {
             EXPECT_TRUE(ui::SaveScreenshot(list, Screenshot(screenshot)));
         }
@@ -75,7 +75,7 @@ inline void ExpectFullOfferWritten(const std::string& pdf, const char* screensho
             EXPECT_TRUE(ui::SaveScreenshot(print, Screenshot(screenshot)));
         }
         doubles::FileDialogs().ExpectPath(pdf.c_str());
-        ui::Click(print, kOfferPdfButton);
+        ui::Click(print, print_dialog::kOfferPdfButton);
         ui::Click(print, IDCANCEL);
     });
 }

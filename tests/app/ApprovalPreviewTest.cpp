@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include "ShellFixture.h"
+#include "app/dialogs/ApprovalSheetIds.h"
 #include "app/shell/CPrintLabel.h"
+#include "app/shell/MainWindowIds.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CPrintPreview.h"
 #include "platform/gui/CWinApp.h"
@@ -18,10 +20,6 @@ namespace {
 using namespace shell_test;
 
 constexpr UINT kApprovalSheet = 527;
-constexpr int kApprovalsButton = 1171;
-constexpr int kPreviewButton = 1156;
-constexpr int kPrintHost = 1003;
-constexpr int kSheetClose = 8;
 
 enum class Ending { PreviewClose, SheetEsc, SheetClose };
 
@@ -49,8 +47,8 @@ TEST_F(ApprovalPreview, AnswersOverTheSheetAndGivesTheMainWindowBackHoweverItEnd
         ResetProgramState();
         ExpectMainWindow([&](CDialog& window) {
             doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
-                ui::ClickThroughWindow(sheet, kPreviewButton);
-                auto* host = dynamic_cast<CPrintLabel*>(sheet.GetDlgItem(kPrintHost));
+                ui::ClickThroughWindow(sheet, approval_sheet::kPreviewButton);
+                auto* host = dynamic_cast<CPrintLabel*>(sheet.GetDlgItem(approval_sheet::kPrintHost));
                 ASSERT_TRUE(host && host->IsPreviewOpen());
                 auto& preview = static_cast<CPrintPreview&>(*host->GetPreviewWindow());
                 EXPECT_EQ(AfxGetMainWnd(), &preview);
@@ -78,11 +76,11 @@ TEST_F(ApprovalPreview, AnswersOverTheSheetAndGivesTheMainWindowBackHoweverItEnd
                     ui::PressKeyOnWindow(sheet, VK_ESCAPE);  // the sheet answers
                     break;
                 case Ending::SheetEsc: ui::PressKeyOnWindow(sheet, VK_ESCAPE); break;
-                case Ending::SheetClose: ui::ClickThroughWindow(sheet, kSheetClose); break;
+                case Ending::SheetClose: ui::ClickThroughWindow(sheet, approval_sheet::kCloseButton); break;
                 }
                 EXPECT_TRUE(sheet.HasEnded());
             });
-            ui::ClickThroughWindow(window, kApprovalsButton);
+            ui::ClickThroughWindow(window, main_window::kApprovalsButton);
             ui::ProcessPostedMessages();
 
             EXPECT_TRUE(window.IsWindowVisible());
@@ -90,7 +88,7 @@ TEST_F(ApprovalPreview, AnswersOverTheSheetAndGivesTheMainWindowBackHoweverItEnd
             EXPECT_EQ(VisibleWindows(), 1) << "the main window alone";
             // The main window takes input: the sheet opens again from a click.
             doubles::Dialogs().Expect(kApprovalSheet, [](CDialog& sheet) { ui::PressKeyOnWindow(sheet, VK_ESCAPE); });
-            ui::ClickThroughWindow(window, kApprovalsButton);
+            ui::ClickThroughWindow(window, main_window::kApprovalsButton);
             EXPECT_EQ(doubles::Dialogs().Shown().back(), kApprovalSheet);
             window.EndDialog(IDCANCEL);
         });

@@ -7,9 +7,12 @@
 #include <functional>
 
 #include "SampleOffers.h"
+#include "app/dialogs/ApprovalRequestIds.h"
 #include "app/dialogs/CDlgFeljegyzes.h"
 #include "app/dialogs/CDlgUzenet.h"
 #include "app/dialogs/CDlgZizIndoklas.h"
+#include "app/dialogs/RemarksDialogIds.h"
+#include "app/dialogs/WarningBoxIds.h"
 #include "document/CKonfig.h"
 #include "document/ShellGlobals.h"
 #include "engine/CEngedelyezes.h"
@@ -20,6 +23,8 @@
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
+
+using namespace approval_request;
 
 namespace {
 
@@ -86,8 +91,8 @@ TEST_F(ApprovalRequest, ThePrintableTickFollowsTheApprovals) {
         g_UserMode = c.level;
         c.setUp();
         RunRequest([&](CDialog& d) {
-            EXPECT_EQ(Ticked(d, 1249), c.ticked);
-            EXPECT_EQ(Enabled(d, 1249), c.enabled);
+            EXPECT_EQ(Ticked(d, kPrintable), c.ticked);
+            EXPECT_EQ(Enabled(d, kPrintable), c.enabled);
             ui::Click(d, IDOK);
         });
         EXPECT_EQ(g_Offer.ApprovalFlagsB & 1, c.ticked ? 1 : 0);
@@ -96,10 +101,12 @@ TEST_F(ApprovalRequest, ThePrintableTickFollowsTheApprovals) {
 
 TEST_F(ApprovalRequest, AnAgentFindsTheApproversLockedAndOwnSignersHidden) {
     RunRequest([](CDialog& d) {
-        for (int id : {1162, 1102, 1105, 1106, 1268, 1104, 1248}) EXPECT_FALSE(Enabled(d, id)) << id;
-        EXPECT_FALSE(Visible(d, 1254));
-        EXPECT_TRUE(Enabled(d, 1160));
-        ui::Type(d, 1160, "Régi ügyfél, kármentes évek.");
+        for (int id : {kRemarksButton, kApprovalDate, kFirstApproverName, kSecondApproverName, kFirstApproverPosition,
+                       kSecondApproverPosition, kSaveButton})
+            EXPECT_FALSE(Enabled(d, id)) << id;
+        EXPECT_FALSE(Visible(d, kOwnSignersButton));
+        EXPECT_TRUE(Enabled(d, kJustification));
+        ui::Type(d, kJustification, "Régi ügyfél, kármentes évek.");
         EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_537_approval_request_agent.png"));
         ui::Click(d, IDOK);
     });
@@ -108,11 +115,11 @@ TEST_F(ApprovalRequest, AnAgentFindsTheApproversLockedAndOwnSignersHidden) {
 
 TEST_F(ApprovalRequest, TheSurveyNoteShowsForADoneSurvey) {
     RunRequest([](CDialog& d) {
-        EXPECT_FALSE(Visible(d, 1158));
-        ui::ChooseItem(d, 1155, 2);
-        EXPECT_TRUE(Visible(d, 1158));
-        ui::ChooseItem(d, 1155, 3);
-        EXPECT_FALSE(Visible(d, 1158));
+        EXPECT_FALSE(Visible(d, kSurveyNote));
+        ui::ChooseItem(d, kSiteSurvey, 2);
+        EXPECT_TRUE(Visible(d, kSurveyNote));
+        ui::ChooseItem(d, kSiteSurvey, 3);
+        EXPECT_FALSE(Visible(d, kSurveyNote));
         ui::Click(d, IDOK);
     });
     EXPECT_EQ(g_Offer.SiteSurveyChoice, 3);
@@ -122,25 +129,25 @@ TEST_F(ApprovalRequest, TheSurveyNoteShowsForADoneSurvey) {
 TEST_F(ApprovalRequest, RemarksComeFromTheRemarksDialog) {
     g_UserMode = UserMode::HeadOffice;
     RunRequest([](CDialog& d) {
-        EXPECT_TRUE(Visible(d, 1254));
+        EXPECT_TRUE(Visible(d, kOwnSignersButton));
         doubles::Dialogs().Expect(528, [](CDialog& remarks) {
-            EXPECT_FALSE(Enabled(remarks, 1101));
-            ui::Click(remarks, 1163);
-            EXPECT_TRUE(Enabled(remarks, 1101));
-            ui::Type(remarks, 1101, "Csak a raktárra.");
-            ui::Click(remarks, 1167);
-            EXPECT_EQ(Text(remarks, 1129), "5") << "the first of 5, 10 and 15";
-            ui::Click(remarks, 1167);
-            EXPECT_FALSE(Enabled(remarks, 1129));
+            EXPECT_FALSE(Enabled(remarks, remarks_dialog::kFreeText));
+            ui::Click(remarks, remarks_dialog::kFreeTextBox);
+            EXPECT_TRUE(Enabled(remarks, remarks_dialog::kFreeText));
+            ui::Type(remarks, remarks_dialog::kFreeText, "Csak a raktárra.");
+            ui::Click(remarks, remarks_dialog::kDiscountBox);
+            EXPECT_EQ(Text(remarks, remarks_dialog::kDiscountPercent), "5") << "the first of 5, 10 and 15";
+            ui::Click(remarks, remarks_dialog::kDiscountBox);
+            EXPECT_FALSE(Enabled(remarks, remarks_dialog::kDiscountPercent));
             ui::Click(remarks, IDOK);
         });
-        ui::Click(d, 1162);
-        EXPECT_EQ(Text(d, 1101), "Csak a raktárra.");
+        ui::Click(d, kRemarksButton);
+        EXPECT_EQ(Text(d, kRemarks), "Csak a raktárra.");
         doubles::Dialogs().Expect(528, [](CDialog& remarks) {
-            ui::Click(remarks, 1164);
+            ui::Click(remarks, remarks_dialog::kFirstRemarkBox);
             ui::Click(remarks, IDCANCEL);
         });
-        ui::Click(d, 1162);
+        ui::Click(d, kRemarksButton);
         ui::Click(d, IDOK);
     });
     EXPECT_EQ(g_Offer.RemarkFlags, 1) << "the cancelled remarks changed nothing";
@@ -154,9 +161,9 @@ TEST_F(ApprovalRequest, OwnSignersComeFromTheSettings) {
     g_Config.ApproverName2 = "Nagy Béla";
     g_Config.ApproverPosition2 = "osztályvezető";
     RunRequest([](CDialog& d) {
-        ui::Click(d, 1254);
-        EXPECT_EQ(Text(d, 1105), "Kiss Anna");
-        EXPECT_EQ(Text(d, 1104), "osztályvezető");
+        ui::Click(d, kOwnSignersButton);
+        EXPECT_EQ(Text(d, kFirstApproverName), "Kiss Anna");
+        EXPECT_EQ(Text(d, kSecondApproverPosition), "osztályvezető");
         ui::Click(d, IDOK);
     });
     EXPECT_EQ(g_Offer.ApproverName2, "Nagy Béla");
@@ -172,12 +179,12 @@ TEST_F(ApprovalRequest, SaveKeepsTheApproversForTheNextOffers) {
     CommandLine::Set((folder / "corvalinde").string().c_str(), "");
     g_UserMode = UserMode::HeadOffice;
     RunRequest([](CDialog& d) {
-        ui::Type(d, 1105, "Kiss Anna");
-        ui::Type(d, 1268, "szakreferens");
-        ui::Type(d, 1106, "Nagy Béla");
-        ui::Type(d, 1104, "osztályvezető");
+        ui::Type(d, kFirstApproverName, "Kiss Anna");
+        ui::Type(d, kFirstApproverPosition, "szakreferens");
+        ui::Type(d, kSecondApproverName, "Nagy Béla");
+        ui::Type(d, kSecondApproverPosition, "osztályvezető");
         doubles::MessageBoxes().Expect(IDOK, "Az adatok mentése megtörtént.");
-        ui::Click(d, 1248);
+        ui::Click(d, kSaveButton);
         EXPECT_FALSE(d.HasEnded());
         ui::Click(d, IDOK);
     });
@@ -206,7 +213,7 @@ TEST(WarningBox, EveryRowTakesAPenOfTheSixty) {
     CDlgUzenet box;
     box.m_Message = "A 10. és a 34. feltétel együtt nem engedélyezhető.";
     doubles::Dialogs().Expect(540, [](CDialog& d) {
-        EXPECT_EQ(Text(d, 1275), "A 10. és a 34. feltétel együtt nem engedélyezhető.");
+        EXPECT_EQ(Text(d, warning_box::kMessage), "A 10. és a 34. feltétel együtt nem engedélyezhető.");
         EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_540_warning.png"));
         ui::Click(d, IDOK);
         // The first row in the gradient's first colour, the last in its last.

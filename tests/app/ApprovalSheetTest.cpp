@@ -8,8 +8,10 @@
 
 #include "ApprovalSheetDriver.h"
 #include "SampleOffers.h"
+#include "app/dialogs/ApprovalSheetIds.h"
 #include "app/dialogs/CDlgAdmin.h"
 #include "app/dialogs/CDlgAdminRules.h"
+#include "app/dialogs/WarningBoxIds.h"
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
@@ -24,11 +26,8 @@ namespace {
 
 using approval_test::ClickRule;
 using approval_test::SetActivity;
+using namespace approval_sheet;
 
-constexpr int kSpecialistList = 1227;
-constexpr int kSeniorList = 1211;
-constexpr int kHeadOfficeList = 1212;
-constexpr int kCloseButton = 8;
 
 CDlgAdmin& Sheet(CDialog& d) { return static_cast<CDlgAdmin&>(d); }
 
@@ -367,7 +366,7 @@ TEST_F(ApprovalSheet, EveryWayOfClosingRunsTheChecks) {
             ClickRule(d, 10);
             ClickRule(d, 34);
             doubles::Dialogs().Expect(540, [](CDialog& box) {
-                EXPECT_EQ(box.GetDlgItem(1275)->GetWindowText(), ConflictingApprovalsText(10, 34));
+                EXPECT_EQ(box.GetDlgItem(warning_box::kMessage)->GetWindowText(), ConflictingApprovalsText(10, 34));
                 ui::Click(box, IDOK);
             });
             way.close(d);
@@ -399,7 +398,7 @@ TEST_F(ApprovalSheet, FiftyThreeWithFourteenShowsThePairingWarning) {
         ClickRule(d, 53);
         ClickRule(d, 14);
         doubles::Dialogs().Expect(540, [](CDialog& box) {
-            EXPECT_EQ(box.GetDlgItem(1275)->GetWindowText(), ConflictingApprovalsText(53, 53));
+            EXPECT_EQ(box.GetDlgItem(warning_box::kMessage)->GetWindowText(), ConflictingApprovalsText(53, 53));
             EXPECT_TRUE(ui::SaveScreenshot(box, CORVA_TEST_OUTPUT_DIR "/dialog_540_pairing_warning.png"));
             ui::Click(box, IDOK);
         });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/controls/CCheckListCtrl.h"
+#include "app/shell/PrintPageListIds.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CDialog.h"
 #include "platform/gui/DataExchange.h"
@@ -15,14 +16,13 @@
 
 namespace {
 
-constexpr int kListId = 1210;
 
 // An owner of a list with three rows (item data 0x100, 0, 0x2300), on the page list's template.
 class ListOwner : public CDialog {
 public:
     ListOwner(int mode, int colouring) : CDialog(116), m_mode(mode), m_colouring(colouring) {}
 
-    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, kListId, m_list); }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, print_page_list::kPageList, m_list); }
 
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
@@ -44,16 +44,16 @@ public:
     COLORREF TextColourOf(int row) {
         NMLVCUSTOMDRAW draw{};
         draw.nmcd.hdr.hwndFrom = m_list.GetSafeHwnd();
-        draw.nmcd.hdr.idFrom = kListId;
+        draw.nmcd.hdr.idFrom = print_page_list::kPageList;
         draw.nmcd.hdr.code = NM_CUSTOMDRAW;
         draw.nmcd.dwDrawStage = CDDS_PREPAINT;
-        const LRESULT wanted = SendMessage(WM_NOTIFY, kListId, reinterpret_cast<LPARAM>(&draw));
+        const LRESULT wanted = SendMessage(WM_NOTIFY, print_page_list::kPageList, reinterpret_cast<LPARAM>(&draw));
         if (!(wanted & CDRF_NOTIFYITEMDRAW)) return kDefaultText;
         draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
         draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(row);
         draw.nmcd.lItemlParam = static_cast<LPARAM>(m_list.GetItemData(row));
         draw.clrText = kDefaultText;
-        SendMessage(WM_NOTIFY, kListId, reinterpret_cast<LPARAM>(&draw));
+        SendMessage(WM_NOTIFY, print_page_list::kPageList, reinterpret_cast<LPARAM>(&draw));
         return draw.clrText;
     }
 
@@ -75,7 +75,7 @@ public:
 protected:
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map(CDialog::GetMessageMap(), {
-            ON_NOTIFY(LVN_ITEMCHANGING, kListId, &ListOwner::OnItemChanging),
+            ON_NOTIFY(LVN_ITEMCHANGING, print_page_list::kPageList, &ListOwner::OnItemChanging),
             ON_MESSAGE(WM_CHECKLIST_CHANGED, &ListOwner::OnCheckListChanged),
         });
         return &map;
@@ -116,9 +116,9 @@ TEST_F(CheckList, HeaderBoxFollowsTheRowsAndAnEmptyListOnlyTogglesIt) {
     ListOwner owner(0, 0);
     RunOwner(owner, [](ListOwner& dialog) {
         EXPECT_EQ(dialog.m_list.GetHeaderImage(), 1);
-        for (int row = 0; row < 3; ++row) ui::ClickRowCheckBox(dialog, kListId, row);
+        for (int row = 0; row < 3; ++row) ui::ClickRowCheckBox(dialog, print_page_list::kPageList, row);
         EXPECT_EQ(dialog.m_list.GetHeaderImage(), 2) << "the last row ticked ticks the header";
-        ui::ClickRowCheckBox(dialog, kListId, 1);
+        ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 1);
         EXPECT_EQ(dialog.m_list.GetHeaderImage(), 1) << "any row cleared clears it";
     });
 
@@ -166,11 +166,11 @@ TEST_F(CheckList, OwnerHearsOfEveryChangeOnlyWhileTheSwitchIsOn) {
     ListOwner owner(0, 0);
     RunOwner(owner, [](ListOwner& dialog) {
         dialog.ClickHeader();
-        ui::ClickRowCheckBox(dialog, kListId, 1);
+        ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 1);
         EXPECT_TRUE(dialog.m_changes.empty());
 
         g_CheckListNotify = 1;
-        ui::ClickRow(dialog, kListId, 2);
+        ui::ClickRow(dialog, print_page_list::kPageList, 2);
         ASSERT_FALSE(dialog.m_changes.empty());
         EXPECT_EQ(dialog.m_changes.back(), 0x2300);
         EXPECT_TRUE(dialog.m_list.GetCheck(0));
@@ -193,18 +193,18 @@ TEST_F(CheckList, OwnerMayRefuseTheUsersCheckChange) {
         EXPECT_TRUE(dialog.m_questions.empty());
         dialog.m_changes.clear();
 
-        ui::ClickRowCheckBox(dialog, kListId, 1);
+        ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 1);
         EXPECT_TRUE(dialog.m_list.GetCheck(1)) << "refused click";
-        ui::ClickRow(dialog, kListId, 1);
+        ui::ClickRow(dialog, print_page_list::kPageList, 1);
         dialog.m_changes.clear();
         ui::PressKey(VK_SPACE);
         EXPECT_TRUE(dialog.m_list.GetCheck(1)) << "refused space bar";
         EXPECT_TRUE(dialog.m_changes.empty());
         EXPECT_EQ(dialog.m_questions, (std::vector<int>{1, 1}));
 
-        ui::ClickRowCheckBox(dialog, kListId, 0);
+        ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 0);
         EXPECT_TRUE(dialog.m_list.GetCheck(0)) << "a row the owner allows";
-        ui::ClickRow(dialog, kListId, 2);
+        ui::ClickRow(dialog, print_page_list::kPageList, 2);
         ui::PressKey(VK_SPACE);
         EXPECT_TRUE(dialog.m_list.GetCheck(2));
     });

@@ -20,6 +20,7 @@
 #include "SiteHandlerFixture.h"
 #include "app/dialogs/CDlgAdmin.h"
 #include "app/dialogs/CDlgFeljegyzes.h"
+#include "app/dialogs/RemarksDialogIds.h"
 #include "app/pages/CoverSheetIds.h"
 #include "app/shell/MainWindowIds.h"
 #include "document/ShellGlobals.h"
@@ -36,7 +37,6 @@ using namespace site_sheet;
 
 constexpr int kCoverTab = 2;
 constexpr int kSeveralBuildingsBox = kSeveralBuildingsBoxId;
-using main_window::kKvxBox;
 
 QWidget* WidgetOf(CWnd& window, int id) { return window.GetDlgItem(id)->m_hWnd->widget; }
 
@@ -229,15 +229,15 @@ TEST_F(ApprovalLook, ASelectedRowKeepsItsTextReadable) {
 TEST_F(ControlLook, TheKvxSwitchShowsWhenItIsOn) {
     StartFromFolder("/kvx");
     Run([](CDialog& window, CTavTabCtrl&) {
-        const Look off = LookOf(window, kKvxBox);
-        ui::Click(window, kKvxBox);
-        ASSERT_EQ(static_cast<CButton*>(window.GetDlgItem(kKvxBox))->GetCheck(), BST_CHECKED);
-        const Look on = LookOf(window, kKvxBox);
+        const Look off = LookOf(window, main_window::kKvxBox);
+        ui::Click(window, main_window::kKvxBox);
+        ASSERT_EQ(static_cast<CButton*>(window.GetDlgItem(main_window::kKvxBox))->GetCheck(), BST_CHECKED);
+        const Look on = LookOf(window, main_window::kKvxBox);
         EXPECT_TRUE(ui::SaveScreenshot(window, Screenshot("look_main_window_kvx_on.png")));
         EXPECT_GE(on.background.blue() - on.background.red(), 40) << Rgb(on.background) << " beside " << Rgb(off.background);
         EXPECT_GE(Contrast(on.text, on.background), 4.5) << Rgb(on.text) << " on " << Rgb(on.background);
-        ui::Click(window, kKvxBox);
-        EXPECT_EQ(Rgb(LookOf(window, kKvxBox).background), Rgb(off.background));
+        ui::Click(window, main_window::kKvxBox);
+        EXPECT_EQ(Rgb(LookOf(window, main_window::kKvxBox).background), Rgb(off.background));
     });
 }
 
@@ -291,7 +291,10 @@ TEST_F(ApprovalLook, TheRemarkSentencesReadAsCaptionsBesideClearBoxes) {
     remarks.LoadFrom(g_Offer);
     doubles::Dialogs().Expect(528, [](CDialog& d) {
         const QColor ink = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
-        for (const int sentence : {1168, 1428, 1427, 1529, 1544, 1443, 1526, 1216, 1217}) {
+        using namespace remarks_dialog;
+        for (const int sentence : {kNewLineHint, kFirstRemarkCaption, kSecondRemarkCaption, kThirdRemarkCaption,
+                                   kDiscountCaptionStart, kDiscountCaptionEnd, kComputerListCaption,
+                                   kInspectionCaptionStart, kInspectionCaptionEnd}) {
             const Look look = LookOf(d, sentence);
             EXPECT_EQ(Rgb(look.text), Rgb(ink)) << sentence;
         }
@@ -299,7 +302,8 @@ TEST_F(ApprovalLook, TheRemarkSentencesReadAsCaptionsBesideClearBoxes) {
         struct Box {
             int box, field;
         };
-        for (const Box b : {Box{1163, 1101}, Box{1167, 1129}, Box{1170, 1218}}) {
+        for (const Box b : {Box{kFreeTextBox, kFreeText}, Box{kDiscountBox, kDiscountPercent},
+                            Box{kInspectionBox, kInspectionSiteNumbers}}) {
             EXPECT_FALSE(d.GetDlgItem(b.field)->IsWindowEnabled()) << b.field;
             ui::Click(d, b.box);
             EXPECT_TRUE(d.GetDlgItem(b.field)->IsWindowEnabled()) << b.field;

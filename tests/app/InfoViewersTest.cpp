@@ -18,6 +18,7 @@
 #include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/dialogs/CDlgKSH.h"
 #include "app/dialogs/InfoTexts.h"
+#include "app/dialogs/InfoViewerIds.h"
 #include "FormTestSupport.h"
 #include "document/ActivityTable.h"
 #include "engine/PriorityTrades.h"
@@ -31,6 +32,8 @@
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
+
+using namespace info_viewer;
 
 namespace {
 
@@ -69,7 +72,7 @@ constexpr const char* kShoppingCentre =
     "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Bev\\'e1s\\'e1rl\\'f3k\\'f6zpont: "
     "legal\\'e1bb h\\'fasz \\'fczlet egy \\'e9p\\'fcletben.\\par}";
 
-CRichEditCtrl& TextOf(CDialog& dialog) { return *static_cast<CRichEditCtrl*>(dialog.GetDlgItem(1172)); }
+CRichEditCtrl& TextOf(CDialog& dialog) { return *static_cast<CRichEditCtrl*>(dialog.GetDlgItem(kText)); }
 
 CString AllText(CDialog& dialog) {
     CString text;
@@ -98,10 +101,10 @@ COLORREF ColourAt(CDialog& dialog, LONG position) {
 }
 
 void Search(CDialog& dialog, const char* text) {
-    ui::Focus(dialog, 1100);
+    ui::Focus(dialog, kSearchText);
     ui::PressKey('A', /*control=*/true);
-    ui::Type(dialog, 1100, text);
-    ui::Click(dialog, 1256);
+    ui::Type(dialog, kSearchText, text);
+    ui::Click(dialog, kSearchButton);
 }
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -153,8 +156,8 @@ TEST(InfoViewer, ShoppingCentreDefinitionHasNoPrintButton) {
     doubles::Dialogs().Expect(146, [](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Bevásárló központ definíció");
         EXPECT_EQ(AllText(d), "Bevásárlóközpont: legalább húsz üzlet egy épületben.");
-        EXPECT_FALSE(d.GetDlgItem(1157)->IsWindowVisible());
-        EXPECT_FALSE(d.GetDlgItem(1157)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(kSavePdfButton)->IsWindowVisible());
+        EXPECT_FALSE(d.GetDlgItem(kSavePdfButton)->IsWindowEnabled());
         ui::Click(d, IDOK);
     });
     EXPECT_EQ(viewer.DoModal(), IDOK);
@@ -191,7 +194,7 @@ TEST(InfoViewer, MissingTextShowsAnEmptyViewer) {
     viewer.m_DocumentId = 4711;
     doubles::Dialogs().Expect(146, [](CDialog& d) {
         EXPECT_EQ(AllText(d), "");
-        EXPECT_TRUE(d.GetDlgItem(1157)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(kSavePdfButton)->IsWindowVisible());
         ui::Click(d, IDOK);
     });
     viewer.DoModal();
@@ -211,7 +214,7 @@ protected:
         viewer.m_Caption = "Információk";
         viewer.m_DocumentId = documentId;
         doubles::Dialogs().Expect(146, [](CDialog& d) {
-            ui::Click(d, 1157);
+            ui::Click(d, kSavePdfButton);
             ui::Click(d, IDOK);
         });
         viewer.DoModal();
@@ -283,8 +286,8 @@ TEST_F(ActivityDescriptions, OpensWithTheTextAndAFortyCharacterField) {
         EXPECT_EQ(d.GetWindowText(), "Tevékenységek leírása");
         EXPECT_EQ(AllText(d), "Kereskedelem: hűtőgépek kereskedelme.\rAz ŐRZÖTT parkoló és a kereskedelem.");
         EXPECT_EQ(ColourAt(d, 14), kNavy);
-        ui::Type(d, 1100, "0123456789012345678901234567890123456789X");
-        EXPECT_EQ(d.GetDlgItem(1100)->GetWindowText(), "0123456789012345678901234567890123456789");
+        ui::Type(d, kSearchText, "0123456789012345678901234567890123456789X");
+        EXPECT_EQ(d.GetDlgItem(kSearchText)->GetWindowText(), "0123456789012345678901234567890123456789");
         ui::Click(d, IDCANCEL);
     });
     viewer.DoModal();
@@ -312,14 +315,14 @@ TEST_F(ActivityDescriptions, SearchGoesFromHitToHitAndWrapsRound) {
         const int second = text.Find("kereskedelem.");
         EXPECT_EQ(ColourAt(d, second), kBlack);
 
-        ui::Click(d, 1256);  // the same text again: the next place
+        ui::Click(d, kSearchButton);  // the same text again: the next place
         EXPECT_EQ(ColourAt(d, 0), kBlack);
         EXPECT_EQ(ColourAt(d, second), kRed);
         LONG start = 0, end = 0;
         TextOf(d).GetSel(start, end);
         EXPECT_EQ(start, second);
 
-        ui::Click(d, 1256);  // past the last one: from the top
+        ui::Click(d, kSearchButton);  // past the last one: from the top
         EXPECT_EQ(ColourAt(d, second), kBlack);
         EXPECT_EQ(ColourAt(d, 0), kRed);
         EXPECT_EQ(Selected(d), "Kereskedelem");
@@ -478,7 +481,7 @@ TEST(InfoViewer, OwnTextsOpenWithTheirCaptionsAndTexts) {
             EXPECT_EQ(text.Find(own.heading), 0) << text.GetString();
             EXPECT_LT(text.Find("{{"), 0) << "a placeholder left unfilled";
             for (const char* phrase : own.phrases) EXPECT_GE(text.Find(phrase), 0) << phrase;
-            EXPECT_TRUE(d.GetDlgItem(1157)->IsWindowVisible());
+            EXPECT_TRUE(d.GetDlgItem(kSavePdfButton)->IsWindowVisible());
             if (own.documentId == kDiscountsText)
                 EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_146_discounts.png"));
             if (own.documentId == kPriorityTradesText) {
@@ -513,7 +516,7 @@ TEST(InfoViewer, SavedPdfsMatchTheirTexts) {
         CDlgInfoEngedely viewer;
         viewer.m_DocumentId = own.documentId;
         doubles::Dialogs().Expect(146, [](CDialog& d) {
-            ui::Click(d, 1157);
+            ui::Click(d, kSavePdfButton);
             ui::Click(d, IDOK);
         });
         viewer.DoModal();

@@ -186,10 +186,10 @@ TEST_F(LongTexts, LoadedTextsLongerThanAnEditHoldsAreSavedWhole) {
 
         ui::ClickTab(tabs, 1);
         CWnd& rows = *tabs.GetPage(1);
-        ClickAndConfirm(rows, 1133, 525);  // clauses
-        ClickAndConfirm(rows, 1580, 531);  // building characteristics
-        ClickAndConfirm(rows, 1134, 153);  // data recovery
-        ClickAndConfirm(rows, 1135, 541);  // solar plant
+        ClickAndConfirm(rows, site_sheet::kSiteClausesButtonId, 525);
+        ClickAndConfirm(rows, site_sheet::kBuildingCharacteristicsButtonId, 531);
+        ClickAndConfirm(rows, site_sheet::kDataRecoveryButtonId, 153);
+        ClickAndConfirm(rows, site_sheet::kSolarPlantButtonId, 541);
 
         ui::ClickTab(tabs, 2);
         doubles::Dialogs().Expect(118, [](CDialog& list) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/dialogs/CDlgDijfizeto.h"
+#include "app/dialogs/MandateDialogIds.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CDateTimeCtrl.h"
 #include "platform/gui/testing/Screenshot.h"
@@ -12,16 +13,14 @@
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
 
-namespace {
+using namespace mandate_dialog;
 
-constexpr int kPartyBox = 1107;
-constexpr int kOtherBox = 1128;
-constexpr int kPayerControls[] = {168, 1065, 163, 1066, 165, 164, 1089, 1087, 1088};
+namespace {
 
 bool IsTicked(CWnd& dialog, int id) { return static_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
 
 void ExpectPayerFieldsEnabled(CWnd& dialog, bool enabled) {
-    for (const int id : kPayerControls) EXPECT_EQ(dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE, enabled) << id;
+    for (const int id : kPayerFields) EXPECT_EQ(dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE, enabled) << id;
 }
 
 CString TextOf(CWnd& dialog, int id) {
@@ -59,24 +58,24 @@ TEST(MandateDialog, ThePayerBoxesMoveThePayerFromTheParty_ToAnotherPerson_ToNobo
     mandate.Account1 = "11773016";
     const INT_PTR result = RunMandate(mandate, [](CDialog& dialog) {
         EXPECT_EQ(dialog.GetWindowText(), "Adatok a \"Csoportos beszedési megbízás\" nyomtatványhoz");
-        EXPECT_TRUE(IsTicked(dialog, kPartyBox));
-        EXPECT_FALSE(IsTicked(dialog, kOtherBox));
+        EXPECT_TRUE(IsTicked(dialog, kPartyPayerBox));
+        EXPECT_FALSE(IsTicked(dialog, kOtherPayerBox));
         ExpectPayerFieldsEnabled(dialog, false);
-        EXPECT_EQ(TextOf(dialog, 168), "Számla Tulajdonos");
+        EXPECT_EQ(TextOf(dialog, kHolderName), "Számla Tulajdonos");
 
-        ui::Click(dialog, kOtherBox);
-        EXPECT_FALSE(IsTicked(dialog, kPartyBox));
+        ui::Click(dialog, kOtherPayerBox);
+        EXPECT_FALSE(IsTicked(dialog, kPartyPayerBox));
         EXPECT_EQ(static_cast<CDlgDijfizeto&>(dialog).m_payerChoice, CDlgDijfizeto::kOtherPays);
         ExpectPayerFieldsEnabled(dialog, true);
-        EXPECT_EQ(TextOf(dialog, 168), "Számla Tulajdonos");
-        EXPECT_EQ(TextOf(dialog, 1089), "11773016");
-        ui::Type(dialog, 1087, "123456789");  // at most eight characters
-        EXPECT_EQ(TextOf(dialog, 1087), "12345678");
+        EXPECT_EQ(TextOf(dialog, kHolderName), "Számla Tulajdonos");
+        EXPECT_EQ(TextOf(dialog, kAccount1), "11773016");
+        ui::Type(dialog, kAccount2, "123456789");  // at most eight characters
+        EXPECT_EQ(TextOf(dialog, kAccount2), "12345678");
 
-        ui::Click(dialog, kOtherBox);  // the only ticked box unticked: nobody
+        ui::Click(dialog, kOtherPayerBox);  // the only ticked box unticked: nobody
         EXPECT_EQ(static_cast<CDlgDijfizeto&>(dialog).m_payerChoice, CDlgDijfizeto::kNoPayer);
         ExpectPayerFieldsEnabled(dialog, false);
-        EXPECT_EQ(TextOf(dialog, 1087), "12345678");
+        EXPECT_EQ(TextOf(dialog, kAccount2), "12345678");
         ui::Click(dialog, IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -93,16 +92,16 @@ TEST(MandateDialog, AStoredChoiceOfTwoShowsNeitherBoxAndIsStoredAsTheBoxesSay) {
     };
     const Case cases[] = {
         {"no box ticked", 0, CDlgDijfizeto::kNoPayer},
-        {"the party's box", kPartyBox, CDlgDijfizeto::kPartyPays},
-        {"the other person's box", kOtherBox, CDlgDijfizeto::kOtherPays},
+        {"the party's box", kPartyPayerBox, CDlgDijfizeto::kPartyPays},
+        {"the other person's box", kOtherPayerBox, CDlgDijfizeto::kOtherPays},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CInkasszo mandate = NewMandate();
         mandate.PayerChoice = 2;
         RunMandate(mandate, [&c](CDialog& dialog) {
-            EXPECT_FALSE(IsTicked(dialog, kPartyBox));
-            EXPECT_FALSE(IsTicked(dialog, kOtherBox));
+            EXPECT_FALSE(IsTicked(dialog, kPartyPayerBox));
+            EXPECT_FALSE(IsTicked(dialog, kOtherPayerBox));
             ExpectPayerFieldsEnabled(dialog, false);
             if (c.boxToClick) ui::Click(dialog, c.boxToClick);
             ui::Click(dialog, IDOK);
@@ -114,8 +113,8 @@ TEST(MandateDialog, AStoredChoiceOfTwoShowsNeitherBoxAndIsStoredAsTheBoxesSay) {
 TEST(MandateDialog, ANewOffersMandateTicksTheThreeCopiesAndShowsNoDates) {
     CInkasszo mandate = NewMandate();
     RunMandate(mandate, [](CDialog& dialog) {
-        EXPECT_TRUE(IsTicked(dialog, 1105));
-        for (const int id : {166, 225, 226}) {
+        EXPECT_TRUE(IsTicked(dialog, kThreeCopiesBox));
+        for (const int id : {kPaymentStart, kPaymentEnd, kSignedOn}) {
             COleDateTime shown;
             static_cast<CDateTimeCtrl*>(dialog.GetDlgItem(id))->GetTime(shown);
             EXPECT_EQ(shown.GetStatus(), COleDateTime::null) << id;
@@ -133,9 +132,9 @@ TEST(MandateDialog, AnEndBeforeTheStartAndAnEmptyAccountAreAccepted) {
     mandate.PaymentStart = Date(2025, 6, 1);
     mandate.PaymentEnd = Date(2025, 1, 1);
     const INT_PTR result = RunMandate(mandate, [](CDialog& dialog) {
-        ui::Type(dialog, 229, "Pécs");
-        ui::Type(dialog, 231, "5000000000");
-        ui::Click(dialog, 1105);
+        ui::Type(dialog, kSignedAt, "Pécs");
+        ui::Type(dialog, kUpperLimit, "5000000000");
+        ui::Click(dialog, kThreeCopiesBox);
         ui::Click(dialog, IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -155,9 +154,9 @@ TEST(MandateDialog, CancelAfterEditingLeavesTheMandateAsItWas) {
     CInkasszo before;
     before.CopyFrom(mandate);
     const INT_PTR result = RunMandate(mandate, [](CDialog& dialog) {
-        ui::Click(dialog, kOtherBox);
-        ui::Type(dialog, 164, " és Társa");
-        ui::Click(dialog, 1105);
+        ui::Click(dialog, kOtherPayerBox);
+        ui::Type(dialog, kBankName, " és Társa");
+        ui::Click(dialog, kThreeCopiesBox);
         ui::Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);

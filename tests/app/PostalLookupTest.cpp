@@ -9,7 +9,10 @@
 #include <QScreen>
 
 #include "app/dialogs/CDlgDijfizeto.h"
+#include "app/dialogs/MandateDialogIds.h"
+#include "app/dialogs/SettlementPickerIds.h"
 #include "app/pages/CDlgCimek.h"
+#include "app/pages/GeneralDataPageIds.h"
 #include "app/shell/PageTransfer.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CListBox.h"
@@ -22,7 +25,6 @@ namespace {
 using shell_test::ShellTest;
 
 constexpr UINT kPicker = 109;
-constexpr int kPickerList = 1106;
 constexpr int kGeneralDataTab = 3;
 constexpr const char* kUnknown = "A megadott irányítószámhoz nem tartozik település.";
 constexpr const char* kBefore = "Régi";  // what the settlement field held before each case
@@ -80,14 +82,14 @@ void ExpectPicker(CWnd& owner, const Pair& pair, const Step& step) {
         EXPECT_EQ(window.left, field.left);
         EXPECT_EQ(window.top, std::min<int>(field.bottom, screenBottom - window.Height()));
         EXPECT_LE(window.bottom, screenBottom);
-        auto* list = static_cast<CListBox*>(picker.GetDlgItem(kPickerList));
+        auto* list = static_cast<CListBox*>(picker.GetDlgItem(settlement_picker::kSettlementList));
         EXPECT_EQ(list->GetCount(), 3);
         EXPECT_EQ(list->GetCurSel(), 0);
         if (step.picker == Picker::Esc) {
             ui::PressKey(VK_ESCAPE);
             return;
         }
-        ui::ClickRow(picker, kPickerList, step.row);
+        ui::ClickRow(picker, settlement_picker::kSettlementList, step.row);
         ui::Click(picker, IDOK);
     });
 }
@@ -118,11 +120,14 @@ void RunCases(CWnd& owner, const Pair& pair) {
 }
 
 constexpr Pair kPagePairs[] = {
-    {"party", 1111, 1112, 1068},
-    {"mailing", 1069, 1071, 1070},
-    {"insured", 1076, 1081, 1080},
+    {"party", general_data_page::kPartyPostalCode, general_data_page::kPartyTown, general_data_page::kPartyPhone},
+    {"mailing", general_data_page::kMailingPostalCode, general_data_page::kMailingTown,
+     general_data_page::kMailingStreet},
+    {"insured", general_data_page::kInsuredPostalCode, general_data_page::kInsuredTown,
+     general_data_page::kInsuredStreet},
 };
-constexpr Pair kMandatePair = {"mandate", 163, 1066, 168};
+constexpr Pair kMandatePair = {"mandate", mandate_dialog::kHolderPostalCode, mandate_dialog::kHolderTown,
+                               mandate_dialog::kHolderName};
 
 class PostalLookupTest : public ShellTest {
 protected:
@@ -156,7 +161,7 @@ protected:
 
 TEST_F(PostalLookupTest, TheGeneralDataPageLooksUpEachOfItsThreeAddresses) {
     RunPage([](CDlgCimek& page, CTavTabCtrl&) {
-        ui::Click(page, 1122);  // the party's own address, not the first site's
+        ui::Click(page, general_data_page::kPartyAddressIsSite1);  // the party's own address, not the first site's
         for (const Pair& pair : kPagePairs) RunCases(page, pair);
         // The next exchange takes what the lookup wrote into the fields.
         EXPECT_EQ(page.m_data.MailingTown, "");
@@ -177,7 +182,7 @@ TEST_F(PostalLookupTest, ACodeFromTheOfferOpensNoPickerWhenItsFieldIsLeft) {
     g_Offer.PartyTown = g_Offer.MailingTown = g_Offer.InsuredTown = "Bánfa";
     RunPage([](CDlgCimek& page, CTavTabCtrl& tabs) {
         // Something typed earlier armed the party's pair; loading an offer disarms it.
-        page.SetDlgItemText(1111, "");
+        page.SetDlgItemText(general_data_page::kPartyPostalCode, "");
         CopyDocumentToPage(tabs, kGeneralDataTab, true);
         UpdatePageControlStates(tabs, kGeneralDataTab);
         for (const Pair& pair : kPagePairs) {

@@ -10,6 +10,8 @@
 #include "SampleOffers.h"
 #include "app/shell/CDlgNyomtatas.h"
 #include "app/shell/CPrintLabel.h"
+#include "app/shell/PrintDialogIds.h"
+#include "app/shell/PrintPageListIds.h"
 #include "output/PaperOfferPages.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "document/ShellGlobals.h"
@@ -19,6 +21,8 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
+
+using namespace print_dialog;
 
 namespace {
 
@@ -72,13 +76,13 @@ TEST_F(PrintDialog, ButtonsProposeTheirFileNamesBesideTheOffer) {
         const char* name;
         const char* filter;
     } cases[] = {
-        {1109, "/iroda/ajanlatok/Kovács Bt fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|"},
-        {162, "/iroda/ajanlatok/Kovács Bt_INK.pdf", "Inkasszó megbízás (*.pdf)|*.pdf|"},
-        {1250, "/iroda/ajanlatok/Kovács Bt ajánlat.pdf", "Ajánlat PDF (*.pdf)|*.pdf|"},
-        {1105, "/iroda/ajanlatok/Kovács Bt díjkalkuláció.pdf", "Kalkulációs lap (*.pdf)|*.pdf|"},
-        {1106, "/iroda/ajanlatok/Kovács Bt fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|"},
-        {163, "/iroda/ajanlatok/_Kovács_Társa Kft részletező.pdf", "Telephelyek PDF (*.pdf)|*.pdf|"},
-        {1108, "/iroda/ajanlatok/Kovács Bt hianylista.pdf", "Hiánylista PDF (*.pdf)|*.pdf|"},
+        {kCoverSheetPdfButton, "/iroda/ajanlatok/Kovács Bt fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|"},
+        {kDirectDebitButton, "/iroda/ajanlatok/Kovács Bt_INK.pdf", "Inkasszó megbízás (*.pdf)|*.pdf|"},
+        {kOfferPdfButton, "/iroda/ajanlatok/Kovács Bt ajánlat.pdf", "Ajánlat PDF (*.pdf)|*.pdf|"},
+        {kPremiumCalcPdfButton, "/iroda/ajanlatok/Kovács Bt díjkalkuláció.pdf", "Kalkulációs lap (*.pdf)|*.pdf|"},
+        {kCoverAndCalcPdfButton, "/iroda/ajanlatok/Kovács Bt fedlap.pdf", "Fedlap PDF (*.pdf)|*.pdf|"},
+        {kSiteListButton, "/iroda/ajanlatok/_Kovács_Társa Kft részletező.pdf", "Telephelyek PDF (*.pdf)|*.pdf|"},
+        {kMissingDataPdfButton, "/iroda/ajanlatok/Kovács Bt hianylista.pdf", "Hiánylista PDF (*.pdf)|*.pdf|"},
     };
     RunPrintDialog([&](CDialog& dialog) {
         for (const Case& c : cases) {
@@ -112,11 +116,11 @@ TEST_F(PrintDialog, ChosenPathsGetTheirDocuments) {
         const char* file;
         const char* text;  // found in the document
     } cases[] = {
-        {1250, "ajánlat.pdf", "Minta Kereskedelmi Kft."},
-        {1105, "díjkalkuláció.pdf", "1. oldal, összesen: 1"},
-        {1106, "fedlap.pdf", "Minta Kereskedelmi Kft."},
-        {163, "részletező.pdf", "Minta Kereskedelmi Kft."},
-        {1108, "hiánylista.pdf", "1. hiányzó adat"},
+        {kOfferPdfButton, "ajánlat.pdf", "Minta Kereskedelmi Kft."},
+        {kPremiumCalcPdfButton, "díjkalkuláció.pdf", "1. oldal, összesen: 1"},
+        {kCoverAndCalcPdfButton, "fedlap.pdf", "Minta Kereskedelmi Kft."},
+        {kSiteListButton, "részletező.pdf", "Minta Kereskedelmi Kft."},
+        {kMissingDataPdfButton, "hiánylista.pdf", "1. hiányzó adat"},
     };
     RunPrintDialog([&](CDialog& dialog) {
         for (const Case& c : cases) {
@@ -137,12 +141,12 @@ TEST_F(PrintDialog, RefusedClausesAndMissingBuildingListsStopBeforeTheSaveDialog
     g_Offer.Header.NoProductLiability = 1;
     g_Offer.SmeClauseFlags.Flags[14] = 1;
     RunPrintDialog([](CDialog& dialog) {
-        for (int button : {1250, 1106}) {
+        for (int button : {kOfferPdfButton, kCoverAndCalcPdfButton}) {
             doubles::MessageBoxes().Expect(IDOK, "nem alkalmazhatók");
             ui::Click(dialog, button);
         }
         doubles::MessageBoxes().ExpectExactly(IDOK, "Nem tartozik egyik részletezőhöz sem belső telephelyi lista.");
-        ui::Click(dialog, 163);
+        ui::Click(dialog, kSiteListButton);
     });
     EXPECT_TRUE(doubles::FileDialogs().Requests().empty());
 }
@@ -153,18 +157,20 @@ TEST_F(PrintDialog, HiddenControlsAndTheDataExchangeBox) {
     for (int method : {0, 1}) {
         g_Offer.Header.PaymentMethod = method;
         RunPrintDialog([&](CDialog& dialog) {
-            for (int id : {1109, 1170, 1104, 1102, 1103, 1101, 1169, 1209, 1107, 162, 1272}) {
+            for (int id : {kCoverSheetPdfButton, kPreviewCoverLetterButton, kPrintPremiumCalcButton,
+                           kPreviewPremiumCalcButton, kPreviewOfferButton, kPrintOfferButton, kPrintCoverLetterButton,
+                           kPrintChosenPagesButton, kPrintMissingDataButton, kDirectDebitButton, kDataExchangeBox}) {
                 EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
                 EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
             }
             if (method == 1) {
                 EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_522_print.png"));
-                auto* box = static_cast<CButton*>(dialog.GetDlgItem(1272));
+                auto* box = static_cast<CButton*>(dialog.GetDlgItem(kDataExchangeBox));
                 box->SetCheck(BST_CHECKED);
-                ClickHidden(dialog, 1272);
+                ClickHidden(dialog, kDataExchangeBox);
                 EXPECT_EQ(g_IncludeDataExchangeInfo, 1);
                 box->SetCheck(BST_UNCHECKED);
-                ClickHidden(dialog, 1272);
+                ClickHidden(dialog, kDataExchangeBox);
                 EXPECT_EQ(g_IncludeDataExchangeInfo, 0);
             }
         });
@@ -187,9 +193,9 @@ TEST_F(PrintDialog, PaperControlsPrintThroughThePrintHost) {
         PrintMode mode;
         int pages;
     } printed[] = {
-        {1101, "paper_offer.pdf", PrintMode::FullOffer, 8},
-        {1104, "paper_premium_calculation.pdf", PrintMode::PremiumCalculation, 1},
-        {1169, "paper_cover_letter.pdf", PrintMode::CoverLetter, 1},
+        {kPrintOfferButton, "paper_offer.pdf", PrintMode::FullOffer, 8},
+        {kPrintPremiumCalcButton, "paper_premium_calculation.pdf", PrintMode::PremiumCalculation, 1},
+        {kPrintCoverLetterButton, "paper_cover_letter.pdf", PrintMode::CoverLetter, 1},
     };
     RunPrintDialog(
         [&](CDialog& dialog) {
@@ -200,17 +206,17 @@ TEST_F(PrintDialog, PaperControlsPrintThroughThePrintHost) {
                 EXPECT_EQ(host.PrintMode, p.mode) << p.button;
                 EXPECT_EQ(PdfPageCount(path), p.pages) << p.button;
             }
-            ClickHidden(dialog, 1107);
+            ClickHidden(dialog, kPrintMissingDataButton);
             EXPECT_EQ(doubles::PrintDialogs().Shown(), 3);
 
             // Pages 3 and 5 left unticked in the page list.
             doubles::Dialogs().Expect(116, [](CDialog& list) {
-                for (int row : {0, 1, 3, 5, 6, 7}) ui::ClickRowCheckBox(list, 1210, row);
+                for (int row : {0, 1, 3, 5, 6, 7}) ui::ClickRowCheckBox(list, print_page_list::kPageList, row);
                 ui::Click(list, IDOK);
             });
             const std::string chosen = Fresh("paper_offer_chosen_pages.pdf");
             doubles::PrintDialogs().ExpectFile(chosen.c_str());
-            ClickHidden(dialog, 1209);
+            ClickHidden(dialog, kPrintChosenPagesButton);
             ui::ProcessPostedMessages();
             EXPECT_EQ(PdfPageCount(chosen), 6);
             EXPECT_EQ(g_PrintPageSelectionMade, 0);  // used once
@@ -218,10 +224,10 @@ TEST_F(PrintDialog, PaperControlsPrintThroughThePrintHost) {
             // The next full print prints every page again.
             const std::string again = Fresh("paper_offer_again.pdf");
             doubles::PrintDialogs().ExpectFile(again.c_str());
-            ClickHidden(dialog, 1101);
+            ClickHidden(dialog, kPrintOfferButton);
             EXPECT_EQ(PdfPageCount(again), 8);
 
-            for (int button : {1103, 1102, 1170}) {
+            for (int button : {kPreviewOfferButton, kPreviewPremiumCalcButton, kPreviewCoverLetterButton}) {
                 ClickHidden(dialog, button);
                 ASSERT_TRUE(host.IsPreviewOpen()) << button;
                 ui::Click(*host.GetPreviewWindow(), AFX_ID_PREVIEW_CLOSE);

@@ -8,6 +8,7 @@
 
 #include "SampleOffers.h"
 #include "app/shell/CDlgPrintLista.h"
+#include "app/shell/PrintPageListIds.h"
 #include "document/ShellGlobals.h"
 #include "engine/CEngedelyezes.h"
 #include "output/PaperOfferPages.h"
@@ -109,8 +110,8 @@ TEST_F(PrintPageList, OkStoresOneFlagPerRow) {
     g_Offer.Header.PaymentMethod = 1;
     g_PrintPageSelection.assign(40, 1);
     EXPECT_EQ(RunPageList([](CDlgPrintLista& dialog) {
-                  ui::ClickRowCheckBox(dialog, 1210, 0);
-                  ui::ClickRowCheckBox(dialog, 1210, 3);
+                  ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 0);
+                  ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 3);
                   ui::Click(dialog, IDOK);
               }),
               IDOK);
@@ -139,9 +140,9 @@ TEST_F(PrintPageList, HeaderBoxTicksAllRowsAndFollowsThem) {
         EXPECT_EQ(list.GetHeaderImage(), 2);
         EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_116_page_list.png"));
         for (int row = 0; row < list.GetItemCount(); ++row) EXPECT_TRUE(list.GetCheck(row)) << row;
-        ui::ClickRowCheckBox(dialog, 1210, 2);
+        ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 2);
         EXPECT_EQ(list.GetHeaderImage(), 1);
-        ui::ClickRowCheckBox(dialog, 1210, 2);
+        ui::ClickRowCheckBox(dialog, print_page_list::kPageList, 2);
         EXPECT_EQ(list.GetHeaderImage(), 2);
         clickHeader();
         for (int row = 0; row < list.GetItemCount(); ++row) EXPECT_FALSE(list.GetCheck(row)) << row;

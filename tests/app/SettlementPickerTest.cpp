@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/dialogs/CDlgIrsz.h"
+#include "app/dialogs/SettlementPickerIds.h"
 #include "document/PostalCodes.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CListBox.h"
@@ -41,7 +42,7 @@ TEST(SettlementPicker, OpensUnderTheFieldWithTheSettlementsInDirectoryOrder) {
         EXPECT_EQ(window.left, 120);
         EXPECT_EQ(window.top, 321);
         EXPECT_EQ(dialog.GetWindowText(), "");
-        auto* list = static_cast<CListBox*>(dialog.GetDlgItem(1106));
+        auto* list = static_cast<CListBox*>(dialog.GetDlgItem(settlement_picker::kSettlementList));
         std::vector<CString> names;
         for (int i = 0; i < list->GetCount(); ++i) {
             CString name;
@@ -59,13 +60,13 @@ TEST(SettlementPicker, OpensUnderTheFieldWithTheSettlementsInDirectoryOrder) {
 
 TEST(SettlementPicker, OkGivesTheChosenSettlementAndEscNone) {
     const Picked second = Pick([](CDialog& dialog) {
-        ui::ClickRow(dialog, 1106, 1);
+        ui::ClickRow(dialog, settlement_picker::kSettlementList, 1);
         ui::Click(dialog, IDOK);
     });
     EXPECT_EQ(second.settlement, "Bánfa");
 
     const Picked escaped = Pick([](CDialog& dialog) {
-        ui::ClickRow(dialog, 1106, 2);
+        ui::ClickRow(dialog, settlement_picker::kSettlementList, 2);
         ui::PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(escaped.result, IDCANCEL);

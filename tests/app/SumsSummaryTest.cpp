@@ -12,7 +12,9 @@
 #include "ShellFixture.h"
 #include "app/controls/CZQScriptEdit.h"
 #include "app/dialogs/CDlgSzumma.h"
+#include "app/dialogs/SumsSummaryIds.h"
 #include "app/shell/CPrintLabel.h"
+#include "app/shell/MainWindowIds.h"
 #include "app/shell/PageTransfer.h"
 #include "app/shell/PrintGate.h"
 #include "document/MoneyText.h"
@@ -25,6 +27,8 @@
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/TestServices.h"
+
+using namespace sums_summary;
 
 namespace {
 
@@ -79,7 +83,7 @@ TEST_F(SumsSummary, PmlValueFromTheInterruptionLimitToTheLargestExposure) {
     for (const auto& [percent, shown] : cases) {
         g_Offer.PmlPercent = percent;
         doubles::Dialogs().Expect(142, [shown](CDialog& dialog) {
-            EXPECT_EQ(Text(dialog, 1248), shown);
+            EXPECT_EQ(Text(dialog, kPmlValue), shown);
             ui::Click(dialog, IDCANCEL);
         });
         ShowSumsSummary(host);
@@ -90,10 +94,10 @@ TEST_F(SumsSummary, PmlValueFromTheInterruptionLimitToTheLargestExposure) {
 TEST_F(SumsSummary, APmlPercentOutsideItsRangeLeavesTheOffersPercent) {
     g_Offer.PmlPercent = 40;
     doubles::Dialogs().Expect(142, [](CDialog& dialog) {
-        EXPECT_EQ(Text(dialog, 1246), "40");
-        EXPECT_EQ(Text(dialog, 1248), FormatAmountCached(g_Offer.GetPmlAtPercent(40)));
-        dialog.SetDlgItemText(1246, "");
-        ui::Type(dialog, 1246, "150");
+        EXPECT_EQ(Text(dialog, kPmlPercent), "40");
+        EXPECT_EQ(Text(dialog, kPmlValue), FormatAmountCached(g_Offer.GetPmlAtPercent(40)));
+        dialog.SetDlgItemText(kPmlPercent, "");
+        ui::Type(dialog, kPmlPercent, "150");
         doubles::MessageBoxes().Expect(IDOK, "Adjon meg egy egész számot 0 és 100 között.");
         ui::Click(dialog, IDCANCEL);
     });
@@ -101,8 +105,8 @@ TEST_F(SumsSummary, APmlPercentOutsideItsRangeLeavesTheOffersPercent) {
     EXPECT_EQ(g_Offer.PmlPercent, 40);
     doubles::Dialogs().Expect(142, [](CDialog& dialog) {
         EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_142_sums_summary.png"));
-        dialog.SetDlgItemText(1246, "");
-        ui::Type(dialog, 1246, "0");
+        dialog.SetDlgItemText(kPmlPercent, "");
+        ui::Type(dialog, kPmlPercent, "0");
         ui::Click(dialog, IDCANCEL);
     });
     ShowSumsSummary(host);
@@ -117,13 +121,13 @@ TEST_F(SumsSummary, TheMissingDataListGivesItsBreaksBackWhenTheUserGoesOn) {
     doubles::Dialogs().Expect(142, [](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Hiányzó adatok");
         EXPECT_EQ(Text(d, IDOK), "Tovább a nyomtatási oldalra...");
-        EXPECT_EQ(Text(d, 1157), "Adathiány-lista nyomtatása...");
-        EXPECT_FALSE(d.GetDlgItem(1246)->IsWindowVisible());
+        EXPECT_EQ(Text(d, kPrintButton), "Adathiány-lista nyomtatása...");
+        EXPECT_FALSE(d.GetDlgItem(kPmlPercent)->IsWindowVisible());
         CRect print, goOn;
-        d.GetDlgItem(1157)->GetWindowRect(&print);
+        d.GetDlgItem(kPrintButton)->GetWindowRect(&print);
         d.GetDlgItem(IDOK)->GetWindowRect(&goOn);
         EXPECT_LT(print.right, goOn.left) << "the widened buttons stay apart";
-        EXPECT_NE(Text(d, 530).Find("1. adat 2. adat"), -1) << "folded breaks show as blanks";
+        EXPECT_NE(Text(d, kText).Find("1. adat 2. adat"), -1) << "folded breaks show as blanks";
         EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_142_missing_data.png"));
         ui::Click(d, IDOK);
     });
@@ -152,9 +156,9 @@ TEST_F(SumsSummary, TheMissingDataListPrintsWithEveryBreakBack) {
     CDlgSzumma dialog(&host, CDlgSzumma::MissingData);
     dialog.SetMissingData(FoldMissingDataText("Alfa Bt.", "532900123", list));
     doubles::Dialogs().Expect(142, [&](CDialog& d) {
-        ui::Click(d, 1157);
+        ui::Click(d, kPrintButton);
         EXPECT_EQ(g_Offer.MissingDataText, list);
-        EXPECT_NE(Text(d, 530).Find("hiányzik: alma hiányzik: barack"), -1) << "still folded on the screen";
+        EXPECT_NE(Text(d, kText).Find("hiányzik: alma hiányzik: barack"), -1) << "still folded on the screen";
         ui::Click(d, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -205,7 +209,7 @@ protected:
         CDlgSzumma dialog(nullptr, CDlgSzumma::SumsSummary);
         dialog.m_Text = text;
         doubles::Dialogs().Expect(142, [&](CDialog& d) {
-            CZQScriptEdit& edit = *static_cast<CZQScriptEdit*>(d.GetDlgItem(530));
+            CZQScriptEdit& edit = *static_cast<CZQScriptEdit*>(d.GetDlgItem(kText));
             check(edit);
             ui::Click(d, IDCANCEL);
         });
@@ -320,7 +324,7 @@ TEST_F(Colouring, ANumberJoinedToAWordTurnsPlain) {
     Run("x 12", [](CZQScriptEdit& edit) {
         edit.SetReadOnly(FALSE);
         ASSERT_EQ(Looks(edit), "ppmm");
-        ui::Focus(*edit.GetParent(), 530);
+        ui::Focus(*edit.GetParent(), kText);
         edit.SetSel(1, 1);
         ui::PressKey(VK_DELETE);
         EXPECT_EQ(edit.GetWindowText(), "x12");
@@ -374,12 +378,12 @@ TEST_F(MainWindowPrinting, TheSummaryShowsTheOfferThePagesHold) {
         doubles::Dialogs().Expect(142, [](CDialog& summary) {
             EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0) << "the pages were copied in full";
             EXPECT_EQ(summary.GetWindowText(), "Biztosítási összegek összegzése");
-            EXPECT_EQ(Text(summary, 530).Find("Szerződő neve: Minta Kereskedelmi Kft."), 0);
-            EXPECT_NE(Text(summary, 530).Find("Épületek, építmények:\t     30.000"), -1);
+            EXPECT_EQ(Text(summary, kText).Find("Szerződő neve: Minta Kereskedelmi Kft."), 0);
+            EXPECT_NE(Text(summary, kText).Find("Épületek, építmények:\t     30.000"), -1);
             EXPECT_EQ(g_Offer.MissingDataText, "") << "opening the summary empties the missing-data text";
             ui::Click(summary, IDCANCEL);
         });
-        ui::Click(window, 1101);
+        ui::Click(window, main_window::kSumsSummaryButton);
         window.EndDialog(IDCANCEL);
     });
 }
@@ -394,15 +398,15 @@ TEST_F(MainWindowPrinting, ThePrintButtonReachesThePrintDialog) {
         doubles::Dialogs().Expect(142, [](CDialog& missing) {
             EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0) << "the pages were copied in full";
             EXPECT_EQ(missing.GetWindowText(), "Hiányzó adatok");
-            EXPECT_NE(Text(missing, 530).Find("Szerződő neve: Minta Kereskedelmi Kft."), -1);
-            EXPECT_NE(Text(missing, 530).Find("Ajánlatszám: 532900123"), -1) << Text(missing, 530).GetString();
+            EXPECT_NE(Text(missing, kText).Find("Szerződő neve: Minta Kereskedelmi Kft."), -1);
+            EXPECT_NE(Text(missing, kText).Find("Ajánlatszám: 532900123"), -1) << Text(missing, kText).GetString();
             ui::Click(missing, IDOK);
         });
         doubles::MessageBoxes().ExpectExactly(IDOK, "Az alábbi vagyontárgyakra nem adott meg biztosítási összeget:\n"
                                                     "\nkészpénz a(z) 1. részletezőn;");
         doubles::Dialogs().Expect(522, [](CDialog& print) { ui::Click(print, IDCANCEL); });
         const std::size_t before = doubles::Dialogs().Shown().size();
-        ui::Click(window, 1000);
+        ui::Click(window, main_window::kPrintButton);
         EXPECT_EQ(std::vector<UINT>(doubles::Dialogs().Shown().begin() + before, doubles::Dialogs().Shown().end()),
                   (std::vector<UINT>{142, 522}));
         EXPECT_EQ(g_Offer.OfferReference, "5329001233");
@@ -420,7 +424,7 @@ TEST_F(MainWindowPrinting, ThePrintButtonStopsAtTheFirstFailingCheck) {
         doubles::MessageBoxes().ExpectExactly(
             IDOK, "A nyomtatáshoz a szerződő és a biztosításközvetítő nevének megadása kötelező (lásd Fedlap)!");
         const std::size_t before = doubles::Dialogs().Shown().size();
-        ui::Click(window, 1000);
+        ui::Click(window, main_window::kPrintButton);
         EXPECT_EQ(std::vector<UINT>(doubles::Dialogs().Shown().begin() + before, doubles::Dialogs().Shown().end()),
                   std::vector<UINT>{142}) << "no print dialog";
         ASSERT_FALSE(doubles::MessageBoxes().Shown().empty());
