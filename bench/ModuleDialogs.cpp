@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/dialogs/CDlgKSH.h"
+#include "app/dialogs/InfoViewerIds.h"
 #include "bench/DialogBench.h"
 #include "document/CTavrin.h"
 #include "platform/core/Service.h"
@@ -53,8 +54,8 @@ static void DescriptionsSearchToTheLastRow(benchmark::State& state) {
     const char* const words[] = {"energia-átalakító", "Naperőművek"};
     size_t next = 0;
     for (auto _ : state) {
-        viewer.GetDlgItem(1100)->SetWindowText(words[next]);
-        Press(viewer, 1256);
+        viewer.GetDlgItem(info_viewer::kSearchText)->SetWindowText(words[next]);
+        Press(viewer, info_viewer::kSearchButton);
         next = (next + 1) % std::size(words);
     }
 }
@@ -65,9 +66,9 @@ static void DescriptionsSearchWrapsRound(benchmark::State& state) {
     SetUpGui();
     CDlgKSH viewer;
     viewer.Create(152);
-    viewer.GetDlgItem(1100)->SetWindowText("energia-átalakító");
-    Press(viewer, 1256);
-    for (auto _ : state) Press(viewer, 1256);
+    viewer.GetDlgItem(info_viewer::kSearchText)->SetWindowText("energia-átalakító");
+    Press(viewer, info_viewer::kSearchButton);
+    for (auto _ : state) Press(viewer, info_viewer::kSearchButton);
 }
 BENCHMARK(DescriptionsSearchWrapsRound)->Unit(benchmark::kMillisecond);
 

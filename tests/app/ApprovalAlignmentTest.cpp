@@ -11,6 +11,9 @@
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "ShellFixture.h"
+#include "app/dialogs/ApprovalRequestIds.h"
+#include "app/dialogs/ApprovalSheetIds.h"
+#include "app/dialogs/RemarksDialogIds.h"
 #include "app/pages/OfferPageIds.h"
 #include "app/shell/MainWindowIds.h"
 #include "site/SiteSheetIds.h"
@@ -246,10 +249,10 @@ TEST_F(ApprovalButton, ThePrintableTickGoesThroughTheSheet) {
     RunSheetFromMainWindow([](CDialog& d) {
         EXPECT_EQ(static_cast<CDlgAdmin&>(d).m_Printable, 1);
         doubles::Dialogs().Expect(537, [](CDialog& request) {
-            ui::Click(request, 1249);
+            ui::Click(request, approval_request::kPrintable);
             ui::Click(request, IDOK);
         });
-        ui::Click(d, 1164);
+        ui::Click(d, approval_sheet::kJustificationButton);
         EXPECT_EQ(static_cast<CDlgAdmin&>(d).m_Printable, 0);
         ui::Click(d, kCloseButton);
     });
@@ -278,25 +281,25 @@ TEST_F(ApprovalButton, HeadOfficeGrantsRequestsPreviewsAndCloses) {
                 ClickRule(d, 39);
 
                 doubles::Dialogs().Expect(537, [](CDialog& request) {
-                    ui::Type(request, 1160, "Régi ügyfél, kármentes évek.");
+                    ui::Type(request, approval_request::kJustification, "Régi ügyfél, kármentes évek.");
                     doubles::Dialogs().Expect(528, [](CDialog& remarks) {
-                        ui::Click(remarks, 1164);
-                        ui::Click(remarks, 1163);
-                        ui::Type(remarks, 1101, "Csak a raktárra.");
+                        ui::Click(remarks, remarks_dialog::kFirstRemarkBox);
+                        ui::Click(remarks, remarks_dialog::kFreeTextBox);
+                        ui::Type(remarks, remarks_dialog::kFreeText, "Csak a raktárra.");
                         EXPECT_TRUE(ui::SaveScreenshot(remarks, CORVA_TEST_OUTPUT_DIR "/dialog_528_remarks.png"));
                         ui::Click(remarks, IDOK);
                     });
-                    ui::Click(request, 1162);
-                    EXPECT_EQ(request.GetDlgItem(1101)->GetWindowText(),
+                    ui::Click(request, approval_request::kRemarksButton);
+                    EXPECT_EQ(request.GetDlgItem(approval_request::kRemarks)->GetWindowText(),
                               "A biztosítás megköthető a mellékelt fájl szerinti tartalommal, a hiányzó adatok kitöltése után.\r\n"
                               "Csak a raktárra.");
                     EXPECT_TRUE(ui::SaveScreenshot(request, CORVA_TEST_OUTPUT_DIR "/dialog_537_approval_request_head_office.png"));
                     ui::Click(request, IDOK);
                 });
-                ui::Click(d, 1164);
+                ui::Click(d, approval_sheet::kJustificationButton);
 
                 doubles::BusyCursor().Reset();
-                ui::Click(d, 1156);
+                ui::Click(d, approval_sheet::kPreviewButton);
                 // The whole of the preview's making under the busy cursor, and the drawing of its
                 // page within it.
                 EXPECT_EQ(doubles::BusyCursor().Begun(), 2);
@@ -310,7 +313,7 @@ TEST_F(ApprovalButton, HeadOfficeGrantsRequestsPreviewsAndCloses) {
                 EXPECT_EQ(AfxGetMainWnd(), &window);
 
                 doubles::PrintDialogs().ExpectFile(pdf.c_str());
-                ui::Click(d, 1157);
+                ui::Click(d, approval_sheet::kPrintButton);
 
                 ClickRule(d, 10);
                 ClickRule(d, 34);

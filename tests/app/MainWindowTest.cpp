@@ -14,6 +14,8 @@
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/CViewPrintPreview.h"
 #include "app/shell/MainWindowIds.h"
+#include "app/shell/AboutBoxIds.h"
+#include "app/shell/ProductInfoDialogIds.h"
 #include "app/pages/OfferPageIds.h"
 #include "site/SiteSheetIds.h"
 #include "app/shell/PageTransfer.h"
@@ -125,17 +127,18 @@ TEST_F(MainWindow, TheDeclarationIsAskedForOncePerRun) {
     const auto declaration = [&declarations](CDialog& dialog) {
         ++declarations;
         EXPECT_EQ(dialog.GetWindowText(), "IPID");
-        EXPECT_FALSE(dialog.GetDlgItem(1474)->IsWindowVisible());
-        const QFont labelFont = WidgetOf(dialog, 1457)->font();
+        EXPECT_FALSE(dialog.GetDlgItem(product_info_dialog::kLinkLabel)->IsWindowVisible());
+        const QFont labelFont = WidgetOf(dialog, product_info_dialog::kNeedsAssessedDeclaration)->font();
         EXPECT_EQ(labelFont.pointSize(), 16);
         EXPECT_FALSE(labelFont.bold());
         // In the large font each declaration keeps every line, above the buttons.
-        for (int id : {1457, 1456}) {
+        for (int id : {product_info_dialog::kNeedsAssessedDeclaration, product_info_dialog::kDocumentHandedOverDeclaration}) {
             const auto* label = qobject_cast<QLabel*>(WidgetOf(dialog, id));
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << id;
         }
-        EXPECT_LE(PlacedRect(dialog, 1457).bottom, PlacedRect(dialog, 1456).top);
-        EXPECT_LE(PlacedRect(dialog, 1456).bottom, PlacedRect(dialog, IDOK).top);
+        EXPECT_LE(PlacedRect(dialog, product_info_dialog::kNeedsAssessedDeclaration).bottom,
+                  PlacedRect(dialog, product_info_dialog::kDocumentHandedOverDeclaration).top);
+        EXPECT_LE(PlacedRect(dialog, product_info_dialog::kDocumentHandedOverDeclaration).bottom, PlacedRect(dialog, IDOK).top);
         // Keys do nothing here: the dialog is worked with the mouse.
         ui::Focus(dialog, IDOK);
         for (WORD key : {VK_ESCAPE, VK_RETURN, VK_F1, VK_SPACE}) ui::PressKey(key);
@@ -181,7 +184,7 @@ TEST_F(MainWindow, TheDeclarationSavesTheProductInformationAndOffersToOpenIt) {
     doubles::MessageBoxes().Expect(IDYES, "Megnyitja");
     RunMainWindow([](CDialog& window) { window.EndDialog(IDCANCEL); },
                   [](CDialog& dialog) {
-                      ui::Click(dialog, 1473);
+                      ui::Click(dialog, product_info_dialog::kDownloadButton);
                       EXPECT_FALSE(dialog.HasEnded());
                       ui::Click(dialog, IDOK);
                   });
@@ -207,8 +210,8 @@ TEST_F(MainWindow, CtrlF12OpensTheAboutBox) {
     doubles::Dialogs().Expect(kMainWindow, [](CDialog& window) {
         doubles::Dialogs().Expect(kAboutBox, [](CDialog& about) {
             EXPECT_EQ(about.GetWindowText(), "Corvalinde névjegye");
-            EXPECT_EQ(about.GetDlgItem(1127)->GetWindowText(), "Corvalinde 20180222 V1.37.1  (20180222)");
-            EXPECT_EQ(about.GetDlgItem(1129)->GetWindowText(), "Üzletkötői üzemmód");
+            EXPECT_EQ(about.GetDlgItem(about_box::kVersionLine)->GetWindowText(), "Corvalinde 20180222 V1.37.1  (20180222)");
+            EXPECT_EQ(about.GetDlgItem(about_box::kLevelName)->GetWindowText(), "Üzletkötői üzemmód");
             EXPECT_TRUE(ui::SaveScreenshot(about, ScreenshotPath("about_100.png")));
             ui::Click(about, IDOK);
         });

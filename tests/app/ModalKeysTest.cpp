@@ -11,6 +11,9 @@
 #include "app/pages/OfferPageIds.h"
 #include "app/shell/CDlgNyomtatas.h"
 #include "app/shell/MainWindowIds.h"
+#include "app/shell/PrintDialogIds.h"
+#include "app/shell/ProductInfoDialogIds.h"
+#include "app/dialogs/ApprovalSheetIds.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/testing/UserInput.h"
@@ -22,9 +25,6 @@ using namespace toolkit_test;
 
 constexpr UINT kApprovalSheet = 527;
 constexpr UINT kPrintDialog = 522;
-constexpr int kSheetPrintButton = 1157;
-constexpr int kDownloadButton = 1473;     // the declaration's "Termékismertető dokumentum letöltése"
-constexpr int kPremiumPdfButton = 1105;   // "Díjkalkuláció"
 
 // What a person does in a toolkit window: the keys, whether they close it, and the file the
 // program writes from it (beside the program; nullptr when none).
@@ -259,7 +259,7 @@ TEST_F(ModalKeys, TheDeclarationsSaveDialogTakesKeys) {
         for (const auto& next : c.then) driver.Expect(next);
         RunProgram([](CDialog& window) { window.EndDialog(IDCANCEL); },
                    [](CDialog& declaration) {
-                       ui::Click(declaration, kDownloadButton);
+                       ui::Click(declaration, product_info_dialog::kDownloadButton);
                        EXPECT_FALSE(declaration.HasEnded());
                        AcceptDeclaration(declaration);
                    });
@@ -338,14 +338,14 @@ TEST_F(ModalKeys, OurPrintDialogAndItsSaveDialogKeepTheirKeys) {
             g_OfferFilePath = (folder / "ajanlat.tvd").string().c_str();
             ToolkitDialogDriver driver;
             doubles::Dialogs().Expect(kPrintDialog, [&](CDialog& print) {
-                ui::Focus(print, 1250);
+                ui::Focus(print, print_dialog::kOfferPdfButton);
                 ui::PressKey(VK_TAB);
-                EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), kPremiumPdfButton);
+                EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), print_dialog::kPremiumCalcPdfButton);
                 ui::PressKey('X');
                 driver.Expect(&ReturnKey);
-                ui::Click(print, kPremiumPdfButton);
+                ui::Click(print, print_dialog::kPremiumCalcPdfButton);
                 driver.Expect(&EscKey);
-                ui::Click(print, kPremiumPdfButton);
+                ui::Click(print, print_dialog::kPremiumCalcPdfButton);
                 EXPECT_EQ(driver.Handled(), 2);
                 EXPECT_FALSE(print.HasEnded()) << "the keys of the save dialog stay there";
                 // The window system gives the focus back to the dialog; Return on a button presses
@@ -379,7 +379,7 @@ TEST_F(ModalKeys, ThePrintDialogOfTheApprovalSheetTakesItsOwnKeys) {
             ToolkitDialogDriver driver;
             doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
                 driver.Expect(c.keys);
-                ui::Click(sheet, kSheetPrintButton);
+                ui::Click(sheet, approval_sheet::kPrintButton);
                 EXPECT_EQ(driver.Handled(), 1);
                 EXPECT_FALSE(sheet.HasEnded()) << "the sheet took a key of the print dialog";
                 sheet.EndDialog(IDCANCEL);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "app/shell/AboutBoxIds.h"
+#include "app/shell/PasswordDialogIds.h"
 #include "app/shell/AuthorityProof.h"
 #include "app/shell/CTavrinApp.h"
 #include "app/shell/PasswordFile.h"
@@ -84,19 +86,19 @@ const StartCase kCases[] = {
 // Types each password in turn; a wrong one must leave the edit empty and say so.
 void ProveWith(CDialog& dialog, const StartCase& start) {
     EXPECT_EQ(dialog.GetWindowText(), "Jogosultság igazolása");
-    EXPECT_EQ(dialog.GetDlgItem(1480)->GetWindowText(), LevelName(RequestedUserMode()));
-    EXPECT_FALSE(dialog.GetDlgItem(1483)->IsWindowVisible());
+    EXPECT_EQ(dialog.GetDlgItem(password_dialog::kLevelName)->GetWindowText(), LevelName(RequestedUserMode()));
+    EXPECT_FALSE(dialog.GetDlgItem(password_dialog::kWrongPassword)->IsWindowVisible());
     for (const char* typed : start.typed) {
         if (typed == kCancel) {
             ui::Click(dialog, IDCANCEL);
             return;
         }
-        ui::Type(dialog, 1482, typed);
+        ui::Type(dialog, password_dialog::kPassword, typed);
         ui::Click(dialog, IDOK);
         if (dialog.HasEnded()) return;
-        EXPECT_EQ(dialog.GetDlgItem(1482)->GetWindowText(), "");
-        EXPECT_EQ(dialog.GetDlgItem(1483)->GetWindowText(), "Hibás jelszó.");
-        EXPECT_TRUE(dialog.GetDlgItem(1483)->IsWindowVisible());
+        EXPECT_EQ(dialog.GetDlgItem(password_dialog::kPassword)->GetWindowText(), "");
+        EXPECT_EQ(dialog.GetDlgItem(password_dialog::kWrongPassword)->GetWindowText(), "Hibás jelszó.");
+        EXPECT_TRUE(dialog.GetDlgItem(password_dialog::kWrongPassword)->IsWindowVisible());
     }
 }
 
@@ -130,7 +132,7 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
         CString aboutText;
         ExpectMainWindow([&aboutText](CDialog& window) {
             doubles::Dialogs().Expect(kAboutBox, [&aboutText](CDialog& about) {
-                aboutText = about.GetDlgItem(1129)->GetWindowText();
+                aboutText = about.GetDlgItem(about_box::kLevelName)->GetWindowText();
                 ui::Click(about, IDOK);
             });
             ui::Focus(window, IDCANCEL);
@@ -188,9 +190,9 @@ TEST_F(StartupAuthority, StartUpReadsTheSettingsBesideTheProgramAndNamesTheOffer
 
 TEST_F(StartupAuthority, TheProofShowsTheLevelAndHidesThePassword) {
     doubles::Dialogs().Expect(kPasswordDialog, [this](CDialog& dialog) {
-        ui::Type(dialog, 1482, "rossz");
+        ui::Type(dialog, password_dialog::kPassword, "rossz");
         ui::Click(dialog, IDOK);
-        ui::Type(dialog, 1482, "titok");
+        ui::Type(dialog, password_dialog::kPassword, "titok");
         EXPECT_TRUE(ui::SaveScreenshot(dialog, (folder.parent_path() / "dialog_239_password.png").string().c_str()));
         ui::Click(dialog, IDCANCEL);
     });

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/dialogs/InfoViewerIds.h"
 #include "document/ActivityTable.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
@@ -328,11 +329,11 @@ TEST(ActivityPicker, OpensTheDescriptionsOfTheActivities) {
     CTEAORDlg picker(kSiteSheetMode);
     RunPicker(picker, -1, [](CDialog& dlg) {
         doubles::Dialogs().Expect(152, [](CDialog& viewer) {
-            EXPECT_EQ(viewer.GetDlgItem(1100)->GetWindowText(), "");
-            auto& text = dynamic_cast<CRichEditCtrl&>(*viewer.GetDlgItem(1172));
+            EXPECT_EQ(viewer.GetDlgItem(info_viewer::kSearchText)->GetWindowText(), "");
+            auto& text = dynamic_cast<CRichEditCtrl&>(*viewer.GetDlgItem(info_viewer::kText));
             for (const char* wanted : {"energia-átalakító", "7250"}) {
-                viewer.GetDlgItem(1100)->SetWindowText(wanted);
-                ui::Click(viewer, 1256);
+                viewer.GetDlgItem(info_viewer::kSearchText)->SetWindowText(wanted);
+                ui::Click(viewer, info_viewer::kSearchButton);
                 LONG start = 0, end = 0;
                 text.GetSel(start, end);
                 CString hit;
@@ -356,8 +357,8 @@ TEST(ActivityPicker, OpensTheShoppingCentreDefinition) {
     RunPicker(picker, kRow5200, [](CDialog& dlg) {
         doubles::Dialogs().Expect(146, [](CDialog& viewer) {
             EXPECT_EQ(viewer.GetWindowText(), "Bevásárló központ definíció");
-            EXPECT_FALSE(viewer.GetDlgItem(1157)->IsWindowVisible());
-            auto& text = dynamic_cast<CRichEditCtrl&>(*viewer.GetDlgItem(1172));
+            EXPECT_FALSE(viewer.GetDlgItem(info_viewer::kSavePdfButton)->IsWindowVisible());
+            auto& text = dynamic_cast<CRichEditCtrl&>(*viewer.GetDlgItem(info_viewer::kText));
             CString shown;
             text.GetTextRange(0, text.GetTextLength(), shown);
             EXPECT_GE(shown.Find("5200 „Pláza”"), 0);

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "document/CTavrin.h"
+#include "app/dialogs/SettlementPickerIds.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
@@ -177,7 +178,7 @@ void EnterOffice(CDialog& building) {
     EXPECT_EQ(TextOf(building, building_editor::kNumberId), "2");
     ui::Type(building, building_editor::kNameId, "Iroda");
     doubles::Dialogs().Expect(109, [](CDialog& picker) {
-        ui::ClickRow(picker, 1106, 1);
+        ui::ClickRow(picker, settlement_picker::kSettlementList, 1);
         ui::Click(picker, IDOK);
     });
     Retype(building, building_editor::kPostalCodeId, "7914");
@@ -483,7 +484,7 @@ TEST_F(FurtherBuildings, PostalCodeLooksUpTheSettlement) {
                             ui::PressKey(VK_ESCAPE);
                             return;
                         }
-                        ui::ClickRow(picker, 1106, step.picked);
+                        ui::ClickRow(picker, settlement_picker::kSettlementList, step.picked);
                         ui::Click(picker, IDOK);
                     });
                 ui::Focus(building, building_editor::kStreetId);
