@@ -15,6 +15,7 @@
 #include "document/OfferFile.h"
 #include "engine/CEngedelyezes.h"
 #include "site/SiteSheetIds.h"
+#include "site/dialogs/FurtherBuildingIds.h"
 
 namespace {
 
@@ -186,15 +187,15 @@ TEST_F(LongTexts, LoadedTextsLongerThanAnEditHoldsAreSavedWhole) {
 
         ui::ClickTab(tabs, 1);
         CWnd& rows = *tabs.GetPage(1);
-        ClickAndConfirm(rows, 1133, 525);  // clauses
-        ClickAndConfirm(rows, 1580, 531);  // building characteristics
-        ClickAndConfirm(rows, 1134, 153);  // data recovery
-        ClickAndConfirm(rows, 1135, 541);  // solar plant
+        ClickAndConfirm(rows, site_sheet::kSiteClausesButtonId, 525);
+        ClickAndConfirm(rows, site_sheet::kBuildingCharacteristicsButtonId, 531);
+        ClickAndConfirm(rows, site_sheet::kDataRecoveryButtonId, 153);
+        ClickAndConfirm(rows, site_sheet::kSolarPlantButtonId, 541);
 
         ui::ClickTab(tabs, 2);
         doubles::Dialogs().Expect(118, [](CDialog& list) {
             doubles::Dialogs().Expect(119, [](CDialog& building) { ui::Click(building, IDOK); });
-            ui::DoubleClickRow(list, 1210, 0);
+            ui::DoubleClickRow(list, building_list::kListId, 0);
             ui::Click(list, IDOK);
         });
         ui::Click(*tabs.GetPage(2), site_sheet::kBuildingListButtonId);
