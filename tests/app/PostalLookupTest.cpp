@@ -10,6 +10,7 @@
 
 #include "app/dialogs/CDlgDijfizeto.h"
 #include "app/pages/CDlgCimek.h"
+#include "app/pages/GeneralDataPageIds.h"
 #include "app/shell/PageTransfer.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CListBox.h"
@@ -118,9 +119,9 @@ void RunCases(CWnd& owner, const Pair& pair) {
 }
 
 constexpr Pair kPagePairs[] = {
-    {"party", 1111, 1112, 1068},
-    {"mailing", 1069, 1071, 1070},
-    {"insured", 1076, 1081, 1080},
+    {"party", general_data_page::kPartyPostalCode, general_data_page::kPartyTown, general_data_page::kPartyPhone},
+    {"mailing", general_data_page::kMailingPostalCode, general_data_page::kMailingTown, general_data_page::kMailingStreet},
+    {"insured", general_data_page::kInsuredPostalCode, general_data_page::kInsuredTown, general_data_page::kInsuredStreet},
 };
 constexpr Pair kMandatePair = {"mandate", 163, 1066, 168};
 
@@ -156,7 +157,7 @@ protected:
 
 TEST_F(PostalLookupTest, TheGeneralDataPageLooksUpEachOfItsThreeAddresses) {
     RunPage([](CDlgCimek& page, CTavTabCtrl&) {
-        ui::Click(page, 1122);  // the party's own address, not the first site's
+        ui::Click(page, general_data_page::kPartyAddressIsSite1);  // the party's own address, not the first site's
         for (const Pair& pair : kPagePairs) RunCases(page, pair);
         // The next exchange takes what the lookup wrote into the fields.
         EXPECT_EQ(page.m_data.MailingTown, "");

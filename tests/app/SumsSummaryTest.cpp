@@ -13,6 +13,7 @@
 #include "app/controls/CZQScriptEdit.h"
 #include "app/dialogs/CDlgSzumma.h"
 #include "app/shell/CPrintLabel.h"
+#include "app/shell/MainWindowIds.h"
 #include "app/shell/PageTransfer.h"
 #include "app/shell/PrintGate.h"
 #include "document/MoneyText.h"
@@ -379,7 +380,7 @@ TEST_F(MainWindowPrinting, TheSummaryShowsTheOfferThePagesHold) {
             EXPECT_EQ(g_Offer.MissingDataText, "") << "opening the summary empties the missing-data text";
             ui::Click(summary, IDCANCEL);
         });
-        ui::Click(window, 1101);
+        ui::Click(window, main_window::kSumsSummaryButton);
         window.EndDialog(IDCANCEL);
     });
 }
@@ -402,7 +403,7 @@ TEST_F(MainWindowPrinting, ThePrintButtonReachesThePrintDialog) {
                                                     "\nkészpénz a(z) 1. részletezőn;");
         doubles::Dialogs().Expect(522, [](CDialog& print) { ui::Click(print, IDCANCEL); });
         const std::size_t before = doubles::Dialogs().Shown().size();
-        ui::Click(window, 1000);
+        ui::Click(window, main_window::kPrintButton);
         EXPECT_EQ(std::vector<UINT>(doubles::Dialogs().Shown().begin() + before, doubles::Dialogs().Shown().end()),
                   (std::vector<UINT>{142, 522}));
         EXPECT_EQ(g_Offer.OfferReference, "5329001233");
@@ -420,7 +421,7 @@ TEST_F(MainWindowPrinting, ThePrintButtonStopsAtTheFirstFailingCheck) {
         doubles::MessageBoxes().ExpectExactly(
             IDOK, "A nyomtatáshoz a szerződő és a biztosításközvetítő nevének megadása kötelező (lásd Fedlap)!");
         const std::size_t before = doubles::Dialogs().Shown().size();
-        ui::Click(window, 1000);
+        ui::Click(window, main_window::kPrintButton);
         EXPECT_EQ(std::vector<UINT>(doubles::Dialogs().Shown().begin() + before, doubles::Dialogs().Shown().end()),
                   std::vector<UINT>{142}) << "no print dialog";
         ASSERT_FALSE(doubles::MessageBoxes().Shown().empty());
