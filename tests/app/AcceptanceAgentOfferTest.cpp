@@ -23,6 +23,9 @@
 #include "app/pages/GeneralDataPageIds.h"
 #include "app/pages/OfferPageIds.h"
 #include "site/SiteSheetIds.h"
+#include "site/dialogs/FurtherBuildingIds.h"
+#include "site/dialogs/SolarDialogIds.h"
+#include "site/dialogs/TableEditorIds.h"
 
 namespace {
 
@@ -38,15 +41,8 @@ constexpr UINT kSettlementPicker = 109;
 constexpr int kSettlementList = 1106;
 constexpr UINT kActivityPicker = 160;
 constexpr UINT kBuildingList = 118;
-constexpr int kAddBuilding = 1045;
 constexpr UINT kBuildingDialog = 119;
-constexpr int kBuildingName = 168;
-constexpr int kBuildingOwnSum = 1232;
-constexpr int kMachineryOwnSum = 1233;
-constexpr int kBuildingEquipmentTable = 1241;
-constexpr int kBuildingEquipmentPremium = 1469;
 constexpr UINT kTableEditor = 143;
-constexpr int kGrid = 101;
 constexpr const int* kPropertySums = site_sheet::kPropertySumIds;
 
 // An amount grouped by thousands with ".", as the program shows forints.
@@ -208,11 +204,11 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
         EXPECT_EQ(ShownPremium(window).Utf8(), ExpectedLabel(window)) << "after several buildings";
         doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
             doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
-                ui::Type(building, kBuildingName, "Konyha");
-                ui::Type(building, kBuildingOwnSum, "20000");
-                ui::Type(building, kMachineryOwnSum, "5000");
+                ui::Type(building, building_editor::kNameId, "Konyha");
+                ui::Type(building, building_editor::kBuildingOwnId, "20000");
+                ui::Type(building, building_editor::kMachineryOwnId, "5000");
                 doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
-                    CGridCtrl& grid = *static_cast<CGridCtrl*>(editor.GetDlgItem(kGrid));
+                    CGridCtrl& grid = *static_cast<CGridCtrl*>(editor.GetDlgItem(table_editor::kGridId));
                     ui::ChooseGridCellItem(grid, 1, 1, 1);
                     ui::EditGridCell(grid, 1, 2, "1");
                     ui::EditGridCell(grid, 1, 3, "Kemence");
@@ -220,13 +216,13 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
                     EXPECT_TRUE(ui::SaveScreenshot(editor, Screenshot("acceptance_equipment_table_143.png")));
                     ui::Click(editor, IDOK);
                 });
-                ui::Click(building, kBuildingEquipmentTable);
+                ui::Click(building, building_editor::kEquipmentButtonId);
                 // 500 eFt at 14 per mille times the site's equipment multiplier of 0.7.
-                EXPECT_EQ(building.GetDlgItem(kBuildingEquipmentPremium)->GetWindowText(), "4.900");
+                EXPECT_EQ(building.GetDlgItem(building_editor::kEquipmentPremiumLabelId)->GetWindowText(), "4.900");
                 EXPECT_TRUE(ui::SaveScreenshot(building, Screenshot("acceptance_building_119.png")));
                 ui::Click(building, IDOK);
             });
-            ui::Click(list, kAddBuilding);
+            ui::Click(list, building_list::kAddButtonId);
             EXPECT_TRUE(ui::SaveScreenshot(list, Screenshot("acceptance_building_list_118.png")));
             ui::Click(list, IDOK);
         });
@@ -304,17 +300,14 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
 // taken off again, the label shows the engine's figure.
 TEST_F(AcceptanceAgentOffer, ASolarPlantHidesTheContractPremiumFromTheAgent) {
     constexpr UINT kSolarDialog = 541;
-    constexpr int kSolarSum = 1277;
-    constexpr int kNamedPerils = 1279;
-    constexpr int kFixedDeductible = 1130;
     Run([&](CDialog& window) {
         COfferPage& site = OpenPage(window, kSiteTab);
         TypeWatchingPremium(window, site, kPropertySums[0], "30000");
 
         doubles::Dialogs().Expect(kSolarDialog, [](CDialog& solar) {
-            ui::Type(solar, kSolarSum, "40000");
-            ui::Click(solar, kNamedPerils);
-            ui::ChooseItem(solar, kFixedDeductible, 1);  // "100 000 Ft"
+            ui::Type(solar, solar_dialog::kSumId, "40000");
+            ui::Click(solar, solar_dialog::kNamedPerilsModuleBoxId);
+            ui::ChooseItem(solar, solar_dialog::kFixedDeductibleListId, 1);  // "100 000 Ft"
             ui::Click(solar, IDOK);
         });
         ui::Click(site, site_sheet::kSolarPlantButtonId);
@@ -332,7 +325,7 @@ TEST_F(AcceptanceAgentOffer, ASolarPlantHidesTheContractPremiumFromTheAgent) {
 
         OpenPage(window, kSiteTab);
         doubles::Dialogs().Expect(kSolarDialog, [](CDialog& solar) {
-            ui::Click(solar, kNamedPerils);  // the module taken off: no solar premium
+            ui::Click(solar, solar_dialog::kNamedPerilsModuleBoxId);  // the module taken off: no solar premium
             ui::Click(solar, IDOK);
         });
         ui::Click(site, site_sheet::kSolarPlantButtonId);

@@ -15,6 +15,7 @@
 #include "document/OfferFile.h"
 #include "engine/CEngedelyezes.h"
 #include "site/SiteSheetIds.h"
+#include "site/dialogs/FurtherBuildingIds.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(LongTexts, LoadedTextsLongerThanAnEditHoldsAreSavedWhole) {
         ui::ClickTab(tabs, 2);
         doubles::Dialogs().Expect(118, [](CDialog& list) {
             doubles::Dialogs().Expect(119, [](CDialog& building) { ui::Click(building, IDOK); });
-            ui::DoubleClickRow(list, 1210, 0);
+            ui::DoubleClickRow(list, building_list::kListId, 0);
             ui::Click(list, IDOK);
         });
         ui::Click(*tabs.GetPage(2), site_sheet::kBuildingListButtonId);

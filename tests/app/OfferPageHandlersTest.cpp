@@ -19,6 +19,8 @@
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgZaradekAjanlat.h"
 #include "site/dialogs/CDlgZaradekKKV.h"
+#include "site/dialogs/ClauseDialogIds.h"
+#include "site/dialogs/ModuleMultiplierIds.h"
 
 namespace {
 
@@ -133,12 +135,12 @@ TEST_F(OfferPage, MultiplierButtonsOpenTheDialogOnlyForTheSwitchesThatMayChangeT
             ASSERT_EQ(TextOf(page, kCourierPremium), "7.500");
             if (c.opens) {
                 doubles::Dialogs().Expect(kModuleDialog, [&c](CDialog& dialog) {
-                    EXPECT_EQ(TextOf(dialog, 1205), g_ModuleTable[5 + c.slot].Name);
+                    EXPECT_EQ(TextOf(dialog, module_multiplier::kModuleNameId), g_ModuleTable[5 + c.slot].Name);
                     if (!c.typed) {
                         ui::Click(dialog, IDCANCEL);
                         return;
                     }
-                    Retype(dialog, 1100, c.typed);
+                    Retype(dialog, module_multiplier::kValueId, c.typed);
                     ui::Click(dialog, IDOK);
                 });
             }
@@ -536,8 +538,16 @@ TEST_F(OfferPage, TheMandateGoesIntoTheOfferAndItsOlderPayerFieldsOnlyWithOk) {
 
 namespace {
 
-// The box of each clause bit in the offer's clause dialog.
-constexpr int kBoxOfBit[16] = {1135, 1134, 1136, 1137, 1145, 1156, 1157, 1140, 1142, 1138, 1139, 1143, 1144, 1146, 1147, 1148};
+// The box of each clause bit in the offer's clause dialog, bit 0 to 15.
+constexpr int kBoxOfBit[16] = {
+    offer_clauses::kFreeTextBoxId,           offer_clauses::kLandlordBoxId,
+    offer_clauses::kRevisionBoxId,           offer_clauses::kOperatorLiabilityBoxId,
+    offer_clauses::kUnfinishedBuildingBoxId, offer_clauses::kUnderinsuranceBoxId,
+    offer_clauses::kCoInsuranceBoxId,        offer_clauses::kKvxSmallLossBoxId,
+    offer_clauses::kKvxChemicalsBoxId,       offer_clauses::kNonPaymentNoticeBoxId,
+    offer_clauses::kLiabilityBasisBoxId,     offer_clauses::kFuneralLiabilityBoxId,
+    offer_clauses::kAtmBoxId,                offer_clauses::kKvxLightningBoxId,
+    offer_clauses::kVandalismBoxId,          offer_clauses::kExtensionBoxId};
 
 const std::string kCoInsurance =
     "Ajánlatunk nyílt együttbiztosításként érvényes, ahol vezető biztosító: TALVOR EMBRA Biztosító Zrt. 70% részesedéssel, "
@@ -548,21 +558,21 @@ void ChooseClauses(CDlgZaradekAjanlatV& page, std::initializer_list<int> bits, c
     for (int bit : bits) {
         ui::Click(page, kBoxOfBit[bit]);
         switch (bit) {
-        case 0: ui::Type(page, 1149, "Saját megállapodás"); break;
-        case 2: ui::Type(page, 1141, "Új telephely"); break;
+        case 0: ui::Type(page, offer_clauses::kFreeTextId, "Saját megállapodás"); break;
+        case 2: ui::Type(page, offer_clauses::kRevisionReasonId, "Új telephely"); break;
         case 6:
-            ui::Type(page, 1170, "70");
-            ui::Type(page, 1171, "Gamma");
-            ui::Type(page, 1172, "30");
+            ui::Type(page, offer_clauses::kLeadShareId, "70");
+            ui::Type(page, offer_clauses::kCoInsurerNameId, "Gamma");
+            ui::Type(page, offer_clauses::kCoInsurerShareId, "30");
             break;
         case 12:
-            ui::Type(page, 1173, "50");
-            ui::Type(page, 1174, "200");
+            ui::Type(page, offer_clauses::kAtmPerClaimId, "50");
+            ui::Type(page, offer_clauses::kAtmPerYearId, "200");
             break;
-        case 14: ui::Type(page, 1175, "100"); break;
+        case 14: ui::Type(page, offer_clauses::kVandalismLimitId, "100"); break;
         case 15:
-            ui::Type(page, 1176, extensionCover);
-            ui::Type(page, 1177, "Ausztria");
+            ui::Type(page, offer_clauses::kExtensionCoverId, extensionCover);
+            ui::Type(page, offer_clauses::kExtensionTerritoryId, "Ausztria");
             break;
         default: break;
         }
@@ -640,7 +650,7 @@ TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet
             EXPECT_EQ(g_Offer.Header.NoProductLiability, 0);
             auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
             ui::Click(host.m_offerPage, kBoxOfBit[0]);
-            ui::Click(dialog, 1219);
+            ui::Click(dialog, clause_pages::kSeparatePageBoxId);
             ui::Click(dialog, IDCANCEL);
         });
         ui::Click(page, kClausesButton);
@@ -649,7 +659,7 @@ TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet
         EXPECT_TRUE(IsBitSet(g_Offer.Header.ClauseFlags, 0));
 
         doubles::Dialogs().Expect(kOfferClauses, [](CDialog& dialog) {
-            ui::Click(dialog, 1219);
+            ui::Click(dialog, clause_pages::kSeparatePageBoxId);
             ui::Click(dialog, IDOK);
         });
         ui::Click(page, kClausesButton);
@@ -668,7 +678,7 @@ TEST_F(OfferPage, TheSmeClausesAreOpenedOnTheOffersFlags) {
             EXPECT_EQ(page.m_LoyaltyPolicyNumber, "12345");
             auto& host = static_cast<CDlgZaradekKKV&>(dialog);
             EXPECT_EQ(host.m_smePage.m_Flags[3], 1);
-            ui::Click(host.m_smePage, 1266);
+            ui::Click(host.m_smePage, sme_clauses::kGlassBoxId);
             ui::Click(dialog, IDOK);
         });
         ui::Click(page, kSmeClausesButton);
@@ -741,7 +751,7 @@ TEST_F(OfferPage, APersonWorksThroughAFilledOffer) {
         // The courier robbery at 1 000 eFt: 7 500 Ft, doubled by its multiplier.
         ui::Type(page, kCourierSum, "1000");
         doubles::Dialogs().Expect(kModuleDialog, [](CDialog& dialog) {
-            Retype(dialog, 1100, "2");
+            Retype(dialog, module_multiplier::kValueId, "2");
             Screenshot(dialog, "2_multiplier_529");
             ui::Click(dialog, IDOK);
         });

@@ -15,6 +15,7 @@
 #include "platform/testing/TestServices.h"
 #include "site/CDlgTelephely.h"
 #include "site/dialogs/CDlgZaradek.h"
+#include "site/dialogs/ClauseDialogIds.h"
 #include "tests/offerfile/RandomOffer.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(TabControl, ASiteInsertedAfterDeletingTheLastIsANewOne) {
         CopyDocumentToPage(tabs, 2, true);
         UpdatePageControlStates(tabs, 2);
         doubles::Dialogs().Expect(525, [](CDialog& host) {
-            ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, 1156);  // "Hűtőház záradék"
+            ui::Click(static_cast<CDlgZaradek&>(host).m_sitePage, site_clauses::kColdStoreBoxId);
             ui::Click(host, IDOK);
         });
         ui::Click(*tabs.GetPage(2), site_sheet::kSiteClausesButtonId);  // "Záradékok"

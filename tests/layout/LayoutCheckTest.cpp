@@ -16,6 +16,7 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "site/SiteSheetIds.h"
 #include "site/dialogs/CDlgNaperomu.h"
+#include "site/dialogs/SolarDialogIds.h"
 #include "tests/app/SiteSheetFixture.h"
 
 namespace {
@@ -45,7 +46,7 @@ const Accepted kAccepted[] = {
     {"521 site sheet", kComputerHeadingId, Across(kComputerTableBoxId), kOnTheBand},
     {"521 site sheet", kComputerHeadingId, Across(kComputerInfoButtonId), kOnTheBand},
     {"521 site sheet", kComputerHeadingId, Across(kComputerMultiplierButtonId), kOnTheBand},
-    {"541", 1129, "lies across 1130",
+    {"541", solar_dialog::kPercentDeductibleListId, Across(solar_dialog::kFixedDeductibleListId),
      "the two deductible lists share one place: a module's tick shows its own list and hides the other; with "
      "neither module both stand there disabled on \"-\""},
 };
