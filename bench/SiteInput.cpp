@@ -26,16 +26,16 @@
 #include "app/pages/COfferPage.h"
 #include "app/shell/CTavTabCtrl.h"
 #include "app/shell/CTavrinDlg.h"
+#include "app/shell/MainWindowIds.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/UserInput.h"
+#include "site/SiteSheetIds.h"
 
 namespace {
 
-constexpr int kStockOwnId = 1148;
-constexpr int kStockTotalId = 1460;
-constexpr int kMainWindowPremium = 1116;
+constexpr int kStockOwnId = site_sheet::kPropertySumIds[2];  // stock own, the third of the eight sums
 constexpr int kSiteTab = 8;
 CTavrinDlg* g_Window = nullptr;
 
@@ -63,7 +63,7 @@ void AlternateKeystrokes(benchmark::State& state, QWidget& label) {
 void KeystrokeInAnAmount(benchmark::State& state) {
     CWnd& page = *g_Window->Tabs().GetPage(kSiteTab);
     CWnd& amount = *page.GetDlgItem(kStockOwnId);
-    const CWnd& premium = *g_Window->GetDlgItem(kMainWindowPremium);
+    const CWnd& premium = *g_Window->GetDlgItem(main_window::kPremiumLabel);
     ui::Focus(page, kStockOwnId);
 
     // The figure counts only if a keystroke reaches the main window's label.
@@ -75,7 +75,7 @@ void KeystrokeInAnAmount(benchmark::State& state) {
         state.SkipWithError("a keystroke in the stock value does not change the main window's premium label");
         return;
     }
-    AlternateKeystrokes(state, *page.GetDlgItem(kStockTotalId)->m_hWnd->widget);
+    AlternateKeystrokes(state, *page.GetDlgItem(site_sheet::kStockSumLabelId)->m_hWnd->widget);
 }
 
 // One edit and twelve labels that show figures worked out from its number.

@@ -8,6 +8,7 @@
 #include "OfferPageFixture.h"
 #include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/pages/OfferPageIds.h"
+#include "app/dialogs/MandateDialogIds.h"
 #include "app/shell/UserLevel.h"
 #include "document/FlagSet.h"
 #include "engine/TariffTables.h"
@@ -495,12 +496,12 @@ TEST_F(OfferPage, TheMandateGoesIntoTheOfferAndItsOlderPayerFieldsOnlyWithOk) {
         Run([answer](CDialog&, CDlgAjanlat& page) {
             ui::ChooseItem(page, kMethodList, kDirectDebit);
             doubles::Dialogs().Expect(kMandateDialog, [answer](CDialog& dialog) {
-                ui::Click(dialog, 1128);  // another person pays
-                Retype(dialog, 168, "Kovács Ilona");
-                ui::Type(dialog, 1065, "Király utca 5.");
-                ui::Type(dialog, 1089, "11773016");
-                ui::Type(dialog, 1087, "12345678");
-                ui::Type(dialog, 1088, "00000000");
+                ui::Click(dialog, mandate_dialog::kOtherPayerBox);
+                Retype(dialog, mandate_dialog::kHolderName, "Kovács Ilona");
+                ui::Type(dialog, mandate_dialog::kHolderStreet, "Király utca 5.");
+                ui::Type(dialog, mandate_dialog::kAccount1, "11773016");
+                ui::Type(dialog, mandate_dialog::kAccount2, "12345678");
+                ui::Type(dialog, mandate_dialog::kAccount3, "00000000");
                 ui::Type(dialog, 164, "Gamma Bank");
                 ui::Type(dialog, 165, "Pécs, Bank tér 1.");
                 ui::Click(dialog, answer);
@@ -780,11 +781,11 @@ TEST_F(OfferPage, APersonWorksThroughAFilledOffer) {
 
         ui::ChooseItem(page, kMethodList, kDirectDebit);
         doubles::Dialogs().Expect(kMandateDialog, [](CDialog& dialog) {
-            ui::Click(dialog, 1128);  // another person pays
-            ui::Type(dialog, 168, "Kovács Ilona");
-            ui::Type(dialog, 1089, "11773016");
-            ui::Type(dialog, 1087, "12345678");
-            ui::Type(dialog, 1088, "00000000");
+            ui::Click(dialog, mandate_dialog::kOtherPayerBox);
+            ui::Type(dialog, mandate_dialog::kHolderName, "Kovács Ilona");
+            ui::Type(dialog, mandate_dialog::kAccount1, "11773016");
+            ui::Type(dialog, mandate_dialog::kAccount2, "12345678");
+            ui::Type(dialog, mandate_dialog::kAccount3, "00000000");
             ui::Type(dialog, 229, "Szeged");
             Screenshot(dialog, "5_mandate_167");
             ui::Click(dialog, IDOK);

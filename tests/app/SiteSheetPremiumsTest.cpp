@@ -40,7 +40,7 @@ TEST_F(SiteSheetPremiums, LabelsShowTheEnginesPremiumsOfTheSite) {
         CDlgTelephely& page = SitePage(tabs, 0);
         FillRestaurant(page.m_Fields);
         page.UpdateData(FALSE);
-        const std::string shown1116 = TextOf(window, main_window::kPremiumLabel);
+        const std::string shownPremium = TextOf(window, main_window::kPremiumLabel);
         using namespace site_sheet;
         const std::string shown[] = {TextOf(page, kPropertyPremiumLabelId),     TextOf(page, kBurglaryPremiumLabelId),
                                      TextOf(page, kEquipmentPremiumLabelId), TextOf(page, kComputerPremiumLabelId),
@@ -58,7 +58,7 @@ TEST_F(SiteSheetPremiums, LabelsShowTheEnginesPremiumsOfTheSite) {
             total += premiums[i];
         }
         EXPECT_EQ(shown[5], Amount(total));
-        EXPECT_EQ(shown1116, "Díj:" + Amount(g_Offer.GetDiscountedAnnualPremium()));
+        EXPECT_EQ(shownPremium, "Díj:" + Amount(g_Offer.GetDiscountedAnnualPremium()));
         // The laptop's transport cover turns the computer premium red; the contract is above
         // every minimum, black.
         EXPECT_EQ(static_cast<CLabel*>(page.GetDlgItem(site_sheet::kComputerPremiumLabelId))->GetTextColor(), RGB(255, 0, 0));
