@@ -3,6 +3,7 @@
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <vector>
@@ -106,15 +107,87 @@ bool MergePageRange(const char* range) {
 
 namespace {
 
-// The document the bytes hold, or nullptr. The document reads the bytes as long as it lives.
-pdf_document* OpenDocument(std::span<const BYTE> bytes) {
-    fz_context* ctx = g_MergeContext;
+// A document's bytes in the pieces they are held in, with where each piece ends.
+struct Pieces {
+    explicit Pieces(std::span<const std::span<const BYTE>> held) : spans(held.begin(), held.end()) {
+        for (std::span<const BYTE> piece : spans) ends.push_back((ends.empty() ? 0 : ends.back()) + piece.size());
+    }
+    size_t Size() const { return ends.empty() ? 0 : ends.back(); }
+
+    std::vector<std::span<const BYTE>> spans;
+    std::vector<size_t> ends;
+};
+
+// Where a stream over pieces reads next.
+struct PieceCursor {
+    const Pieces* pieces;
+    size_t next;  // the piece the stream reads after the one it holds
+};
+
+int NextPiece(fz_context*, fz_stream* stream, size_t) {
+    auto* cursor = static_cast<PieceCursor*>(stream->state);
+    if (cursor->next >= cursor->pieces->spans.size()) return EOF;
+    const std::span<const BYTE> piece = cursor->pieces->spans[cursor->next];
+    stream->rp = const_cast<unsigned char*>(piece.data());
+    stream->wp = stream->rp + piece.size();
+    stream->pos = static_cast<int64_t>(cursor->pieces->ends[cursor->next]);
+    ++cursor->next;
+    return *stream->rp++;
+}
+
+// The library hands over an offset from the start (SEEK_SET) or from the end (SEEK_END).
+void SeekPiece(fz_context*, fz_stream* stream, int64_t offset, int whence) {
+    auto* cursor = static_cast<PieceCursor*>(stream->state);
+    const Pieces& pieces = *cursor->pieces;
+    const int64_t size = static_cast<int64_t>(pieces.Size());
+    const int64_t target = std::clamp<int64_t>(whence == SEEK_END ? size + offset : offset, 0, size);
+    const size_t index = static_cast<size_t>(
+        std::upper_bound(pieces.ends.begin(), pieces.ends.end(), static_cast<size_t>(target)) - pieces.ends.begin());
+    if (index >= pieces.spans.size()) {
+        stream->rp = stream->wp = nullptr;
+        stream->pos = size;
+        cursor->next = pieces.spans.size();
+        return;
+    }
+    const std::span<const BYTE> piece = pieces.spans[index];
+    const int64_t start = static_cast<int64_t>(pieces.ends[index] - piece.size());
+    stream->rp = const_cast<unsigned char*>(piece.data()) + (target - start);
+    stream->wp = const_cast<unsigned char*>(piece.data()) + piece.size();
+    stream->pos = static_cast<int64_t>(pieces.ends[index]);
+    cursor->next = index + 1;
+}
+
+void DropPieceCursor(fz_context* ctx, void* state) { fz_free(ctx, state); }
+
+// A stream that reads the pieces in turn without copying them, or nullptr.
+fz_stream* OpenPieces(fz_context* ctx, const Pieces& pieces) {
+    PieceCursor* cursor = nullptr;
     fz_stream* stream = nullptr;
-    pdf_document* document = nullptr;
+    fz_var(cursor);
     fz_var(stream);
+    fz_try(ctx) {
+        cursor = fz_malloc_struct(ctx, PieceCursor);
+        cursor->pieces = &pieces;
+        PieceCursor* owned = cursor;
+        cursor = nullptr;  // the stream frees it from here on, even when it cannot be made
+        stream = fz_new_stream(ctx, owned, NextPiece, DropPieceCursor);
+        stream->seek = SeekPiece;
+    }
+    fz_catch(ctx) {
+        fz_free(ctx, cursor);
+        return nullptr;
+    }
+    return stream;
+}
+
+// The document the pieces hold, or nullptr. The document reads the pieces as long as it lives.
+pdf_document* OpenDocument(const Pieces& pieces) {
+    fz_context* ctx = g_MergeContext;
+    fz_stream* stream = OpenPieces(ctx, pieces);
+    if (!stream) return nullptr;
+    pdf_document* document = nullptr;
     fz_var(document);
     fz_try(ctx) {
-        stream = fz_open_memory(ctx, bytes.data(), bytes.size());
         document = pdf_open_document_with_stream(ctx, stream);
     }
     fz_always(ctx) {
@@ -128,7 +201,9 @@ pdf_document* OpenDocument(std::span<const BYTE> bytes) {
 
 // Appends every page of the document in the bytes to the merge's target.
 bool AppendPages(std::span<const BYTE> bytes) {
-    g_MergeSourceDoc = OpenDocument(bytes);
+    const std::span<const BYTE> whole[] = {bytes};
+    const Pieces pieces(whole);
+    g_MergeSourceDoc = OpenDocument(pieces);
     if (!g_MergeSourceDoc) return false;
     const bool copied = MergePageRange("1-N");
     pdf_drop_document(g_MergeContext, g_MergeSourceDoc);
@@ -141,12 +216,12 @@ bool AppendPages(std::span<const BYTE> bytes) {
 // without copying them, and keeps only what is written after them. Anything else asked of it (a
 // write into the document's bytes, which a matching start never needs) marks it failed.
 struct UpdateOutput {
-    std::span<const BYTE> document;
+    const Pieces& document;
     std::vector<BYTE> added{};
     int64_t position = 0;  // from the start of the document's bytes
     bool failed = false;
 
-    int64_t End() const { return static_cast<int64_t>(document.size() + added.size()); }
+    int64_t End() const { return static_cast<int64_t>(document.Size() + added.size()); }
 };
 
 void UpdateWrite(fz_context*, void* state, const void* data, size_t size) {
@@ -174,7 +249,7 @@ int64_t UpdateTell(fz_context*, void* state) { return static_cast<UpdateOutput*>
 
 void UpdateTruncate(fz_context*, void* state) {
     auto* out = static_cast<UpdateOutput*>(state);
-    const auto kept = out->position - static_cast<int64_t>(out->document.size());
+    const auto kept = out->position - static_cast<int64_t>(out->document.Size());
     if (kept < 0 || kept > static_cast<int64_t>(out->added.size())) {
         out->failed = true;
         return;
@@ -185,18 +260,8 @@ void UpdateTruncate(fz_context*, void* state) {
 // What the output holds so far, read back: the document's bytes, before anything is added.
 fz_stream* UpdateAsStream(fz_context* ctx, void* state) {
     auto* out = static_cast<UpdateOutput*>(state);
-    if (!out->added.empty()) {
-        out->failed = true;
-        return nullptr;
-    }
-    fz_stream* stream = nullptr;
-    fz_var(stream);
-    fz_try(ctx) {
-        stream = fz_open_memory(ctx, out->document.data(), out->document.size());
-    }
-    fz_catch(ctx) {
-        out->failed = true;
-    }
+    fz_stream* stream = out->added.empty() ? OpenPieces(ctx, out->document) : nullptr;
+    if (!stream) out->failed = true;
     return stream;
 }
 
@@ -250,17 +315,18 @@ fz_buffer* Write(fz_context* ctx, pdf_document* document, size_t expected) {
     return buffer;
 }
 
-// The merged file in one or two parts, written one after the other.
-using TakeMerged = std::function<int(std::span<const BYTE> first, std::span<const BYTE> second)>;
+// The merged file in parts, written one after the other.
+using TakeMerged = std::function<int(std::span<const std::span<const BYTE>> parts)>;
 
 // Adds the pages of the second document to the first and hands the merged file to `take`. The
 // first document's bytes stay as they are, followed by an update that holds the added pages and
 // the changed page tree, so that nothing of the first document is read or written again beyond
 // its cross-reference table and its page tree's root. A first document the library had to repair
 // cannot take an update; it is written anew, pages and all.
-int AddPages(std::span<const BYTE> first, std::span<const BYTE> second, const TakeMerged& take) {
+int AddPages(std::span<const std::span<const BYTE>> first, std::span<const BYTE> second, const TakeMerged& take) {
     fz_context* ctx = g_MergeContext;
-    g_MergeTargetDoc = OpenDocument(first);
+    const Pieces firstPieces(first);
+    g_MergeTargetDoc = OpenDocument(firstPieces);
     if (!g_MergeTargetDoc) return kAppendInputFailed;
     int result = kAppendDone;
     int pages = 0;
@@ -274,12 +340,18 @@ int AddPages(std::span<const BYTE> first, std::span<const BYTE> second, const Ta
     if (pages == 0 || !AppendPages(second)) {
         result = kAppendInputFailed;
     } else if (pdf_can_be_saved_incrementally(ctx, g_MergeTargetDoc)) {
-        UpdateOutput update{.document = first};
-        result = WriteUpdate(ctx, g_MergeTargetDoc, update) ? take(first, update.added) : kAppendSaveFailed;
-    } else if (fz_buffer* merged = Write(ctx, g_MergeTargetDoc, first.size() + second.size())) {
+        UpdateOutput update{.document = firstPieces};
+        if (WriteUpdate(ctx, g_MergeTargetDoc, update)) {
+            std::vector<std::span<const BYTE>> parts = firstPieces.spans;
+            parts.emplace_back(update.added);
+            result = take(parts);
+        } else {
+            result = kAppendSaveFailed;
+        }
+    } else if (fz_buffer* merged = Write(ctx, g_MergeTargetDoc, firstPieces.Size() + second.size())) {
         unsigned char* data = nullptr;
-        const size_t size = fz_buffer_storage(ctx, merged, &data);
-        result = take(std::span<const BYTE>(data, size), {});
+        const std::span<const BYTE> whole[] = {std::span<const BYTE>(data, fz_buffer_storage(ctx, merged, &data))};
+        result = take(whole);
         fz_drop_buffer(ctx, merged);
     } else {
         result = kAppendSaveFailed;
@@ -291,7 +363,7 @@ int AddPages(std::span<const BYTE> first, std::span<const BYTE> second, const Ta
 
 // Merges the two documents and hands the merged file to `take` while the library still holds
 // it; the result of the merge, else what `take` returns.
-int MergeThen(std::span<const BYTE> first, std::span<const BYTE> second, const TakeMerged& take) {
+int MergeThen(std::span<const std::span<const BYTE>> first, std::span<const BYTE> second, const TakeMerged& take) {
     // The context checks that the headers we build with match the library we link.
     g_MergeContext = fz_new_context(nullptr, nullptr, FZ_STORE_UNLIMITED);
     fz_context* ctx = g_MergeContext;
@@ -306,9 +378,10 @@ int MergeThen(std::span<const BYTE> first, std::span<const BYTE> second, const T
 }  // namespace
 
 int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second, std::vector<BYTE>& merged) {
-    return MergeThen(first, second, [&merged](std::span<const BYTE> head, std::span<const BYTE> tail) {
-        merged.assign(head.begin(), head.end());
-        merged.insert(merged.end(), tail.begin(), tail.end());
+    const std::span<const BYTE> whole[] = {first};
+    return MergeThen(whole, second, [&merged](std::span<const std::span<const BYTE>> parts) {
+        merged.clear();
+        for (std::span<const BYTE> part : parts) merged.insert(merged.end(), part.begin(), part.end());
         return kAppendDone;
     });
 }
@@ -320,10 +393,17 @@ int AppendProductInfo(const CString& offerPdfPath, int* writeCause) {
 }
 
 int AppendProductInfo(const CString& offerPdfPath, std::span<const BYTE> offer, int* writeCause) {
+    const std::span<const BYTE> whole[] = {offer};
+    return AppendProductInfo(offerPdfPath, std::span<const std::span<const BYTE>>(whole), writeCause);
+}
+
+int AppendProductInfo(const CString& offerPdfPath, std::span<const std::span<const BYTE>> offer, int* writeCause) {
     std::span<const BYTE> productInformation = FindRcData(kProductInformation);
-    if (offer.empty() || productInformation.empty()) return kAppendInputFailed;
-    return MergeThen(offer, productInformation, [&](std::span<const BYTE> head, std::span<const BYTE> tail) {
-        const int cause = WritePdfFile(offerPdfPath, {head, tail});
+    size_t offerSize = 0;
+    for (std::span<const BYTE> piece : offer) offerSize += piece.size();
+    if (offerSize == 0 || productInformation.empty()) return kAppendInputFailed;
+    return MergeThen(offer, productInformation, [&](std::span<const std::span<const BYTE>> parts) {
+        const int cause = WritePdfFile(offerPdfPath, parts);
         if (writeCause) *writeCause = cause;
         return cause == CFileException::none ? kAppendDone : kAppendSaveFailed;
     });

@@ -24,6 +24,9 @@ int AppendProductInfo(const CString& offerPdfPath, int* writeCause = nullptr);
 // The same for an offer whose bytes are at hand: the file at that path, when there is one, is
 // replaced in the same way, and written once, with the offer and its appendix.
 int AppendProductInfo(const CString& offerPdfPath, std::span<const BYTE> offer, int* writeCause = nullptr);
+// The same for an offer held in pieces, in their order.
+int AppendProductInfo(const CString& offerPdfPath, std::span<const std::span<const BYTE>> offer,
+                      int* writeCause = nullptr);
 
 // The pages of first followed by the pages of second, each keeping its content, resources and
 // page boxes. The merged file starts with the bytes of first, followed by an update that adds the

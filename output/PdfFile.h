@@ -16,6 +16,7 @@ bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes);
 // The cause of a failed write (a CFileException cause), or CFileException::none.
 int WritePdfFile(const CString& path, std::span<const BYTE> bytes);
 // The same for a file made of parts, written one after the other.
+int WritePdfFile(const CString& path, std::span<const std::span<const BYTE>> parts);
 int WritePdfFile(const CString& path, std::initializer_list<std::span<const BYTE>> parts);
 
 // Why a write failed, in the user's words (a CFileException cause).

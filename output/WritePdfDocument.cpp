@@ -58,13 +58,12 @@ int OpenWithShell(const char* fileName) {
 int WritePdfDocument(CFormDataSource& source, const CString& chosenPath, const std::vector<PdfPage>& pages,
                      bool withProductInfo) {
     const CString path = WithPdfExtension(chosenPath);
-    std::vector<BYTE> bytes;
-    {
-        CPdfDocument document;
-        if (!document.IsValid() || !DrawPages(document, source, pages) || !document.SaveToMemory(bytes)) {
-            ReportLibraryFailure(document);
-            return 1;
-        }
+    // The saved document is written from the pieces the library holds it in.
+    CPdfDocument document;
+    std::vector<std::span<const BYTE>> bytes;
+    if (!document.IsValid() || !DrawPages(document, source, pages) || !document.SaveToPieces(bytes)) {
+        ReportLibraryFailure(document);
+        return 1;
     }
     // The file is written once: with the product information when it can be appended, else
     // the document alone, followed by the message that says why it has no appendix.

@@ -111,6 +111,23 @@ TEST_F(AppendProductInfoTest, TheOffersBytesStayAndTheAppendixFollowsThem) {
     }
 }
 
+// An offer held in pieces, however small, makes the same file as the offer in one piece.
+TEST_F(AppendProductInfoTest, AnOfferInPiecesMakesTheSameFile) {
+    const std::vector<BYTE> offerBytes = OfferPdf(3);
+    ASSERT_EQ(AppendProductInfo(PathOf("egyben.pdf"), offerBytes), kAppendDone);
+    std::ifstream whole(folder / "egyben.pdf", std::ios::binary);
+    const std::vector<BYTE> expected(std::istreambuf_iterator<char>(whole), {});
+    for (size_t size : {size_t{1}, size_t{7}, size_t{4096}}) {
+        SCOPED_TRACE(size);
+        std::vector<std::span<const BYTE>> pieces;
+        for (size_t at = 0; at < offerBytes.size(); at += size)
+            pieces.emplace_back(offerBytes.data() + at, std::min(size, offerBytes.size() - at));
+        ASSERT_EQ(AppendProductInfo(PathOf("darabokban.pdf"), pieces), kAppendDone);
+        std::ifstream in(folder / "darabokban.pdf", std::ios::binary);
+        EXPECT_EQ(std::vector<BYTE>(std::istreambuf_iterator<char>(in), {}), expected);
+    }
+}
+
 TEST_F(AppendProductInfoTest, LeavesAnOfferItCannotReadAsItWas) {
     EXPECT_EQ(AppendProductInfo(PathOf("nincs.pdf")), kAppendInputFailed);
     EXPECT_TRUE(Files().empty());
