@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "output/BoxText.h"
+#include "output/TemplateFieldProviders.h"
 #include "output/CPdfDocument.h"
 #include "output/ClauseBoxes.h"
 #include "output/TemplateTexts.h"
@@ -400,6 +401,7 @@ void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& 
 
 void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const CFormTemplate& form,
                         const PdfPageRequest& request) {
+    PageFieldScope drawn;
     PageRenderer renderer(document, page, source, request);
     for (const FormDraw& draw : form.Draws()) renderer.Draw(draw);
 }
