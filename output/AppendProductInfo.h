@@ -21,11 +21,16 @@ enum AppendResult : int {
 // when the merged document has been written in full; otherwise it stays as it was. When the file
 // could not be written, writeCause (when given) gets the CFileException cause.
 int AppendProductInfo(const CString& offerPdfPath, int* writeCause = nullptr);
-// The same for an offer whose bytes are at hand, as they were written to that path.
+// The same for an offer whose bytes are at hand: the file at that path, when there is one, is
+// replaced in the same way, and written once, with the offer and its appendix.
 int AppendProductInfo(const CString& offerPdfPath, std::span<const BYTE> offer, int* writeCause = nullptr);
+// The same for an offer held in pieces, in their order.
+int AppendProductInfo(const CString& offerPdfPath, std::span<const std::span<const BYTE>> offer,
+                      int* writeCause = nullptr);
 
 // The pages of first followed by the pages of second, each keeping its content, resources and
-// page boxes.
+// page boxes. The merged file starts with the bytes of first, followed by an update that adds the
+// pages of second.
 int MergePdfDocuments(std::span<const BYTE> first, std::span<const BYTE> second, std::vector<BYTE>& merged);
 
 // The PDF library's state of one merge: its context, the document being built and the document

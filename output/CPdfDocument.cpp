@@ -51,6 +51,22 @@ bool CPdfDocument::SaveToMemory(std::vector<BYTE>& bytes) {
     return true;
 }
 
+bool CPdfDocument::SaveToPieces(std::vector<std::span<const BYTE>>& pieces) {
+    pieces.clear();
+    if (Failed() || HPDF_SaveToStream(m_doc) != HPDF_OK || Failed() || !m_doc->stream) return false;
+    const HPDF_UINT count = HPDF_MemStream_GetBufCount(m_doc->stream);
+    for (HPDF_UINT index = 0; index < count; ++index) {
+        HPDF_UINT length = 0;
+        const HPDF_BYTE* piece = HPDF_MemStream_GetBufPtr(m_doc->stream, index, &length);
+        if (!piece || Failed()) {
+            pieces.clear();
+            return false;
+        }
+        if (length > 0) pieces.emplace_back(piece, length);
+    }
+    return !pieces.empty();
+}
+
 HPDF_Image CPdfDocument::JpegImage(UINT resourceId) {
     auto known = m_images.find(resourceId);
     if (known != m_images.end()) return known->second;

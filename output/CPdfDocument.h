@@ -9,6 +9,7 @@
 #include <hpdf.h>
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "platform/core/AfxTypes.h"
@@ -40,6 +41,9 @@ public:
 
     // The finished document's bytes; false after an error.
     bool SaveToMemory(std::vector<BYTE>& bytes);
+    // The same bytes in the pieces the library holds them in, without copying them: valid while
+    // the document lives and is not saved again.
+    bool SaveToPieces(std::vector<std::span<const BYTE>>& pieces);
 
     // A JPEG resource embedded once per document however many pages show it; null when the
     // resource is missing or not a JPEG the library reads.

@@ -20,12 +20,18 @@ bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes) {
     }
 }
 
-int WritePdfFile(const CString& path, std::span<const BYTE> bytes) {
+int WritePdfFile(const CString& path, std::span<const BYTE> bytes) { return WritePdfFile(path, {bytes}); }
+
+int WritePdfFile(const CString& path, std::initializer_list<std::span<const BYTE>> parts) {
+    return WritePdfFile(path, std::span<const std::span<const BYTE>>(parts.begin(), parts.size()));
+}
+
+int WritePdfFile(const CString& path, std::span<const std::span<const BYTE>> parts) {
     CFileException error;
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) return error.m_cause;
     try {
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        for (std::span<const BYTE> part : parts) file.Write(part.data(), static_cast<UINT>(part.size()));
         file.Close();
         return CFileException::none;
     } catch (const CFileException& failure) {

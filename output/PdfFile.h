@@ -3,6 +3,7 @@
 // file as it was.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@ bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes);
 
 // The cause of a failed write (a CFileException cause), or CFileException::none.
 int WritePdfFile(const CString& path, std::span<const BYTE> bytes);
+// The same for a file made of parts, written one after the other.
+int WritePdfFile(const CString& path, std::span<const std::span<const BYTE>> parts);
+int WritePdfFile(const CString& path, std::initializer_list<std::span<const BYTE>> parts);
 
 // Why a write failed, in the user's words (a CFileException cause).
 const char* PdfWriteFailureReason(int cause);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "output/BoxText.h"
+#include "output/TemplateFieldProviders.h"
 #include "output/CPdfDocument.h"
 #include "output/ClauseBoxes.h"
 #include "output/TemplateTexts.h"
@@ -295,7 +296,7 @@ private:
         } else {
             text = StaticText(draw.text);
         }
-        std::string bytes = text.ToCp1250() + '\n';
+        std::string bytes = PdfTextBytes(text.Utf8()) + '\n';
         // No box holds more than the library sets in one go; the rest would be cut anyway.
         if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN);
         HPDF_Font font = m_document.TimesFont(style.bold, style.italic);
@@ -400,6 +401,7 @@ void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& 
 
 void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const CFormTemplate& form,
                         const PdfPageRequest& request) {
+    PageFieldScope drawn;
     PageRenderer renderer(document, page, source, request);
     for (const FormDraw& draw : form.Draws()) renderer.Draw(draw);
 }

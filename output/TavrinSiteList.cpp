@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
+#include "output/TemplateFieldProviders.h"
 
 namespace {
 
@@ -40,6 +42,23 @@ std::array<std::int64_t, 3> BuildingAmounts(const CKiterjesztett& b, int site, i
     }
 }
 
+// A sum of the site over its buildings. The total row's fields ask for the same few sums many
+// times over, so while a page is drawn each is worked out once.
+std::int64_t SiteSum(const CTelephely& s, int sumColumn) {
+    struct Kept {
+        unsigned page = 0;
+        const CTelephely* site = nullptr;
+        std::array<std::optional<std::int64_t>, 13> sums{};
+    };
+    static Kept kept;
+    const unsigned page = PageFieldScope::Current();
+    if (page == 0 || sumColumn < 0 || sumColumn >= static_cast<int>(kept.sums.size())) return s.SumOverBuildings(sumColumn);
+    if (kept.page != page || kept.site != &s) kept = Kept{.page = page, .site = &s};
+    std::optional<std::int64_t>& sum = kept.sums[static_cast<size_t>(sumColumn)];
+    if (!sum) sum = s.SumOverBuildings(sumColumn);
+    return *sum;
+}
+
 // The same for the total row, from the site's sums over its buildings: only the sums the line
 // shows are worked out (each is a pass over the buildings and their tables).
 std::int64_t TotalAmount(const CTelephely& s, int column, int line) {
@@ -50,7 +69,7 @@ std::int64_t TotalAmount(const CTelephely& s, int column, int line) {
     case 7: case 8: own = column + 2; foreign = 0; break;
     default: break;
     }
-    const auto sum = [&s](int sumColumn) -> std::int64_t { return sumColumn > 0 ? s.SumOverBuildings(sumColumn) : 0; };
+    const auto sum = [&s](int sumColumn) -> std::int64_t { return sumColumn > 0 ? SiteSum(s, sumColumn) : 0; };
     if (line == 0) return sum(own);
     if (line == 1) return sum(foreign);
     return sum(own) + sum(foreign);

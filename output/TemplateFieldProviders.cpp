@@ -82,3 +82,9 @@ FieldText GetTemplateFieldText(CTavrin& offer, const FieldQuery& query) {
     if (found == g_TemplateFieldProviderTable.end()) return FieldText::Of(IntToString(query.field));
     return found->provider(offer, query);
 }
+
+PageFieldScope::PageFieldScope() {
+    if (s_depth++ == 0) ++s_page;
+}
+
+PageFieldScope::~PageFieldScope() { --s_depth; }

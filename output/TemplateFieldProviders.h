@@ -20,3 +20,21 @@ extern const std::span<const TemplateFieldProviderEntry> g_TemplateFieldProvider
 // The text of a numbered field of the offer; a template that has no provider shows the field's
 // number.
 FieldText GetTemplateFieldText(CTavrin& offer, const FieldQuery& query);
+
+// While one lives, a page is being drawn and its field texts may keep what they worked out for
+// the page's other fields: the offer does not change while a page is drawn. Outside one, every
+// text is worked out afresh.
+class PageFieldScope {
+public:
+    PageFieldScope();
+    ~PageFieldScope();
+    PageFieldScope(const PageFieldScope&) = delete;
+    PageFieldScope& operator=(const PageFieldScope&) = delete;
+
+    // The page being drawn, a number no earlier page had; 0 when no page is.
+    static unsigned Current() { return s_depth > 0 ? s_page : 0; }
+
+private:
+    static inline int s_depth = 0;
+    static inline unsigned s_page = 0;
+};

@@ -58,23 +58,24 @@ int OpenWithShell(const char* fileName) {
 int WritePdfDocument(CFormDataSource& source, const CString& chosenPath, const std::vector<PdfPage>& pages,
                      bool withProductInfo) {
     const CString path = WithPdfExtension(chosenPath);
-    std::vector<BYTE> bytes;
-    {
-        CPdfDocument document;
-        if (!document.IsValid() || !DrawPages(document, source, pages) || !document.SaveToMemory(bytes)) {
-            ReportLibraryFailure(document);
-            return 1;
-        }
-    }
-    if (int cause = WritePdfFile(path, bytes); cause != CFileException::none) {
-        ReportPdfWriteFailure(path, cause);
+    // The saved document is written from the pieces the library holds it in.
+    CPdfDocument document;
+    std::vector<std::span<const BYTE>> bytes;
+    if (!document.IsValid() || !DrawPages(document, source, pages) || !document.SaveToPieces(bytes)) {
+        ReportLibraryFailure(document);
         return 1;
     }
-    if (withProductInfo) {
-        int cause = CFileException::none;
-        if (int result = AppendProductInfo(path, bytes, &cause); result != kAppendDone) {
-            AfxMessageBox(ProductInfoFailureMessage(result, cause), MB_OK);
+    // The file is written once: with the product information when it can be appended, else
+    // the document alone, followed by the message that says why it has no appendix.
+    int appendResult = kAppendDone;
+    int appendCause = CFileException::none;
+    if (withProductInfo) appendResult = AppendProductInfo(path, bytes, &appendCause);
+    if (!withProductInfo || appendResult != kAppendDone) {
+        if (int cause = WritePdfFile(path, bytes); cause != CFileException::none) {
+            ReportPdfWriteFailure(path, cause);
+            return 1;
         }
+        if (withProductInfo) AfxMessageBox(ProductInfoFailureMessage(appendResult, appendCause), MB_OK);
     }
     OpenWithShell(path);
     return 0;

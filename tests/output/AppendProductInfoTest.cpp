@@ -74,6 +74,60 @@ TEST_F(AppendProductInfoTest, AppendsTheProductInformationAfterTheOffersPages) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"Próba ajánlat.pdf", "TAL3318.pdf"}));
 }
 
+// The appendix is added as an update after the offer's own bytes, which stay exactly as they were
+// written; an offer the PDF library has to repair first is written anew with its appendix.
+TEST_F(AppendProductInfoTest, TheOffersBytesStayAndTheAppendixFollowsThem) {
+    const std::vector<BYTE> offerBytes = OfferPdf(4);
+    std::vector<BYTE> moved = offerBytes;  // its cross-reference table is not where the file says
+    const std::string text(moved.begin(), moved.end());
+    const size_t xref = text.rfind("startxref\n");
+    ASSERT_NE(xref, std::string::npos);
+    moved[xref + 10] = moved[xref + 10] == '1' ? '2' : '1';
+    const struct {
+        const char* name;
+        std::vector<BYTE> bytes;
+        bool kept;
+    } cases[] = {{"ép.pdf", offerBytes, true}, {"javított.pdf", moved, false}};
+    std::span<const BYTE> information = FindRcData(156);
+    ASSERT_EQ(WritePdfFile(PathOf("termékismertető.pdf"), information), 0);
+    const int productPages = PdfPageCount((folder / "termékismertető.pdf").string());
+    ASSERT_GT(productPages, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString offer = PathOf(c.name);
+        ASSERT_EQ(WritePdfFile(offer, c.bytes), 0);
+        ASSERT_EQ(AppendProductInfo(offer), kAppendDone);
+
+        std::ifstream in(folder / c.name, std::ios::binary);
+        const std::vector<BYTE> merged(std::istreambuf_iterator<char>(in), {});
+        ASSERT_GT(merged.size(), c.bytes.size());
+        EXPECT_EQ(std::equal(c.bytes.begin(), c.bytes.end(), merged.begin()), c.kept);
+        EXPECT_EQ(PdfPageCount(offer.GetString()), 4 + productPages);
+        EXPECT_TRUE(QpdfCheckClean(offer.GetString()));
+        EXPECT_NE(RunCommand("pdftotext -f 4 -l 4 '" + std::string(offer) + "' -").output.find("Ajanlat oldal 4"),
+                  std::string::npos);
+        EXPECT_NE(RunCommand("pdftotext -f 5 -l 5 '" + std::string(offer) + "' -").output.find("Termékismertető"),
+                  std::string::npos);
+    }
+}
+
+// An offer held in pieces, however small, makes the same file as the offer in one piece.
+TEST_F(AppendProductInfoTest, AnOfferInPiecesMakesTheSameFile) {
+    const std::vector<BYTE> offerBytes = OfferPdf(3);
+    ASSERT_EQ(AppendProductInfo(PathOf("egyben.pdf"), offerBytes), kAppendDone);
+    std::ifstream whole(folder / "egyben.pdf", std::ios::binary);
+    const std::vector<BYTE> expected(std::istreambuf_iterator<char>(whole), {});
+    for (size_t size : {size_t{1}, size_t{7}, size_t{4096}}) {
+        SCOPED_TRACE(size);
+        std::vector<std::span<const BYTE>> pieces;
+        for (size_t at = 0; at < offerBytes.size(); at += size)
+            pieces.emplace_back(offerBytes.data() + at, std::min(size, offerBytes.size() - at));
+        ASSERT_EQ(AppendProductInfo(PathOf("darabokban.pdf"), pieces), kAppendDone);
+        std::ifstream in(folder / "darabokban.pdf", std::ios::binary);
+        EXPECT_EQ(std::vector<BYTE>(std::istreambuf_iterator<char>(in), {}), expected);
+    }
+}
+
 TEST_F(AppendProductInfoTest, LeavesAnOfferItCannotReadAsItWas) {
     EXPECT_EQ(AppendProductInfo(PathOf("nincs.pdf")), kAppendInputFailed);
     EXPECT_TRUE(Files().empty());

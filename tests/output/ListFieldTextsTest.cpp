@@ -8,6 +8,7 @@
 #include "SampleOffers.h"
 #include "document/CFedlap.h"
 #include "output/FieldTextFormats.h"
+#include "output/TemplateFieldProviders.h"
 
 namespace {
 
@@ -83,6 +84,26 @@ TEST_F(ListFieldTexts, BuildingListEightBuildingsAPageThenTheTotal) {
     EXPECT_EQ(Building(1, 0, 5), "");
     int alignment = 0, weight = 0, italic = 1;
     EXPECT_EQ(g_Offer.GetSiteListFieldText(2, 1, 5, 1, alignment, weight, italic), "") << "site not in use";
+}
+
+// While a page is drawn the total row's sums are worked out once; the next page drawn, and any
+// text asked for outside a page, shows what the offer holds by then.
+TEST_F(ListFieldTexts, TheTotalRowFollowsAChangeOnTheNextPageDrawn) {
+    AddBuildings(0, 12);
+    {
+        PageFieldScope page;
+        EXPECT_EQ(Building(2, 1, 132), "780.000");
+        EXPECT_EQ(Building(2, 1, 152), "858.000");
+    }
+    g_Offer.Sites[0].Buildings[0].BuildingOwn += 5000;
+    {
+        PageFieldScope page;
+        EXPECT_EQ(Building(2, 1, 132), "785.000");
+        EXPECT_EQ(Building(2, 1, 152), "863.000");
+    }
+    g_Offer.Sites[0].Buildings[1].BuildingForeign += 3000;
+    EXPECT_EQ(Building(2, 1, 142), "81.000");
+    EXPECT_EQ(Building(2, 1, 152), "866.000");
 }
 
 TEST_F(ListFieldTexts, BuildingListStylesOnlyTheTotalCaptions) {

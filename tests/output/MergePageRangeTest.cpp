@@ -110,3 +110,22 @@ TEST_F(MergePageRangeTest, ADocumentWithoutPagesIsAFailure) {
     EXPECT_FALSE(MergePageRange("1-N"));
     EXPECT_TRUE(TargetWidths().empty());
 }
+
+// A page put after the last one comes last whatever the shape of the target's page tree.
+TEST_F(MergePageRangeTest, APageAfterTheLastComesLastInANestedPageTree) {
+    CPdfDocument nested;
+    HPDF_SetPagesConfiguration(nested.Handle(), 2);  // five pages under three page-tree nodes
+    for (int page = 1; page <= 5; ++page) HPDF_Page_SetWidth(nested.AddA4Page(false), 500.0f + 10.0f * page);
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(nested.SaveToMemory(bytes));
+    fz_context* ctx = g_MergeContext;
+    pdf_drop_document(ctx, g_MergeTargetDoc);
+    fz_stream* stream = fz_open_memory(ctx, bytes.data(), bytes.size());
+    g_MergeTargetDoc = pdf_open_document_with_stream(ctx, stream);
+    fz_drop_stream(ctx, stream);
+    ASSERT_EQ(pdf_array_len(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, g_MergeTargetDoc), "Root/Pages/Kids")), 3);
+
+    EXPECT_TRUE(MergePageRange("3,1"));
+
+    EXPECT_EQ(TargetWidths(), (std::vector<int>{510, 520, 530, 540, 550, 400, 200}));
+}

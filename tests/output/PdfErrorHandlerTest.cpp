@@ -28,4 +28,34 @@ TEST(PdfErrorHandler, RecordsTheFirstErrorAndReturnsToTheCaller) {
     std::vector<BYTE> bytes;
     EXPECT_FALSE(document.SaveToMemory(bytes));
     EXPECT_TRUE(bytes.empty());
+    std::vector<std::span<const BYTE>> pieces;
+    EXPECT_FALSE(document.SaveToPieces(pieces));
+    EXPECT_TRUE(pieces.empty());
+}
+
+// The saved document in the library's own pieces is byte for byte the document saved to memory,
+// however many pieces a document of many pages takes.
+TEST(PdfSave, ThePiecesHoldTheSameBytesAsTheCopy) {
+    const auto drawn = [](CPdfDocument& document) {
+        for (int page = 1; page <= 40; ++page) {
+            HPDF_Page pdfPage = document.AddA4Page(page % 2 == 0);
+            HPDF_Page_BeginText(pdfPage);
+            HPDF_Page_SetFontAndSize(pdfPage, document.TimesFont(false, false), 12);
+            HPDF_Page_TextOut(pdfPage, 60, 400, ("Oldal " + std::to_string(page)).c_str());
+            HPDF_Page_EndText(pdfPage);
+        }
+    };
+    CPdfDocument copied;
+    drawn(copied);
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(copied.SaveToMemory(bytes));
+    CPdfDocument held;
+    drawn(held);
+    std::vector<std::span<const BYTE>> pieces;
+    ASSERT_TRUE(held.SaveToPieces(pieces));
+
+    EXPECT_GT(pieces.size(), 1u);
+    std::vector<BYTE> joined;
+    for (std::span<const BYTE> piece : pieces) joined.insert(joined.end(), piece.begin(), piece.end());
+    EXPECT_EQ(joined, bytes);
 }

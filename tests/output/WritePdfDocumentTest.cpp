@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "FormTestSupport.h"
 #include "output/WritePdfDocument.h"
+#include "platform/core/CFile.h"
 #include "platform/testing/TestServices.h"
 
 namespace {
@@ -76,6 +78,41 @@ TEST_F(WritePdfDocumentTest, AppendsTheProductInformationOrSaysWhyNot) {
     EXPECT_EQ(WritePdfDocument(source, PathOf("ajánlat2.pdf"), Pages(2), true), 0);
     EXPECT_EQ(PdfPageCount((folder / "ajánlat2.pdf").string()), 2);
     EXPECT_EQ(doubles::Shell().Opened().size(), 2u);
+}
+
+// The offer and its product information reach the file in one write: a second opening of the file
+// would fail here, and nothing notices.
+TEST_F(WritePdfDocumentTest, WritesTheOfferWithItsProductInformationOnce) {
+    TestResources forms({{113, kPageForm}, {171, kPageForm}, {156, ProductInformation()}});
+    CFileFault secondOpen(CFileFault::open, EACCES, 1);
+
+    EXPECT_EQ(WritePdfDocument(source, PathOf("egyszer.pdf"), Pages(2), true), 0);
+
+    EXPECT_FALSE(secondOpen.Fired());
+    EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+    const std::string written = (folder / "egyszer.pdf").string();
+    EXPECT_GT(PdfPageCount(written), 2);
+    EXPECT_TRUE(QpdfCheckClean(written));
+    EXPECT_NE(RunCommand("pdftotext -f 3 -l 3 '" + written + "' -").output.find("Termékismertető"), std::string::npos);
+}
+
+// When the offer with its appendix cannot be written, the offer alone is, and the user is told
+// why it has no product information.
+TEST_F(WritePdfDocumentTest, WritesTheOfferAloneWhenTheMergedFileCannotBeWritten) {
+    TestResources forms({{113, kPageForm}, {171, kPageForm}, {156, ProductInformation()}});
+    fs::remove(folder / "egyedül.pdf");
+    doubles::MessageBoxes().ExpectExactly(
+        IDOK, "Az ajánlati PDF termékismertetővel való kiegészítése során hiba történt. (kód:4)\n\n"
+              "Nincs elég hely a lemezen.");
+    {
+        CFileFault full(CFileFault::write, ENOSPC);
+        EXPECT_EQ(WritePdfDocument(source, PathOf("egyedül.pdf"), Pages(2), true), 0);
+    }
+    const std::string written = (folder / "egyedül.pdf").string();
+    EXPECT_EQ(PdfPageCount(written), 2);
+    EXPECT_NE(RunCommand("pdftotext -f 1 -l 1 '" + written + "' -").output.find("1. oldal, összesen: 2"), std::string::npos);
+    ASSERT_EQ(doubles::Shell().Opened().size(), 1u);
+    EXPECT_EQ(doubles::Shell().Opened()[0], CString(written));
 }
 
 TEST_F(WritePdfDocumentTest, TellsTheUserWhenTheFileCannotBeWritten) {
