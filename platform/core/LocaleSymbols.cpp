@@ -1,16 +1,38 @@
 #include "platform/core/LocaleSymbols.h"
 
+#include <cstdlib>
 #include <locale>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 // Reads the environment's locale into a locale object of its own; the process locale and the
-// global C++ locale stay as they are.
+// global C++ locale stay as they are. Making that object takes long against a control's making,
+// and each numeric control asks: the answer is kept while the environment names the same locale.
 class EnvironmentLocaleSymbols : public LocaleSymbolsService {
 public:
     LocaleSymbols Get() const override {
+        std::string names;
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                                     "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                     "LC_MEASUREMENT", "LC_IDENTIFICATION", "LANG", "LOCPATH"}) {
+            const char* value = std::getenv(variable);
+            names += value ? value : "";
+            names += '\n';
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_read || names != m_names) {
+            m_symbols = Read();
+            m_names = std::move(names);
+            m_read = true;
+        }
+        return m_symbols;
+    }
+
+private:
+    static LocaleSymbols Read() {
         LocaleSymbols symbols;
         try {
             const std::locale user("");
@@ -24,6 +46,11 @@ public:
         }
         return symbols;
     }
+
+    mutable std::mutex m_mutex;
+    mutable std::string m_names;
+    mutable LocaleSymbols m_symbols;
+    mutable bool m_read = false;
 };
 
 }  // namespace

@@ -40,14 +40,16 @@ private:
 
 // A window shown is on the screen at once on the system the program was made for; the window
 // system here maps it a little later, and until then a repaint draws nothing. So the events run,
-// the person's input held back, until the screen shows the window.
-void WaitUntilOnScreen(QWidget& widget) {
+// the person's input held back, until the screen shows the window. True when the window came onto
+// the screen during the wait: it has then been painted whole as it came.
+bool WaitUntilOnScreen(QWidget& widget) {
     QWindow* window = widget.window()->windowHandle();
-    if (!window || window->isExposed()) return;
+    if (!window || window->isExposed()) return false;
     QEventLoop loop;
     const ExposeWatch watch(*window, loop);
     QTimer::singleShot(kExposeWaitMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return window->isExposed();
 }
 
 // The window whose data exchange is running: its controls' notifications are not dispatched
@@ -246,8 +248,13 @@ void CWnd::Invalidate(BOOL) {
 
 void CWnd::UpdateWindow() {
     if (!m_hWnd || !m_hWnd->widget->isVisible()) return;
-    WaitUntilOnScreen(*m_hWnd->widget);
-    m_hWnd->widget->repaint();
+    QWidget& widget = *m_hWnd->widget;
+    if (WaitUntilOnScreen(widget)) {
+        // Painted as it came onto the screen: only what has changed since is painted now.
+        QCoreApplication::sendPostedEvents(widget.window(), QEvent::UpdateRequest);
+        return;
+    }
+    widget.repaint();
 }
 
 void CWnd::SetRedraw(BOOL redraw) {

@@ -1,12 +1,17 @@
 // The main window as the user meets it: its buttons with and without "/kvx", the four tabs, the
 // declaration asked for once per run, the about box on Ctrl+F12, the exit question, the KVX box and
 // the print command that comes back from a print preview.
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
 #include <QWindow>
 
 #include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FormTestSupport.h"
 #include "ShellFixture.h"
@@ -165,6 +170,35 @@ TEST_F(MainWindow, TheWindowIsOnTheScreenBeforeTheDeclarationOpens) {
     };
     RunMainWindow([](CDialog& window) { window.EndDialog(IDCANCEL); }, declaration);
     EXPECT_TRUE(shownFirst);
+}
+
+// ... and drawn: the window, its premium and the site page it shows have been painted by then.
+TEST_F(MainWindow, TheWindowIsPaintedBeforeTheDeclarationOpens) {
+    struct Paints : QObject {
+        std::set<QObject*> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted.insert(watched);
+            return false;
+        }
+    } paints;
+    qApp->installEventFilter(&paints);
+    std::vector<std::string> unpainted;
+    const auto declaration = [&](CDialog& dialog) {
+        CWnd& main = HWND__::Of(dialog.m_hWnd->widget->parentWidget())->Target();
+        auto& tabs = static_cast<CTavrinDlg&>(main).Tabs();
+        const std::pair<const char*, CWnd*> expected[] = {
+            {"window", &main},
+            {"premium", main.GetDlgItem(main_window::kPremiumLabel)},
+            {"tabs", main.GetDlgItem(main_window::kTabControl)},
+            {"site name", tabs.GetPage(1)->GetDlgItem(site_sheet::kSiteNameId)},
+        };
+        for (const auto& [name, wnd] : expected)
+            if (!paints.painted.contains(wnd->m_hWnd->widget)) unpainted.emplace_back(name);
+        ui::Click(dialog, IDOK);
+    };
+    RunMainWindow([](CDialog& window) { window.EndDialog(IDCANCEL); }, declaration);
+    qApp->removeEventFilter(&paints);
+    EXPECT_EQ(unpainted, std::vector<std::string>{});
 }
 
 // Closing the declaration ends the program at once: no exit question, even for a changed offer.

@@ -104,6 +104,11 @@ TEST(Services, LocaleSymbolsOfTheEnvironment) {
             GTEST_SKIP() << "no Hungarian locale on this machine";
         }
         EXPECT_EQ(GetLocaleSymbols().decimalSymbol, U',');
+        EXPECT_EQ(GetLocaleSymbols().decimalSymbol, U',') << "asked again";
+    }
+    {
+        const EnvironmentLocale c("C");
+        EXPECT_EQ(GetLocaleSymbols().decimalSymbol, U'.') << "the environment's locale changed back";
     }
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), processLocale);
 }

@@ -114,18 +114,27 @@ void TabControlWidget::paintEvent(QPaintEvent* event) {
     option.tabBarSize = bar->sizeHint();
     option.selectedTabRect = bar->tabRect(bar->currentIndex());
     const qreal ratio = devicePixelRatioF();
-    const bool drawn = !m_frame.isNull() && m_frame.devicePixelRatio() == ratio && m_frameDrawn.rect == option.rect &&
-                       m_frameDrawn.state == option.state && m_frameDrawn.tabBarSize == option.tabBarSize &&
-                       m_frameDrawn.selectedTabRect == option.selectedTabRect &&
-                       m_frameDrawn.direction == option.direction && m_framePalette == option.palette.cacheKey();
-    if (!drawn) {
+    const bool same = m_frameRatio == ratio && m_frameDrawn.rect == option.rect && m_frameDrawn.state == option.state &&
+                      m_frameDrawn.tabBarSize == option.tabBarSize &&
+                      m_frameDrawn.selectedTabRect == option.selectedTabRect &&
+                      m_frameDrawn.direction == option.direction && m_framePalette == option.palette.cacheKey();
+    if (!same) {
+        // The first paint of a frame (the whole control as the window comes onto the screen, or
+        // after a change of size, tab or look) draws it straight; the next keeps it for its spots.
+        m_frame = QPixmap();
+        m_frameDrawn = option;
+        m_framePalette = option.palette.cacheKey();
+        m_frameRatio = ratio;
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+        return;
+    }
+    if (m_frame.isNull()) {
         m_frame = QPixmap(size() * ratio);
         m_frame.setDevicePixelRatio(ratio);
         m_frame.fill(Qt::transparent);
         QPainter frame(&m_frame);
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &frame, this);
-        m_frameDrawn = option;
-        m_framePalette = option.palette.cacheKey();
     }
     QPainter painter(this);
     for (const QRect& spot : event->region())

@@ -94,10 +94,12 @@ protected:
 private:
     // The frame as last drawn, and what it was drawn for. A control that changes on a page (a
     // figure following a keystroke) has the frame under it drawn again; the style draws the whole
-    // frame whatever part is asked for, so the spots are copied from the frame drawn once.
+    // frame whatever part is asked for, so the spots are copied from the frame drawn once (made
+    // at its second paint: the first, usually of the whole control, needs no copy).
     QPixmap m_frame;
     QStyleOptionTabWidgetFrame m_frameDrawn;
     qint64 m_framePalette = 0;
+    qreal m_frameRatio = 0;
 };
 
 // A date field that shows no date while it holds none (the earliest date stands for "none").

@@ -1,5 +1,6 @@
 #include "platform/gui/qt/Icons.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -7,13 +8,61 @@
 
 #include "platform/core/Resources.h"
 
+namespace {
+std::uint32_t Little(std::span<const BYTE> bytes, std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;) value = value << 8 | bytes[at + i];
+    return value;
+}
+}  // namespace
+
+QImage FirstIconPicture(std::span<const BYTE> bytes) {
+    // The directory: reserved 0, kind 1 (icon), the number of pictures, then an entry of 16 bytes
+    // for each: width, height, colours, reserved, planes, bits, size and offset of its bitmap.
+    constexpr std::size_t kDirectory = 6;
+    constexpr std::size_t kEntry = 16;
+    constexpr std::size_t kInfoHeader = 40;
+    if (bytes.size() < kDirectory + kEntry || Little(bytes, 0, 2) != 0 || Little(bytes, 2, 2) != 1 ||
+        Little(bytes, 4, 2) == 0)
+        return {};
+    const std::size_t size = Little(bytes, kDirectory + 8, 4);
+    const std::size_t offset = Little(bytes, kDirectory + 12, 4);
+    if (offset > bytes.size() || size > bytes.size() - offset || size < kInfoHeader) return {};
+    const std::span<const BYTE> bitmap = bytes.subspan(offset, size);
+    // A 32-bit uncompressed bitmap, its rows bottom up, twice the picture's height: the colours
+    // (blue, green, red, alpha) and then the one-bit mask of the transparent points.
+    const auto width = static_cast<int>(Little(bitmap, 4, 4));
+    const auto height = static_cast<int>(Little(bitmap, 8, 4)) / 2;
+    if (Little(bitmap, 0, 4) != kInfoHeader || Little(bitmap, 14, 2) != 32 || Little(bitmap, 16, 4) != 0 ||
+        width <= 0 || height <= 0 || width > 256 || height > 256)
+        return {};
+    const std::size_t colourRow = static_cast<std::size_t>(width) * 4;
+    const std::size_t maskRow = (static_cast<std::size_t>(width) + 31) / 32 * 4;
+    if (bitmap.size() < kInfoHeader + (colourRow + maskRow) * static_cast<std::size_t>(height)) return {};
+    QImage picture(width, height, QImage::Format_ARGB32);
+    bool anyAlpha = false;
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = kInfoHeader + colourRow * static_cast<std::size_t>(height - 1 - y);
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = row + static_cast<std::size_t>(x) * 4;
+            line[x] = qRgba(bitmap[at + 2], bitmap[at + 1], bitmap[at], bitmap[at + 3]);
+            anyAlpha = anyAlpha || bitmap[at + 3] != 0;
+        }
+    }
+    // Without an alpha channel the mask says what is transparent: that is left to the reader.
+    return anyAlpha ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+}
+
 HICON LoadIconResource(UINT id) {
     static std::map<UINT, std::unique_ptr<HICON__>> loaded;
     if (auto found = loaded.find(id); found != loaded.end()) return found->second.get();
     const std::span<const BYTE> bytes = FindIcon(id);
     if (bytes.empty()) return nullptr;
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) return nullptr;
+    // The common kind is read here; another goes to the toolkit's image reader, whose plugins
+    // take a noticeable part of the start to load.
+    QPixmap pixmap = QPixmap::fromImage(FirstIconPicture(bytes));
+    if (pixmap.isNull() && !pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) return nullptr;
     auto icon = std::make_unique<HICON__>(HICON__{QIcon(pixmap)});
     return loaded.emplace(id, std::move(icon)).first->second.get();
 }

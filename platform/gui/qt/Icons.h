@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+
+#include <span>
 
 #include "platform/gui/CWnd.h"
 
@@ -12,3 +15,7 @@ struct HICON__ {
 // The icon of that resource number; nullptr when the resources have none.
 HICON LoadIconResource(UINT id);
 QIcon IconOf(HICON icon);
+
+// The first picture of an icon file when it is a 32-bit bitmap (as the program's icons are), as
+// the image reader reads it; a null image for any other kind.
+QImage FirstIconPicture(std::span<const BYTE> bytes);

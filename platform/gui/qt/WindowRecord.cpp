@@ -54,7 +54,7 @@ HWND__::HWND__(QWidget* w, WindowKind k, UINT controlId, DWORD s, DWORD ex)
     : QObject(w), widget(w), kind(k), id(controlId), style(s), exStyle(ex) {
     Records()[widget] = this;
     // The widget joined its parent before it had a record: the parent looks for its id anew.
-    if (HWND__* parent = Of(widget->parent())) parent->m_onlyChildWithId.clear();
+    if (HWND__* parent = Of(widget->parent())) parent->m_childrenIndexed = false;
     widget->installEventFilter(this);
 }
 
@@ -102,24 +102,29 @@ CWnd& HWND__::Target() {
 
 HWND__* HWND__::Parent() const { return widget->isWindow() ? nullptr : Owning(widget->parentWidget()); }
 
-HWND__* HWND__::Child(int childId) {
-    if (const auto known = m_onlyChildWithId.find(childId); known != m_onlyChildWithId.end()) {
-        if (HWND__* child = known->second; child && !child->destroying) return child;
-        m_onlyChildWithId.erase(known);
-    }
-    HWND__* first = nullptr;
-    bool only = true;
+void HWND__::IndexChildren() {
+    m_childWithId.clear();
     for (QObject* object : widget->children()) {
         HWND__* child = Of(object);
-        if (!child || static_cast<int>(child->id) != childId || child->destroying) continue;
-        if (first) {
-            only = false;
-            break;
-        }
-        first = child;
+        if (!child || child->destroying) continue;
+        const auto [at, added] = m_childWithId.try_emplace(static_cast<int>(child->id), child);
+        if (!added) at->second = nullptr;
     }
-    if (first && only) m_onlyChildWithId[childId] = first;
-    return first;
+    m_childrenIndexed = true;
+}
+
+HWND__* HWND__::Child(int childId) {
+    if (!m_childrenIndexed) IndexChildren();
+    const auto known = m_childWithId.find(childId);
+    if (known == m_childWithId.end()) return nullptr;
+    if (HWND__* child = known->second; child && !child->destroying) return child;
+    // Several children with the id, or the only one being destroyed: the first in z-order that
+    // is not.
+    for (QObject* object : widget->children()) {
+        HWND__* child = Of(object);
+        if (child && static_cast<int>(child->id) == childId && !child->destroying) return child;
+    }
+    return nullptr;
 }
 
 HWND__* HWND__::OwningDialog() {
@@ -179,7 +184,7 @@ void HWND__::Deliver(QEvent* event) {
 
 bool HWND__::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget && (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved))
-        m_onlyChildWithId.clear();
+        m_childrenIndexed = false;
     if (watched != widget || event == m_passing || destroying) return false;
     return TranslateEvent(event);
 }

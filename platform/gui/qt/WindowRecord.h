@@ -106,10 +106,13 @@ private:
     };
     std::optional<PendingDefault> m_pending;
     QEvent* m_passing = nullptr;
-    // The children that Child found as the only one with their id. Dialogs ask for their controls
-    // by id on every exchange, and a page has hundreds of them; the ids of windows never change,
-    // so an answer holds until a child comes or goes (a child being destroyed is checked on use).
-    std::unordered_map<int, QPointer<HWND__>> m_onlyChildWithId;
+    // The children by their ids, each the only one with its id (null where several have it),
+    // made in one pass when Child is first asked. Dialogs ask for their controls by id on every
+    // exchange, and a page has hundreds of them; the ids of windows never change, so the index
+    // holds until a child comes or goes (a child being destroyed is checked on use).
+    void IndexChildren();
+    std::unordered_map<int, QPointer<HWND__>> m_childWithId;
+    bool m_childrenIndexed = false;
 };
 
 // The widget of a window, or nullptr.
