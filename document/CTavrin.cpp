@@ -1,7 +1,6 @@
 #include "document/CTavrin.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "document/RecordProtocol.h"
 #include "platform/core/Clock.h"
@@ -125,11 +124,10 @@ bool CTavrin::DiffersFrom(const CTavrin& other) const {
 }
 
 void CTavrin::ClearSiteSlot(int index) {
-    // Made anew where it stands: a site with its tables is large, and assigning a new one would
-    // build it once more beside the slot (every load clears all sixteen slots).
-    CTelephely& site = Sites[index];
-    std::destroy_at(&site);
-    std::construct_at(&site);  // allocates nothing
+    // Every load clears all sixteen slots: a new site, made once, is assigned, so that the slot's
+    // texts and building list keep their storage for the site read into it next.
+    static const CTelephely kNewSite;
+    Sites[index] = kNewSite;
 }
 
 void CTavrin::RemoveSite(int index) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <tuple>
 
 #include "document/ActivityTable.h"
 #include "document/CBoraszat.h"
@@ -17,14 +18,19 @@
 namespace {
 
 // Choices of one record: the members (one or a row of them), the first and last index of their
-// list, and the value that means "not chosen".
-template <class Record>
+// list, and the value that means "not chosen". A record's lists are kept in a tuple, so that the
+// check of every building and row of a large offer runs without a call per list.
+template <class Members>
 struct ChoiceList {
-    std::span<int> (*members)(Record&);
+    Members members;
     int first;
     int last;
     int notChosen = 0;
 };
+template <class Members>
+ChoiceList(Members, int, int) -> ChoiceList<Members>;
+template <class Members>
+ChoiceList(Members, int, int, int) -> ChoiceList<Members>;
 
 #define ONE(member) [](auto& r) { return std::span<int>(&r.member, 1); }
 #define ROW(member) [](auto& r) { return std::span<int>(r.member); }
@@ -36,83 +42,83 @@ constexpr int LastIndexOf(const Table& table) {
 
 constexpr int kLastLiabilityLimit = LastIndexOf(g_LiabilityLimitTextTable);
 
-const ChoiceList<CTavrin> kOfferChoices[] = {
-    {ONE(ContractKind), 0, 1},
-    {ONE(SalutationTitle), 0, LastIndexOf(g_SalutationTextTable)},
-    {ONE(BusinessPolicyDiscount), 0, LastIndexOf(g_BusinessPolicyDiscountTable)},
+const std::tuple kOfferChoices{
+    ChoiceList{ONE(ContractKind), 0, 1},
+    ChoiceList{ONE(SalutationTitle), 0, LastIndexOf(g_SalutationTextTable)},
+    ChoiceList{ONE(BusinessPolicyDiscount), 0, LastIndexOf(g_BusinessPolicyDiscountTable)},
 };
 
 // A liability limit of the offer page is "not chosen" as its list's -1.
-const ChoiceList<CAjanlat> kHeaderChoices[] = {
-    {ONE(GlassCoverKind), 0, 1},
-    {ONE(GlassLimitChoice), 0, LastIndexOf(g_GlassLimitTable)},
-    {ONE(InterruptionPeriodChoice), 0, LastIndexOf(g_InterruptionPeriodTextTable)},
-    {ONE(LiabilityDeductibleChoice), 0, LastIndexOf(g_LiabilityDeductibleFactorTable)},
-    {ONE(GeneralLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
-    {ONE(EmployerLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
-    {ONE(ProductLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
-    {ONE(LoyaltyDiscountChoice), 0, LastIndexOf(g_LoyaltyDiscountTable)},
-    {ONE(AgentDiscountChoice), 0, LastIndexOf(g_AgentDiscountTable)},
-    {ONE(RiskDiscountChoice), 0, LastIndexOf(g_RiskDiscountTable)},
-    {ONE(DirectDebitDiscountChoice), 0, LastIndexOf(g_DirectDebitDiscountTable)},
-    {ONE(QuantityDiscountChoice), 0, LastIndexOf(g_QuantityDiscountTable)},
-    {ONE(PriorityTradeDiscountChoice), 0, LastIndexOf(g_PriorityTradeDiscountTable)},
-    {ONE(TermKind), 0, 1},
-    {ONE(PaymentMethod), 0, 2},
-    {ONE(PaymentFrequency), 0, LastIndexOf(g_PaymentFrequencyTextTable)},
-    {ONE(PaymentRule), 0, 2},
-    {ONE(SolarInterruption.PeriodIndex), 0, LastIndexOf(g_SolarInterruptionPeriodTable)},
-    {ONE(SolarInterruption.CoverKind), 0, LastIndexOf(g_SolarCoverKindTable)},
+const std::tuple kHeaderChoices{
+    ChoiceList{ONE(GlassCoverKind), 0, 1},
+    ChoiceList{ONE(GlassLimitChoice), 0, LastIndexOf(g_GlassLimitTable)},
+    ChoiceList{ONE(InterruptionPeriodChoice), 0, LastIndexOf(g_InterruptionPeriodTextTable)},
+    ChoiceList{ONE(LiabilityDeductibleChoice), 0, LastIndexOf(g_LiabilityDeductibleFactorTable)},
+    ChoiceList{ONE(GeneralLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
+    ChoiceList{ONE(EmployerLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
+    ChoiceList{ONE(ProductLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
+    ChoiceList{ONE(LoyaltyDiscountChoice), 0, LastIndexOf(g_LoyaltyDiscountTable)},
+    ChoiceList{ONE(AgentDiscountChoice), 0, LastIndexOf(g_AgentDiscountTable)},
+    ChoiceList{ONE(RiskDiscountChoice), 0, LastIndexOf(g_RiskDiscountTable)},
+    ChoiceList{ONE(DirectDebitDiscountChoice), 0, LastIndexOf(g_DirectDebitDiscountTable)},
+    ChoiceList{ONE(QuantityDiscountChoice), 0, LastIndexOf(g_QuantityDiscountTable)},
+    ChoiceList{ONE(PriorityTradeDiscountChoice), 0, LastIndexOf(g_PriorityTradeDiscountTable)},
+    ChoiceList{ONE(TermKind), 0, 1},
+    ChoiceList{ONE(PaymentMethod), 0, 2},
+    ChoiceList{ONE(PaymentFrequency), 0, LastIndexOf(g_PaymentFrequencyTextTable)},
+    ChoiceList{ONE(PaymentRule), 0, 2},
+    ChoiceList{ONE(SolarInterruption.PeriodIndex), 0, LastIndexOf(g_SolarInterruptionPeriodTable)},
+    ChoiceList{ONE(SolarInterruption.CoverKind), 0, LastIndexOf(g_SolarCoverKindTable)},
 };
 
 // A site without an activity has the activity -1.
-const ChoiceList<CTelephely> kSiteChoices[] = {
-    {ONE(ActivityIndex), -1, kActivityRowCount - 1, -1},
-    {ONE(BuildingValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
-    {ONE(MachineryValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
-    {ROW(ComputerKind), 0, 2},
-    {ONE(BuildingProvision), 0, LastIndexOf(g_ValueProvisionTable)},
-    {ONE(MachineryProvision), 0, LastIndexOf(g_ValueProvisionTable)},
-    {ONE(PropertyDeductible), 0, LastIndexOf(g_DeductibleTexts)},
-    {ONE(BurglaryDeductible), 0, LastIndexOf(g_DeductibleTexts)},
-    {ONE(BurglaryLocation), 0, 1},
-    {ONE(FirstRiskShare), 0, LastIndexOf(g_FirstRiskPercentTexts)},
-    {ROW(EquipmentCategory), 0, LastIndexOf(g_EquipmentRateTable)},
-    {ONE(EquipmentDeductible), 0, LastIndexOf(g_EquipmentDeductibleFactorTable)},
-    {ROW(GlassKind), 0, LastIndexOf(g_GlassKindNames)},
-    {ROW(DataRecovery.RowCover), 0, 2},
-    {ROW(DataRecovery.RowPieces), 0, CAdatmentes::kMaxPieces},
-    {ONE(Winery.LimitIndex), 0, LastIndexOf(g_WineryLimitTable)},
-    {ONE(Solar.PctDeductibleChoice), 0, LastIndexOf(g_SolarPctDeductibleTable)},
-    {ONE(Solar.FixedDeductibleChoice), 0, LastIndexOf(g_SolarFixedDeductibleTable)},
-    {ROW(Solar.Limits), 0, 2},
+const std::tuple kSiteChoices{
+    ChoiceList{ONE(ActivityIndex), -1, kActivityRowCount - 1, -1},
+    ChoiceList{ONE(BuildingValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
+    ChoiceList{ONE(MachineryValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
+    ChoiceList{ROW(ComputerKind), 0, 2},
+    ChoiceList{ONE(BuildingProvision), 0, LastIndexOf(g_ValueProvisionTable)},
+    ChoiceList{ONE(MachineryProvision), 0, LastIndexOf(g_ValueProvisionTable)},
+    ChoiceList{ONE(PropertyDeductible), 0, LastIndexOf(g_DeductibleTexts)},
+    ChoiceList{ONE(BurglaryDeductible), 0, LastIndexOf(g_DeductibleTexts)},
+    ChoiceList{ONE(BurglaryLocation), 0, 1},
+    ChoiceList{ONE(FirstRiskShare), 0, LastIndexOf(g_FirstRiskPercentTexts)},
+    ChoiceList{ROW(EquipmentCategory), 0, LastIndexOf(g_EquipmentRateTable)},
+    ChoiceList{ONE(EquipmentDeductible), 0, LastIndexOf(g_EquipmentDeductibleFactorTable)},
+    ChoiceList{ROW(GlassKind), 0, LastIndexOf(g_GlassKindNames)},
+    ChoiceList{ROW(DataRecovery.RowCover), 0, 2},
+    ChoiceList{ROW(DataRecovery.RowPieces), 0, CAdatmentes::kMaxPieces},
+    ChoiceList{ONE(Winery.LimitIndex), 0, LastIndexOf(g_WineryLimitTable)},
+    ChoiceList{ONE(Solar.PctDeductibleChoice), 0, LastIndexOf(g_SolarPctDeductibleTable)},
+    ChoiceList{ONE(Solar.FixedDeductibleChoice), 0, LastIndexOf(g_SolarFixedDeductibleTable)},
+    ChoiceList{ROW(Solar.Limits), 0, 2},
 };
 
-const ChoiceList<CEpuletjellemzok> kBuildingChoices[] = {
-    {ONE(StructureChoice), 0, LastIndexOf(g_WallMaterialNames)},
-    {ONE(PermanentlyOccupied), 0, LastIndexOf(g_YesNoTexts)},
+const std::tuple kBuildingChoices{
+    ChoiceList{ONE(StructureChoice), 0, LastIndexOf(g_WallMaterialNames)},
+    ChoiceList{ONE(PermanentlyOccupied), 0, LastIndexOf(g_YesNoTexts)},
 };
 
-const ChoiceList<EquipmentRow> kEquipmentRowChoices[] = {
-    {ONE(Category), 0, LastIndexOf(g_EquipmentRateTable)},
+const std::tuple kEquipmentRowChoices{
+    ChoiceList{ONE(Category), 0, LastIndexOf(g_EquipmentRateTable)},
 };
 
 // The amounts the pages take in their numeric edits: sums insured, limits, turnovers, areas and
 // unit prices, at most nine digits.
 constexpr int kMaxAmount = 999'999'999;
 
-const ChoiceList<CTavrin> kOfferAmounts[] = {
-    {ONE(LoanAmount), 0, kMaxAmount},
-    {ONE(ClaimAmount1), 0, kMaxAmount},
-    {ONE(ClaimAmount2), 0, kMaxAmount},
-    {ONE(ClaimAmount3), 0, kMaxAmount},
+const std::tuple kOfferAmounts{
+    ChoiceList{ONE(LoanAmount), 0, kMaxAmount},
+    ChoiceList{ONE(ClaimAmount1), 0, kMaxAmount},
+    ChoiceList{ONE(ClaimAmount2), 0, kMaxAmount},
+    ChoiceList{ONE(ClaimAmount3), 0, kMaxAmount},
 };
 
-const ChoiceList<CAjanlat> kHeaderAmounts[] = {
-    {ONE(CourierRobberySum), 0, kMaxAmount}, {ONE(InterruptionBasis), 0, kMaxAmount},
-    {ONE(TransitValue1), 0, kMaxAmount},     {ONE(TransitValue2), 0, kMaxAmount},
-    {ONE(TransitValue3), 0, kMaxAmount},     {ONE(Turnover), 0, kMaxAmount},
-    {ONE(EmployeeCount), 0, kMaxAmount},     {ONE(PupilCount), 0, kMaxAmount},
+const std::tuple kHeaderAmounts{
+    ChoiceList{ONE(CourierRobberySum), 0, kMaxAmount}, ChoiceList{ONE(InterruptionBasis), 0, kMaxAmount},
+    ChoiceList{ONE(TransitValue1), 0, kMaxAmount},     ChoiceList{ONE(TransitValue2), 0, kMaxAmount},
+    ChoiceList{ONE(TransitValue3), 0, kMaxAmount},     ChoiceList{ONE(Turnover), 0, kMaxAmount},
+    ChoiceList{ONE(EmployeeCount), 0, kMaxAmount},     ChoiceList{ONE(PupilCount), 0, kMaxAmount},
 };
 
 // The eight property sums, which a site, a further building and a row of the base-data table hold
@@ -125,18 +131,18 @@ void ResetPropertySums(Record& record) {
         if (record.*sum < 0 || record.*sum > kMaxAmount) record.*sum = 0;
 }
 
-const ChoiceList<CTelephely> kSiteAmounts[] = {
-    {ROW(EquipmentSum), 0, kMaxAmount},     {ROW(ComputerSum), 0, kMaxAmount},
-    {ROW(GlassUnitPrice), 0, kMaxAmount},   {ROW(GlassArea), 0, kMaxAmount},
-    {ONE(Solar.SumInsured), 0, kMaxAmount}, {ONE(Winery.Amount), 0, kMaxAmount},
+const std::tuple kSiteAmounts{
+    ChoiceList{ROW(EquipmentSum), 0, kMaxAmount},     ChoiceList{ROW(ComputerSum), 0, kMaxAmount},
+    ChoiceList{ROW(GlassUnitPrice), 0, kMaxAmount},   ChoiceList{ROW(GlassArea), 0, kMaxAmount},
+    ChoiceList{ONE(Solar.SumInsured), 0, kMaxAmount}, ChoiceList{ONE(Winery.Amount), 0, kMaxAmount},
 };
 
-const ChoiceList<CEpuletjellemzok> kBuildingFeatureAmounts[] = {
-    {ONE(FloorArea), 0, kMaxAmount},
+const std::tuple kBuildingFeatureAmounts{
+    ChoiceList{ONE(FloorArea), 0, kMaxAmount},
 };
 
-const ChoiceList<EquipmentRow> kEquipmentRowAmounts[] = {
-    {ONE(SumInsured), 0, kMaxAmount},
+const std::tuple kEquipmentRowAmounts{
+    ChoiceList{ONE(SumInsured), 0, kMaxAmount},
 };
 
 #undef ONE
@@ -165,11 +171,17 @@ void ResetNonFiniteNumbers(CInkasszo& mandate) {
         if (!std::isfinite(*amount)) *amount = 0.0;
 }
 
-template <class Record, class Lists>
-void ResetOutsideLists(Record& record, const Lists& lists) {
-    for (const ChoiceList<Record>& list : lists)
-        for (int& choice : list.members(record))
-            if (choice < list.first || choice > list.last) choice = list.notChosen;
+template <class Record, class... Members>
+void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>& lists) {
+    std::apply(
+        [&record](const auto&... list) {
+            const auto resetOutside = [&record](const auto& one) {
+                for (int& choice : one.members(record))
+                    if (choice < one.first || choice > one.last) choice = one.notChosen;
+            };
+            (resetOutside(list), ...);
+        },
+        lists);
 }
 
 }  // namespace

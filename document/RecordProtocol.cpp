@@ -12,11 +12,8 @@ bool DatesDiffer(const COleDateTime& a, const COleDateTime& b) {
 
 int LoadVersion() { return g_Offer.LoadVersion; }
 
-void Exchange(CArchive& ar, CString& text) {
-    if (ar.IsLoading()) {
-        ar >> text;
-        return;
-    }
+// The text is written whatever the check notes: the save itself decides on a refused text.
+void StoreText(CArchive& ar, const CString& text) {
     StorableTextCheck::Note(text);
     ar << text;
 }

@@ -43,7 +43,9 @@ int CountDifferences(const Record& a, const Record& b, Member Record::*... membe
 // One item of a block: written when the archive stores, read when it loads.
 inline void Exchange(CArchive& ar, int& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
 inline void Exchange(CArchive& ar, double& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
-void Exchange(CArchive& ar, CString& text);
+// Stores a text, noted first by the StorableTextCheck that lives (below).
+void StoreText(CArchive& ar, const CString& text);
+inline void Exchange(CArchive& ar, CString& text) { ar.IsStoring() ? StoreText(ar, text) : void(ar >> text); }
 inline void Exchange(CArchive& ar, COleDateTime& date) { ar.IsStoring() ? void(ar << date) : void(ar >> date); }
 
 template <class Record>

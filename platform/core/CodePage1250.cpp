@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -55,12 +57,32 @@ const ForwardMap& Forward() {
 }
 
 // Converts the bytes into to, which has room for three bytes per byte and one more; the end of
-// the text written. One pass without a branch: each entry's four bytes are copied and the next
-// entry starts after the bytes of this one.
+// the text written. Eight bytes are looked at together: the ASCII bytes before the first byte
+// above 0x7F are copied as they are, in one word, and only the byte above takes the table. A
+// table entry's four bytes are copied as one word too, and the next byte goes after its own.
 char* ConvertToUtf8(std::string_view bytes, char* to) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     const ForwardMap& map = Forward();
-    for (const char c : bytes) {
-        const Utf8OfByte& entry = map.entries[static_cast<unsigned char>(c)];
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    while (from != end) {
+        if (end - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, 8);
+            const std::uint64_t high = word & kHighBits;
+            // The copy fits: eight bytes and more are left, hence room for 25 at least.
+            std::memcpy(to, from, 8);
+            if (high == 0) {
+                to += 8;
+                from += 8;
+                continue;
+            }
+            const int asciiBytes = (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                               : std::countl_zero(high)) / 8;
+            to += asciiBytes;
+            from += asciiBytes;
+        }
+        const Utf8OfByte& entry = map.entries[static_cast<unsigned char>(*from++)];
         std::memcpy(to, entry.bytes, 4);
         to += entry.length;
     }

@@ -94,6 +94,34 @@ TEST(CodePage1250, EveryByteRoundTrips) {
     EXPECT_EQ(cp1250::ToUtf8("\x81\x83\x88\x90\x98"), "\u0081\u0083\u0088\u0090\u0098");
 }
 
+// Runs of ASCII are taken several bytes at a time: every byte above them, wherever it stands in
+// a run, at either end or between two, converts as it does alone, in short and long texts alike.
+TEST(CodePage1250, TextsConvertByteForByteWhereverTheirLettersStand) {
+    const auto expected = [](const std::string& bytes) {
+        std::string text;
+        for (const char byte : bytes) text += cp1250::ToUtf8(std::string(1, byte));
+        return text;
+    };
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b);
+    EXPECT_EQ(cp1250::ToUtf8(everyByte), expected(everyByte));
+    EXPECT_EQ(cp1250::ToUtf8(everyByte + everyByte), expected(everyByte + everyByte));
+    std::string reused = "előző szöveg, hosszabb";
+    for (const int length : {1, 7, 8, 9, 15, 16, 17, 24, 255, 256, 257, 300}) {
+        for (const char letter : {'\xF5', '\x80', '\xE1'}) {  // ő, € and á: two and three bytes
+            for (int at = 0; at < length; ++at) {
+                std::string bytes(static_cast<size_t>(length), 'k');
+                bytes[static_cast<size_t>(at)] = letter;
+                if (at + 3 < length) bytes[static_cast<size_t>(at + 3)] = letter;
+                SCOPED_TRACE(::testing::Message() << length << " bytes, letter at " << at);
+                cp1250::ToUtf8(bytes, reused);
+                ASSERT_EQ(reused, expected(bytes));
+            }
+        }
+    }
+    EXPECT_EQ(cp1250::ToUtf8(cp1250::FromUtf8("Hűtőkamra kompresszorral, Győr")), "Hűtőkamra kompresszorral, Győr");
+}
+
 TEST(CodePage1250, UnstorableCharactersAreReported) {
     EXPECT_TRUE(CString("Árvíztűrő – „idézet”").CanEncodeCp1250());
     EXPECT_FALSE(CString("ñandú").CanEncodeCp1250());          // ñ is not in the code page
