@@ -46,7 +46,9 @@ class LoadOverOffer : public OfferFileTest {
 protected:
     void SetUp() override {
         OfferFileTest::SetUp();
-        m_path = (fs::path(CORVA_TEST_OUTPUT_DIR) / "LoadOverOffer.tvd").string();
+        // One file per test: the tests run side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_path = (fs::path(CORVA_TEST_OUTPUT_DIR) / ("LoadOverOffer-" + test + ".tvd")).string();
     }
     void TearDown() override {
         fs::remove(m_path);
