@@ -21,6 +21,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/ModalLoop.h"
+#include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowGeometry.h"
@@ -250,7 +251,7 @@ void CDialog::RestoreControlsAsMade(std::span<const int> listsFilledByDialog) {
         } else {
             if (std::ranges::find(listsFilledByDialog, control.id) == listsFilledByDialog.end()) RestoreItems(hwnd, control);
             if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable() && button->isChecked())
-                button->setChecked(false);
+                SetButtonChecked(*button, false);
             RestoreCaption(hwnd, text);
         }
         hwnd->style = control.style;
