@@ -234,7 +234,7 @@ void RestoreEdit(HWND hwnd, const DialogControl& control, const QString& text) {
 
 }  // namespace
 
-void CDialog::RestoreControlsAsMade(std::span<const int> listsFilledByDialog) {
+void CDialog::RestoreControlsAsMade(std::span<const int> listsFilledByDialog, std::span<const int> labelsWrittenByDialog) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
     if (!dialogTemplate || !m_hWnd) return;
     const size_t count = std::min(dialogTemplate->controls.size(), m_state->made.size());
@@ -252,7 +252,8 @@ void CDialog::RestoreControlsAsMade(std::span<const int> listsFilledByDialog) {
             if (std::ranges::find(listsFilledByDialog, control.id) == listsFilledByDialog.end()) RestoreItems(hwnd, control);
             if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable() && button->isChecked())
                 SetButtonChecked(*button, false);
-            RestoreCaption(hwnd, text);
+            if (hwnd->kind != WindowKind::Static || !std::ranges::binary_search(labelsWrittenByDialog, control.id))
+                RestoreCaption(hwnd, text);
         }
         hwnd->style = control.style;
         hwnd->exStyle = control.exStyle;
