@@ -3,9 +3,11 @@
 // equipment and glass rows, empty amounts, the controls made at run time beside the template's,
 // the multiplier buttons' texts, the cash multiplier's box, and the first showing of the page.
 // Everything the page reads of the offer is its own site's, whichever tab is selected.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "app/controls/CQVNEdit.h"
 #include "document/CBoraszat.h"
@@ -161,13 +163,19 @@ BOOL CDlgTelephely::OnInitDialog() {
 // copy back as the page was made, scrolled to the top, then the steps of its initialisation
 // again, so that it is what a page made now for its site would be.
 void CDlgTelephely::Renew() {
+    // The cover rows' labels: every exchange with a site writes each of them, the first one the
+    // load runs included, so they keep their texts until then.
+    std::vector<int> coverLabels;
+    if (m_ExchangeTexts)
+        for (const SiteLabelText& label : m_ExchangeTexts->Labels) coverLabels.push_back(label.Id);
+    std::ranges::sort(coverLabels);
     m_Fields = SiteSheetFields{};
     m_RowsClearing = 0;
     m_HeldShowing.reset();
     m_ExchangeTexts.reset();
     m_PostalLookup.Disarm();
     m_WaitingForSite = true;
-    RestoreControlsAsMade(kFilledLists);
+    RestoreControlsAsMade(kFilledLists, coverLabels);
     m_ScrollForm.position = 0;
     SetScrollPos(SB_VERT, 0, TRUE);
     // 1.

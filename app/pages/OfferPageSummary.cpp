@@ -4,9 +4,11 @@
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/OfferPageIds.h"
 #include "app/shell/MainWindowIds.h"
+#include "document/CEquipmentTable.h"
 #include "document/CTavrin.h"
 #include "engine/PageValues.h"
 #include "engine/PagePremiums.h"
+#include "engine/SiteSums.h"
 
 using namespace offer_page;
 
@@ -18,6 +20,10 @@ OfferPagePremiums CDlgAjanlat::PriceWithPageValues() {
 }
 
 OfferPagePremiums CDlgAjanlat::PriceOffer(CTavrin& offer) {
+    // One answer: the sums of all sites that band the site premiums, and which sites' table rows
+    // count, are worked out once for all its questions (none of them changes a site's sums).
+    const BandingSumsScope bandingSums(offer);
+    const CEquipmentTable::RowValidityScope tableRows;
     OfferPagePremiums p;
     p.Property = offer.SumSitePropertyPremiums();
     p.Burglary = offer.SumSiteBurglaryPremiums();

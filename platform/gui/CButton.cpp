@@ -78,10 +78,11 @@ int CButton::GetCheck() const {
 
 void CButton::SetCheck(int check) {
     if (auto* box = WidgetOf<QCheckBox>(m_hWnd)) {
-        box->setCheckState(check == BST_INDETERMINATE ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked);
+        if (check == BST_UNCHECKED && box->checkState() == Qt::Checked) SetButtonChecked(*box, false);
+        else box->setCheckState(check == BST_INDETERMINATE ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked);
         return;
     }
-    if (auto* button = WidgetOf<QAbstractButton>(m_hWnd); button && button->isCheckable()) button->setChecked(check != 0);
+    if (auto* button = WidgetOf<QAbstractButton>(m_hWnd); button && button->isCheckable()) SetButtonChecked(*button, check != 0);
 }
 
 HICON CButton::SetIcon(HICON icon) {

@@ -21,6 +21,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/ModalLoop.h"
+#include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowGeometry.h"
@@ -34,6 +35,10 @@ struct CDialog::State {
     DialogBaseUnits base{7, 14};
     // The template's controls as they were made, one for each of its lines (null once destroyed).
     std::vector<QPointer<HWND__>> made;
+    // The template's texts, and as a label shows them (without "&" marks), one for each line;
+    // worked out when the controls are first restored, for every restoring after.
+    std::vector<QString> madeTexts;
+    std::vector<QString> madeLabelTexts;
 };
 
 namespace {
@@ -201,11 +206,11 @@ void RestoreItems(HWND hwnd, const DialogControl& control) {
 
 // The caption, set only where the control shows another: a label or button given its own text
 // again would be redrawn for nothing.
-void RestoreCaption(HWND hwnd, const QString& text) {
+void RestoreCaption(HWND hwnd, const QString& text, const QString& labelText) {
     QWidget* widget = hwnd->widget;
     if (hwnd->kind == WindowKind::Static) {
         if (auto* label = qobject_cast<QLabel*>(widget))
-            if (label->text() == (hwnd->style & SS_NOPREFIX ? text : WithoutMnemonics(text))) return;
+            if (label->text() == (hwnd->style & SS_NOPREFIX ? text : labelText)) return;
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         if (group->title() == text) return;
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -233,29 +238,40 @@ void RestoreEdit(HWND hwnd, const DialogControl& control, const QString& text) {
 
 }  // namespace
 
-void CDialog::RestoreControlsAsMade(std::span<const int> listsFilledByDialog) {
+void CDialog::RestoreControlsAsMade(std::span<const int> listsFilledByDialog, std::span<const int> labelsWrittenByDialog) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
     if (!dialogTemplate || !m_hWnd) return;
     const size_t count = std::min(dialogTemplate->controls.size(), m_state->made.size());
+    if (m_state->madeTexts.size() != count) {
+        m_state->madeTexts.clear();
+        m_state->madeLabelTexts.clear();
+        for (size_t index = 0; index < count; ++index) {
+            const std::string_view made = dialogTemplate->controls[index].text;
+            m_state->madeTexts.push_back(QString::fromUtf8(made.data(), static_cast<qsizetype>(made.size())));
+            m_state->madeLabelTexts.push_back(WithoutMnemonics(m_state->madeTexts.back()));
+        }
+    }
     for (size_t index = 0; index < count; ++index) {
         const DialogControl& control = dialogTemplate->controls[index];
         HWND hwnd = m_state->made[index];
         if (!hwnd || hwnd->destroying) continue;
         QWidget* widget = hwnd->widget;
         const QSignalBlocker block(widget);
-        const QString text = QString::fromUtf8(control.text.data(), static_cast<int>(control.text.size()));
+        const QString& text = m_state->madeTexts[index];
         PlaceWindow(hwnd, DialogRectToPixels(control.x, control.y, control.cx, control.cy, m_state->base));
         if (hwnd->kind == WindowKind::Edit) {
             RestoreEdit(hwnd, control, text);
         } else {
             if (std::ranges::find(listsFilledByDialog, control.id) == listsFilledByDialog.end()) RestoreItems(hwnd, control);
             if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable() && button->isChecked())
-                button->setChecked(false);
-            RestoreCaption(hwnd, text);
+                SetButtonChecked(*button, false);
+            if (hwnd->kind != WindowKind::Static || !std::ranges::binary_search(labelsWrittenByDialog, control.id))
+                RestoreCaption(hwnd, text, m_state->madeLabelTexts[index]);
         }
         hwnd->style = control.style;
         hwnd->exStyle = control.exStyle;
-        widget->setEnabled(!control.IsDisabled());
+        // Enabled or disabled as made; a control already so is left alone.
+        if (widget->testAttribute(Qt::WA_ForceDisabled) != control.IsDisabled()) widget->setEnabled(!control.IsDisabled());
         widget->setVisible(control.IsVisible());
     }
 }

@@ -41,8 +41,9 @@ public:
     // enabled and shown as the template has them, unticked, with the template's items only, an
     // edit with its read-only style and its caret at the start. Announces nothing; what the
     // program did to the controls beyond the template is the program's to redo. The lists the
-    // dialog fills itself right after keep their items for it to compare.
-    void RestoreControlsAsMade(std::span<const int> listsFilledByDialog = {});
+    // dialog fills itself right after keep their items for it to compare, and the labels whose text
+    // it writes right after (ids in ascending order) keep their text for it to compare.
+    void RestoreControlsAsMade(std::span<const int> listsFilledByDialog = {}, std::span<const int> labelsWrittenByDialog = {});
 
     // For the modal loop: whether EndDialog ran, and with which result.
     bool HasEnded() const;

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include <QVariant>
 #include <QWidget>
 
 #include "platform/core/CException.h"
@@ -20,10 +19,6 @@
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
-
-// What DDX_Text gave an edit that could not hold all of it, and what the edit held of it.
-const char* const kGivenTextProperty = "corvaGivenText";
-const char* const kHeldTextProperty = "corvaHeldText";
 
 bool OnlyBlanksFrom(const char* rest) {
     while (*rest == ' ' || *rest == '\t') ++rest;
@@ -139,18 +134,15 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
     HWND hwnd = dx->PrepareEditCtrl(id);
     if (!hwnd) return;
     CWnd* control = CWnd::FromHandle(hwnd);
-    QWidget* widget = hwnd->widget;
     if (dx->m_bSaveAndValidate) {
         value = control->GetWindowText();
-        const QVariant given = widget->property(kGivenTextProperty);
-        if (given.isValid() && widget->property(kHeldTextProperty).toString() == ToQt(value)) value = FromQt(given.toString());
+        if (hwnd->cutText && hwnd->cutText->held == value) value = hwnd->cutText->given;
         return;
     }
     control->SetWindowText(value);
     const CString held = control->GetWindowText();
-    const bool cut = held != value;
-    widget->setProperty(kGivenTextProperty, cut ? QVariant(ToQt(value)) : QVariant());
-    widget->setProperty(kHeldTextProperty, cut ? QVariant(ToQt(held)) : QVariant());
+    if (held != value) hwnd->cutText = HWND__::CutText{value, held};
+    else hwnd->cutText.reset();
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value) {

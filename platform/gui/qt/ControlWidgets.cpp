@@ -1,6 +1,8 @@
 #include "platform/gui/qt/ControlWidgets.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +10,42 @@
 #include <QStylePainter>
 
 #include "platform/gui/qt/WindowRecord.h"
+
+namespace {
+
+// Reaches the button's own reaction to a new check state (a check box publishes its state there).
+struct CheckStateAccess : QAbstractButton {
+    using QAbstractButton::checkStateSet;
+};
+
+bool IsPartlyChecked(const QAbstractButton& button) {
+    const auto* box = qobject_cast<const QCheckBox*>(&button);
+    return box && box->checkState() == Qt::PartiallyChecked;
+}
+
+}  // namespace
+
+void SetButtonChecked(QAbstractButton& button, bool checked) {
+    if (checked || !button.isCheckable() || !button.isChecked() || button.autoExclusive() || button.group() ||
+        IsPartlyChecked(button)) {
+        button.setChecked(checked);
+        return;
+    }
+    // Taking the button's checkability away and back drops its check without the search; the
+    // rest is what setChecked does after the change.
+    button.setCheckable(false);
+    button.setCheckable(true);
+    QPointer<QAbstractButton> alive(&button);
+    (button.*static_cast<void (QAbstractButton::*)()>(&CheckStateAccess::checkStateSet))();
+    if (!alive) return;
+    button.update();
+    emit button.toggled(false);
+    if (!alive) return;
+    QAccessible::State state;
+    state.checked = true;
+    QAccessibleStateChangeEvent event(&button, state);
+    QAccessible::updateAccessibility(&event);
+}
 
 void ButtonWidget::nextCheckState() {
     if (!isCheckable() || m_autoCheck) QPushButton::nextCheckState();
@@ -52,7 +90,7 @@ void RadioWidget::nextCheckState() {
     auto last = at + 1;
     while (last != siblings.end() && !((*last)->style & WS_GROUP)) ++last;
     for (auto it = first; it != last; ++it)
-        if (auto* radio = dynamic_cast<RadioWidget*>((*it)->widget); radio && radio != this) radio->setChecked(false);
+        if (auto* radio = dynamic_cast<RadioWidget*>((*it)->widget); radio && radio != this) SetButtonChecked(*radio, false);
 }
 
 void ComboBoxWidget::showPopup() {

@@ -15,6 +15,12 @@
 
 #include "platform/core/AfxTypes.h"
 
+// The button checked or not, with every effect of QAbstractButton::setChecked (the repaint, the
+// toggled and state signals, the assistive tools' state event). Unchecking a button that belongs
+// to no exclusive group skips the toolkit's search of all the parent's buttons for the group's
+// checked one: a page of several hundred controls made it the dearest part of setting a tick.
+void SetButtonChecked(QAbstractButton& button, bool checked);
+
 // A push button, or a push-like check box or radio button.
 class ButtonWidget : public QPushButton {
 public:

@@ -12,8 +12,6 @@
 #include "platform/gui/qt/WindowText.h"
 
 namespace {
-const char* const kLimitProperty = "corvaTextLimit";
-
 bool IsTextControl(HWND hwnd) {
     return hwnd->kind == WindowKind::Edit || hwnd->kind == WindowKind::RichEdit ||
            (hwnd->kind == WindowKind::ComboBox && static_cast<QComboBox*>(hwnd->widget)->isEditable());
@@ -74,9 +72,9 @@ void SendToParentDialog(HWND hwnd, UINT message, WPARAM wParam) {
 }
 }  // namespace
 
-void SetTextLimit(HWND hwnd, int limit) { hwnd->widget->setProperty(kLimitProperty, limit); }
+void SetTextLimit(HWND hwnd, int limit) { hwnd->textLimit = limit; }
 
-int TextLimit(HWND hwnd) { return hwnd->widget->property(kLimitProperty).toInt(); }
+int TextLimit(HWND hwnd) { return hwnd->textLimit; }
 
 int TextLength(HWND hwnd) { return WindowText(hwnd).GetLength(); }
 

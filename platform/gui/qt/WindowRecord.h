@@ -94,6 +94,16 @@ struct HWND__ : public QObject {
     // them); kept here so that reading it back, as a page does for each figure it may show anew,
     // takes no conversion.
     CString caption;
+    // An edit's limit of characters (0: none), and what DDX_Text gave an edit that could not hold
+    // all of it with what the edit held of it. Kept here, not as the widget's dynamic properties:
+    // a page's every exchange sets them, and a property by name is looked for among all the
+    // widget class's own first.
+    int textLimit = 0;
+    struct CutText {
+        CString given;
+        CString held;
+    };
+    std::optional<CutText> cutText;
     std::optional<CFont> font;
     std::unique_ptr<CMenu> systemMenu;
 
