@@ -71,6 +71,7 @@ std::function<bool(QWidget*)> TypedNameThenReturn(const char* name) {
 // A name whose completion list opens ("e" of "elozo.tvd"); Esc closes the list, not the dialog,
 // and Return then saves under the name typed.
 bool CompletionEscThenReturn(QWidget* dialog) {
+    EXPECT_TRUE(FolderListed(dialog));
     SelectAll();
     TypeText("e");
     EXPECT_TRUE(CompletionListOpens());
@@ -84,6 +85,7 @@ bool CompletionEscThenReturn(QWidget* dialog) {
 // Return on a row of the open completion list takes the row and saves under it: the file is
 // there, so the question whether to replace it comes, and Return answers its default "Nem".
 bool CompletionReturn(QWidget* dialog) {
+    EXPECT_TRUE(FolderListed(dialog));
     SelectAll();
     TypeText("e");
     EXPECT_TRUE(CompletionListOpens());

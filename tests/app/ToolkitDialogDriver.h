@@ -55,6 +55,15 @@ inline void TypeText(const char* text) {
 }
 
 // The file-name field's completion list, once it has opened.
+// True once the file dialog's folder view lists the folder: the completion offers names only from
+// the folder as read, which the dialog does in the background.
+inline bool FolderListed(QWidget* dialog) {
+    return QTest::qWaitFor([dialog] {
+        auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        return view && view->model() && view->model()->rowCount(view->rootIndex()) > 0;
+    }, 5000);
+}
+
 inline bool CompletionListOpens() {
     return QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
 }
