@@ -1,24 +1,8 @@
 #include "output/BoxText.h"
 
 #include <algorithm>
-#include <array>
-
-#include "platform/core/CodePage1250.h"
 
 namespace {
-
-// The code page's byte of every character below U+0300 (the accented letters of the languages it
-// serves), or -1 where it has none.
-constexpr char32_t kDirectLimit = 0x300;
-
-const std::array<int, kDirectLimit>& DirectBytes() {
-    static const std::array<int, kDirectLimit> bytes = [] {
-        std::array<int, kDirectLimit> table{};
-        for (char32_t ch = 0; ch < kDirectLimit; ++ch) table[ch] = cp1250::FromUnicode(ch);
-        return table;
-    }();
-    return bytes;
-}
 
 HPDF_UINT Measure(const BoxMetrics& box, std::string_view text, bool wordWrap) {
     // The library refuses to measure more than it would set in one go; no row is that long.
@@ -129,22 +113,4 @@ std::vector<std::string> SplitClauseText(std::string_view text, const BoxMetrics
     }
     parts.emplace_back(text);
     return parts;
-}
-
-std::string PdfTextBytes(std::string_view utf8) {
-    const std::array<int, kDirectLimit>& direct = DirectBytes();
-    std::string bytes;
-    bytes.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            bytes.push_back(static_cast<char>(lead));
-            ++i;
-            continue;
-        }
-        const char32_t ch = utf8::Decode(utf8, i);
-        const int byte = ch < kDirectLimit ? direct[ch] : cp1250::FromUnicode(ch);
-        bytes.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-    }
-    return bytes;
 }

@@ -15,11 +15,6 @@
 
 #include "platform/core/AfxTypes.h"
 
-// A text of ours in the Windows-1250 bytes the PDF fonts are set with, as CString::ToCp1250 gives
-// it ('?' for a character the code page lacks). Form texts are mostly plain ASCII and a few
-// accented letters, which are taken over or looked up directly, without decoding each character.
-std::string PdfTextBytes(std::string_view utf8);
-
 // A font and size set into a box of a width (points).
 struct BoxMetrics {
     HPDF_Font font = nullptr;

@@ -44,7 +44,7 @@ const ClauseBox* FindClauseBox(UINT templateId, const char* name) {
 // Clause texts lose the line breaks and blanks around them (single bytes in either encoding, so
 // they are cut from the converted text: the clause sheets ask for long texts many times).
 std::string Trimmed(const CString& text) {
-    std::string bytes = PdfTextBytes(text.Utf8());
+    std::string bytes = text.ToCp1250();
     const auto isControlOrBlank = [](char ch) { return ch >= 1 && ch <= ' '; };
     const auto last = std::find_if_not(bytes.rbegin(), bytes.rend(), isControlOrBlank);
     bytes.erase(last.base(), bytes.end());
@@ -67,7 +67,7 @@ const FormDraw* SheetBox(UINT templateId) {
 ClauseBoxText Fill(std::string clauses, const BoxMetrics& metrics, int limit, bool sheetAsked, const CString& instead) {
     if (clauses.empty()) return {};
     if (!sheetAsked && !TextExceedsLineLimit(metrics, limit, clauses)) return {std::move(clauses), false};
-    return {PdfTextBytes((instead + kClauseSheetNote).Utf8()), true};
+    return {(instead + kClauseSheetNote).ToCp1250(), true};
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ double MeasurePdfTextHeight(CPdfDocument& document, double fontSize, bool bold, 
                             const CString& text) {
     HPDF_Font font = document.TimesFont(bold, italic);
     if (!font || text.IsEmpty()) return 0;
-    const BoxRows rows = SetIntoBox(BoxMetrics{font, fontSize, width}, PdfTextBytes(text.Utf8()));
+    const BoxRows rows = SetIntoBox(BoxMetrics{font, fontSize, width}, text.ToCp1250());
     return rows.Count() * LineHeight(font, fontSize);
 }
 
@@ -222,7 +222,7 @@ void DrawPdfTextBox(CPdfDocument& document, HPDF_Page page, double fontSize, boo
                     double left, double top, double right, double bottom, const CString& text) {
     HPDF_Font font = document.TimesFont(bold, italic);
     if (!page || !font || text.IsEmpty()) return;
-    std::string rows = SetIntoBox(BoxMetrics{font, fontSize, right - left}, PdfTextBytes(text.Utf8())).text;
+    std::string rows = SetIntoBox(BoxMetrics{font, fontSize, right - left}, text.ToCp1250()).text;
     if (rows.size() > HPDF_LIMIT_MAX_STRING_LEN) rows.resize(HPDF_LIMIT_MAX_STRING_LEN);
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(fontSize));

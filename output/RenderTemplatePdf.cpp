@@ -296,7 +296,7 @@ private:
         } else {
             text = StaticText(draw.text);
         }
-        std::string bytes = PdfTextBytes(text.Utf8()) + '\n';
+        std::string bytes = text.ToCp1250() + '\n';
         // No box holds more than the library sets in one go; the rest would be cut anyway.
         if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN);
         HPDF_Font font = m_document.TimesFont(style.bold, style.italic);

@@ -8,18 +8,24 @@
 
 namespace {
 
-// Reverse map, built once from the forward table and sorted by code point: texts are converted
-// character by character on every save, so the look-up is a binary search.
+// Reverse map, built once from the forward table: texts are converted character by character on
+// every save and for every text of a printed page. The accented letters of the languages the code
+// page serves lie below U+0300 and are looked up directly; the signs above by a binary search.
 struct ReverseMap {
+    static constexpr char32_t kDirectLimit = 0x300;
+    std::array<short, kDirectLimit> direct{};
     std::array<std::pair<char32_t, unsigned char>, 128> entries{};
     size_t count = 0;
     ReverseMap() {
-        for (int b = 0x80; b < 256; ++b)
+        for (char32_t ch = 0; ch < kDirectLimit; ++ch) direct[ch] = static_cast<short>(ch < 0x80 ? ch : -1);
+        for (int b = 0x80; b < 256; ++b) {
             entries[count++] = {cp1250::kToUnicode[b], static_cast<unsigned char>(b)};
+            if (cp1250::kToUnicode[b] < kDirectLimit) direct[cp1250::kToUnicode[b]] = static_cast<short>(b);
+        }
         std::sort(entries.begin(), entries.begin() + count);
     }
     int Find(char32_t ch) const {
-        if (ch < 0x80) return static_cast<int>(ch);
+        if (ch < kDirectLimit) return direct[ch];
         const auto end = entries.begin() + count;
         const auto found = std::lower_bound(entries.begin(), end, ch, [](const auto& entry, char32_t c) { return entry.first < c; });
         return found != end && found->first == ch ? found->second : -1;
@@ -107,9 +113,13 @@ bool CanEncode(std::string_view s) {
 std::string FromUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
+    const ReverseMap& map = Reverse();
     for (size_t i = 0; i < s.size();) {
-        const char32_t ch = utf8::Decode(s, i);
-        const int b = FromUnicode(ch);
+        if (static_cast<unsigned char>(s[i]) < 0x80) {  // ASCII is its own byte
+            out.push_back(s[i++]);
+            continue;
+        }
+        const int b = map.Find(utf8::Decode(s, i));
         out.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
     return out;

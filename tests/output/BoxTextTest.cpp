@@ -101,25 +101,3 @@ TEST_F(BoxTextTest, CutsATextWithoutParagraphsAtRowBoundaries) {
 }
 
 }  // namespace
-
-// A text reaches the PDF fonts in the same Windows-1250 bytes as the program's own conversion
-// gives: ASCII taken over, the accented letters, the code page's signs above U+0300, '?' for a
-// character it lacks and for a broken sequence.
-TEST(PdfTextBytes, GivesTheCodePagesBytesOfEveryCharacter) {
-    const struct {
-        const char* text;
-        std::string bytes;
-    } cases[] = {
-        {"", ""},
-        {"1.234.567 Ft", "1.234.567 Ft"},
-        {"Árvíztűrő tükörfúrógép ŐŰ", "\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p \xD5\xDB"},
-        {"§ 2 – „idézet” ‰ €", "\xA7 2 \x96 \x84id\xE9zet\x94 \x89 \x80"},
-        {"→ ✓ ñ", "? ? ?"},
-        {"a\xC3" "b\xFF" "c", CString("a\xC3" "b\xFF" "c").ToCp1250()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(PdfTextBytes(c.text), c.bytes);
-        EXPECT_EQ(PdfTextBytes(c.text), CString(c.text).ToCp1250());
-    }
-}

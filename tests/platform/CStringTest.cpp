@@ -122,6 +122,27 @@ TEST(CodePage1250, TextsConvertByteForByteWhereverTheirLettersStand) {
     EXPECT_EQ(cp1250::ToUtf8(cp1250::FromUtf8("Hűtőkamra kompresszorral, Győr")), "Hűtőkamra kompresszorral, Győr");
 }
 
+// A text is stored and reaches the PDF fonts in its Windows-1250 bytes: ASCII taken over, the
+// accented letters, the code page's signs above U+0300, '?' for a character it lacks and for each
+// byte of a broken sequence.
+TEST(CodePage1250, GivesTheCodePagesBytesOfEveryCharacter) {
+    const struct {
+        const char* text;
+        std::string bytes;
+    } cases[] = {
+        {"", ""},
+        {"1.234.567 Ft", "1.234.567 Ft"},
+        {"Árvíztűrő tükörfúrógép ŐŰ", "\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p \xD5\xDB"},
+        {"§ 2 – „idézet” ‰ €", "\xA7 2 \x96 \x84id\xE9zet\x94 \x89 \x80"},
+        {"→ ✓ ñ", "? ? ?"},
+        {"a\xC3" "b\xFF" "c", "a?b?c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CString(c.text).ToCp1250(), c.bytes);
+    }
+}
+
 TEST(CodePage1250, UnstorableCharactersAreReported) {
     EXPECT_TRUE(CString("Árvíztűrő – „idézet”").CanEncodeCp1250());
     EXPECT_FALSE(CString("ñandú").CanEncodeCp1250());          // ñ is not in the code page
