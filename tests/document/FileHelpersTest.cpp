@@ -31,7 +31,9 @@ protected:
     }
 
     ResourceTableOverride m_resources{kTable};
-    std::filesystem::path m_folder = std::filesystem::path(CORVA_TEST_OUTPUT_DIR) / "document-files";
+    // A folder per test: the tests run side by side.
+    std::filesystem::path m_folder = std::filesystem::path(CORVA_TEST_OUTPUT_DIR) / "document-files" /
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 }  // namespace
