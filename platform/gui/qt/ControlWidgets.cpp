@@ -9,6 +9,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
+
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
@@ -164,7 +165,10 @@ void TabControlWidget::paintEvent(QPaintEvent* event) {
         m_framePalette = option.palette.cacheKey();
         m_frameRatio = ratio;
         QPainter painter(this);
-        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+        for (const QRect& spot : event->region()) {
+            painter.setClipRect(spot);
+            style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+        }
         return;
     }
     if (m_frame.isNull()) {
@@ -172,11 +176,14 @@ void TabControlWidget::paintEvent(QPaintEvent* event) {
         m_frame.setDevicePixelRatio(ratio);
         m_frame.fill(Qt::transparent);
         QPainter frame(&m_frame);
+        frame.setClipRect(rect());
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &frame, this);
     }
     QPainter painter(this);
-    for (const QRect& spot : event->region())
+    for (const QRect& spot : event->region()) {
+        painter.setClipRect(spot);
         painter.drawPixmap(spot, m_frame, QRectF(QPointF(spot.topLeft()) * ratio, QSizeF(spot.size()) * ratio));
+    }
 }
 
 namespace {

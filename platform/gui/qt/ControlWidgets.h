@@ -102,6 +102,9 @@ private:
     // figure following a keystroke) has the frame under it drawn again; the style draws the whole
     // frame whatever part is asked for, so the spots are copied from the frame drawn once (made
     // at its second paint: the first, usually of the whole control, needs no copy).
+    // Each is drawn or copied with a clip of one rectangle: under a clip of several (the control
+    // minus its page), Qt's painter hands the frame's taller lines to a pool of threads, which
+    // starts and waits for them at a cost far above the lines' own.
     QPixmap m_frame;
     QStyleOptionTabWidgetFrame m_frameDrawn;
     qint64 m_framePalette = 0;

@@ -5,10 +5,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 
+#include "platform/gui/qt/DialogStyle.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/QtServices.h"
 
@@ -17,16 +16,6 @@ namespace {
 // proportions (base units 7 x 14 pixels).
 constexpr const char* kDialogFontFamily = "Liberation Sans";
 constexpr int kDialogFontPoints = 9;
-
-// Fusion with drop-down lists that open below their field, as the program's users know them.
-class DialogStyle : public QProxyStyle {
-public:
-    DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
-        if (hint == SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
 
 // Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS. The
 // focus inside one of Qt's own dialogs is no window of the program's.
