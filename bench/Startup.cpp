@@ -69,43 +69,6 @@ double MillisecondsSinceProcessStart() {
     return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startSeconds) * 1000.0;
 }
 
-// Notes a widget's first paint and ends a wait for it; the wait also ends after ten seconds, so
-// that a window that never comes onto the screen gives no figure instead of hanging.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget& widget) : m_widget(widget) { m_widget.installEventFilter(this); }
-    ~FirstPaint() override { m_widget.removeEventFilter(this); }
-    FirstPaint(const FirstPaint&) = delete;
-    FirstPaint& operator=(const FirstPaint&) = delete;
-
-    // Runs the events, as the one loop of a program does, until the widget has painted.
-    bool Wait() {
-        if (!m_painted) {
-            QEventLoop loop;
-            m_loops.push_back(&loop);
-            QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
-            loop.exec();
-            m_loops.pop_back();
-        }
-        return m_painted;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            m_painted = true;
-            // Each waiting loop, a declaration's inside the main window's too, ends once the paint has run.
-            for (QEventLoop* loop : m_loops) loop->quit();
-        }
-        return false;
-    }
-
-private:
-    QWidget& m_widget;
-    std::vector<QEventLoop*> m_loops;
-    bool m_painted = false;
-};
-
 // The processor time the process has used so far (all its threads), in milliseconds: the figure a
 // loaded machine disturbs least.
 double ProcessorMilliseconds() {
@@ -121,12 +84,72 @@ struct StartFigures {
     static StartFigures Now() { return {MillisecondsSinceProcessStart(), ProcessorMilliseconds()}; }
 };
 
-void ShowBareWindowUntilPainted() {
+// Notes when a widget's first painting ended and ends a wait for it; the wait also ends after ten
+// seconds, so that a window that never comes onto the screen gives no figure instead of hanging.
+// The painting of the widget and its children has ended at the first event after the widget's
+// paint that is no paint (the next thing the program does: the declaration made over the main
+// window), or at the end of the wait, whichever comes first.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget& widget) : m_widget(widget) { m_widget.installEventFilter(this); }
+    ~FirstPaint() override {
+        m_widget.removeEventFilter(this);
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    FirstPaint(const FirstPaint&) = delete;
+    FirstPaint& operator=(const FirstPaint&) = delete;
+
+    // Runs the events, as the one loop of a program does, until the widget has painted.
+    bool Wait() {
+        if (!m_painted) {
+            QEventLoop loop;
+            m_loops.push_back(&loop);
+            QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+            loop.exec();
+            m_loops.pop_back();
+        }
+        if (m_painted) NotePaintingEnded();
+        return m_painted;
+    }
+
+    // What the start had taken when the painting ended.
+    const StartFigures& Painted() const { return m_ended; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!m_painted) {
+            if (object == &m_widget && event->type() == QEvent::Paint) {
+                m_painted = true;
+                QCoreApplication::instance()->installEventFilter(this);
+                // Each waiting loop, a declaration's inside the main window's too, ends once the paint has run.
+                for (QEventLoop* loop : m_loops) loop->quit();
+            }
+        } else if (event->type() != QEvent::Paint) {
+            NotePaintingEnded();
+        }
+        return false;
+    }
+
+private:
+    void NotePaintingEnded() {
+        if (m_ended.wallMs > 0) return;
+        m_ended = StartFigures::Now();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    QWidget& m_widget;
+    std::vector<QEventLoop*> m_loops;
+    bool m_painted = false;
+    StartFigures m_ended;
+};
+
+StartFigures ShowBareWindowUntilPainted() {
     QMainWindow window;
     window.resize(kWindowWidth, kWindowHeight);
     FirstPaint painted(window);
     window.show();
     painted.Wait();
+    return painted.Painted();
 }
 
 // Ends the main window as soon as it has painted; what the program's start took, from the
@@ -150,7 +173,7 @@ public:
 
 private:
     void WaitForMainWindow() {
-        if (m_mainWindow && m_mainWindow->Wait() && firstPainted.wallMs == 0) firstPainted = StartFigures::Now();
+        if (m_mainWindow && m_mainWindow->Wait() && firstPainted.wallMs == 0) firstPainted = m_mainWindow->Painted();
     }
     FirstPaint* m_mainWindow = nullptr;
 };
@@ -230,8 +253,7 @@ int RunChild(int argc, char** argv, const std::string& mode) {
     StartFigures figures;
     if (mode == "bare") {
         QApplication app(argc, argv);
-        ShowBareWindowUntilPainted();
-        figures = StartFigures::Now();
+        figures = ShowBareWindowUntilPainted();
     } else {
         GuiSetup gui(argc, argv);
         EndWhenPainted loop;
