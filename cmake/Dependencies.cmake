@@ -7,6 +7,7 @@ find_package(benchmark QUIET)
 
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # libharu has no pkg-config file; the header is on the default include path.
 find_library(HPDF_LIBRARY NAMES hpdf REQUIRED)

@@ -1,11 +1,14 @@
 #include "platform/gui/qt/GuiSetup.h"
 
 #include <clocale>
+#include <thread>
 
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/gui/qt/DialogStyle.h"
 #include "platform/gui/qt/KeyRouter.h"
@@ -29,8 +32,12 @@ void SendFocusMessages(QWidget* old, QWidget* now) {
 }  // namespace
 
 GuiSetup::GuiSetup(int& argc, char** argv) {
+    // The system's font configuration (its files of rules and its font cache), which the first
+    // text of the main window needs, is read on a second thread while Qt connects to the display.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication::setStyle(new DialogStyle);
     m_app = std::make_unique<QApplication>(argc, argv);
+    fontConfiguration.join();
     // Numbers are never formatted or parsed with the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QFont font(kDialogFontFamily);
