@@ -152,14 +152,8 @@ CArchive& CArchive::operator<<(const CString& text) {
     return *this;
 }
 
-CArchive& CArchive::operator>>(CString& text) {
-    // Most texts are short and lie in the buffer whole: a one-byte length and the bytes after it.
-    if (m_loading && m_begin < m_end && m_buffer[m_begin] < 0xFF && m_end - m_begin > m_buffer[m_begin]) {
-        const size_t length = m_buffer[m_begin];
-        text.AssignCp1250({reinterpret_cast<const char*>(m_buffer.data() + m_begin + 1), length});
-        m_begin += 1 + length;
-        return *this;
-    }
+// A text whose length takes more than one byte, or which the buffer does not hold whole.
+void CArchive::ReadText(CString& text) {
     bool wide = false;
     const ULONGLONG length = ReadTextLength(wide);
     if (length > (wide ? kMaxTextBytes / 2 : kMaxTextBytes)) throw CArchiveException(CArchiveException::genericException);
@@ -170,14 +164,13 @@ CArchive& CArchive::operator>>(CString& text) {
         } else {
             text.AssignCp1250(ReadBytes(length));
         }
-        return *this;
+        return;
     }
     const std::string bytes = ReadBytes(length * 2);
     std::u16string units(static_cast<size_t>(length), u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = little_endian::Read<char16_t>(reinterpret_cast<const BYTE*>(bytes.data()) + 2 * i);
     text = CString(cp1250::Utf16ToUtf8InCodePage(units));
-    return *this;
 }
 
 CArchive& CArchive::operator<<(const COleDateTime& date) {

@@ -96,7 +96,20 @@ public:
     CArchive& operator>>(unsigned char& value) { value = Get<unsigned char>(); return *this; }
     CArchive& operator>>(double& value) { value = Get<double>(); return *this; }
     CArchive& operator>>(float& value) { value = Get<float>(); return *this; }
-    CArchive& operator>>(CString& text);
+    // Most texts are short and lie in the buffer whole, a one-byte length and the bytes after it:
+    // they are converted straight from the buffer into the text, without a call on the way.
+    CArchive& operator>>(CString& text) {
+        if (m_loading && m_begin < m_end) {
+            const size_t length = m_buffer[m_begin];
+            if (length < 0xFF && m_end - m_begin > length) {
+                text.AssignCp1250({reinterpret_cast<const char*>(m_buffer.data() + m_begin + 1), length});
+                m_begin += 1 + length;
+                return *this;
+            }
+        }
+        ReadText(text);
+        return *this;
+    }
     CArchive& operator>>(COleDateTime& date);
 
 private:
@@ -115,6 +128,7 @@ private:
     size_t Fill();
     void WriteTextLength(ULONGLONG length);
     ULONGLONG ReadTextLength(bool& wide);
+    void ReadText(CString& text);
     std::string ReadBytes(ULONGLONG count);
 
     CFile* m_file;

@@ -258,7 +258,6 @@ void CString::AppendFormatV(const char* format, va_list args) {
 bool CString::CanEncodeCp1250() const { return cp1250::CanEncode(m_text); }
 std::string CString::ToCp1250() const { return cp1250::FromUtf8(m_text); }
 CString CString::FromCp1250(std::string_view bytes) { return CString(cp1250::ToUtf8(bytes)); }
-void CString::AssignCp1250(std::string_view bytes) { cp1250::ToUtf8(bytes, m_text); }
 
 CString& CString::operator+=(char32_t ch) {
     utf8::Append(m_text, ch);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/AfxTypes.h"
+#include "platform/core/CodePage1250.h"
 
 #if defined(__GNUC__)
 #define AFX_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
@@ -80,7 +81,12 @@ public:
     std::string ToCp1250() const;
     static CString FromCp1250(std::string_view bytes);
     // Replaces the text with the bytes' characters, keeping the storage the text already has.
-    void AssignCp1250(std::string_view bytes);
+    void AssignCp1250(std::string_view bytes) {
+        if (bytes.empty())
+            m_text.clear();
+        else
+            cp1250::ToUtf8(bytes, m_text);
+    }
 
     const char* GetString() const { return m_text.c_str(); }
     operator const char*() const { return m_text.c_str(); }

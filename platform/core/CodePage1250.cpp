@@ -37,23 +37,27 @@ const ReverseMap& Reverse() {
     return map;
 }
 
-// Every byte's character, already in UTF-8: a loaded file's texts are converted byte by byte. The
-// fourth byte is room, so that an entry is copied as one word.
-struct Utf8OfByte {
-    char bytes[4];
-    unsigned char length;
-};
-
+// Every byte's character, already in UTF-8: a loaded file's texts are converted byte by byte. An
+// entry is one word: the character's bytes (three at most) in memory order, then its length, so
+// that a byte is converted by one load and one store of four bytes, whatever its character.
 struct ForwardMap {
-    std::array<Utf8OfByte, 256> entries{};
+    static constexpr int kLengthShift = std::endian::native == std::endian::little ? 24 : 0;
+    std::array<std::uint32_t, 256> entries{};
     ForwardMap() {
         for (int b = 0; b < 256; ++b) {
             std::string text;
             utf8::Append(text, cp1250::kToUnicode[b]);
-            Utf8OfByte& entry = entries[static_cast<size_t>(b)];
-            entry.length = static_cast<unsigned char>(text.size());
-            std::copy(text.begin(), text.end(), entry.bytes);
+            char entry[4] = {};
+            std::copy(text.begin(), text.end(), entry);
+            entry[3] = static_cast<char>(text.size());
+            std::memcpy(&entries[static_cast<size_t>(b)], entry, 4);
         }
+    }
+    // Writes the byte's character at to, with four bytes of room there; the end of the character.
+    char* Put(unsigned char byte, char* to) const {
+        const std::uint32_t entry = entries[byte];
+        std::memcpy(to, &entry, 4);
+        return to + ((entry >> kLengthShift) & 0xFF);
     }
 };
 
@@ -62,36 +66,28 @@ const ForwardMap& Forward() {
     return map;
 }
 
+// The top bit of each byte of a word: a byte above ASCII has it set.
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
 // Converts the bytes into to, which has room for three bytes per byte and one more; the end of
-// the text written. Eight bytes are looked at together: the ASCII bytes before the first byte
-// above 0x7F are copied as they are, in one word, and only the byte above takes the table. A
-// table entry's four bytes are copied as one word too, and the next byte goes after its own.
-char* ConvertToUtf8(std::string_view bytes, char* to) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+// the text written. Eight bytes are looked at together: eight ASCII bytes are copied as they are,
+// in one word, and eight holding a letter above go through the table one by one, as do the last
+// bytes of the text.
+char* ConvertToUtf8(std::string_view text, char* to) {
     const ForwardMap& map = Forward();
-    const char* from = bytes.data();
-    const char* const end = from + bytes.size();
-    while (from != end) {
-        if (end - from >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, from, 8);
-            const std::uint64_t high = word & kHighBits;
-            // The copy fits: eight bytes and more are left, hence room for 25 at least.
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* const end = from + text.size();
+    for (; end - from >= 8; from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from, 8);
+        if ((word & kHighBits) == 0) {
             std::memcpy(to, from, 8);
-            if (high == 0) {
-                to += 8;
-                from += 8;
-                continue;
-            }
-            const int asciiBytes = (std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                               : std::countl_zero(high)) / 8;
-            to += asciiBytes;
-            from += asciiBytes;
+            to += 8;
+            continue;
         }
-        const Utf8OfByte& entry = map.entries[static_cast<unsigned char>(*from++)];
-        std::memcpy(to, entry.bytes, 4);
-        to += entry.length;
+        for (int i = 0; i < 8; ++i) to = map.Put(from[i], to);
     }
+    for (; from != end; ++from) to = map.Put(*from, to);
     return to;
 }
 
@@ -132,15 +128,20 @@ std::string ToUtf8(std::string_view bytes) {
 }
 
 void ToUtf8(std::string_view bytes, std::string& out) {
-    // The texts of a file are mostly short: they are converted on the stack and copied once.
+    // The texts of a file are mostly short: they are converted on the stack and copied once. A
+    // longer one is converted in place, into room for its longest form.
     constexpr size_t kShortText = 256;
-    if (bytes.size() <= kShortText) {
-        char converted[3 * kShortText + 1];
-        out.assign(converted, ConvertToUtf8(bytes, converted));
-        return;
+    char converted[3 * kShortText + 1];
+    char* to = converted;
+    if (bytes.size() > kShortText) {
+        out.resize(3 * bytes.size() + 1);
+        to = out.data();
     }
-    out.resize(3 * bytes.size() + 1);
-    out.resize(static_cast<size_t>(ConvertToUtf8(bytes, out.data()) - out.data()));
+    const char* const end = ConvertToUtf8(bytes, to);
+    if (to == converted)
+        out.assign(converted, static_cast<size_t>(end - converted));
+    else
+        out.resize(static_cast<size_t>(end - to));
 }
 
 std::string Utf16ToUtf8InCodePage(const std::u16string& text) {

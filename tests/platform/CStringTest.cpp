@@ -122,6 +122,20 @@ TEST(CodePage1250, TextsConvertByteForByteWhereverTheirLettersStand) {
     EXPECT_EQ(cp1250::ToUtf8(cp1250::FromUtf8("Hűtőkamra kompresszorral, Győr")), "Hűtőkamra kompresszorral, Győr");
 }
 
+// Texts of nothing but three-byte signs or accented letters, on both sides of the length converted
+// on the stack, fill the room set aside for their longest form, into a text that held a longer one.
+TEST(CodePage1250, TextsOfOnlySignsOrAccentedLettersFillTheirRoom) {
+    std::string reused(2000, 'x');
+    for (const size_t length : {1, 3, 8, 255, 256, 257}) {
+        for (const auto& [byte, utf8] : {std::pair{'\x80', "€"}, std::pair{'\x99', "™"}, std::pair{'\xFB', "ű"}}) {
+            std::string expected;
+            for (size_t i = 0; i < length; ++i) expected += utf8;
+            cp1250::ToUtf8(std::string(length, byte), reused);
+            EXPECT_EQ(reused, expected) << length << " bytes of " << utf8;
+        }
+    }
+}
+
 // A text is stored and reaches the PDF fonts in its Windows-1250 bytes: ASCII taken over, the
 // accented letters, the code page's signs above U+0300, '?' for a character it lacks and for each
 // byte of a broken sequence.
