@@ -20,10 +20,8 @@ bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes) {
     }
 }
 
-int WritePdfFile(const CString& path, std::span<const BYTE> bytes) { return WritePdfFile(path, {bytes}); }
-
-int WritePdfFile(const CString& path, std::initializer_list<std::span<const BYTE>> parts) {
-    return WritePdfFile(path, std::span<const std::span<const BYTE>>(parts.begin(), parts.size()));
+int WritePdfFile(const CString& path, std::span<const BYTE> bytes) {
+    return WritePdfFile(path, std::span<const std::span<const BYTE>>(&bytes, 1));
 }
 
 int WritePdfFile(const CString& path, std::span<const std::span<const BYTE>> parts) {

@@ -3,7 +3,6 @@
 // file as it was.
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -17,7 +16,6 @@ bool ReadPdfFile(const CString& path, std::vector<BYTE>& bytes);
 int WritePdfFile(const CString& path, std::span<const BYTE> bytes);
 // The same for a file made of parts, written one after the other.
 int WritePdfFile(const CString& path, std::span<const std::span<const BYTE>> parts);
-int WritePdfFile(const CString& path, std::initializer_list<std::span<const BYTE>> parts);
 
 // Why a write failed, in the user's words (a CFileException cause).
 const char* PdfWriteFailureReason(int cause);

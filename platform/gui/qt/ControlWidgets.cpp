@@ -9,7 +9,6 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
-
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {

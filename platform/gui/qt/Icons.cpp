@@ -6,13 +6,16 @@
 
 #include <QPixmap>
 
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Resources.h"
 
 namespace {
-std::uint32_t Little(std::span<const BYTE> bytes, std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i-- > 0;) value = value << 8 | bytes[at + i];
-    return value;
+// The numbers at a place of the file; the caller has checked that their bytes are there.
+std::uint16_t Word(std::span<const BYTE> bytes, std::size_t at) {
+    return little_endian::Read<std::uint16_t>(bytes.data() + at);
+}
+std::uint32_t Dword(std::span<const BYTE> bytes, std::size_t at) {
+    return little_endian::Read<std::uint32_t>(bytes.data() + at);
 }
 }  // namespace
 
@@ -22,18 +25,17 @@ QImage FirstIconPicture(std::span<const BYTE> bytes) {
     constexpr std::size_t kDirectory = 6;
     constexpr std::size_t kEntry = 16;
     constexpr std::size_t kInfoHeader = 40;
-    if (bytes.size() < kDirectory + kEntry || Little(bytes, 0, 2) != 0 || Little(bytes, 2, 2) != 1 ||
-        Little(bytes, 4, 2) == 0)
+    if (bytes.size() < kDirectory + kEntry || Word(bytes, 0) != 0 || Word(bytes, 2) != 1 || Word(bytes, 4) == 0)
         return {};
-    const std::size_t size = Little(bytes, kDirectory + 8, 4);
-    const std::size_t offset = Little(bytes, kDirectory + 12, 4);
+    const std::size_t size = Dword(bytes, kDirectory + 8);
+    const std::size_t offset = Dword(bytes, kDirectory + 12);
     if (offset > bytes.size() || size > bytes.size() - offset || size < kInfoHeader) return {};
     const std::span<const BYTE> bitmap = bytes.subspan(offset, size);
     // A 32-bit uncompressed bitmap, its rows bottom up, twice the picture's height: the colours
     // (blue, green, red, alpha) and then the one-bit mask of the transparent points.
-    const auto width = static_cast<int>(Little(bitmap, 4, 4));
-    const auto height = static_cast<int>(Little(bitmap, 8, 4)) / 2;
-    if (Little(bitmap, 0, 4) != kInfoHeader || Little(bitmap, 14, 2) != 32 || Little(bitmap, 16, 4) != 0 ||
+    const auto width = static_cast<int>(Dword(bitmap, 4));
+    const auto height = static_cast<int>(Dword(bitmap, 8)) / 2;
+    if (Dword(bitmap, 0) != kInfoHeader || Word(bitmap, 14) != 32 || Dword(bitmap, 16) != 0 ||
         width <= 0 || height <= 0 || width > 256 || height > 256)
         return {};
     const std::size_t colourRow = static_cast<std::size_t>(width) * 4;
