@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
@@ -40,6 +41,8 @@ GuiSetup::GuiSetup(int& argc, char** argv) {
     fontConfiguration.join();
     // Numbers are never formatted or parsed with the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    // The toolkit's own words (calendars, dates, file sizes and types) in the program's language.
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     QFont font(kDialogFontFamily);
     font.setPointSize(kDialogFontPoints);
     QApplication::setFont(font);
