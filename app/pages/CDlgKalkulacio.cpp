@@ -198,12 +198,15 @@ void CDlgKalkulacio::OnBnClickedSave() {
     if (g_CoverSheetSettings.SaveToFile()) AfxMessageBox("Az adatok mentése megtörtént.", MB_OK);
 }
 
-// Enter and Esc do nothing on the page; with Ctrl held they go on, so that Ctrl+Enter starts a
-// new line in the remark.
+// Enter and Esc do nothing on the page; only Ctrl+Enter in the remark goes on, where it starts a
+// new line (anywhere else it would reach the page's default button and close the page).
 BOOL CDlgKalkulacio::PreTranslateMessage(MSG* msg) {
-    if (msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) &&
-        !(GetKeyState(VK_CONTROL) & 0x8000))
-        return TRUE;
+    if (msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+        const CWnd* remark = GetDlgItem(kRemark);
+        const bool newLineInRemark = msg->wParam == VK_RETURN && (GetKeyState(VK_CONTROL) & 0x8000) && remark &&
+                                     msg->hwnd == remark->m_hWnd;
+        if (!newLineInRemark) return TRUE;
+    }
     return CDialog::PreTranslateMessage(msg);
 }
 

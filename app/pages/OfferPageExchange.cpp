@@ -182,13 +182,16 @@ void CDlgAjanlat::UpdateTransitRanges() {
 // Product/service liability: with every activity "0000" it is offered only with the lessor's
 // clause; an approval of it without turnover unlocks it again.
 void CDlgAjanlat::LockProductLiability() {
-    if (!g_Offer.HasActivityCode("9303") && !IsControlEnabled(kProductLimit)) EnableControl(kProductLimit, true);
+    auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
+    // Ticked and greyed, the box says the offer holds no product liability: its limit stays greyed.
+    const auto lockedTicked = [box] { return !box->IsWindowEnabled() && box->GetCheck() == BST_CHECKED; };
+    if (!g_Offer.HasActivityCode("9303") && !IsControlEnabled(kProductLimit) && !lockedTicked())
+        EnableControl(kProductLimit, true);
     if (CWnd* note = GetDlgItem(kOfficeNote)) {
         int activity = 0;
         const bool show = g_Offer.IsProductLiabilityBlockedFor0000(&activity) != 0;
         if ((note->IsWindowVisible() != FALSE) != show) note->ShowWindow(show ? SW_SHOW : SW_HIDE);
     }
-    auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
     const auto setBox = [this, box](bool locked) {
         box->SetCheck(locked ? BST_CHECKED : BST_UNCHECKED);
         box->EnableWindow(locked ? FALSE : TRUE);
@@ -201,6 +204,7 @@ void CDlgAjanlat::LockProductLiability() {
         else if (!onlyOffices && !box->IsWindowEnabled()) setBox(false);
     }
     if (IsBitSet(g_ApprovalFlagsB, kProductWithoutTurnoverBit) && !box->IsWindowEnabled()) setBox(false);
+    if (lockedTicked() && IsControlEnabled(kProductLimit)) EnableControl(kProductLimit, false);
 }
 
 void CDlgAjanlat::UpdatePriorityTradeList() {

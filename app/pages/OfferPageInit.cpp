@@ -126,6 +126,10 @@ BOOL CDlgAjanlat::OnInitDialog() {
 
     m_Initialised = true;
     UpdateData(FALSE);
+    // The new offer's payment method decides the direct-debit discount and button from the start,
+    // as it does after a load.
+    UpdateDirectDebitDiscountState();
+    UpdatePaymentControls();
     ShowWaitCursor(false);
     return TRUE;
 }

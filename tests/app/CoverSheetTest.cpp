@@ -170,7 +170,7 @@ TEST_F(CoverSheet, TheAddresseeFollowsTheNameItsKindNames) {
     });
 }
 
-TEST_F(CoverSheet, EnterAndEscDoNothingAndCtrlEnterStartsANewLineInTheRemark) {
+TEST_F(CoverSheet, EnterAndEscDoNothingAndOnlyCtrlEnterInTheRemarkStartsANewLine) {
     Run([](CDialog& window, CDlgKalkulacio& page) {
         ui::Type(page, kPartyName, "Alfa");
         ui::PressKey(VK_RETURN);
@@ -178,6 +178,14 @@ TEST_F(CoverSheet, EnterAndEscDoNothingAndCtrlEnterStartsANewLineInTheRemark) {
         EXPECT_FALSE(window.HasEnded());
         EXPECT_TRUE(page.IsWindowVisible());
         EXPECT_EQ(TextOf(page, kPartyName), "Alfa");
+        // Ctrl held, in a one-line field: nothing happens either.
+        ui::Type(page, kBrokerName, "Béta");
+        for (const WORD key : {VK_RETURN, VK_ESCAPE}) {
+            ui::PressKey(key, /*control=*/true);
+            EXPECT_TRUE(page.IsWindowVisible()) << key;
+            EXPECT_EQ(TextOf(page, kBrokerName), "Béta") << key;
+        }
+        EXPECT_FALSE(window.HasEnded());
 
         ui::Type(page, kRemark, "Első");
         ui::PressKey(VK_RETURN);

@@ -426,6 +426,49 @@ TEST_F(OfferPage, OfficesAloneLockTheProductLiability) {
     });
 }
 
+// While the box "no product liability" is ticked and locked, its limit list stays greyed at every
+// exchange the user's changes bring: with every site an office, and without a turnover.
+TEST_F(OfferPage, ALockedNoProductLiabilityKeepsItsLimitGreyed) {
+    struct Case {
+        const char* name;
+        void (*set)();
+    } cases[] = {
+        {"offices alone", [] { g_Offer.Sites[0].ActivityIndex = RowOfActivity("0000"); }},
+        {"no turnover", [] { g_Offer.NoTurnover = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        g_ProductInfoShown = 1;
+        Run([&c](CDialog&, CDlgAjanlat& page) {
+            c.set();
+            Reload(page);
+            for (int change = 0; change < 3; ++change) {
+                ui::Click(page, kTransitTheft);
+                EXPECT_TRUE(IsChecked(page, kNoProductLiability)) << change;
+                EXPECT_FALSE(IsEnabled(page, kNoProductLiability)) << change;
+                EXPECT_FALSE(IsEnabled(page, kProductLimit)) << change;
+            }
+        });
+    }
+}
+
+// A new offer pays by cheque: its direct-debit discount and the mandate button are greyed from the
+// start, and follow the method the user chooses.
+TEST_F(OfferPage, TheDirectDebitControlsFollowTheMethodFromTheStart) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        ASSERT_EQ(ListOf(page, kMethodList).GetCurSel(), 1);  // "Csekk"
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitList));
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitButton));
+        ui::ChooseItem(page, kMethodList, 0);  // "Inkasszó"
+        EXPECT_TRUE(IsEnabled(page, kDirectDebitList));
+        EXPECT_TRUE(IsEnabled(page, kDirectDebitButton));
+        ui::ChooseItem(page, kMethodList, 2);  // "Átutalás"
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitList));
+        EXPECT_FALSE(IsEnabled(page, kDirectDebitButton));
+    });
+}
+
 TEST_F(OfferPage, TheApprovalsDecideTheLists) {
     Run([](CDialog&, CDlgAjanlat& page) {
         // Rule 35 gives all 15 general limits; rule 49 is looked at first and gives 13.
