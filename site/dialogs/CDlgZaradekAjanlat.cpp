@@ -197,10 +197,9 @@ BOOL CDlgZaradekAjanlatV::OnInitDialog() {
         m_Bits[kVandalismBit] = 0;
         m_VandalismLimit.Empty();
         SetDlgItemText(kVandalismLimitId, "");
-        ShowVandalismNotice(m_notice);
+        ShowVandalismNotice(m_notice, true);
     } else {
-        EnableControls({kVandalismNoticeId}, FALSE);
-        ShowControls({kVandalismNoticeId}, FALSE);
+        ShowVandalismNotice(m_notice, false);
     }
 
     ShowStringText(kSolarTextId, 702);

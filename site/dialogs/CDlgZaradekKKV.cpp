@@ -69,10 +69,9 @@ BOOL CDlgZaradekKKVV::OnInitDialog() {
         m_Flags[kVandalismFlag] = 0;
         SetBox(kVandalismBoxId, 0);
         EnableControls({kVandalismBoxId}, FALSE);
-        ShowVandalismNotice(m_notice);
+        ShowVandalismNotice(m_notice, true);
     } else {
-        EnableControls({kVandalismNoticeId}, FALSE);
-        ShowControls({kVandalismNoticeId}, FALSE);
+        ShowVandalismNotice(m_notice, false);
     }
     return TRUE;
 }

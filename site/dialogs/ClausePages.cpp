@@ -47,11 +47,11 @@ void CClausePage::MakeTitles(CLabel* labels, int count) {
         if (labels[i].GetSafeHwnd()) labels[i].SetFontBold(TRUE).SetTextColor(kTitleColour);
 }
 
-void CClausePage::ShowVandalismNotice(CLabel& notice) {
+void CClausePage::ShowVandalismNotice(CLabel& notice, bool show) {
     if (!notice.GetSafeHwnd()) return;
     notice.SetFontBold(TRUE).SetTextColor(RGB(255, 0, 0)).SetBkColor(RGB(255, 255, 0));
-    notice.EnableWindow(TRUE);
-    notice.ShowWindow(SW_SHOW);
+    notice.EnableWindow(show ? TRUE : FALSE);
+    notice.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CClausePage::OnMouseWheel(UINT flags, short delta, CPoint point) {

@@ -39,8 +39,9 @@ protected:
         using namespace clause_pages;
         EnableControls({kFirstTextId, kSecondTextId, kThirdTextId}, IsBoxTicked(kThreeTextBoxId));
     }
-    // Red on yellow, bold: the notice that the other dialog already holds the vandalism clause.
-    static void ShowVandalismNotice(CLabel& notice);
+    // Red on yellow, bold: the notice that the other dialog already holds the vandalism clause,
+    // shown only when it does (its look is set either way, so that it is laid out in it).
+    static void ShowVandalismNotice(CLabel& notice, bool show);
 
     const MessageMap* GetMessageMap() const override;
 

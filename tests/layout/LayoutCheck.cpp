@@ -29,12 +29,13 @@ bool IsFrame(const HWND__& record) {
     return (kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME) || (kind >= SS_ETCHEDHORZ && kind <= SS_ETCHEDFRAME);
 }
 
-// The controls a user sees on the window, pages of their own excepted.
-std::vector<Control> VisibleControls(CWnd& window) {
+// The controls of the window, pages of their own excepted: those a user sees now, or with the
+// hidden ones too (a handler shows them when the offer asks for them).
+std::vector<Control> ControlsOf(CWnd& window, bool withHidden) {
     std::vector<Control> controls;
     for (QObject* child : window.m_hWnd->widget->children()) {
         HWND record = HWND__::Of(child);
-        if (!record || record->kind == WindowKind::Dialog || record->widget->isHidden()) continue;
+        if (!record || record->kind == WindowKind::Dialog || (!withHidden && record->widget->isHidden())) continue;
         if (record->widget->width() <= 0 || record->widget->height() <= 0) continue;
         controls.push_back({record, record->widget->geometry()});
     }
@@ -49,8 +50,8 @@ struct TextArea {
     int alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-std::optional<TextArea> LabelArea(QLabel& label) {
-    if (!label.pixmap().isNull() || label.text().isEmpty()) return std::nullopt;
+std::optional<TextArea> LabelArea(QLabel& label, const QString& text) {
+    if (!label.pixmap().isNull() || text.isEmpty()) return std::nullopt;
     QRect area = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
     // A framed label keeps half an "x" free at the side it is aligned to.
     int indent = label.indent();
@@ -59,14 +60,14 @@ std::optional<TextArea> LabelArea(QLabel& label) {
         if (label.alignment() & Qt::AlignLeft) area.setLeft(area.left() + indent);
         if (label.alignment() & Qt::AlignRight) area.setRight(area.right() - indent);
     }
-    return TextArea{area, label.text(), label.wordWrap(), static_cast<int>(label.alignment())};
+    return TextArea{area, text, label.wordWrap(), static_cast<int>(label.alignment())};
 }
 
-std::optional<TextArea> ButtonArea(QAbstractButton& button, const HWND__& record) {
-    if (button.text().isEmpty()) return std::nullopt;
+std::optional<TextArea> ButtonArea(QAbstractButton& button, const HWND__& record, const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
     QStyleOptionButton option;
     option.initFrom(&button);
-    option.text = button.text();
+    option.text = text;
     option.icon = button.icon();
     option.iconSize = button.iconSize();
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
@@ -77,21 +78,22 @@ std::optional<TextArea> ButtonArea(QAbstractButton& button, const HWND__& record
     QRect area = button.style()->subElementRect(contents, &option, &button);
     const bool multiLine = contents == QStyle::SE_PushButtonContents && (record.style & BS_MULTILINE);
     if (multiLine) area.adjust(2, 2, -2, -2);  // as the multi-line button draws its caption
-    return TextArea{area, WithoutMnemonics(button.text()), multiLine, Qt::AlignCenter};
+    return TextArea{area, WithoutMnemonics(text), multiLine, Qt::AlignCenter};
 }
 
-std::optional<TextArea> TextAreaOf(const HWND__& record) {
+// The text the control shows now, or the one given.
+std::optional<TextArea> TextAreaOf(const HWND__& record, const std::optional<QString>& given) {
     if (auto* label = qobject_cast<QLabel*>(record.widget); label && record.kind == WindowKind::Static)
-        return LabelArea(*label);
+        return LabelArea(*label, given.value_or(label->text()));
     if (auto* button = qobject_cast<QAbstractButton*>(record.widget); button && record.kind == WindowKind::Button) {
         if ((record.style & BS_TYPEMASK) == BS_OWNERDRAW) return std::nullopt;
-        return ButtonArea(*button, record);
+        return ButtonArea(*button, record, given.value_or(button->text()));
     }
     return std::nullopt;
 }
 
-std::optional<std::string> CutText(const HWND__& record) {
-    const std::optional<TextArea> area = TextAreaOf(record);
+std::optional<std::string> CutText(const HWND__& record, const std::optional<QString>& given = std::nullopt) {
+    const std::optional<TextArea> area = TextAreaOf(record, given);
     if (!area) return std::nullopt;
     const QFontMetrics metrics(record.widget->font());
     const int flags = area->alignment | (area->wraps ? Qt::TextWordWrap : 0);
@@ -119,12 +121,16 @@ std::string IdOf(const HWND__& record) { return std::to_string(static_cast<int>(
 
 std::vector<Fault> FaultsOf(CWnd& window, const std::string& name) {
     std::vector<Fault> faults;
-    const std::vector<Control> controls = VisibleControls(window);
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const HWND__& record = *controls[i].record;
+    for (const Control& control : ControlsOf(window, true)) {
+        const HWND__& record = *control.record;
         const int id = static_cast<int>(record.id);
         if (auto cut = CutText(record)) faults.push_back({name, id, "text cut: " + *cut});
         if (auto cut = CutGroupCaption(record)) faults.push_back({name, id, "text cut: " + *cut});
+    }
+    const std::vector<Control> controls = ControlsOf(window, false);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const HWND__& record = *controls[i].record;
+        const int id = static_cast<int>(record.id);
         if (IsFrame(record)) continue;
         for (size_t j = i + 1; j < controls.size(); ++j) {
             if (IsFrame(*controls[j].record) || !controls[i].rect.intersects(controls[j].rect)) continue;
@@ -132,6 +138,14 @@ std::vector<Fault> FaultsOf(CWnd& window, const std::string& name) {
         }
     }
     return faults;
+}
+
+std::optional<Fault> WrittenTextFault(CWnd& window, const std::string& name, int id, const CString& text) {
+    CWnd* control = window.GetDlgItem(id);
+    if (!control || !control->m_hWnd) return Fault{name, id, "has no such control for \"" + text.Utf8() + "\""};
+    const std::optional<std::string> cut = CutText(*control->m_hWnd, ToQt(text));
+    if (!cut) return std::nullopt;
+    return Fault{name, id, "written text cut: " + *cut};
 }
 
 std::vector<Fault> PlacementFaultsOf(CWnd& window, const std::string& name, CWnd* owner) {

@@ -3,6 +3,7 @@
 // wholly inside the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@ struct Fault {
 };
 
 // Two visible controls of the window (frames and group boxes aside) that share any pixel, and
-// every label, button, check box and radio button whose text does not fit inside it as the
-// control draws it.
+// every label, button, check box and radio button, hidden ones included, whose text does not fit
+// inside it as the control draws it, in the font it has now.
 std::vector<Fault> FaultsOf(CWnd& window, const std::string& name);
+// A text a handler writes into the window's control, measured as the control would draw it (its
+// font and its text area), whether or not the control shows now.
+std::optional<Fault> WrittenTextFault(CWnd& window, const std::string& name, int id, const CString& text);
 // The window's frame outside the screen it stands on, or away from the window that opened it.
 std::vector<Fault> PlacementFaultsOf(CWnd& window, const std::string& name, CWnd* owner = nullptr);
 

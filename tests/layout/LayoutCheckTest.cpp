@@ -1,21 +1,31 @@
 // Every dialog template and page of the program, laid out with the program's own fonts on a screen
-// of 1280 x 800 pixels: no control lies across another, every caption shows whole, and every
-// dialog opens inside the screen wherever its owner stands. A fault fails the check unless it is
+// of 1280 x 800 pixels: no control lies across another, every caption, notice and fixed text shows
+// whole in the font it is shown in (hidden controls and the texts handlers write included), and
+// every dialog opens inside the screen wherever its owner stands. A fault fails the check unless it is
 // named below with the reason it is what the user should see.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QScreen>
 
 #include "LayoutCheck.h"
+#include "app/pages/OfferPageIds.h"
+#include "app/pages/OfferPageSummaryTexts.h"
 #include "app/shell/CDlgIPID.h"
 #include "platform/core/Resources.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/Screenshot.h"
+#include "engine/TariffTables.h"
 #include "site/SiteSheetIds.h"
+#include "site/dialogs/CDlgExtra.h"
 #include "site/dialogs/CDlgNaperomu.h"
+#include "site/dialogs/CDlgZaradek.h"
+#include "site/dialogs/CDlgZaradekAjanlat.h"
+#include "site/dialogs/CDlgZaradekKKV.h"
+#include "site/dialogs/ModuleMultiplierIds.h"
 #include "site/dialogs/SolarDialogIds.h"
 #include "tests/app/SiteSheetFixture.h"
 
@@ -51,10 +61,31 @@ const Accepted kAccepted[] = {
      "neither module both stand there disabled on \"-\""},
 };
 
+// Controls that stay hidden for good, so that no user reads their texts: the invisible print host
+// through which the main window and the preview print, the print dialog's buttons that only its
+// code presses, the information dialog's link placeholder that it hides as it opens, and the
+// offer page's "no turnover" box, which the page keeps without ever showing it.
+struct NeverShown {
+    const char* window;
+    std::vector<int> controls;
+};
+const NeverShown kNeverShown[] = {
+    {"102 main window", {1003}},
+    {"527", {1003}},
+    {"522", {1101, 1102, 1103, 1104, 1107, 1109, 1169, 1170, 1209, 162, 1272}},
+    {"236", {1474}},
+    {"517 offer page", {offer_page::kNoTurnover}},
+    {"517", {offer_page::kNoTurnover}},
+};
+
 bool IsAccepted(const Fault& fault) {
     for (const Accepted& accepted : kAccepted)
         if (fault.window == accepted.window && fault.control == accepted.control &&
             fault.what.rfind(accepted.what, 0) == 0)
+            return true;
+    for (const NeverShown& hidden : kNeverShown)
+        if (fault.window == hidden.window && fault.what.rfind("text cut", 0) == 0 &&
+            std::find(hidden.controls.begin(), hidden.controls.end(), fault.control) != hidden.controls.end())
             return true;
     return false;
 }
@@ -63,14 +94,101 @@ using main_window::kPremiumLabel;
 // The widest contract premium the label shows: ten digits with their group dots.
 constexpr const char* kWidestPremium = "Díj:8.888.888.888";
 
-// A dialog whose class hides some of its template's controls as it opens is checked as the
-// program opens it; the others are what their templates lay out.
+// A dialog whose class hides some of its template's controls or gives them fonts as it opens is
+// checked as the program opens it; the others are what their templates lay out.
 std::unique_ptr<CDialog> OpenedAsTheProgramOpensIt(UINT id, CWnd& owner) {
     switch (id) {
     case 236: return std::make_unique<CDlgIPID>(&owner);
     case 541: return std::make_unique<CDlgNaperomu>(&owner);
+    case 529: {
+        auto dialog = std::make_unique<CDlgExtra>(&owner);
+        dialog->m_Module = ModuleBasicExtended;
+        return dialog;
+    }
+    case 525: {
+        auto dialog = std::make_unique<CDlgZaradek>(&owner);
+        dialog->m_sitePage.LoadFrom(g_Offer.Sites[0].Clauses);
+        return dialog;
+    }
+    case 526: {
+        auto dialog = std::make_unique<CDlgZaradekAjanlat>(&owner);
+        dialog->m_offerPage.LoadFromOffer(g_Offer);
+        return dialog;
+    }
+    case 538: {
+        auto dialog = std::make_unique<CDlgZaradekKKV>(&owner);
+        dialog->m_smePage.LoadFromOffer(g_Offer);
+        return dialog;
+    }
     default: return std::make_unique<CDialog>(id, &owner);
     }
+}
+
+// The pages of clauses, checked inside the dialogs that show them.
+struct HostedPage {
+    UINT host;
+    UINT page;
+};
+constexpr HostedPage kHostedPages[] = {{525, 536}, {526, 533}, {538, 539}};
+
+const HostedPage* HostedPageOf(UINT id, bool asHost) {
+    for (const HostedPage& hosted : kHostedPages)
+        if ((asHost ? hosted.host : hosted.page) == id) return &hosted;
+    return nullptr;
+}
+
+// The page a host dialog shows over its frame.
+CWnd* PageShownBy(CWnd& host) {
+    for (QObject* child : host.m_hWnd->widget->children())
+        if (HWND record = HWND__::Of(child); record && record->kind == WindowKind::Dialog) return CWnd::FromHandle(record);
+    return nullptr;
+}
+
+// The fixed texts handlers write into labels and buttons once a window is open, as the offer
+// changes (what a window writes as it opens, it shows when it is checked). Each is measured in the
+// control that shows it, in that control's font.
+struct WrittenText {
+    const char* window;
+    int control;
+    const char* text;
+};
+const WrittenText kWrittenTexts[] = {
+    {"517 offer page", offer_page::kContractCaption, "Szerződés egy összegben fizetendő díja"},
+    {"517 offer page", offer_page::kContractCaption, "Szerződés éves díja összesen"},
+    {"517 offer page", offer_page::kSurchargeCaption, "Határozott idejű biztosítás tartam engedménye (70 %)"},
+    {"517 offer page", offer_page::kSurchargeCaption, "Díjfizetési ütem miatti módosítás (9 %)"},
+    {"517 offer page", offer_page::kTurnoverCaption, "Igénybe vett terület (m2)"},
+    {"517 offer page", offer_page::kGeneralRateCaption, "Ft/m2"},
+    {"517 offer page", offer_page::kProductRateCaption, "Ft/m2"},
+    {"517 offer page", offer_page::kDiscountCaption, "Engedmények összesen: 88.88 %"},
+    {"521 site sheet", kFireClassLabelId, "Veszélyosztály (?)"},
+    {"521 site sheet", kBurglaryClassLabelId, "Veszélyosztály (?)"},
+    {"142", IDCANCEL, "Bezár"},
+};
+
+// The summary's row captions in every form they take: each cover with a premium and each choice
+// that names it.
+std::vector<SummaryLabel> EverySummaryCaption() {
+    std::vector<SummaryLabel> captions;
+    OfferPagePremiums premiums;
+    premiums.Glass = premiums.Interruption = premiums.SolarInterruption = premiums.Transit = 1;
+    premiums.General = premiums.Employer = premiums.Product = premiums.Pupils = premiums.Liability = 1;
+    premiums.HasComputerPremium = true;
+    premiums.DataBackup = 1;
+    for (int state = 0; state < 3; ++state)
+        for (int scope = 0; scope < 2; ++scope)
+            for (int transit = 0; transit < 4; ++transit) {
+                premiums.ComputerCoverState = state;
+                premiums.BasicCoverOnly = scope == 0;
+                OfferSummaryChoices choices;
+                choices.GlassScope = scope;
+                choices.InterruptionPeriod = 0;
+                choices.SolarPeriod = 4;
+                choices.TransitLoading = transit & 1;
+                choices.TransitTheft = transit >> 1;
+                for (SummaryLabel& caption : BuildSummaryCaptions(premiums, choices)) captions.push_back(std::move(caption));
+            }
+    return captions;
 }
 
 bool IsChildTemplate(const DialogTemplate& dialog) { return (dialog.style & WS_CHILD) != 0; }
@@ -106,6 +224,7 @@ protected:
             COfferPage* page = tabs.GetPage(tab);
             ASSERT_NE(page, nullptr) << names[tab];
             Check(*page, names[tab]);
+            CheckWrittenTexts(*page, names[tab]);
         }
     }
 
@@ -116,11 +235,33 @@ protected:
             MoveToCorner(window, topLeft);
             doubles::Dialogs().Expect(dialog.id, [&](CDialog& opened) {
                 CheckPlacement(opened, name + (topLeft ? " (owner top left)" : " (owner bottom right)"), &window);
-                if (topLeft) Check(opened, name);
+                if (topLeft) {
+                    Check(opened, name);
+                    CheckWrittenTexts(opened, name);
+                }
+                if (const HostedPage* hosted = HostedPageOf(dialog.id, true); hosted && topLeft) {
+                    CWnd* page = PageShownBy(opened);
+                    ASSERT_NE(page, nullptr) << name;
+                    Check(*page, std::to_string(hosted->page));
+                }
                 opened.EndDialog(IDCANCEL);
             });
             OpenedAsTheProgramOpensIt(dialog.id, window)->DoModal();
         }
+    }
+
+    // The texts handlers write into the window, each in the control that shows it.
+    void CheckWrittenTexts(CWnd& window, const std::string& name) {
+            auto check = [&](int control, const CString& text) {
+            if (auto fault = layout_check::WrittenTextFault(window, name, control, text)) m_faults.push_back(std::move(*fault));
+        };
+        for (const WrittenText& written : kWrittenTexts)
+            if (name == written.window) check(written.control, written.text);
+        if (name == "517 offer page")
+            for (const SummaryLabel& caption : EverySummaryCaption()) check(caption.Id, caption.Text);
+        // The multiplier dialog names its module, bold.
+        if (name == "529")
+            for (const ModuleEntry& module : g_ModuleTable) check(module_multiplier::kModuleNameId, module.Name);
     }
 
     // A page template on its own, as the template lays it out.
@@ -146,6 +287,7 @@ TEST_F(LayoutCheck, EveryWindowShowsItsControlsWholeAndOpensInsideTheScreen) {
         CheckPages(tabs);
         for (const DialogTemplate& dialog : CurrentResourceTable().dialogs) {
             if (dialog.id == 102) continue;
+            if (HostedPageOf(dialog.id, false)) continue;
             if (IsChildTemplate(dialog)) CheckPageTemplate(window, dialog);
             else CheckDialog(window, dialog);
         }

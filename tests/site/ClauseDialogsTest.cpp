@@ -337,6 +337,8 @@ TEST_F(ClauseDialogs, TheSmeVandalismClauseLocksTheOffersOwn) {
         EXPECT_FALSE(Enabled(page, offer_clauses::kVandalismBoxId));
         EXPECT_TRUE(Visible(page, offer_clauses::kVandalismNoticeId));
         EXPECT_EQ(Text(page, offer_clauses::kVandalismNoticeId), "Szerepel a KKV-s záradékok közt");
+        ScrollToEnd(page);
+        Screenshot(page, "clauses_533_vandalism_notice.png");
         ui::Click(host, IDOK);
     });
     EXPECT_FALSE(IsBitSet(g_Offer.Header.ClauseFlags, 14));
@@ -416,6 +418,7 @@ TEST_F(ClauseDialogs, TheOffersVandalismClauseLocksTheSmeOne) {
         EXPECT_FALSE(Enabled(page, sme_clauses::kVandalismBoxId));
         EXPECT_TRUE(Visible(page, sme_clauses::kVandalismNoticeId));
         EXPECT_FALSE(Visible(page, sme_clauses::kOutdoorItemsGroupId));
+        Screenshot(page, "clauses_539_vandalism_notice.png");
         ui::Click(page, sme_clauses::kGlassBoxId);
         ui::Click(host, IDOK);
     });
