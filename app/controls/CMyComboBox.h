@@ -1,6 +1,6 @@
 // The combo box of the long choice lists: its drop-down list is as wide as its widest item, and
-// the mouse wheel never changes its choice (the page scrolls under the mouse instead of a list
-// changing by accident).
+// the mouse wheel never changes its choice. The wheel reaches a list only while it has the focus,
+// and then changes nothing; without the focus the turn goes on to the page, which scrolls.
 #pragma once
 
 #include "platform/gui/CComboBox.h"

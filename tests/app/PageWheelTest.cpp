@@ -1,18 +1,23 @@
-// The wheel over the controls of the tall pages, sent as the window system sends it: the page
-// scrolls one line step (a twentieth of its range, at least 5 pixels), a wide combo box keeps the
-// turn to itself, and no value changes.
+// The wheel over what lies on the tall pages, sent as the window system sends it to the widget
+// under the pointer: the page scrolls one line step (a twentieth of its range, at least 5 pixels)
+// whatever the pointer is over (a field, a drop-down list without the focus, a disabled field, a
+// text that cannot scroll, the page between its controls), a wide combo box with the focus keeps
+// the turn to itself, and no value changes.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,31 +41,63 @@ constexpr UINT kOfferClauses = 526;
 constexpr UINT kSmeClauses = 538;
 constexpr UINT kSiteClauses = 525;
 
-enum class Kind { NumericEdit, PlainCombo, WideCombo, Date, CheckBox, Button };
+// What the pointer is over when the wheel turns.
+enum class Spot {
+    NumericEdit,
+    PlainCombo,        // each drop-down list of the kind, without the focus
+    WideCombo,         // each one, without the focus
+    FocusedWideCombo,  // keeps the turn: nothing moves
+    Date,
+    CheckBox,
+    Button,
+    Disabled,          // each disabled control
+    TextBox,           // each multi-line text that cannot scroll
+    Gap,               // the page itself, between its controls
+};
 
-const char* NameOf(Kind kind) {
-    switch (kind) {
-    case Kind::NumericEdit: return "numeric edit";
-    case Kind::PlainCombo: return "plain combo box";
-    case Kind::WideCombo: return "wide combo box";
-    case Kind::Date: return "date field";
-    case Kind::CheckBox: return "check box";
-    case Kind::Button: return "button";
+const char* NameOf(Spot spot) {
+    switch (spot) {
+    case Spot::NumericEdit: return "numeric edit";
+    case Spot::PlainCombo: return "plain combo box";
+    case Spot::WideCombo: return "wide combo box";
+    case Spot::FocusedWideCombo: return "wide combo box with the focus";
+    case Spot::Date: return "date field";
+    case Spot::CheckBox: return "check box";
+    case Spot::Button: return "button";
+    case Spot::Disabled: return "disabled control";
+    case Spot::TextBox: return "text that cannot scroll";
+    case Spot::Gap: return "gap between the controls";
     }
     return "";
 }
 
-bool KindIs(HWND control, Kind kind) {
+bool IsWideCombo(HWND control) { return dynamic_cast<CMyComboBox*>(control->wnd) != nullptr; }
+
+bool CannotScroll(QWidget* widget) {
+    auto* text = qobject_cast<QPlainTextEdit*>(widget);
+    return text && text->verticalScrollBar()->maximum() == 0;
+}
+
+bool SpotIs(HWND control, Spot spot) {
     QWidget* widget = control->widget;
-    switch (kind) {
-    case Kind::NumericEdit: return dynamic_cast<CQVNEdit*>(control->wnd) != nullptr;
-    case Kind::PlainCombo: return qobject_cast<QComboBox*>(widget) && !dynamic_cast<CMyComboBox*>(control->wnd);
-    case Kind::WideCombo: return dynamic_cast<CMyComboBox*>(control->wnd) != nullptr;
-    case Kind::Date: return control->kind == WindowKind::DateTime;
-    case Kind::CheckBox: return qobject_cast<QCheckBox*>(widget) != nullptr;
-    case Kind::Button: return qobject_cast<QPushButton*>(widget) && !static_cast<QPushButton*>(widget)->isCheckable();
+    if (spot == Spot::Disabled) return !widget->isEnabled();
+    if (!widget->isEnabled()) return false;
+    switch (spot) {
+    case Spot::NumericEdit: return dynamic_cast<CQVNEdit*>(control->wnd) != nullptr;
+    case Spot::PlainCombo: return qobject_cast<QComboBox*>(widget) && !IsWideCombo(control);
+    case Spot::WideCombo:
+    case Spot::FocusedWideCombo: return IsWideCombo(control);
+    case Spot::Date: return control->kind == WindowKind::DateTime;
+    case Spot::CheckBox: return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case Spot::Button: return qobject_cast<QPushButton*>(widget) && !static_cast<QPushButton*>(widget)->isCheckable();
+    case Spot::TextBox: return CannotScroll(widget);
+    default: return false;
     }
-    return false;
+}
+
+// Every control of the spot is tried, not only the one deepest down the page.
+bool TriesEach(Spot spot) {
+    return spot == Spot::PlainCombo || spot == Spot::WideCombo || spot == Spot::Disabled || spot == Spot::TextBox;
 }
 
 std::vector<HWND> ControlsOf(CWnd& page) {
@@ -92,51 +129,129 @@ int ScrollRange(CWnd& page) {
     return info.nMax - static_cast<int>(info.nPage);
 }
 
-int ClientTop(CWnd& page, HWND control) { return control->widget->mapTo(page.m_hWnd->widget, QPoint(0, 0)).y(); }
-
-// Where the control's top is on the whole form, whatever the page's position.
-int FormTop(CWnd& page, HWND control) { return ClientTop(page, control) + page.GetScrollPos(SB_VERT); }
-
-int Centre(CWnd& page, HWND control) { return FormTop(page, control) + control->widget->height() / 2; }
-
-// The enabled control of that kind lowest on the form that can still be brought well inside the
-// view: the one a person reaches deepest down the page.
-HWND DeepestOfKind(CWnd& page, Kind kind, int lastPosition, int viewHeight) {
-    HWND deepest = nullptr;
-    for (HWND control : ControlsOf(page))
-        if (KindIs(control, kind) && control->widget->isEnabled() && Centre(page, control) - lastPosition < viewHeight - 20 &&
-            (!deepest || Centre(page, control) > Centre(page, deepest)))
-            deepest = control;
-    return deepest;
+int ViewHeight(CWnd& page) {
+    CRect client;
+    page.GetClientRect(&client);
+    return client.Height();
 }
 
-// Brings the control into the middle of the view, turns the wheel over it one notch down and
-// three notches up in one turn, and checks the page's moves and that nothing the page shows has
-// changed.
-void WheelOverEachKind(CWnd& page, const std::vector<Kind>& kinds, const std::function<void()>& checkOffer = {}) {
+// Where the control's middle is on the whole form, whatever the page's position.
+int FormCentre(CWnd& page, HWND control) {
+    return control->widget->mapTo(page.m_hWnd->widget, control->widget->rect().center()).y() + page.GetScrollPos(SB_VERT);
+}
+
+bool IsUnderPointer(CWnd& page, HWND control) {
+    QWidget* view = page.m_hWnd->widget;
+    QWidget* found = view->childAt(control->widget->mapTo(view, control->widget->rect().center()));
+    return found && (found == control->widget || control->widget->isAncestorOf(found));
+}
+
+// The wheel at a spot: where the page stands first, one notch there (down unless the spot is too
+// near the form's end to be under the pointer a step further down), and how far the page moves;
+// then, while the spot is still under the pointer, three notches back the other way in one turn,
+// which move the page one step back.
+struct Turn {
+    std::string what;
+    int position;
+    int firstDelta;
+    int moves;
+    std::function<void(int delta)> wheel;
+    std::function<bool()> stillUnderPointer;
+    std::function<void()> prepare;
+};
+
+// A position that shows the control's middle well inside the view (in the view's middle where the
+// form allows), and the direction of the first notch from there.
+std::optional<std::pair<int, int>> PositionShowing(CWnd& page, HWND control, int step) {
+    const int range = ScrollRange(page), view = ViewHeight(page), centre = FormCentre(page, control);
+    const int margin = control->widget->height() / 2 + 2;
+    const int down = std::clamp(centre - view / 2, 0, range - step);
+    if (centre - down - step >= margin && centre - down <= view - margin) return std::pair(down, -120);
+    const int up = std::clamp(centre - view / 2, step, range);
+    if (centre - up >= margin && centre - up <= view - margin) return std::pair(up, 120);
+    return std::nullopt;
+}
+
+// A point of the page with no control under it, at that position and one step further down.
+std::optional<CPoint> GapPoint(CWnd& page, int step) {
+    QWidget* view = page.m_hWnd->widget;
+    const int height = ViewHeight(page);
+    for (int y = height / 4; y + step < height - 4; y += 3)
+        for (int x = 8; x < view->width() - 24; x += 7)
+            if (!view->childAt(x, y) && !view->childAt(x, y + step)) return CPoint(x, y);
+    return std::nullopt;
+}
+
+Turn TurnOver(CWnd& page, HWND control, std::pair<int, int> start, int moves) {
+    return {"control " + std::to_string(control->id), start.first, start.second, moves,
+            [control](int delta) { ui::TurnWheel(control->Target(), delta); },
+            [&page, control] { return IsUnderPointer(page, control); }, {}};
+}
+
+std::vector<Turn> TurnsOver(CWnd& page, Spot spot, int step) {
+    std::vector<Turn> turns;
+    const int moves = spot == Spot::FocusedWideCombo ? 0 : step;
+    if (spot == Spot::Gap) {
+        const int position = ScrollRange(page) / 2;
+        ui::DragVerticalThumb(page, position);
+        if (const std::optional<CPoint> point = GapPoint(page, step))
+            turns.push_back({"the page", position, -120, moves, [&page, at = *point](int delta) { ui::TurnWheelAt(page, at, delta); },
+                             [] { return true; }, {}});
+        return turns;
+    }
+    HWND deepest = nullptr;
+    std::pair<int, int> deepestStart;
+    for (HWND control : ControlsOf(page)) {
+        if (!SpotIs(control, spot)) continue;
+        const std::optional<std::pair<int, int>> start = PositionShowing(page, control, step);
+        if (!start) continue;
+        ui::DragVerticalThumb(page, start->first);
+        if (!IsUnderPointer(page, control)) continue;
+        if (TriesEach(spot)) {
+            turns.push_back(TurnOver(page, control, *start, moves));
+        } else if (!deepest || FormCentre(page, control) > FormCentre(page, deepest)) {
+            deepest = control;
+            deepestStart = *start;
+        }
+    }
+    if (deepest) {
+        turns.push_back(TurnOver(page, deepest, deepestStart, moves));
+        if (spot == Spot::FocusedWideCombo)
+            turns.back().prepare = [&page, deepest] {
+                ui::Focus(page, static_cast<int>(deepest->id));
+                ASSERT_EQ(QApplication::focusWidget(), deepest->widget) << "the combo has the focus";
+            };
+    }
+    return turns;
+}
+
+// Over each spot in turn: the page moves one line step each notch (or not at all over a wide
+// combo with the focus), and nothing the page shows changes.
+void WheelOverEachSpot(CWnd& page, const std::vector<Spot>& spots, const std::function<void()>& checkOffer = {}) {
     const int range = ScrollRange(page);
     ASSERT_GT(range, 100) << "a tall page in a smaller view";
     const int step = std::max(range / 20, 5);
-    CRect client;
-    page.GetClientRect(&client);
-    for (const Kind kind : kinds) {
-        SCOPED_TRACE(NameOf(kind));
-        HWND control = DeepestOfKind(page, kind, range - step, client.Height());
-        ASSERT_TRUE(control) << "the page has no such control";
-        const int wanted = std::clamp(Centre(page, control) - client.Height() / 2, step, range - step);
-        ui::DragVerticalThumb(page, wanted);
-        ASSERT_EQ(page.GetScrollPos(SB_VERT), wanted);
-        const std::vector<std::string> before = ValuesOf(page);
-        const int top = ClientTop(page, control);
-        const int moves = kind == Kind::WideCombo ? 0 : step;
+    for (const Spot spot : spots) {
+        SCOPED_TRACE(NameOf(spot));
+        const std::vector<Turn> turns = TurnsOver(page, spot, step);
+        EXPECT_FALSE(turns.empty()) << "the page shows no such spot";
+        for (const Turn& turn : turns) {
+            SCOPED_TRACE(turn.what);
+            ui::DragVerticalThumb(page, turn.position);
+            ASSERT_EQ(page.GetScrollPos(SB_VERT), turn.position);
+            if (turn.prepare) turn.prepare();
+            const std::vector<std::string> before = ValuesOf(page);
+            const int direction = turn.firstDelta < 0 ? 1 : -1;
 
-        ui::TurnWheel(control->Target(), -120);
-        EXPECT_EQ(page.GetScrollPos(SB_VERT), wanted + moves) << "one notch down over control " << control->id;
-        EXPECT_EQ(ClientTop(page, control), top - moves) << "the control moved with the page";
-        ui::TurnWheel(control->Target(), 360);
-        EXPECT_EQ(page.GetScrollPos(SB_VERT), wanted) << "three notches up in one turn are one step";
-        EXPECT_EQ(ValuesOf(page), before);
-        if (checkOffer) checkOffer();
+            turn.wheel(turn.firstDelta);
+            EXPECT_EQ(page.GetScrollPos(SB_VERT), turn.position + direction * turn.moves) << "one notch " << turn.firstDelta;
+            if (turn.stillUnderPointer()) {
+                turn.wheel(-3 * turn.firstDelta);
+                EXPECT_EQ(page.GetScrollPos(SB_VERT), turn.position) << "three notches back in one turn are one step";
+            }
+            EXPECT_EQ(ValuesOf(page), before);
+            if (checkOffer) checkOffer();
+        }
     }
 }
 
@@ -148,13 +263,13 @@ protected:
     }
 
     // On a page of the main window; the offer as the pages hold it must not change.
-    static void OnTab(int tab, const std::vector<Kind>& kinds) {
+    static void OnTab(int tab, const std::vector<Spot>& spots) {
         RunMainWindow([&](CDialog& window) {
             CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
             ui::ClickTab(tabs, tab);
             CopyAllPagesToDocument(tabs);
             CTavrin offer = g_Offer;
-            WheelOverEachKind(*tabs.GetPage(tab), kinds, [&] {
+            WheelOverEachSpot(*tabs.GetPage(tab), spots, [&] {
                 CopyAllPagesToDocument(tabs);
                 EXPECT_FALSE(g_Offer.DiffersFrom(offer));
             });
@@ -163,7 +278,8 @@ protected:
     }
 
     // On the page of a clause dialog that a button of a page of the main window opens.
-    static void InClauseDialog(int tab, int button, UINT dialogId, const std::vector<Kind>& kinds) {
+    static void InClauseDialog(int tab, int button, UINT dialogId, const std::vector<Spot>& spots) {
+        SCOPED_TRACE(dialogId);
         RunMainWindow([&](CDialog& window) {
             CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
             ui::ClickTab(tabs, tab);
@@ -172,7 +288,7 @@ protected:
                 for (QObject* child : dialog.m_hWnd->widget->children())
                     if (HWND record = HWND__::Of(child); record && record->kind == WindowKind::Dialog) page = &record->Target();
                 ASSERT_TRUE(page) << "the dialog holds its page";
-                WheelOverEachKind(*page, kinds);
+                WheelOverEachSpot(*page, spots);
                 ui::Click(dialog, IDCANCEL);
             });
             ui::Click(*tabs.GetPage(tab), button);
@@ -181,22 +297,57 @@ protected:
     }
 };
 
-const std::vector<Kind> kAllKinds = {Kind::NumericEdit, Kind::PlainCombo, Kind::WideCombo, Kind::Date, Kind::CheckBox, Kind::Button};
+// The wide combo with the focus comes last: it keeps the focus after its turn.
+const std::vector<Spot> kTallPageSpots = {Spot::NumericEdit, Spot::PlainCombo, Spot::WideCombo, Spot::CheckBox,
+                                          Spot::Button,      Spot::Disabled, Spot::TextBox, Spot::Gap,
+                                          Spot::FocusedWideCombo};
+const std::vector<Spot> kClausePageSpots = {Spot::CheckBox, Spot::Disabled, Spot::Gap};
 
-TEST_F(PageWheel, OfferPage) {
-    OnTab(kOfferTab, {Kind::NumericEdit, Kind::PlainCombo, Kind::WideCombo, Kind::CheckBox, Kind::Button});
-}
+TEST_F(PageWheel, OfferPage) { OnTab(kOfferTab, kTallPageSpots); }
 
-TEST_F(PageWheel, SiteSheet) {
-    OnTab(kSiteTab, {Kind::NumericEdit, Kind::PlainCombo, Kind::WideCombo, Kind::CheckBox, Kind::Button});
-}
+TEST_F(PageWheel, SiteSheet) { OnTab(kSiteTab, kTallPageSpots); }
 
-TEST_F(PageWheel, GeneralDataPage) { OnTab(kGeneralDataTab, {Kind::Date, Kind::CheckBox}); }
+TEST_F(PageWheel, GeneralDataPage) { OnTab(kGeneralDataTab, {Spot::Date, Spot::CheckBox, Spot::Gap}); }
 
 TEST_F(PageWheel, ClauseDialogPages) {
-    InClauseDialog(kOfferTab, offer_page::kClausesButton, kOfferClauses, {Kind::CheckBox});
-    InClauseDialog(kOfferTab, offer_page::kSmeClausesButton, kSmeClauses, {Kind::CheckBox});
-    InClauseDialog(kSiteTab, site_sheet::kSiteClausesButtonId, kSiteClauses, {Kind::CheckBox});
+    InClauseDialog(kOfferTab, offer_page::kClausesButton, kOfferClauses, kClausePageSpots);
+    InClauseDialog(kOfferTab, offer_page::kSmeClausesButton, kSmeClauses, {Spot::CheckBox, Spot::Disabled, Spot::TextBox, Spot::Gap});
+    InClauseDialog(kSiteTab, site_sheet::kSiteClausesButtonId, kSiteClauses, kClausePageSpots);
+}
+
+// A text longer than its box takes the turn while it can scroll that way; at its end the turn
+// goes on to the page.
+TEST_F(PageWheel, ALongTextScrollsToItsEndBeforeThePageMoves) {
+    RunMainWindow([&](CDialog& window) {
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        ui::ClickTab(tabs, kOfferTab);
+        CWnd& page = *tabs.GetPage(kOfferTab);
+        CString clauses;
+        for (int line = 1; line <= 30; ++line) clauses += "Záradék " + std::to_string(line) + "\r\n";
+        page.SetDlgItemText(offer_page::kClauseBox, clauses);
+        CWnd& box = *page.GetDlgItem(offer_page::kClauseBox);
+        QScrollBar* text = WidgetOf<QPlainTextEdit>(&box)->verticalScrollBar();
+        ASSERT_GT(text->maximum(), 0) << "the text is longer than its box";
+        const int step = std::max(ScrollRange(page) / 20, 5);
+        const int position = std::clamp(FormCentre(page, box.m_hWnd) - ViewHeight(page) / 2, step, ScrollRange(page) - step);
+        ui::DragVerticalThumb(page, position);
+
+        for (const int delta : {-120, 120}) {
+            SCOPED_TRACE(delta);
+            const int textEnd = delta < 0 ? text->maximum() : 0;
+            const int pageBefore = page.GetScrollPos(SB_VERT);
+            for (int notch = 0; notch < 40 && text->value() != textEnd; ++notch) {
+                ui::TurnWheel(box, delta);
+                EXPECT_EQ(page.GetScrollPos(SB_VERT), pageBefore) << "the text scrolls, the page stays";
+            }
+            ASSERT_EQ(text->value(), textEnd);
+            ui::TurnWheel(box, delta);
+            EXPECT_EQ(page.GetScrollPos(SB_VERT), pageBefore - (delta < 0 ? -step : step)) << "at its end the page moves";
+            EXPECT_EQ(text->value(), textEnd);
+        }
+        EXPECT_EQ(page.GetScrollPos(SB_VERT), position);
+        if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+    }, nullptr);
 }
 
 }  // namespace

@@ -141,9 +141,12 @@ TEST_F(WideComboBox, TheWheelOverAClosedComboLeavesItsChoice) {
         ASSERT_NE(plain.GetCurSel(), 1) << "an ordinary combo box with the focus follows the wheel";
 
         form.m_frequency.SetCurSel(1);
-        for (const int delta : {-120, 120, -360, 360}) {
-            ui::TurnWheel(form.m_frequency, delta);
-            EXPECT_EQ(form.m_frequency.GetCurSel(), 1) << delta;
+        for (const bool focused : {false, true}) {
+            if (focused) ui::Focus(form, kShortCombo);
+            for (const int delta : {-120, 120, -360, 360}) {
+                ui::TurnWheel(form.m_frequency, delta);
+                EXPECT_EQ(form.m_frequency.GetCurSel(), 1) << delta << (focused ? " with the focus" : "");
+            }
         }
     });
 }

@@ -43,6 +43,7 @@ LPARAM PointParam(QPoint p) {
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
 }
 
+// Lists and fields that step their value by the wheel take it only while they hold the focus.
 bool TakesWheelNow(const QWidget* widget) {
     if (!qobject_cast<const QComboBox*>(widget) && !qobject_cast<const QAbstractSpinBox*>(widget)) return true;
     const QWidget* focus = QApplication::focusWidget();
@@ -175,11 +176,12 @@ bool HWND__::RunPendingDefault(UINT message) {
     return true;
 }
 
-void HWND__::Deliver(QEvent* event) {
+bool HWND__::Deliver(QEvent* event) {
     QEvent* const saved = m_passing;
     m_passing = event;
-    QCoreApplication::sendEvent(widget, event);
+    const bool handled = QCoreApplication::sendEvent(widget, event);
     m_passing = saved;
+    return handled;
 }
 
 bool HWND__::eventFilter(QObject* watched, QEvent* event) {
@@ -230,25 +232,34 @@ bool HWND__::TranslateEvent(QEvent* event) {
     }
 }
 
-// The default processing gives the turn to the widget; what the widget leaves goes on to the
-// parent window, as the system passes an unhandled wheel up the chain of windows. A list or a
-// field that steps its value takes the wheel only while it has the focus, so that turning the
-// wheel over a page scrolls the page and never changes a value by accident.
+// The system gives the wheel to the window with the focus, and what a window leaves goes on to its
+// parent; here the turn starts at the window under the pointer and climbs the same chain. So that
+// it still reaches no window the system would pass over:
+// - a disabled window takes no input: the turn goes on to its parent as the toolkit passes it;
+// - a list or a field that steps its value by the wheel gets the turn only while it has the focus,
+//   so that turning the wheel over a page scrolls the page and never changes a value by accident;
+//   without the focus its parent gets the turn at once;
+// - the default processing gives the turn to the widget, and what the widget does not use (a text
+//   that cannot scroll further that way, a button, a label) goes on to the parent window.
 bool HWND__::TakeWheel(QWheelEvent* wheel) {
     const int delta = wheel->angleDelta().y();
-    if (delta == 0) return false;
+    if (delta == 0 || !widget->isEnabled()) return false;
     const WPARAM keys = MouseKeys(wheel->buttons(), wheel->modifiers());
     const WPARAM w = MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta)));
     const LPARAM l = PointParam(wheel->globalPosition().toPoint());
-    Route(WM_MOUSEWHEEL, w, l, [this, wheel, w, l] {
-        if (TakesWheelNow(widget)) {
-            // Events arrive accepted; a widget that does not use the turn ignores it.
-            wheel->setAccepted(true);
-            Deliver(wheel);
-            if (wheel->isAccepted()) return;
-        }
+    auto passToParent = [this, w, l] {
         if (HWND parent = Parent()) ::SendMessage(parent, WM_MOUSEWHEEL, w, l);
-    });
+    };
+    if (!TakesWheelNow(widget)) {
+        passToParent();
+    } else {
+        Route(WM_MOUSEWHEEL, w, l, [this, wheel, passToParent] {
+            // Events arrive accepted; a widget that does not use the turn ignores it or leaves it
+            // unhandled, as the toolkit's own propagation reads it.
+            wheel->setAccepted(true);
+            if (!Deliver(wheel) || !wheel->isAccepted()) passToParent();
+        });
+    }
     wheel->accept();
     return true;
 }

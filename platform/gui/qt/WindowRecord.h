@@ -67,8 +67,9 @@ struct HWND__ : public QObject {
     void Route(UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> defaultAction);
     // Runs the waiting default action of that message; false when none waits.
     bool RunPendingDefault(UINT message);
-    // Hands a Qt event to the widget's own processing, past this record's translation.
-    void Deliver(QEvent* event);
+    // Hands a Qt event to the widget's own processing, past this record's translation; false when
+    // the widget left it unhandled.
+    bool Deliver(QEvent* event);
     // A turn of the wheel over the window (or over its own scroll bar) as WM_MOUSEWHEEL.
     bool TakeWheel(QWheelEvent* wheel);
 

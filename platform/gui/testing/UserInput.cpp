@@ -262,23 +262,29 @@ namespace {
 // Sent to the window on the screen, as the window system sends it: the toolkit finds the widget
 // under the point, passes what that widget leaves to its parents, and keeps it from a window that
 // a modal window blocks.
-void TurnWheelOver(QWidget* widget, int delta) {
+void TurnWheelAt(QWidget* widget, QPoint point, int delta) {
     QWidget* top = widget->window();
     QWindow* screenWindow = top->windowHandle();
     if (!screenWindow || !widget->isVisible()) {
         ADD_FAILURE() << "the wheel turns over a window on the screen";
         return;
     }
-    const QPointF global = widget->mapToGlobal(QPointF(widget->rect().center()));
+    const QPointF global = widget->mapToGlobal(QPointF(point));
     QWheelEvent wheel(top->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     qt_sendSpontaneousEvent(screenWindow, &wheel);
     ProcessPostedMessages();
 }
+
+void TurnWheelOver(QWidget* widget, int delta) { TurnWheelAt(widget, widget->rect().center(), delta); }
 }  // namespace
 
 void TurnWheel(CWnd& window, int delta) {
     if (window.m_hWnd) TurnWheelOver(window.m_hWnd->widget, delta);
+}
+
+void TurnWheelAt(CWnd& window, CPoint point, int delta) {
+    if (window.m_hWnd) TurnWheelAt(window.m_hWnd->widget, QPoint(point.x, point.y), delta);
 }
 
 namespace {

@@ -46,6 +46,8 @@ void ChooseGridCellItem(CWnd& grid, int row, int column, int index);
 // Turns the mouse wheel over the middle of the window (a control, a page ...): 120 is one notch,
 // below 0 towards the user.
 void TurnWheel(CWnd& window, int delta);
+// The same at a point of the window's client area (what lies there gets the turn).
+void TurnWheelAt(CWnd& window, CPoint point, int delta);
 // Uses the window's own vertical scroll bar as a person does: a click on an arrow or on the track
 // beside the thumb (SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN), or the keys that jump to an
 // end (SB_TOP, SB_BOTTOM).
