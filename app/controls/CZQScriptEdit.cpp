@@ -310,7 +310,10 @@ void CZQScriptEdit::OnChar(UINT ch, UINT, UINT) {
     Default();
 }
 
-UINT CZQScriptEdit::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS; }
+// Arrows, Tab and characters always; every other key as a rich edit asks for it: all of them while
+// the text can be typed into, while a read-only text (the summary, the missing-data list) leaves
+// Return and Esc to its dialog.
+UINT CZQScriptEdit::OnGetDlgCode() { return static_cast<UINT>(Default()) | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS; }
 
 LRESULT CZQScriptEdit::OnSetText(WPARAM, LPARAM) {
     const LRESULT result = Default();

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "platform/canvas/CanvasTypes.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 #include "platform/gui/qt/WindowFactory.h"
 
@@ -179,6 +180,8 @@ public:
         connect(horizontalHeader(), &QHeaderView::sectionResized, band,
                 [this](int column, int, int width) { band->setColumnWidth(column, width); });
     }
+
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
 
     int FixedRows() const { return std::min(property("corvaFixedRows").toInt(), rowCount()); }
 
@@ -441,7 +444,13 @@ void CGridCtrl::RedrawRow(int row) {
         table->update(table->model()->index(row, column));
 }
 
+LRESULT CGridCtrl::OnGetDlgCode(WPARAM key, LPARAM) {
+    const auto* table = dynamic_cast<const GridTable*>(TableOf(m_hWnd));
+    if (key == VK_ESCAPE && !(table && table->Editing())) return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
 const MessageMap* CGridCtrl::GetMessageMap() const {
-    static const MessageMap map(CWnd::GetMessageMap(), {ON_WM_GETDLGCODE(&CGridCtrl::OnGetDlgCode)});
+    static const MessageMap map(CWnd::GetMessageMap(), {ON_MESSAGE(WM_GETDLGCODE, &CGridCtrl::OnGetDlgCode)});
     return &map;
 }

@@ -58,6 +58,7 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
-    // The grid keeps every key, Enter and Esc included, while the user edits its cells.
-    UINT OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    // The grid keeps every key, Enter included; Esc only while a cell is being edited (it drops
+    // the typing), so that between edits Esc is the dialog's Cancel.
+    LRESULT OnGetDlgCode(WPARAM key, LPARAM);
 };

@@ -1,5 +1,6 @@
 #include "platform/gui/CPrintPreview.h"
 
+#include <cmath>
 #include <vector>
 
 #include <QApplication>
@@ -8,7 +9,10 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
+#include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 #include "platform/gui/qt/WindowFactory.h"
@@ -36,25 +40,45 @@ struct Page {
     QSize size;  // printer pixels
 };
 
-// Draws the pages shown, each scaled into the area left for it.
+constexpr int kGap = 16;
+
+// Draws the pages shown. Unzoomed they fit the visible area side by side; zoomed they grow by the
+// zoom, and the area grows with them inside its scroller, so that every part of a page can be
+// scrolled into view.
 class PageArea : public QWidget {
 public:
     explicit PageArea(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
     std::vector<const Page*> shown;
     double zoom = 1.0;
+    QSize fit;  // the visible area the pages fit into unzoomed
+
+    // The room the pages need, never less than the visible area: a scroll bar takes its width
+    // from the area only where the pages need it.
+    QSize ContentSize(int barExtent) const {
+        double width = kGap;
+        double height = 0;
+        for (const Page* page : shown) {
+            width += page->size.width() * Scale(*page) + kGap;
+            height = std::max(height, page->size.height() * Scale(*page) + 2.0 * kGap);
+        }
+        const int needWidth = static_cast<int>(std::ceil(width));
+        const int needHeight = static_cast<int>(std::ceil(height));
+        const bool vertical = needHeight > fit.height();
+        const bool horizontal = needWidth > fit.width() - (vertical ? barExtent : 0);
+        return QSize(std::max(needWidth, fit.width() - (vertical ? barExtent : 0)),
+                     std::max(needHeight, fit.height() - (horizontal ? barExtent : 0)));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(128, 128, 128));
         if (shown.empty()) return;
-        const int gap = 16;
-        const double slotWidth = (width() - gap * (static_cast<int>(shown.size()) + 1)) / static_cast<double>(shown.size());
-        const double slotHeight = height() - 2.0 * gap;
-        double x = gap;
+        const double slotWidth = (width() - kGap * (Slots() + 1)) / static_cast<double>(Slots());
+        double x = kGap;
         for (const Page* page : shown) {
-            const double scale = std::min(slotWidth / page->size.width(), slotHeight / page->size.height()) * zoom;
-            const QRectF sheet(x + (slotWidth - page->size.width() * scale) / 2, gap, page->size.width() * scale,
+            const double scale = Scale(*page);
+            const QRectF sheet(x + (slotWidth - page->size.width() * scale) / 2, kGap, page->size.width() * scale,
                                page->size.height() * scale);
             painter.fillRect(sheet.translated(3, 3), QColor(64, 64, 64));
             painter.fillRect(sheet, Qt::white);
@@ -64,8 +88,18 @@ protected:
             painter.scale(scale, scale);
             painter.drawPicture(0, 0, page->picture);
             painter.restore();
-            x += slotWidth + gap;
+            x += slotWidth + kGap;
         }
+    }
+
+private:
+    int Slots() const { return static_cast<int>(shown.size()); }
+
+    // Printer pixels to screen pixels: the page fitted into its slot of the visible area, zoomed.
+    double Scale(const Page& page) const {
+        const double slotWidth = (fit.width() - kGap * (Slots() + 1)) / static_cast<double>(Slots());
+        const double slotHeight = fit.height() - 2.0 * kGap;
+        return std::min(slotWidth / page.size.width(), slotHeight / page.size.height()) * zoom;
     }
 };
 
@@ -120,6 +154,7 @@ struct CPrintPreview::State {
     int shown = 1;
     int zoomStep = 0;
     bool ending = false;
+    QScrollArea* scroller = nullptr;
     PageArea* area = nullptr;
 };
 
@@ -185,11 +220,19 @@ BOOL CPrintPreview::Open(LPCTSTR title) {
                            CRect(x, 4, x + width, kToolbarHeight - 4), hwnd, button.id);
         x += width + 4;
     }
-    m_state->area = new PageArea(window);
-    m_state->area->setGeometry(0, kToolbarHeight, window->width(), window->height() - kToolbarHeight);
+    // The pages stand in a scroller that takes the keyboard, as the page area of the framework's
+    // preview does; a zoomed page scrolls by its bars, the wheel and the keys (PreTranslateMessage).
+    auto* scroller = new QScrollArea(window);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::StrongFocus);
+    m_state->scroller = scroller;
+    m_state->area = new PageArea(scroller);
+    scroller->setWidget(m_state->area);
     OnActivateView(TRUE);
     Refresh();
     window->showMaximized();
+    scroller->setFocus(Qt::OtherFocusReason);
+    SetForegroundWindow();
     return TRUE;
 }
 
@@ -230,7 +273,9 @@ void CPrintPreview::Refresh() {
         state.area->shown.push_back(&state.pages[page - 1]);
     state.area->zoom = kZoomSteps[state.zoomStep];
     QWidget* window = m_hWnd->widget;
-    state.area->setGeometry(0, kToolbarHeight, window->width(), window->height() - kToolbarHeight);
+    state.scroller->setGeometry(0, kToolbarHeight, window->width(), window->height() - kToolbarHeight);
+    state.area->fit = state.scroller->size();
+    state.area->resize(state.area->ContentSize(state.scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     state.area->update();
     GetDlgItem(AFX_ID_PREVIEW_NEXT)->EnableWindow(state.current + static_cast<UINT>(state.shown) <= count);
     GetDlgItem(AFX_ID_PREVIEW_PREV)->EnableWindow(state.current > 1);
@@ -263,6 +308,39 @@ void CPrintPreview::OnZoomIn() {
 void CPrintPreview::OnZoomOut() {
     m_state->zoomStep = std::max(m_state->zoomStep - 1, 0);
     Refresh();
+}
+
+BOOL CPrintPreview::PreTranslateMessage(MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN || !m_state->scroller) return FALSE;
+    // Esc is the close button (posted: the window goes away once the key has been handled); the
+    // keys that move through a page scroll it, wherever the focus stands in the preview.
+    if (msg->wParam == VK_ESCAPE) {
+        PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+        return TRUE;
+    }
+    struct KeyScroll {
+        WORD key;
+        Qt::Orientation bar;
+        QAbstractSlider::SliderAction action;
+    };
+    static constexpr KeyScroll kKeys[] = {
+        {VK_UP, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
+        {VK_DOWN, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+        {VK_PRIOR, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
+        {VK_NEXT, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
+        {VK_HOME, Qt::Vertical, QAbstractSlider::SliderToMinimum},
+        {VK_END, Qt::Vertical, QAbstractSlider::SliderToMaximum},
+        {VK_LEFT, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
+        {VK_RIGHT, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
+    };
+    for (const KeyScroll& scroll : kKeys) {
+        if (msg->wParam != scroll.key) continue;
+        QScrollArea* scroller = m_state->scroller;
+        (scroll.bar == Qt::Vertical ? scroller->verticalScrollBar() : scroller->horizontalScrollBar())
+            ->triggerAction(scroll.action);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CPrintPreview::OnPrint() { m_printing.OnPrintCommand(); }

@@ -51,6 +51,10 @@ public:
     // the order it draws them; none for an empty slot.
     std::vector<CString> GetShownPageTexts(int slot) const;
 
+    // Esc closes the preview as its close button does; the arrows, Page Up/Down, Home and End
+    // scroll a page larger than the window.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
 protected:
     const MessageMap* GetMessageMap() const override;
     // Once the window and its toolbar stand: a program relabels the toolbar here.

@@ -9,6 +9,7 @@
 #include "platform/core/CException.h"
 #include "platform/gui/CMenu.h"
 #include "platform/gui/DataExchange.h"
+#include "platform/gui/WindowActivation.h"
 #include "platform/gui/qt/DefaultProcedure.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowGeometry.h"
@@ -279,6 +280,12 @@ CWnd* CWnd::SetFocus() {
     CWnd* previous = GetFocus();
     if (m_hWnd) m_hWnd->widget->setFocus(Qt::OtherFocusReason);
     return previous;
+}
+
+BOOL CWnd::SetForegroundWindow() {
+    if (!m_hWnd) return FALSE;
+    Service<WindowActivationService>::Get().Activate(*this);
+    return TRUE;
 }
 
 CWnd* CWnd::GetFocus() {

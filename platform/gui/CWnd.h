@@ -75,6 +75,8 @@ public:
 
     // Focus.
     CWnd* SetFocus();
+    // Asks for the window to come to the front with the keyboard (WindowActivation.h).
+    BOOL SetForegroundWindow();
     static CWnd* GetFocus();
 
     // Family.

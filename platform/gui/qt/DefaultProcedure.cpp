@@ -12,9 +12,14 @@ namespace {
 UINT DialogCode(HWND hwnd) {
     switch (hwnd->kind) {
     case WindowKind::Edit:
-    case WindowKind::RichEdit:
+    case WindowKind::RichEdit: {
+        // A multi-line edit keeps every key and hands Return and Esc on itself (KeyDownAction); a
+        // read-only rich edit, which a dialog often opens with the focus in, leaves them to the
+        // dialog (its default button, its Cancel).
+        const bool passesKeys = hwnd->kind == WindowKind::RichEdit && IsReadOnly(hwnd);
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
-               ((hwnd->style & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
+               ((hwnd->style & ES_MULTILINE) && !passesKeys ? DLGC_WANTALLKEYS : 0);
+    }
     case WindowKind::Static:
         return DLGC_STATIC;
     case WindowKind::Button: {

@@ -30,13 +30,6 @@ int SelectionLength(HWND hwnd) {
     return 0;
 }
 
-bool IsReadOnly(HWND hwnd) {
-    if (QLineEdit* line = LineOf(hwnd)) return line->isReadOnly();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(hwnd->widget)) return plain->isReadOnly();
-    if (auto* rich = qobject_cast<QTextEdit*>(hwnd->widget)) return rich->isReadOnly();
-    return true;
-}
-
 // Room left for typed or pasted characters, counting the selection as freed.
 int Room(HWND hwnd) {
     const int limit = TextLimit(hwnd);
@@ -71,6 +64,13 @@ void SendToParentDialog(HWND hwnd, UINT message, WPARAM wParam) {
     if (HWND dialog = hwnd->Parent() ? hwnd->Parent()->OwningDialog() : nullptr) ::SendMessage(dialog, message, wParam, 0);
 }
 }  // namespace
+
+bool IsReadOnly(HWND hwnd) {
+    if (QLineEdit* line = LineOf(hwnd)) return line->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(hwnd->widget)) return plain->isReadOnly();
+    if (auto* rich = qobject_cast<QTextEdit*>(hwnd->widget)) return rich->isReadOnly();
+    return true;
+}
 
 void SetTextLimit(HWND hwnd, int limit) { hwnd->textLimit = limit; }
 

@@ -12,6 +12,8 @@
 bool AcceptsCharacter(HWND hwnd, char32_t ch);
 // Key-downs a control processes itself; true when it did.
 bool KeyDownAction(HWND hwnd, WORD virtualKey, const QKeyEvent* event);
+// True for a text control the user cannot type into (a read-only edit or rich edit).
+bool IsReadOnly(HWND hwnd);
 // WM_COPY, WM_CUT, WM_PASTE, WM_CLEAR, WM_UNDO.
 void ClipboardCommand(HWND hwnd, UINT message);
 
