@@ -109,8 +109,12 @@ bool KeyRouter::eventFilter(QObject* receiver, QEvent* event) {
     MSG msg{hwnd, message, vk, static_cast<LPARAM>(KeyData(key)), 0, POINT{0, 0}};
     bool taken = false;
     if (CWinApp* app = AfxGetApp()) taken = app->ProcessMessageFilter(MSGF_DIALOGBOX, &msg) != FALSE;
-    for (HWND window = hwnd; window && !taken; window = window->Parent())
+    // A window that takes the key may have destroyed itself (a preview that ends on Esc): the walk
+    // stops there and reads nothing more of it.
+    for (HWND window = hwnd; window && !taken;) {
         taken = window->Target().PreTranslateMessage(&msg) != FALSE;
+        if (!taken) window = window->Parent();
+    }
     if (!taken) DispatchKeyMessage(msg);
     g_current = savedEvent;
     g_currentReceiver = savedReceiver;
