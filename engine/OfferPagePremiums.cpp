@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/PagePremiums.h"
+#include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
 
 unsigned EquipmentRowPremium(CTavrin& offer) {
-    const unsigned dataBackup = offer.GetComputerPremium() != 0 ? offer.SumSiteDataBackupPremiums() : 0u;
+    const unsigned dataBackup = CountedDataBackupPremiums(offer, offer.GetComputerPremium());
     return SaturatedPremium(std::uint64_t{CTavrin::ApplyElectricalMinimum(offer.GetEquipmentPremium())} + dataBackup);
 }
 

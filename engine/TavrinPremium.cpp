@@ -13,6 +13,7 @@
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
 
@@ -74,7 +75,7 @@ PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
         offer.GetSolarInterruptionPremium(),
         CTavrin::ApplyLiabilityMinimum(offer.GetLiabilityPremiumTotal(), header.GeneralLiabilityLimitChoice),
         offer.GetTransitPremium(),
-        Add(e.DataBackup, computers != 0 ? offer.SumSiteDataBackupPremiumsExcept(e.Site) : 0u),
+        Add(e.DataBackup, CountedDataBackupPremiums(offer, computers, e.Site)),
         Add(offer.SumSiteWineryPremiumsExcept(e.Site), e.Winery),
         Add(offer.SumSiteSolarPremiumsExcept(e.Site), e.Solar),
     };

@@ -4,6 +4,7 @@
 #include "document/MoneyText.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/SitePremiums.h"
 #include "output/FieldTextFormats.h"
 #include "output/SiteSheetFigures.h"
 
@@ -103,10 +104,6 @@ double GlassRowSum(const CTelephely& site, size_t row) {
     return static_cast<double>(site.GlassArea[row]) * site.GlassUnitPrice[row];
 }
 
-bool PrintsItemisedGlass(const CTavrin& offer, const CTelephely& site) {
-    return offer.Header.GlassCoverKind == 0 && site.GetItemisedGlassSumInsured() != 0;
-}
-
 double GlassPremium(const CTelephely& site) {
     double premium = 0;
     for (size_t row = 0; row < kGlassRows; ++row) premium += GlassRowPremium(site, row);
@@ -151,9 +148,7 @@ CString WineryText(CTelephely& site, int field) {
     }
 }
 
-bool PrintsDataBackup(const CTelephely& site) {
-    return site.GetComputerPremium() != 0 && site.DataRecovery.GetTotalPremium() != 0;
-}
+bool PrintsDataBackup(const CTelephely& site) { return CountedDataBackupPremium(site) != 0; }
 
 // Lines 1 and 2 show the row types 10 and 11, lines 3 and 4 the types 12 and 13; when only one of a
 // pair has a premium it takes the pair's first line. 0 for an empty line.
@@ -198,25 +193,6 @@ CString EquipmentCoverText(const CTavrin& offer, int index, const CTelephely& si
     return text;
 }
 
-double DataBackupOfComputers(const CTelephely& site) {
-    return site.GetComputerPremium() != 0 ? site.DataRecovery.GetTotalPremium() : 0;
-}
-
-// Field 147: every premium of the site.
-double SiteAnnualPremium(CTavrin& offer, CTelephely& site) {
-    const SitePropertyFigures property = PropertyFiguresOf(offer, site);
-    const SiteBurglaryFigures burglary = BurglaryFiguresOf(offer, site);
-    double premium = 0;
-    if (offer.SumSitePropertySums() != 0) premium += property.Premium();
-    if (burglary.applies) premium += burglary.MovablesPremium() + burglary.CashPremium();
-    if (HasEquipment(site)) premium += static_cast<double>(site.GetElectricalPremium()) + site.GetComputerPremium();
-    if (PrintsItemisedGlass(offer, site)) premium += GlassPremium(site);
-    premium += DataBackupOfComputers(site);
-    premium += site.Solar.GetAnnualPremium();
-    if (CBoraszat::IsWineryActivity(site.ActivityIndex)) premium += site.Winery.GetPremium();
-    return premium;
-}
-
 CString SummaryText(CTavrin& offer, int index, CTelephely& site, int field) {
     const SiteBurglaryFigures burglary = BurglaryFiguresOf(offer, site);
     switch (field) {
@@ -230,8 +206,8 @@ CString SummaryText(CTavrin& offer, int index, CTelephely& site, int field) {
     case 164: return EquipmentCoverText(offer, index, site);
     case 227:
         return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) +
-                                                         site.GetComputerPremium() + DataBackupOfComputers(site)));
-    case 147: return AmountAlsoZero(SiteAnnualPremium(offer, site));
+                                                         site.GetComputerPremium() + CountedDataBackupPremium(site)));
+    case 147: return AmountAlsoZero(GetSiteCoverPremiums(offer, index).Total);
     default: return {};
     }
 }

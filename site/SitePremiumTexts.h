@@ -15,6 +15,7 @@
 
 #include "document/CTavrin.h"
 #include "engine/PagePremiums.h"
+#include "engine/SitePremiums.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CString.h"
 
@@ -23,19 +24,6 @@ struct SiteLabelText {
     int Id = 0;
     CString Text;
     COLORREF Colour = RGB(0, 0, 0);
-};
-
-// The premiums of the site as the page shows them (forints). A premium that does not count is 0.
-struct SiteCoverPremiums {
-    unsigned Basic = 0;          // basic and extended cover
-    unsigned Burglary = 0;
-    unsigned Equipment = 0;      // electrical-equipment rows and table
-    unsigned Computers = 0;      // computer rows and table, with the transport cover
-    unsigned DataRecovery = 0;
-    unsigned Glass = 0;          // itemised glass; 0 under first-loss glass
-    unsigned Winery = 0;         // 0 while a high limit awaits its approval
-    unsigned Solar = 0;
-    unsigned Total = 0;          // all of them, held at the largest premium
 };
 
 struct SitePremiumTexts {
