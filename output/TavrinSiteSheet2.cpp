@@ -36,18 +36,16 @@ CString EquipmentText(const CTelephely& site, int row, int column) {
         const bool listed = row == 0 && column == 2 && site.EquipmentTable.HasData() && site.EquipmentInTable;
         return TextIf(listed, "lásd a mellékelt ELBER listát");
     }
-    const double rate = CTavrin::GetEquipmentRate(site.EquipmentCategory[k], static_cast<unsigned>(site.EquipmentOwnRate[k]));
-    const double modified = CTelephely::CalcModifiedRate(site.Multiplier[SiteMultiplierSlot::ElectricalEquipment], rate,
-                                                         CTavrin::GetEquipmentDeductibleFactor(site.EquipmentDeductible));
+    const EquipmentRowFigures f = site.GetElectricalRowFigures(row);
     switch (column) {
     case 0: return IntToString(site.EquipmentCategory[k] == kOwnRateCategory ? 99 : site.EquipmentCategory[k]);
     case 1: return site.EquipmentPiecesText[k];
     case 2: return site.EquipmentName[k];
     case 3: return site.EquipmentYear[k];
     case 4: return AmountAlsoZero(site.EquipmentSum[k]);
-    case 5: return FormatFixed(rate, 2);
-    case 6: return FormatFixed(modified, 2);
-    default: return AmountAlsoZero(Rnd(modified * static_cast<unsigned>(site.EquipmentSum[k])));
+    case 5: return FormatFixed(f.TariffRate, 2);
+    case 6: return FormatFixed(f.Rate, 2);
+    default: return AmountAlsoZero(f.Premium);
     }
 }
 
@@ -65,48 +63,30 @@ CString ComputerText(const CTelephely& site, int row, int column) {
     }
 }
 
-double ComputerRate(const CTavrin& offer) { return CTavrin::GetComputerRate(offer.SumSiteComputerSums()); }
-
-double ModifiedComputerRate(const CTavrin& offer, const CTelephely& site) {
-    return Round2Decimals(site.Multiplier[SiteMultiplierSlot::Computers] * ComputerRate(offer) *
-                          CTavrin::GetEquipmentDeductibleFactor(site.EquipmentDeductible));
-}
-
 bool HasEquipment(const CTelephely& site) { return site.GetComputerSum() != 0 || site.GetElectricalSumInsured() != 0; }
 
 // Fields 100, 101 and 114 to 120: the totals of electrical equipment and computers.
-CString EquipmentTotalText(const CTavrin& offer, const CTelephely& site, int field) {
+CString EquipmentTotalText(const CTelephely& site, int field) {
     const unsigned computers = site.GetComputerSum();
+    const ComputerCoverFigures f = site.GetComputerCoverFigures();
     const unsigned electrical = site.GetElectricalSumInsured();
     switch (field) {
     case 100: return AmountOrEmpty(electrical);
     case 101: return TextIf(electrical != 0, AmountAlsoZero(site.GetElectricalPremium()));
     case 114: return AmountOrEmpty(computers);
-    case 115: return TextIf(computers != 0, FormatFixed(ComputerRate(offer), 2));
-    case 116: return TextIf(computers != 0, FormatFixed(ModifiedComputerRate(offer, site), 2));
-    case 117: return TextIf(computers != 0, AmountOrEmpty(Rnd(computers * ModifiedComputerRate(offer, site))));
+    case 115: return TextIf(computers != 0, FormatFixed(f.TariffRate, 2));
+    case 116: return TextIf(computers != 0, FormatFixed(f.Rate, 2));
+    case 117: return TextIf(computers != 0, AmountOrEmpty(Rnd(computers * f.Rate)));
     case 118: return TextIf(HasEquipment(site), "10 %, de min. " + AmountText(site.GetDeductibleMinimum()) + " Ft");
     case 119: return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(computers) + electrical));
-    case 120:
-        return TextIf(HasEquipment(site),
-                      AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) + site.GetComputerPremium()));
+    case 120: return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) + f.Premium));
     default: return {};
     }
 }
 
-// The premium of a glass row, multiplied in the order of the site's glass premium.
-double GlassRowPremium(const CTelephely& site, size_t row) {
-    return RoundToInt(site.Multiplier[SiteMultiplierSlot::ItemisedGlass] * CTelephely::GetGlassKindRate(site.GlassKind[row]) *
-                      site.GlassArea[row] * site.GlassUnitPrice[row]);
-}
-
-double GlassRowSum(const CTelephely& site, size_t row) {
-    return static_cast<double>(site.GlassArea[row]) * site.GlassUnitPrice[row];
-}
-
 double GlassPremium(const CTelephely& site) {
     double premium = 0;
-    for (size_t row = 0; row < kGlassRows; ++row) premium += GlassRowPremium(site, row);
+    for (int row = 0; row < kGlassRows; ++row) premium += site.GetGlassRowFigures(row).Premium;
     return premium;
 }
 
@@ -115,19 +95,20 @@ CString GlassText(const CTavrin& offer, const CTelephely& site, int field) {
     if (field == 145 || field == 146) {
         if (site.GetItemisedGlassSumInsured() == 0) return {};
         double sum = 0;
-        for (size_t row = 0; row < kGlassRows; ++row) sum += GlassRowSum(site, row);
+        for (int row = 0; row < kGlassRows; ++row) sum += static_cast<double>(site.GetGlassRowFigures(row).SumInsured);
         return AmountAlsoZero(field == 145 ? sum : GlassPremium(site));
     }
     const RowField at = RowFieldOf(field, kGlassFirstField, kGlassRows, kGlassRowFields, kGlassRowFields);
     const auto k = static_cast<size_t>(at.row);
     if (at.row < 0 || site.GlassKind[k] == 0) return {};
+    const GlassRowFigures f = site.GetGlassRowFigures(at.row);
     switch (at.column) {
     case 0: return CTelephely::GetGlassKindName(site.GlassKind[k]);
     case 1: return AmountAlsoZero(site.GlassArea[k]);
     case 2: return AmountAlsoZero(site.GlassUnitPrice[k]);
-    case 3: return AmountAlsoZero(GlassRowSum(site, k));
-    case 4: return IntToString(CTelephely::GetGlassKindRate(site.GlassKind[k]));
-    default: return AmountAlsoZero(GlassRowPremium(site, k));
+    case 3: return AmountAlsoZero(static_cast<double>(f.SumInsured));
+    case 4: return IntToString(f.Rate);
+    default: return AmountAlsoZero(f.Premium);
     }
 }
 
@@ -194,15 +175,13 @@ CString EquipmentCoverText(const CTavrin& offer, int index, const CTelephely& si
 }
 
 CString SummaryText(CTavrin& offer, int index, CTelephely& site, int field) {
-    const SiteBurglaryFigures burglary = BurglaryFiguresOf(offer, site);
+    const bool burglary = site.GetBurglarySum() != 0;
     switch (field) {
     case 163: return CoverText(site);
     case 47: return AmountOrEmpty(site.GetTotalSumInsured());
-    case 48: return TextIf(offer.SumSitePropertySums() != 0, AmountAlsoZero(PropertyFiguresOf(offer, site).Premium()));
-    case 66:
-        return TextIf(burglary.applies,
-                      AmountAlsoZero(static_cast<double>(static_cast<long long>(burglary.MovablesLimit() + burglary.cash))));
-    case 67: return TextIf(burglary.applies, AmountAlsoZero(burglary.MovablesPremium() + burglary.CashPremium()));
+    case 48: return TextIf(offer.SumSitePropertySums() != 0, AmountAlsoZero(site.GetPropertyPremium()));
+    case 66: return TextIf(burglary, AmountAlsoZero(site.GetBurglaryFirstRiskSum()));
+    case 67: return TextIf(burglary, AmountAlsoZero(site.GetBurglaryPremium()));
     case 164: return EquipmentCoverText(offer, index, site);
     case 227:
         return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) +
@@ -228,7 +207,7 @@ CString CTavrin::GetSiteSheet2FieldText(int site, int field) {
         return TextIf(sheet.ComputerSum[k] != 0 && sheet.ComputerTransport[k],
                       "a tétel laptop szállítási fedezetet is tartalmaz");
     }
-    if (field == 100 || field == 101 || (field >= 114 && field <= 120)) return EquipmentTotalText(*this, sheet, field);
+    if (field == 100 || field == 101 || (field >= 114 && field <= 120)) return EquipmentTotalText(sheet, field);
     if (field >= 121 && field <= 146) return GlassText(*this, sheet, field);
     if ((field >= 152 && field <= 154) || (field >= 203 && field <= 207)) return WineryText(sheet, field);
     if (field >= 210 && field <= 245 && field != 227) return BackupText(sheet, field);
