@@ -16,10 +16,6 @@ namespace {
 using namespace site_sheet;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
-// Below this sum of covered movables the first-risk share cannot be chosen; a share's limit must
-// reach the minimum limit.
-constexpr unsigned kShareMovablesMinimum = 5'000;
-constexpr double kShareLimitMinimum = 2'000;
 
 // Premiums added without wrapping.
 unsigned Add(std::initializer_list<unsigned> premiums) {
@@ -195,17 +191,6 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
 
 }  // namespace
 
-FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables) {
-    FirstRiskShareChoice choice{share, coveredMovables >= kShareMovablesMinimum, false};
-    if (!choice.ListEnabled) {
-        choice.Share = 0;
-    } else if (CTavrin::GetFirstRiskPercent(share) * coveredMovables / 100 < kShareLimitMinimum) {
-        choice.Share = 0;
-        choice.LimitRefused = true;
-    }
-    return choice;
-}
-
 const SiteLabelText* SitePremiumTexts::Find(int id) const {
     const auto it = std::ranges::find(Labels, id, &SiteLabelText::Id);
     return it == Labels.end() ? nullptr : &*it;
@@ -228,7 +213,7 @@ SitePremiumTexts BuildTexts(CTavrin& offer, int siteIndex, CTelephely& site, boo
     Writer w(out.Labels);
     Totals t;
 
-    const FirstRiskShareChoice share = CheckFirstRiskShare(site.FirstRiskShare, site.GetCoveredMovablesSum());
+    const FirstRiskShareChoice share = CheckFirstRiskShare(site);
     site.FirstRiskShare = share.Share;
     out.FirstRiskShare = share.Share;
     out.ShareListEnabled = share.ListEnabled;

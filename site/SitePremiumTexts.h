@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/CTavrin.h"
+#include "engine/FirstRiskShare.h"
 #include "engine/PagePremiums.h"
 #include "engine/SitePremiums.h"
 #include "platform/core/AfxTypes.h"
@@ -61,19 +62,6 @@ struct SitePremiumTexts {
     const SiteLabelText* Find(int id) const;
 };
 
-// The share message of the burglary cover.
-inline constexpr const char* kShareLimitMessage = "A kártérítési limit nem lehet kevesebb 2 MFt-nál!";
-
-// The first-risk share the page keeps for the burglary cover. Below 5 000 eFt of covered movables
-// no share can be chosen: the share list is disabled and the share is "nincs". A share whose limit
-// (its percent of the movables) is under 2 000 eFt is refused: the page tells the user, and the
-// share is "nincs".
-struct FirstRiskShareChoice {
-    int Share = 0;
-    bool ListEnabled = true;
-    bool LimitRefused = false;
-};
-FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables);
 
 // The texts of site siteIndex (0-based) of offer as its record stands. The share rule runs first,
 // and the record's first-risk share takes the share it keeps.
