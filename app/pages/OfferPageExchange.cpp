@@ -9,6 +9,7 @@
 #include "document/DateHelpers.h"
 #include "document/FlagSet.h"
 #include "document/MoneyText.h"
+#include "engine/UnderwritingThresholds.h"
 #include "platform/core/DialogTemplate.h"
 
 using namespace offer_page;
@@ -182,7 +183,7 @@ void CDlgAjanlat::UpdateTransitRanges() {
 // Product/service liability: with every activity "0000" it is offered only with the lessor's
 // clause; an approval of it without turnover unlocks it again.
 void CDlgAjanlat::LockProductLiability() {
-    if (!g_Offer.HasActivityCode("9303") && !IsControlEnabled(kProductLimit)) EnableControl(kProductLimit, true);
+    if (!HasFuneralActivity(g_Offer) && !IsControlEnabled(kProductLimit)) EnableControl(kProductLimit, true);
     if (CWnd* note = GetDlgItem(kOfficeNote)) {
         int activity = 0;
         const bool show = g_Offer.IsProductLiabilityBlockedFor0000(&activity) != 0;
