@@ -229,7 +229,7 @@ void CDlgAjanlat::UpdateShortTermIndex() {
 // engine gave them for the page's values.
 void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
     const OfferCoverFigures& covers = p.OtherCovers;
-    ShowAmount(kFirstLossGlassPremium, m_GlassScope == 1 ? g_Offer.GetGlassPremium(1, m_GlassLimit) : 0u);
+    ShowAmount(kFirstLossGlassPremium, p.FirstLossGlass);
 
     ShowFixed(kCourierTariffRate, covers.CourierTariffRate, 2);
     ShowAmount(kCourierPremium, p.Courier);
@@ -277,7 +277,7 @@ void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
     // Pupils' liability and the liability total
     ShowText(kPupilRate, IntToString(l.PupilTariffRate));
     ShowAmount(kPupilPremium, p.Pupils);
-    ShowColoured(kLiabilityTotal, FormatAmountCached(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability);
+    ShowColoured(kLiabilityTotal, FormatAmountCached(p.LiabilityWithMinimum), p.LiabilityRaised);
 
     for (const DiscountComponent& d : kDiscountComponents)
         if (d.Label != 0) ShowFixed(d.Label, CTavrin::GetDiscountComponent(d.Component, this->*d.Field), 2);
