@@ -8,6 +8,7 @@
 #include "document/DateHelpers.h"
 #include "document/FlagSet.h"
 #include "document/TableAt.h"
+#include "engine/UnderwritingThresholds.h"
 #include "platform/core/Clock.h"
 
 const std::array<double CAjanlat::*, 10> CAjanlat::Multipliers = {
@@ -125,7 +126,7 @@ static constexpr int kSpecialAgreementOrder[] = {1, 5, 0, 2, 6, 3, 4, 7, 8, 13, 
 // service liability costs something.
 static constexpr int kFuneralClauseBit = 11;
 
-static bool FuneralClauseApplies() { return g_Offer.HasActivityCode("9303") && g_Offer.GetLiabilityPremium(2) != 0; }
+static bool FuneralClauseApplies() { return HasFuneralActivity(g_Offer) && g_Offer.GetLiabilityPremium(2) != 0; }
 
 // The clauses the user chooses in the offer's clause dialog, in the same order; the KVX clauses
 // (7, 8, 13) are the offer page's to set.

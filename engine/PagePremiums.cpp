@@ -43,16 +43,17 @@ ContractPremium GetContractPremium(CTavrin& offer) {
 
 // The winery modules whose limit awaits its approval are priced at limit "---" meanwhile.
 ContractPremium GetPageContractPremium(CTavrin& offer) {
-    const auto awaitsApproval = [](const CTelephely& site) {
-        return CBoraszat::IsWineryActivity(site.ActivityIndex) && !WineryLimitIsPriced(site.Winery.LimitIndex);
-    };
-    return AskWithWineriesAtNoLimit(offer, awaitsApproval, [&offer] { return GetContractPremium(offer); });
+    return AskWithWineriesAtNoLimit(offer, WineryAwaitsApproval, [&offer] { return GetContractPremium(offer); });
 }
 
 bool IsEquipmentOnlyContract(CTavrin& offer) { return offer.QualifiesForEquipmentMinimum() != 0; }
 
 bool WineryLimitIsPriced(int limitIndex) {
     return !CBoraszat::IsHighLimitForUser(limitIndex) || CBoraszat::IsHighLimitApproved(limitIndex);
+}
+
+bool WineryAwaitsApproval(const CTelephely& site) {
+    return CBoraszat::IsWineryActivity(site.ActivityIndex) && !WineryLimitIsPriced(site.Winery.LimitIndex);
 }
 
 bool IsSolarPremiumMasked(unsigned solarPremium) {

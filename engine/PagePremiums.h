@@ -67,6 +67,10 @@ bool IsEquipmentOnlyContract(CTavrin& offer);
 // user below head office while its approval (51 with the printing tick) is missing.
 bool WineryLimitIsPriced(int limitIndex);
 
+// Whether the winery of a site awaits that approval: the pages count its premium as 0 meanwhile,
+// pricing the site at limit "---".
+bool WineryAwaitsApproval(const CTelephely& site);
+
 // A user below head office sees no amount that contains a solar-plant premium.
 bool IsSolarPremiumMasked(unsigned solarPremium);
 

@@ -8,6 +8,7 @@
 #include "document/CTavrin.h"
 #include "engine/OfferSites.h"
 #include "engine/PageValues.h"
+#include "engine/UnderwritingThresholds.h"
 
 namespace {
 
@@ -146,6 +147,11 @@ int CTavrin::IsUnlistedEquipmentOverAuthority(UserMode level) const {
     return 0;
 }
 
+// limit × 1000 > premium, without the product: for whole numbers that is limit > premium / 1000.
+bool IsVandalismLimitAbovePremium(std::int64_t limitEft, unsigned annualPremium) {
+    return limitEft > static_cast<std::int64_t>(annualPremium / 1000);
+}
+
 int CTavrin::IsVandalismLimitOverAuthority(UserMode level) {
     const std::int64_t limitEft = LeadingNumber(HeaderOf(*this).VandalismLimit);
     if (limitEft == 0) return 0;
@@ -154,7 +160,8 @@ int CTavrin::IsVandalismLimitOverAuthority(UserMode level) {
     const std::int64_t limit = std::clamp(limitEft, -kBound, kBound) * 1000;
     if (level == HeadOffice) return limit > kVandalismLimitFt;
     if (level == SeniorSpecialist)
-        return limit <= std::min<std::int64_t>(GetTotalAnnualPremium(), kVandalismLimitFt) && NotGranted(47);
+        return limit <= kVandalismLimitFt && !IsVandalismLimitAbovePremium(limitEft, GetTotalAnnualPremium()) &&
+               NotGranted(47);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "document/TableAt.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
+#include "engine/UnderwritingThresholds.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct LiabilityBasis {
           Turnover(static_cast<unsigned>(HeaderOf(offer).Turnover)),
           Degression(CTavrin::GetTurnoverDegression(Turnover, AreaMode)),
           Deductible(CTavrin::GetLiabilityDeductibleFactor(HeaderOf(offer).LiabilityDeductibleChoice)),
-          Funeral(offer.HasActivity(kFuneralActivityCode)) {}
+          Funeral(HasFuneralActivity(offer)) {}
 
     const CTavrin& Offer;
     const CAjanlat& Header;
@@ -140,7 +141,7 @@ double CTavrin::GetEmployerLiabilityRate(int liabilityClass) const {
 }
 
 double CTavrin::GetProductLiabilityRate(int liabilityClass, int areaMode) const {
-    return ProductRate(HeaderOf(*this), liabilityClass, areaMode, HasActivity(kFuneralActivityCode));
+    return ProductRate(HeaderOf(*this), liabilityClass, areaMode, HasFuneralActivity(*this));
 }
 
 int CTavrin::GetPupilRate(int pupils, int liabilityClass) const {

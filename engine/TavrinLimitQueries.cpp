@@ -7,6 +7,7 @@
 #include "document/CTavrin.h"
 #include "engine/OfferSites.h"
 #include "engine/TariffTables.h"
+#include "engine/UnderwritingThresholds.h"
 #include "engine/PageValues.h"
 
 namespace {
@@ -75,9 +76,11 @@ int CTavrin::TariffDiscountExceedsCap() const {
 // The offer page does not check its discount inputs against the cap; the approval rule does.
 int CTavrin::DiscountInputsExceedCap() const { return 0; }
 
+bool AllowsQuantityDiscount(unsigned annualPremium) { return annualPremium >= kQuantityDiscountBounds[0].PremiumBelow; }
+
 int CTavrin::IsQuantityDiscountNotAllowed() {
     return HeaderOf(*this).QuantityDiscountChoice >= kFirstQuantityDiscountNeedingPremium &&
-           GetTotalAnnualPremium() < kQuantityDiscountBounds[0].PremiumBelow;
+           !AllowsQuantityDiscount(GetTotalAnnualPremium());
 }
 
 int CTavrin::GetDisallowedQuantityDiscount() {

@@ -13,8 +13,10 @@
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
+#include "engine/UnderwritingThresholds.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
         offer.GetSolarInterruptionPremium(),
         CTavrin::ApplyLiabilityMinimum(offer.GetLiabilityPremiumTotal(), header.GeneralLiabilityLimitChoice),
         offer.GetTransitPremium(),
-        Add(e.DataBackup, computers != 0 ? offer.SumSiteDataBackupPremiumsExcept(e.Site) : 0u),
+        Add(e.DataBackup, CountedDataBackupPremiums(offer, computers, e.Site)),
         Add(offer.SumSiteWineryPremiumsExcept(e.Site), e.Winery),
         Add(offer.SumSiteSolarPremiumsExcept(e.Site), e.Solar),
     };
@@ -120,7 +122,7 @@ std::int64_t OfferMinimum(bool onlyEquipment) { return onlyEquipment ? kEquipmen
 unsigned DiscountedPremium(const CTavrin& offer, const PremiumLines& lines, bool onlyEquipment) {
     const std::int64_t payable = PayableBeforeMinimum(lines.Total(), offer.GetTariffDiscountPercent(), SurchargeRate(offer));
     if (payable == 0) return 0;
-    if (!onlyEquipment && offer.HasActivity(kFuneralActivityCode))
+    if (!onlyEquipment && HasFuneralActivity(offer))
         return offer.ApplyFuneralMinimum(SaturatedPremium(payable));
     return SaturatedPremium(RaisedTo(payable, OfferMinimum(onlyEquipment)));
 }
@@ -187,11 +189,15 @@ unsigned CTavrin::CalcInstalmentSurcharge(int fixedTerm, int frequency, unsigned
 
 // ---- Minimum premiums ----
 
+bool HasFuneralActivity(const CTavrin& offer) { return offer.HasActivity(kFuneralActivityCode) != FALSE; }
+
+bool IsLargeFuneralTurnover(int turnoverEft) { return turnoverEft > kFuneralLargeTurnover; }
+
 unsigned CTavrin::ApplyFuneralMinimum(unsigned premium) const { return CalcFuneralMinimum(premium, HeaderOf(*this).Turnover); }
 
 unsigned CTavrin::CalcFuneralMinimum(unsigned premium, int turnover) const {
-    if (!HasActivity(kFuneralActivityCode)) return premium;
-    return std::max(premium, turnover > kFuneralLargeTurnover ? kFuneralMinimumLargeTurnover : kFuneralMinimum);
+    if (!HasFuneralActivity(*this)) return premium;
+    return std::max(premium, IsLargeFuneralTurnover(turnover) ? kFuneralMinimumLargeTurnover : kFuneralMinimum);
 }
 
 unsigned CTavrin::GetDiscountedAnnualPremium() {

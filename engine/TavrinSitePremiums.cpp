@@ -1,6 +1,7 @@
 // Sums of the site premiums over the sites in use, the computer premium with its band minimums and
 // the cover state of the equipment covers. The "Except" forms leave out the site being edited.
 #include "document/CTavrin.h"
+#include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 
 namespace {
@@ -30,19 +31,13 @@ unsigned CTavrin::SumSiteElectricalPremiums() const { return SumSitePremiums(*th
 unsigned CTavrin::SumSiteDataBackupPremiums() const { return SumSiteDataBackupPremiumsExcept(0); }
 
 unsigned CTavrin::SumSiteDataBackupPremiumsExcept(int site) const {
-    const auto dataBackup = [](const CTelephely& s) -> unsigned {
-        return s.GetComputerPremium() != 0 ? static_cast<unsigned>(s.DataRecovery.GetTotalPremium()) : 0u;
-    };
-    return SaturatedPremium(SumSites(*this, dataBackup, site));
+    return SaturatedPremium(SumSites(*this, CountedDataBackupPremium, site));
 }
 
 unsigned CTavrin::SumSiteWineryPremiums() { return SumSiteWineryPremiumsExcept(0); }
 
 unsigned CTavrin::SumSiteWineryPremiumsExcept(int site) {
-    const auto winery = [](CTelephely& s) -> unsigned {
-        return CBoraszat::IsWineryActivity(s.ActivityIndex) ? s.Winery.GetPremium() : 0u;
-    };
-    return SaturatedPremium(SumSites(*this, winery, site));
+    return SaturatedPremium(SumSites(*this, SiteWineryPremium, site));
 }
 
 unsigned CTavrin::SumSiteSolarPremiums() { return SumSiteSolarPremiumsExcept(0); }

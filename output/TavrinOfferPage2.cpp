@@ -10,6 +10,7 @@
 #include "document/TableAt.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
+#include "engine/UnderwritingThresholds.h"
 #include "output/FieldTextFormats.h"
 
 namespace {
@@ -182,7 +183,7 @@ CString ProductLiabilityText(const Liability& l, int field) {
     case 104: return DecimalText(modified, 2);
     default: {  // 105
         auto premium = static_cast<unsigned>(RoundToInt(modified * l.turnover));
-        if (l.offer.HasActivityCode("9303") && l.turnover != 0 && premium < kFuneralProductMinimum)
+        if (HasFuneralActivity(l.offer) && l.turnover != 0 && premium < kFuneralProductMinimum)
             premium = kFuneralProductMinimum;
         return AmountText(premium);
     }

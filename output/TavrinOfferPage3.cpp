@@ -11,6 +11,7 @@
 #include "document/Rounding.h"
 #include "document/TableAt.h"
 #include "engine/TariffTables.h"
+#include "engine/UnderwritingThresholds.h"
 #include "output/FieldTextFormats.h"
 
 namespace {
@@ -215,7 +216,7 @@ CString AnnualPremiumText(CTavrin& offer) {
     const unsigned premium = offer.GetDiscountedAnnualPremium();
     if (PremiumMinimumWaived(offer)) return AmountText(premium);
     if (offer.IsEquipmentOnlyOffer()) return AmountText(std::max(premium, kEquipmentOfferMinimum));
-    if (offer.HasActivityCode("9303")) return AmountText(offer.ApplyFuneralMinimum(premium));
+    if (HasFuneralActivity(offer)) return AmountText(offer.ApplyFuneralMinimum(premium));
     return AmountText(std::max(premium, kOfferMinimum));
 }
 

@@ -78,23 +78,24 @@ CString SiteDataText(const CTavrin& offer, const CTelephely& site, int index, in
 CString YesNo(int flag) { return flag ? "igen" : "nem"; }
 
 // Fields 36 to 48: the rates of the fire cover; nothing without a sum insured.
-CString PropertyText(const CTavrin& offer, const CTelephely& site, int field) {
-    const SitePropertyFigures f = PropertyFiguresOf(offer, site);
-    if (f.totalSum == 0) return {};
+CString PropertyText(const CTelephely& site, int field) {
+    const UINT sum = site.GetTotalSumInsured();
+    if (sum == 0) return {};
+    const PropertyCoverFigures f = site.GetPropertyCoverFigures();
     switch (field) {
-    case 36: return FormatFixed(f.sizeFactor, 2);
+    case 36: return FormatFixed(f.SizeFactor, 2);
     case 37: return YesNo(site.FlammableStructure);
-    case 38: return FormatFixed(f.flammableFactor, 2);
-    case 39: return FormatFixed(f.basicRate, 2);
+    case 38: return FormatFixed(f.FlammableFactor, 2);
+    case 39: return FormatFixed(f.BasicRate, 2);
     case 40: return YesNo(site.ExtensivePipeNetwork);
-    case 41: return FormatFixed(f.pipeFactor, 2);
-    case 42: return FormatFixed(f.extendedRate, 2);
+    case 41: return FormatFixed(f.PipeFactor, 2);
+    case 42: return FormatFixed(f.ExtendedRate, 2);
     case 43: return TextIf(site.GetPropertyDeductible() != 0, AmountText(site.GetPropertyDeductible()) + " Ft");
-    case 44: return FormatFixed(f.deductibleFactor, 2);
-    case 45: return FormatFixed(f.combinedFactor, 4);
-    case 46: return FormatFixed(f.basicRate + f.extendedRate, 2);
-    case 47: return AmountOrEmpty(f.totalSum);
-    case 48: return AmountAlsoZero(f.Premium());
+    case 44: return FormatFixed(f.DeductibleFactor, 2);
+    case 45: return FormatFixed(f.FactorProduct, 4);
+    case 46: return FormatFixed(f.Rate, 2);
+    case 47: return AmountOrEmpty(sum);
+    case 48: return AmountAlsoZero(f.Premium);
     default: return {};
     }
 }
@@ -105,33 +106,33 @@ CString FirstRiskShareText(const CTelephely& site) {
 }
 
 // Fields 49 to 70: the burglary cover; nothing when it does not apply.
-CString BurglaryText(const CTavrin& offer, const CTelephely& site, int field) {
-    const SiteBurglaryFigures f = BurglaryFiguresOf(offer, site);
-    if (!f.applies) return {};
-    const bool coveredCash = f.cash > 0;
+CString BurglaryText(const CTelephely& site, int field) {
+    if (site.GetBurglarySum() == 0) return {};
+    const BurglaryCoverFigures f = site.GetBurglaryCoverFigures();
+    const bool coveredCash = f.Cash > 0;
     switch (field) {
     case 49: return IntText(site.HazardClass[1]);
     case 50: return FormatFixed(site.ClassRate[1], 2);
-    case 51: return FormatFixed(f.sizeFactor, 2);
+    case 51: return FormatFixed(f.SizeFactor, 2);
     case 52: return CTelephely::GetBurglaryLocationText(site.BurglaryLocation);
     case 53: return FormatFixed(1.0, 2);
     case 54: return TextIf(site.GetBurglaryDeductible() != 0, AmountText(site.GetBurglaryDeductible()) + " Ft");
-    case 55: return FormatFixed(TableAt(g_BurglaryDeductibleFactorTable, site.BurglaryDeductible), 2);
+    case 55: return FormatFixed(f.DeductibleFactor, 2);
     case 56: return CTelephely::GetFirstRiskPercentText(site.FirstRiskShare);
-    case 57: return FormatFixed(TableAt(g_FirstRiskShareFactorTable, site.FirstRiskShare), 2);
-    case 58: return FormatFixed(f.combinedFactor, 4);
-    case 59: return FormatFixed(f.rate, 2);
-    case 60: return AmountOrEmpty(f.Movables());
-    case 61: return AmountAlsoZero(static_cast<double>(static_cast<long long>(f.MovablesLimit())));
-    case 62: return AmountAlsoZero(f.MovablesPremium());
-    case 63: return TextIf(coveredCash, FormatFixed(f.cashRate, 2));
-    case 64: return TextIf(coveredCash, AmountAlsoZero(f.CashPremium()));
-    case 65: return AmountOrEmpty(static_cast<double>(f.Movables()) + f.cash);
-    case 66: return AmountAlsoZero(static_cast<double>(static_cast<long long>(f.MovablesLimit() + f.cash)));
-    case 67: return AmountAlsoZero(f.MovablesPremium() + f.CashPremium());
+    case 57: return FormatFixed(f.ShareFactor, 2);
+    case 58: return FormatFixed(f.FactorProduct, 4);
+    case 59: return FormatFixed(f.Rate, 2);
+    case 60: return AmountOrEmpty(f.Movables);
+    case 61: return AmountAlsoZero(f.ShareLimit);
+    case 62: return AmountAlsoZero(f.MovablesPremium);
+    case 63: return TextIf(coveredCash, FormatFixed(f.CashRate, 2));
+    case 64: return TextIf(coveredCash, AmountAlsoZero(f.CashPremium));
+    case 65: return AmountOrEmpty(f.CoveredSum);
+    case 66: return AmountAlsoZero(f.Limit);
+    case 67: return AmountAlsoZero(f.Premium);
     case 68: return FirstRiskShareText(site);
-    case 69: return TextIf(site.BurglaryMachinery != 0, AmountOrEmpty(f.machinery));
-    case 70: return TextIf(site.BurglaryStock != 0, AmountOrEmpty(f.stock));
+    case 69: return TextIf(site.BurglaryMachinery != 0, AmountOrEmpty(f.Machinery));
+    case 70: return TextIf(site.BurglaryStock != 0, AmountOrEmpty(f.Stock));
     default: return {};
     }
 }
@@ -191,8 +192,8 @@ CString CTavrin::GetSiteSheet1FieldText(int site, int field) const {
     const CTelephely* sheet = SiteAt(site);
     if (sheet == nullptr) return {};
     if (field >= 1 && field <= 35) return SiteDataText(*this, *sheet, site, field);
-    if (field >= 36 && field <= 48) return PropertyText(*this, *sheet, field);
-    if (field >= 49 && field <= 70) return BurglaryText(*this, *sheet, field);
+    if (field >= 36 && field <= 48) return PropertyText(*sheet, field);
+    if (field >= 49 && field <= 70) return BurglaryText(*sheet, field);
     if (field == 71 || field == 72) {
         const bool cash = !sheet->NoBurglaryCover && sheet->BurglaryCash && SumSiteBurglarySums() != 0;
         return TextIf(cash, AmountOrEmpty(sheet->CashSum));

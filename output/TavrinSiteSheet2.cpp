@@ -4,6 +4,7 @@
 #include "document/MoneyText.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/SitePremiums.h"
 #include "output/FieldTextFormats.h"
 #include "output/SiteSheetFigures.h"
 
@@ -35,18 +36,16 @@ CString EquipmentText(const CTelephely& site, int row, int column) {
         const bool listed = row == 0 && column == 2 && site.EquipmentTable.HasData() && site.EquipmentInTable;
         return TextIf(listed, "lásd a mellékelt ELBER listát");
     }
-    const double rate = CTavrin::GetEquipmentRate(site.EquipmentCategory[k], static_cast<unsigned>(site.EquipmentOwnRate[k]));
-    const double modified = CTelephely::CalcModifiedRate(site.Multiplier[SiteMultiplierSlot::ElectricalEquipment], rate,
-                                                         CTavrin::GetEquipmentDeductibleFactor(site.EquipmentDeductible));
+    const EquipmentRowFigures f = site.GetElectricalRowFigures(row);
     switch (column) {
     case 0: return IntToString(site.EquipmentCategory[k] == kOwnRateCategory ? 99 : site.EquipmentCategory[k]);
     case 1: return site.EquipmentPiecesText[k];
     case 2: return site.EquipmentName[k];
     case 3: return site.EquipmentYear[k];
     case 4: return AmountAlsoZero(site.EquipmentSum[k]);
-    case 5: return FormatFixed(rate, 2);
-    case 6: return FormatFixed(modified, 2);
-    default: return AmountAlsoZero(Rnd(modified * static_cast<unsigned>(site.EquipmentSum[k])));
+    case 5: return FormatFixed(f.TariffRate, 2);
+    case 6: return FormatFixed(f.Rate, 2);
+    default: return AmountAlsoZero(f.Premium);
     }
 }
 
@@ -64,52 +63,30 @@ CString ComputerText(const CTelephely& site, int row, int column) {
     }
 }
 
-double ComputerRate(const CTavrin& offer) { return CTavrin::GetComputerRate(offer.SumSiteComputerSums()); }
-
-double ModifiedComputerRate(const CTavrin& offer, const CTelephely& site) {
-    return Round2Decimals(site.Multiplier[SiteMultiplierSlot::Computers] * ComputerRate(offer) *
-                          CTavrin::GetEquipmentDeductibleFactor(site.EquipmentDeductible));
-}
-
 bool HasEquipment(const CTelephely& site) { return site.GetComputerSum() != 0 || site.GetElectricalSumInsured() != 0; }
 
 // Fields 100, 101 and 114 to 120: the totals of electrical equipment and computers.
-CString EquipmentTotalText(const CTavrin& offer, const CTelephely& site, int field) {
+CString EquipmentTotalText(const CTelephely& site, int field) {
     const unsigned computers = site.GetComputerSum();
+    const ComputerCoverFigures f = site.GetComputerCoverFigures();
     const unsigned electrical = site.GetElectricalSumInsured();
     switch (field) {
     case 100: return AmountOrEmpty(electrical);
     case 101: return TextIf(electrical != 0, AmountAlsoZero(site.GetElectricalPremium()));
     case 114: return AmountOrEmpty(computers);
-    case 115: return TextIf(computers != 0, FormatFixed(ComputerRate(offer), 2));
-    case 116: return TextIf(computers != 0, FormatFixed(ModifiedComputerRate(offer, site), 2));
-    case 117: return TextIf(computers != 0, AmountOrEmpty(Rnd(computers * ModifiedComputerRate(offer, site))));
+    case 115: return TextIf(computers != 0, FormatFixed(f.TariffRate, 2));
+    case 116: return TextIf(computers != 0, FormatFixed(f.Rate, 2));
+    case 117: return TextIf(computers != 0, AmountOrEmpty(Rnd(computers * f.Rate)));
     case 118: return TextIf(HasEquipment(site), "10 %, de min. " + AmountText(site.GetDeductibleMinimum()) + " Ft");
     case 119: return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(computers) + electrical));
-    case 120:
-        return TextIf(HasEquipment(site),
-                      AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) + site.GetComputerPremium()));
+    case 120: return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) + f.Premium));
     default: return {};
     }
 }
 
-// The premium of a glass row, multiplied in the order of the site's glass premium.
-double GlassRowPremium(const CTelephely& site, size_t row) {
-    return RoundToInt(site.Multiplier[SiteMultiplierSlot::ItemisedGlass] * CTelephely::GetGlassKindRate(site.GlassKind[row]) *
-                      site.GlassArea[row] * site.GlassUnitPrice[row]);
-}
-
-double GlassRowSum(const CTelephely& site, size_t row) {
-    return static_cast<double>(site.GlassArea[row]) * site.GlassUnitPrice[row];
-}
-
-bool PrintsItemisedGlass(const CTavrin& offer, const CTelephely& site) {
-    return offer.Header.GlassCoverKind == 0 && site.GetItemisedGlassSumInsured() != 0;
-}
-
 double GlassPremium(const CTelephely& site) {
     double premium = 0;
-    for (size_t row = 0; row < kGlassRows; ++row) premium += GlassRowPremium(site, row);
+    for (int row = 0; row < kGlassRows; ++row) premium += site.GetGlassRowFigures(row).Premium;
     return premium;
 }
 
@@ -118,19 +95,20 @@ CString GlassText(const CTavrin& offer, const CTelephely& site, int field) {
     if (field == 145 || field == 146) {
         if (site.GetItemisedGlassSumInsured() == 0) return {};
         double sum = 0;
-        for (size_t row = 0; row < kGlassRows; ++row) sum += GlassRowSum(site, row);
+        for (int row = 0; row < kGlassRows; ++row) sum += static_cast<double>(site.GetGlassRowFigures(row).SumInsured);
         return AmountAlsoZero(field == 145 ? sum : GlassPremium(site));
     }
     const RowField at = RowFieldOf(field, kGlassFirstField, kGlassRows, kGlassRowFields, kGlassRowFields);
     const auto k = static_cast<size_t>(at.row);
     if (at.row < 0 || site.GlassKind[k] == 0) return {};
+    const GlassRowFigures f = site.GetGlassRowFigures(at.row);
     switch (at.column) {
     case 0: return CTelephely::GetGlassKindName(site.GlassKind[k]);
     case 1: return AmountAlsoZero(site.GlassArea[k]);
     case 2: return AmountAlsoZero(site.GlassUnitPrice[k]);
-    case 3: return AmountAlsoZero(GlassRowSum(site, k));
-    case 4: return IntToString(CTelephely::GetGlassKindRate(site.GlassKind[k]));
-    default: return AmountAlsoZero(GlassRowPremium(site, k));
+    case 3: return AmountAlsoZero(static_cast<double>(f.SumInsured));
+    case 4: return IntToString(f.Rate);
+    default: return AmountAlsoZero(f.Premium);
     }
 }
 
@@ -151,9 +129,7 @@ CString WineryText(CTelephely& site, int field) {
     }
 }
 
-bool PrintsDataBackup(const CTelephely& site) {
-    return site.GetComputerPremium() != 0 && site.DataRecovery.GetTotalPremium() != 0;
-}
+bool PrintsDataBackup(const CTelephely& site) { return CountedDataBackupPremium(site) != 0; }
 
 // Lines 1 and 2 show the row types 10 and 11, lines 3 and 4 the types 12 and 13; when only one of a
 // pair has a premium it takes the pair's first line. 0 for an empty line.
@@ -198,40 +174,19 @@ CString EquipmentCoverText(const CTavrin& offer, int index, const CTelephely& si
     return text;
 }
 
-double DataBackupOfComputers(const CTelephely& site) {
-    return site.GetComputerPremium() != 0 ? site.DataRecovery.GetTotalPremium() : 0;
-}
-
-// Field 147: every premium of the site.
-double SiteAnnualPremium(CTavrin& offer, CTelephely& site) {
-    const SitePropertyFigures property = PropertyFiguresOf(offer, site);
-    const SiteBurglaryFigures burglary = BurglaryFiguresOf(offer, site);
-    double premium = 0;
-    if (offer.SumSitePropertySums() != 0) premium += property.Premium();
-    if (burglary.applies) premium += burglary.MovablesPremium() + burglary.CashPremium();
-    if (HasEquipment(site)) premium += static_cast<double>(site.GetElectricalPremium()) + site.GetComputerPremium();
-    if (PrintsItemisedGlass(offer, site)) premium += GlassPremium(site);
-    premium += DataBackupOfComputers(site);
-    premium += site.Solar.GetAnnualPremium();
-    if (CBoraszat::IsWineryActivity(site.ActivityIndex)) premium += site.Winery.GetPremium();
-    return premium;
-}
-
 CString SummaryText(CTavrin& offer, int index, CTelephely& site, int field) {
-    const SiteBurglaryFigures burglary = BurglaryFiguresOf(offer, site);
+    const bool burglary = site.GetBurglarySum() != 0;
     switch (field) {
     case 163: return CoverText(site);
     case 47: return AmountOrEmpty(site.GetTotalSumInsured());
-    case 48: return TextIf(offer.SumSitePropertySums() != 0, AmountAlsoZero(PropertyFiguresOf(offer, site).Premium()));
-    case 66:
-        return TextIf(burglary.applies,
-                      AmountAlsoZero(static_cast<double>(static_cast<long long>(burglary.MovablesLimit() + burglary.cash))));
-    case 67: return TextIf(burglary.applies, AmountAlsoZero(burglary.MovablesPremium() + burglary.CashPremium()));
+    case 48: return TextIf(offer.SumSitePropertySums() != 0, AmountAlsoZero(site.GetPropertyPremium()));
+    case 66: return TextIf(burglary, AmountAlsoZero(site.GetBurglaryFirstRiskSum()));
+    case 67: return TextIf(burglary, AmountAlsoZero(site.GetBurglaryPremium()));
     case 164: return EquipmentCoverText(offer, index, site);
     case 227:
         return TextIf(HasEquipment(site), AmountAlsoZero(static_cast<double>(site.GetElectricalPremium()) +
-                                                         site.GetComputerPremium() + DataBackupOfComputers(site)));
-    case 147: return AmountAlsoZero(SiteAnnualPremium(offer, site));
+                                                         site.GetComputerPremium() + CountedDataBackupPremium(site)));
+    case 147: return AmountAlsoZero(GetSiteCoverPremiums(offer, index).Total);
     default: return {};
     }
 }
@@ -252,7 +207,7 @@ CString CTavrin::GetSiteSheet2FieldText(int site, int field) {
         return TextIf(sheet.ComputerSum[k] != 0 && sheet.ComputerTransport[k],
                       "a tétel laptop szállítási fedezetet is tartalmaz");
     }
-    if (field == 100 || field == 101 || (field >= 114 && field <= 120)) return EquipmentTotalText(*this, sheet, field);
+    if (field == 100 || field == 101 || (field >= 114 && field <= 120)) return EquipmentTotalText(sheet, field);
     if (field >= 121 && field <= 146) return GlassText(*this, sheet, field);
     if ((field >= 152 && field <= 154) || (field >= 203 && field <= 207)) return WineryText(sheet, field);
     if (field >= 210 && field <= 245 && field != 227) return BackupText(sheet, field);

@@ -9,6 +9,7 @@
 #include "document/CBoraszat.h"
 #include "document/CTavrin.h"
 #include "document/ShellGlobals.h"
+#include "engine/FirstRiskShare.h"
 #include "platform/core/CLocaleScope.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/VirtualKeys.h"
@@ -22,7 +23,6 @@ namespace {
 
 using namespace site_sheet;
 
-constexpr const char* kShareLimitTooLow = "A kártérítési limit nem lehet kevesebb 2 MFt-nál!";
 constexpr const char* kWineryLimitTooHigh = "A kártérítési limit maximum a készletérték 20%-a lehet.";
 constexpr const char* kComputerCoverInfo =
     "Biztosítható: számítógépek, laptopok, számítástechnikai berendezések\n"
@@ -31,8 +31,6 @@ constexpr const char* kComputerCoverInfo =
 // Burglary risk locations.
 constexpr int kCountryside = 1;
 
-// The least first-loss limit, in thousand forints.
-constexpr double kLeastShareLimit = 2000;
 // Winery limit choices above this one wait for head office.
 constexpr int kLastWineryLimitOfAgents = 4;
 // Laptop choices of a computer row.
@@ -198,16 +196,16 @@ void CDlgTelephely::OnCbnSelchangeGlassType4() { GlassKindChanged(3); }
 
 // ---- Burglary and winery limits ----
 
+// The share is judged on the page's values of the site with the new choice in them.
 void CDlgTelephely::OnCbnSelchangeBurglaryShare() {
-    const SiteSheetFields& f = m_Fields;
-    // Cash does not count towards the first-loss limit.
-    double covered = 0;
-    if (IsTicked(*this, kBurglaryMachineryBoxId))
-        covered += CTavrin::ApplyValueProvision(f.MachineryOwn, f.MachineryForeign, f.MachineryProvision);
-    if (IsTicked(*this, kBurglaryStockBoxId)) covered += CTavrin::SumOwnForeign(f.StockOwn, f.StockForeign);
+    CTelephely values = g_Offer.Sites[static_cast<size_t>(m_SiteIndex)];
+    m_Fields.CopyToSite(values, false);
+    values.BurglaryMachinery = IsTicked(*this, kBurglaryMachineryBoxId) ? 1 : 0;
+    values.BurglaryStock = IsTicked(*this, kBurglaryStockBoxId) ? 1 : 0;
     const int choice = Selection(*this, kShareListId);
-    if (CTavrin::GetFirstRiskPercent(choice < 0 ? 0 : choice) * covered / 100 < kLeastShareLimit) {
-        AfxMessageBox(kShareLimitTooLow, MB_OK | MB_ICONWARNING);
+    values.FirstRiskShare = choice < 0 ? 0 : choice;
+    if (CheckFirstRiskShare(values).LimitRefused) {
+        AfxMessageBox(kShareLimitMessage, MB_OK | MB_ICONWARNING);
         UpdateData(FALSE);  // the previous choice comes back
         return;
     }

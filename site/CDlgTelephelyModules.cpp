@@ -2,6 +2,7 @@
 // modules, the activity with everything that follows from it on the site and on the offer, and the
 // data-recovery, solar-plant and building-characteristics dialogs. A dialog works on copies of the
 // site record's values; the handler takes them back on OK and brings the page into line.
+#include "engine/UnderwritingThresholds.h"
 #include "site/CDlgTelephely.h"
 
 #include <cmath>
@@ -181,7 +182,7 @@ void CDlgTelephely::ShowChosenActivity(int newCode) {
 void CDlgTelephely::ApplyFuneralServicesRules(int newCode) {
     CAjanlat& header = g_Offer.Header;
     CDlgAjanlat* offerPage = OfferPageOfTabs();
-    if (newCode == code::kFuneralServices) {
+    if (newCode == kFuneralActivityCode) {
         header.ProductLiabilityMultiplier = kFuneralServicesMultiplier;
         header.NoProductLiability = 0;
         if (offerPage) {
@@ -190,10 +191,10 @@ void CDlgTelephely::ApplyFuneralServicesRules(int newCode) {
             offerPage->m_NoProductLiability = 0;
         }
         SetBit(&header.ClauseFlags, kServiceLiabilityClauseBit, true);
-    } else if (!g_Offer.HasActivity(code::kFuneralServices) && IsBitSet(header.ClauseFlags, kServiceLiabilityClauseBit)) {
+    } else if (!HasFuneralActivity(g_Offer) && IsBitSet(header.ClauseFlags, kServiceLiabilityClauseBit)) {
         SetBit(&header.ClauseFlags, kServiceLiabilityClauseBit, false);
     }
-    if (!g_Offer.HasActivity(code::kFuneralServices) &&
+    if (!HasFuneralActivity(g_Offer) &&
         std::fabs(header.ProductLiabilityMultiplier - kFuneralServicesMultiplier) <= kMultiplierTolerance) {
         header.ProductLiabilityMultiplier = kNeutralMultiplier;
         if (offerPage) offerPage->SetDlgItemText(kMultiplierButtons[6], Formatted("%.2f", kNeutralMultiplier));

@@ -26,7 +26,6 @@ bool SolarDeductiblesNeedHeadOffice(const CNaperomu& solar);
 
 // Activity codes that the site sheet's activity button treats on their own.
 namespace activity_code {
-inline constexpr int kFuneralServices = 9303;
 inline constexpr int kElectricityProduction = 3511;
 inline constexpr int kWineryFirst = 1593;
 inline constexpr int kWinerySecond = 1594;

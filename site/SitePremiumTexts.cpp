@@ -16,10 +16,6 @@ namespace {
 using namespace site_sheet;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
-// Below this sum of covered movables the first-risk share cannot be chosen; a share's limit must
-// reach the minimum limit.
-constexpr unsigned kShareMovablesMinimum = 5'000;
-constexpr double kShareLimitMinimum = 2'000;
 
 // Premiums added without wrapping.
 unsigned Add(std::initializer_list<unsigned> premiums) {
@@ -71,7 +67,7 @@ void ShowSums(const CTelephely& s, Writer& w, Totals& t) {
     w.Amount(kPropertySumLabelId, t.Property);
 }
 
-unsigned ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
+void ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
     const PropertyCoverFigures f = s.GetPropertyCoverFigures();
     w.Rate(kPropertySizeFactorLabelId, f.SizeFactor);
     w.Rate(kFlammableFactorLabelId, f.FlammableFactor);
@@ -85,10 +81,9 @@ unsigned ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
     w.Amount(kPropertyCoverSumLabelId, t.Property);
     w.Rate(kPropertyRateLabelId, f.Rate);
     w.Amount(kPropertyPremiumLabelId, f.Premium);
-    return f.Premium;
 }
 
-unsigned ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
+void ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
     const BurglaryCoverFigures f = s.GetBurglaryCoverFigures();
     w.Rate(kBurglarySizeFactorLabelId, f.SizeFactor);
     w.Rate(kBurglaryLocationFactorLabelId, f.LocationFactor);
@@ -112,10 +107,9 @@ unsigned ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
     w.Amount(kMovablesPremiumLabelId, f.MovablesPremium);
     w.Amount(kCashPremiumLabelId, f.CashPremium);
     w.Amount(kBurglaryPremiumLabelId, f.Premium);
-    return f.Premium;
 }
 
-unsigned ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
+void ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
     for (std::size_t row = 0; row < 4; ++row) {
         const EquipmentRowFigures f = s.GetElectricalRowFigures(static_cast<int>(row));
         if (s.EquipmentCategory[row] != kOwnRateCategory)
@@ -127,35 +121,27 @@ unsigned ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTex
     t.EquipmentSum = f.SumInsured;
     w.Amount(kEquipmentSumLabelId, f.SumInsured);
     w.Amount(kEquipmentPremiumLabelId, f.Premium);
-    return f.Premium;
 }
 
 // The rows of the transport cover pay the laptop tariff on top; the label turns red then.
-unsigned ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
+void ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
     const ComputerCoverFigures f = s.GetComputerCoverFigures();
     t.ComputerSum = f.SumInsured;
     w.Amount(kComputerSumLabelId, f.SumInsured);
     w.Rate(kComputerTariffRateLabelId, f.TariffRate);
     w.Rate(kComputerRateLabelId, f.Rate);
     w.Text(kComputerPremiumLabelId, Amount(f.Premium), f.Transport ? kRed : RGB(0, 0, 0));
-    return f.Premium;
 }
 
-unsigned ShowWinery(CTelephely& s, Writer& w, SitePremiumTexts& out) {
-    unsigned premium = 0;
-    double rate = 0;
-    if (CBoraszat::IsWineryActivity(s.ActivityIndex) && WineryLimitIsPriced(s.Winery.LimitIndex)) {
-        rate = CBoraszat::GetLimitRate(s.Winery.LimitIndex);
-        premium = s.Winery.CalcPremium(static_cast<unsigned>(s.Winery.Amount), s.Winery.LimitIndex);
-    }
-    out.WineryPremiumFactor = s.Winery.PremiumFactor;
-    w.Rate(kWineryRateLabelId, rate);
+// The rate shows while the premium counts: on a winery activity, at a limit priced for the user.
+void ShowWinery(const CTelephely& s, Writer& w, unsigned premium) {
+    const bool priced = CBoraszat::IsWineryActivity(s.ActivityIndex) && WineryLimitIsPriced(s.Winery.LimitIndex);
+    w.Rate(kWineryRateLabelId, priced ? CBoraszat::GetLimitRate(s.Winery.LimitIndex) : 0.0);
     w.Amount(kWineryPremiumLabelId, premium);
-    return premium;
 }
 
 // The rows' sums and premiums are added without wrapping.
-unsigned ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
+void ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
     std::int64_t sums = 0;
     std::uint64_t premiums = 0;
     for (std::size_t row = 0; row < 4; ++row) {
@@ -170,7 +156,6 @@ unsigned ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
     const unsigned premium = SaturatedPremium(premiums);
     w.Amount(kGlassSumLabelId, static_cast<double>(sums));
     w.Amount(kGlassPremiumLabelId, premium);
-    return premium;
 }
 
 CString EquipmentCaption(unsigned equipment, unsigned computers, bool dataRecovery) {
@@ -206,17 +191,6 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
 
 }  // namespace
 
-FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables) {
-    FirstRiskShareChoice choice{share, coveredMovables >= kShareMovablesMinimum, false};
-    if (!choice.ListEnabled) {
-        choice.Share = 0;
-    } else if (CTavrin::GetFirstRiskPercent(share) * coveredMovables / 100 < kShareLimitMinimum) {
-        choice.Share = 0;
-        choice.LimitRefused = true;
-    }
-    return choice;
-}
-
 const SiteLabelText* SitePremiumTexts::Find(int id) const {
     const auto it = std::ranges::find(Labels, id, &SiteLabelText::Id);
     return it == Labels.end() ? nullptr : &*it;
@@ -224,14 +198,22 @@ const SiteLabelText* SitePremiumTexts::Find(int id) const {
 
 namespace {
 
+// The site's premiums as the page counts them: a high winery limit that awaits its approval counts
+// nothing meanwhile, so the site is priced at limit "---" (as the contract premium is).
+SiteCoverPremiums PagePremiums(CTavrin& offer, int siteIndex, const CTelephely& site) {
+    if (!WineryAwaitsApproval(site)) return GetSiteCoverPremiums(offer, siteIndex);
+    CTelephely values = site;
+    values.Winery.LimitIndex = 0;
+    return AskWithSiteValues(offer, siteIndex, values, [&] { return GetSiteCoverPremiums(offer, siteIndex); });
+}
+
 // The texts of site: the offer's record of it, or the page's values standing in for the record.
-SitePremiumTexts BuildTexts(CTavrin& offer, CTelephely& site, bool withContractLabel) {
+SitePremiumTexts BuildTexts(CTavrin& offer, int siteIndex, CTelephely& site, bool withContractLabel) {
     SitePremiumTexts out;
     Writer w(out.Labels);
     Totals t;
-    SiteCoverPremiums& p = out.Premiums;
 
-    const FirstRiskShareChoice share = CheckFirstRiskShare(site.FirstRiskShare, site.GetCoveredMovablesSum());
+    const FirstRiskShareChoice share = CheckFirstRiskShare(site);
     site.FirstRiskShare = share.Share;
     out.FirstRiskShare = share.Share;
     out.ShareListEnabled = share.ListEnabled;
@@ -240,31 +222,26 @@ SitePremiumTexts BuildTexts(CTavrin& offer, CTelephely& site, bool withContractL
     // Every site premium is banded by sums of all sites (the first-risk share changes none of
     // them); they are summed once for the whole answer.
     const BandingSumsScope bandingSums(offer);
+    const SiteCoverPremiums& p = out.Premiums = PagePremiums(offer, siteIndex, site);
+    out.WineryPremiumFactor = site.Winery.PremiumFactor;
+    out.SolarPremiumFactor = site.Solar.PremiumFactor;
     ShowSums(site, w, t);
-    p.Basic = ShowBasicCover(site, w, t);
-    p.Burglary = ShowBurglary(site, w, t);
+    ShowBasicCover(site, w, t);
+    ShowBurglary(site, w, t);
     out.FirstEquipmentLabel = out.Labels.size();
-    p.Equipment = ShowEquipment(site, w, t, out);
-    p.Computers = ShowComputers(site, w, t);
+    ShowEquipment(site, w, t, out);
+    ShowComputers(site, w, t);
     w.Amount(kEquipmentAndComputerSumLabelId, double(t.ComputerSum) + t.EquipmentSum);
     w.Amount(kEquipmentAndComputerPremiumLabelId, Add({p.Equipment, p.Computers}));
-    p.DataRecovery = p.Computers == 0 ? 0u : static_cast<unsigned>(site.DataRecovery.GetTotalPremium());
     w.Amount(kDataRecoveryPremiumLabelId, p.DataRecovery);
-
-    p.Solar = site.Solar.GetAnnualPremium();
-    out.SolarPremiumFactor = site.Solar.PremiumFactor;
     w.Text(kSolarPremiumLabelId, IsSolarPremiumMasked(p.Solar) ? g_AppData.GetMaskedText() : Amount(p.Solar));
-
-    p.Winery = ShowWinery(site, w, out);
+    ShowWinery(site, w, p.Winery);
     const bool wineryShown =
         (p.Winery != 0) || (CBoraszat::IsHighLimitApproved(site.Winery.LimitIndex) != 0);
 
-    const unsigned glassPremium = ShowGlass(site, w, t);
+    ShowGlass(site, w, t);
     out.GlassEnabled = offer.Header.GlassCoverKind == 0;
-    p.Glass = out.GlassEnabled ? glassPremium : 0;
     if (!out.GlassEnabled) t.GlassSum = 0;
-
-    p.Total = Add({p.Basic, p.Burglary, p.Equipment, p.Computers, p.DataRecovery, p.Glass, p.Winery, p.Solar});
     ShowSummary(site, w, t, p, wineryShown);
 
     if (withContractLabel) {
@@ -280,7 +257,7 @@ bool IsSiteInUse(const CTavrin& offer, int siteIndex) { return siteIndex >= 0 &&
 
 SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex, bool withContractLabel) {
     if (!IsSiteInUse(offer, siteIndex)) return {};
-    return BuildTexts(offer, offer.Sites[static_cast<std::size_t>(siteIndex)], withContractLabel);
+    return BuildTexts(offer, siteIndex, offer.Sites[static_cast<std::size_t>(siteIndex)], withContractLabel);
 }
 
 SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex,
@@ -290,7 +267,7 @@ SitePremiumTexts BuildSitePremiumTexts(CTavrin& offer, int siteIndex,
     CTelephely values = stored;
     pageValues(values);
     SitePremiumTexts texts = AskWithSiteValues(offer, siteIndex, values,
-                                               [&] { return BuildTexts(offer, values, withContractLabel); });
+                                               [&] { return BuildTexts(offer, siteIndex, values, withContractLabel); });
     if (stored.Winery.AutoMinimum) stored.Winery.PremiumFactor = texts.WineryPremiumFactor;
     if (stored.Solar.AutoMinimum) stored.Solar.PremiumFactor = texts.SolarPremiumFactor;
     return texts;

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "document/CTavrin.h"
+#include "engine/FirstRiskShare.h"
 #include "engine/PagePremiums.h"
+#include "engine/SitePremiums.h"
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CString.h"
 
@@ -23,19 +25,6 @@ struct SiteLabelText {
     int Id = 0;
     CString Text;
     COLORREF Colour = RGB(0, 0, 0);
-};
-
-// The premiums of the site as the page shows them (forints). A premium that does not count is 0.
-struct SiteCoverPremiums {
-    unsigned Basic = 0;          // basic and extended cover
-    unsigned Burglary = 0;
-    unsigned Equipment = 0;      // electrical-equipment rows and table
-    unsigned Computers = 0;      // computer rows and table, with the transport cover
-    unsigned DataRecovery = 0;
-    unsigned Glass = 0;          // itemised glass; 0 under first-loss glass
-    unsigned Winery = 0;         // 0 while a high limit awaits its approval
-    unsigned Solar = 0;
-    unsigned Total = 0;          // all of them, held at the largest premium
 };
 
 struct SitePremiumTexts {
@@ -73,19 +62,6 @@ struct SitePremiumTexts {
     const SiteLabelText* Find(int id) const;
 };
 
-// The share message of the burglary cover.
-inline constexpr const char* kShareLimitMessage = "A kártérítési limit nem lehet kevesebb 2 MFt-nál!";
-
-// The first-risk share the page keeps for the burglary cover. Below 5 000 eFt of covered movables
-// no share can be chosen: the share list is disabled and the share is "nincs". A share whose limit
-// (its percent of the movables) is under 2 000 eFt is refused: the page tells the user, and the
-// share is "nincs".
-struct FirstRiskShareChoice {
-    int Share = 0;
-    bool ListEnabled = true;
-    bool LimitRefused = false;
-};
-FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables);
 
 // The texts of site siteIndex (0-based) of offer as its record stands. The share rule runs first,
 // and the record's first-risk share takes the share it keeps.

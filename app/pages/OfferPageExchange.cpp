@@ -9,6 +9,7 @@
 #include "document/DateHelpers.h"
 #include "document/FlagSet.h"
 #include "document/MoneyText.h"
+#include "engine/UnderwritingThresholds.h"
 #include "platform/core/DialogTemplate.h"
 
 using namespace offer_page;
@@ -185,7 +186,7 @@ void CDlgAjanlat::LockProductLiability() {
     auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
     // Ticked and greyed, the box says the offer holds no product liability: its limit stays greyed.
     const auto lockedTicked = [box] { return !box->IsWindowEnabled() && box->GetCheck() == BST_CHECKED; };
-    if (!g_Offer.HasActivityCode("9303") && !IsControlEnabled(kProductLimit) && !lockedTicked())
+    if (!HasFuneralActivity(g_Offer) && !IsControlEnabled(kProductLimit) && !lockedTicked())
         EnableControl(kProductLimit, true);
     if (CWnd* note = GetDlgItem(kOfficeNote)) {
         int activity = 0;
@@ -232,7 +233,7 @@ void CDlgAjanlat::UpdateShortTermIndex() {
 // engine gave them for the page's values.
 void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
     const OfferCoverFigures& covers = p.OtherCovers;
-    ShowAmount(kFirstLossGlassPremium, m_GlassScope == 1 ? g_Offer.GetGlassPremium(1, m_GlassLimit) : 0u);
+    ShowAmount(kFirstLossGlassPremium, p.FirstLossGlass);
 
     ShowFixed(kCourierTariffRate, covers.CourierTariffRate, 2);
     ShowAmount(kCourierPremium, p.Courier);
@@ -280,7 +281,7 @@ void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
     // Pupils' liability and the liability total
     ShowText(kPupilRate, IntToString(l.PupilTariffRate));
     ShowAmount(kPupilPremium, p.Pupils);
-    ShowColoured(kLiabilityTotal, FormatAmountCached(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability);
+    ShowColoured(kLiabilityTotal, FormatAmountCached(p.LiabilityWithMinimum), p.LiabilityRaised);
 
     for (const DiscountComponent& d : kDiscountComponents)
         if (d.Label != 0) ShowFixed(d.Label, CTavrin::GetDiscountComponent(d.Component, this->*d.Field), 2);

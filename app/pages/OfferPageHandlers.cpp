@@ -7,6 +7,7 @@
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/OfferPageIds.h"
 #include "document/CTavrin.h"
+#include "engine/UnderwritingThresholds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/Notifications.h"
 
@@ -23,7 +24,6 @@ constexpr const char* kProductAboveGeneral =
 constexpr const char* kFuneralLimitWarning =
     "10 millió Ft-nál magasabb árbevétel esetén a kártérítési limit nem lehet kisebb az 5/15-ös limitpárnál.";
 constexpr UINT kSolarLiabilityExclusion = 702;
-constexpr unsigned kFuneralTurnoverFloor = 10'000;  // eFt
 constexpr int kDirectDebit = 0;                     // "Inkasszó" in the method list
 constexpr int kMonthly = 0;                         // "Havi" in the frequency list
 constexpr int kFirstPremium = 1;                    // "Első díj" in the payment-rule list
@@ -250,7 +250,7 @@ void CDlgAjanlat::OnCbnSelchangeEmployerLiabilityLimit() {
 // pair: the user is told, the choice stays.
 void CDlgAjanlat::OnCbnSelchangeProductLiabilityLimit() {
     if (AcceptLimitBelowGeneral(kProductLimit, m_ProductLimit, g_Offer.Header.ProductLiabilityLimitChoice, kProductAboveGeneral) &&
-        g_Offer.HasActivityCode("9303") && static_cast<unsigned>(m_Turnover) > kFuneralTurnoverFloor && m_ProductLimit < 1)
+        HasFuneralActivity(g_Offer) && IsLargeFuneralTurnover(m_Turnover) && m_ProductLimit < 1)
         AfxMessageBox(kFuneralLimitWarning, MB_OK);
     UpdateData(TRUE);
 }

@@ -5,6 +5,7 @@
 #include "app/pages/OfferPageIds.h"
 #include "document/CTavrin.h"
 #include "document/FlagSet.h"
+#include "engine/UnderwritingThresholds.h"
 #include "platform/core/CommandLine.h"
 
 using namespace offer_page;
@@ -20,7 +21,6 @@ constexpr int kRiskAboveTenBit = 6;    // B: approval rule 3
 constexpr int kPriorityTradeBit = 28;  // A: approval rule 43
 constexpr int kQuantityBlockedBit = 6; // A
 constexpr int kQuantityRuleBit = 29;   // A: approval rule 42
-constexpr unsigned kQuantityDiscountFloor = 100'000;
 constexpr int kLoyaltyChoices = 4;
 
 bool Granted(int rule) { return g_OfferApprovals.GetApprovalGranted(rule) != 0; }
@@ -233,7 +233,7 @@ void CDlgAjanlat::UpdateGlassLimitState() {
 }
 
 void CDlgAjanlat::UpdateQuantityDiscount() {
-    const bool large = g_Offer.GetTotalAnnualPremium() >= kQuantityDiscountFloor && !IsBitSet(g_ApprovalFlagsA, kQuantityBlockedBit);
+    const bool large = AllowsQuantityDiscount(g_Offer.GetTotalAnnualPremium()) && !IsBitSet(g_ApprovalFlagsA, kQuantityBlockedBit);
     if (!large && !IsBitSet(g_ApprovalFlagsA, kQuantityRuleBit)) return;
     EnableControl(kQuantityList, true);
     m_QuantityDiscount = g_Offer.Header.QuantityDiscountChoice;

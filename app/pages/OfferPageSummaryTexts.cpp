@@ -43,7 +43,7 @@ CString EquipmentCaption(const OfferPagePremiums& p) {
     static const char* const kByState[] = {"Elektromos berendezések és számítógépek biztosítása",
                                            "Számítógépek biztosítása", "Elektromos berendezések biztosítása"};
     CString text = kByState[p.ComputerCoverState >= 1 && p.ComputerCoverState <= 2 ? p.ComputerCoverState : 0];
-    if (p.HasComputerPremium && p.DataBackup != 0) text += "+Adatmentés";
+    if (p.DataBackup != 0) text += "+Adatmentés";
     return text;
 }
 
@@ -100,12 +100,11 @@ std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& p, const O
     const auto [perClaim, perYear] = LiabilityLimits(p, c);
     std::vector<SummaryLabel> labels = {
         {kSummaryPropertySum, Amount(p.PropertySum)},
-        {kSummaryPropertyPremium, Amount(p.PropertyWithMinimum), p.PropertyWithMinimum > p.Property},
+        {kSummaryPropertyPremium, Amount(p.PropertyWithMinimum), p.PropertyRaised},
         {kSummaryBurglaryLimit, Amount(p.BurglaryFirstRisk)},
         {kSummaryBurglaryPremium, Amount(p.Burglary)},
         {kSummaryEquipmentSum, Amount(p.EquipmentSum)},
-        {kSummaryEquipmentPremium, Amount(t.EquipmentRow),
-         p.EquipmentWithMinimum > p.Equipment || p.ComputerMinimumApplied},
+        {kSummaryEquipmentPremium, Amount(t.EquipmentRow), p.EquipmentRaised},
         {kSummaryGlassLimit, FormatAmount(static_cast<double>(p.GlassLimit), false)},
         {kSummaryGlassPremium, Amount(p.Glass)},
         {kSummaryCourierSum, Amount(p.CourierSum)},
@@ -116,7 +115,7 @@ std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& p, const O
         {kSummarySolarInterruptionPremium, Amount(p.SolarInterruption)},
         {kSummaryTransitSum, Amount(p.TransitSum)},
         {kSummaryTransitPremium, Amount(p.Transit)},
-        {kSummaryLiabilityPremium, Amount(p.LiabilityWithMinimum), p.LiabilityWithMinimum > p.Liability},
+        {kSummaryLiabilityPremium, Amount(p.LiabilityWithMinimum), p.LiabilityRaised},
         {kSummaryLimitPerClaim, IntToString(perClaim)},
         {kSummaryLimitPerYear, IntToString(perYear)},
         {kSummaryWineryClass, p.WineryShown ? p.WineryClass : CString("0")},

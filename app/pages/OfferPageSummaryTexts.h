@@ -9,56 +9,6 @@
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CString.h"
 
-// The premiums and sums of the offer with the page's values in the offer, as the engine gives them.
-struct OfferPagePremiums {
-    // Sites, Ft
-    unsigned Property = 0;      // before the basic minimum
-    unsigned Burglary = 0;
-    unsigned Equipment = 0;     // electrical equipment and computers, before the minimum
-    unsigned DataBackup = 0;    // counted only with a computer premium
-    unsigned Glass = 0;
-    unsigned Winery = 0;        // every winery premium of the sites
-    unsigned Solar = 0;
-    // Offer-level covers, Ft
-    unsigned Courier = 0;
-    unsigned Interruption = 0;
-    unsigned SolarInterruption = 0;
-    unsigned Transit = 0;
-    unsigned General = 0;
-    unsigned Employer = 0;
-    unsigned Product = 0;        // 0 when the cover is not taken
-    unsigned ProductIfTaken = 0; // with the funeral floor, whether taken or not
-    unsigned Pupils = 0;
-    unsigned Liability = 0;      // the four added, before the liability minimum
-    // Minimums as the engine applies them
-    unsigned PropertyWithMinimum = 0;
-    unsigned EquipmentWithMinimum = 0;
-    unsigned LiabilityWithMinimum = 0;
-    bool ComputerMinimumApplied = false;
-    // Sums, eFt
-    unsigned PropertySum = 0;
-    unsigned BurglaryFirstRisk = 0;
-    unsigned EquipmentSum = 0;
-    LONGLONG GlassLimit = 0;
-    unsigned CourierSum = 0;
-    unsigned SolarSum = 0;
-    unsigned TransitSum = 0;
-    unsigned InterruptionLimit = 0;
-    unsigned SolarInterruptionAmount = 0;
-    // Row captions and the winery row
-    int ComputerCoverState = 0;
-    bool HasComputerPremium = false;
-    bool BasicCoverOnly = false;
-    bool WineryShown = false;   // the winery row shows the class and the premium
-    CString WineryClass;
-    // The discount percent (the ten components added) and the totals
-    double DiscountPercent = 0;
-    OfferSummaryFigures Totals;
-    // The factors and rates of the offer-level covers
-    LiabilityFigures LiabilityCovers;
-    OfferCoverFigures OtherCovers;
-};
-
 // The page's choices that the captions name.
 struct OfferSummaryChoices {
     int GlassScope = 0;

@@ -10,6 +10,7 @@
 #include "document/MoneyText.h"
 #include "document/TextHelpers.h"
 #include "engine/CEngedelyezes.h"
+#include "engine/UnderwritingThresholds.h"
 #include "platform/core/CommandLine.h"
 
 namespace {
@@ -285,7 +286,7 @@ const std::vector<Row>& Rows() {
              "A vandalizmus záradék alkalmazása ZIZ/kiemelt szakreferesi engedélyhez kötött.")},
         {38, When([](Gate& g) {
             return VandalismChosen(g) && g.Granted(46) &&
-                   VandalismLimit(g) * 1000 > static_cast<std::int64_t>(g.offer.GetTotalAnnualPremium());
+                   IsVandalismLimitAbovePremium(VandalismLimit(g), g.offer.GetTotalAnnualPremium());
         }, "A vandalizmus záradék limite meghaladja a kiemelt szakreferensi jogosultságot.\nAjánlat/Kalkuláció nem nyomtatható.")},
         {39, When([](Gate& g) { return g.offer.IsFireClass7Activity(UserMode::HeadOffice) && !g.Granted(17); }, activityFire)},
         {40, When([](Gate& g) { return g.offer.IsFireClass7Activity(UserMode::SeniorSpecialist) && !g.Granted(12); }, activityFire)},
@@ -349,7 +350,7 @@ const std::vector<Row>& Rows() {
         {65, When([](Gate& g) { return g.offer.IsTurnoverOverAuthority(UserMode::HeadOffice) && !g.Granted(34); }, turnover)},
         {66, When([](Gate& g) { return g.offer.IsTurnoverOverAuthority(UserMode::Specialist) && !g.Granted(10); }, turnover)},
         {67, When([](Gate& g) {
-            return g.offer.HasActivityCode("9303") && static_cast<unsigned>(g.offer.Header.Turnover) > 10'000u &&
+            return HasFuneralActivity(g.offer) && IsLargeFuneralTurnover(g.offer.Header.Turnover) &&
                    g.offer.Header.ProductLiabilityLimitChoice < 1;
         }, CString("10 millió Ft-nál magasabb árbevétel esetén a kártérítési limit nem lehet kisebb az 5/15-ös limitpárnál.") + kNotPrintable)},
         {68, When([](Gate& g) { return !g.offer.AllElectricalEquipmentWithinAge() && !g.Granted(26); },

@@ -1,3 +1,4 @@
+#include "engine/UnderwritingThresholds.h"
 #include "site/dialogs/CDlgZaradekAjanlat.h"
 
 #include <charconv>
@@ -166,7 +167,7 @@ BOOL CDlgZaradekAjanlatV::OnInitDialog() {
     ShowControls({kKvxFrameId}, anyKvx);
 
     // The funeral clause: a funeral site with product or service liability.
-    if (g_Offer.HasActivity(9303) && g_Offer.GetLiabilityPremium(2) != 0) {
+    if (HasFuneralActivity(g_Offer) && g_Offer.GetLiabilityPremium(2) != 0) {
         EnableControls({kFuneralLiabilityBoxId}, TRUE);
     } else {
         EnableControls({kFuneralLiabilityBoxId}, FALSE);
@@ -253,8 +254,7 @@ void CDlgZaradekAjanlat::OnOK() {
         if (g_Offer.Approvals.GetApprovalGranted(46) && VandalismRuleAppliesTo(page.m_VandalismLimit))
             message = "Figyelmeztetés: A vandalizmus záradék limite meghaladja a kiemelt szakreferensi jogosultságot.\n"
                       "Ajánla/kalkuláció nem nyomtatható.";
-        const std::int64_t premium = g_Offer.GetTotalAnnualPremium();
-        if (limit > INT64_MAX / 1000 || limit * 1000 > premium) {
+        if (IsVandalismLimitAbovePremium(limit, g_Offer.GetTotalAnnualPremium())) {
             if (!message.IsEmpty()) message += "\n";
             message += "Tájékoztatás: A vandalizmus záradék limite meghaladja az éves díjat.";
         }

@@ -624,7 +624,6 @@ TEST(OfferSummaryTexts, CaptionsNameTheCoversThatCarryAPremium) {
 
     // Data backup beside computers: the caption says so and the row shows the engine's figure, black.
     p.Equipment = p.EquipmentWithMinimum = 4'000;
-    p.HasComputerPremium = true;
     p.DataBackup = 9'570;
     p.Totals.EquipmentRow = 13'570;
     p.ComputerCoverState = 1;

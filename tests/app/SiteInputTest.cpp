@@ -572,9 +572,9 @@ TEST_F(SiteInput, PickerUnderTheSettlementFieldScreenshot) {
 
 // On the second of two site pages: a code of three settlements typed and left, one of them
 // chosen; sums typed; an equipment category and a glass kind chosen and their rows filled; the
-// machinery cover of burglary taken off and a share picked that the stock alone cannot carry,
-// refused; the cover ticked again and the share taken. Switching to the offer tab leaves all of it
-// in the second site's record, and the first site's record as it was.
+// machinery cover of burglary taken off, so that the stock alone carries no share; the cover
+// ticked again, a share too small refused and a share the movables carry taken. Switching to the
+// offer tab leaves all of it in the second site's record, and the first site's record as it was.
 TEST_F(SiteInput, APersonsWorkOnASitePageReachesItsSiteRecord) {
     OnSitePage(2, 1, nullptr, [](CDialog& window, CDlgTelephely& page) {
         doubles::Dialogs().Expect(109, [](CDialog& picker) {
@@ -597,13 +597,16 @@ TEST_F(SiteInput, APersonsWorkOnASitePageReachesItsSiteRecord) {
         ui::Type(page, kGlassAreaIds[0], "12");
         ui::Type(page, kGlassPriceIds[0], "30");
 
-        ui::Click(page, kBurglaryMachineryBoxId);  // machinery off: 40 % of the stock's 2 000 is 800
+        ui::Click(page, kBurglaryMachineryBoxId);  // machinery off: the stock's 2 000 carries no share
+        EXPECT_FALSE(IsEnabled(page, kShareListId));
+        EXPECT_EQ(SelectionOf(page, kShareListId), 0);
+        ui::Click(page, kBurglaryMachineryBoxId);  // machinery on: 25 % of 5 000 is 1 250
+        EXPECT_TRUE(IsEnabled(page, kShareListId));
         doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit nem lehet kevesebb 2 MFt-nál!");
-        ui::ChooseItem(page, kShareListId, 1);
+        ui::ChooseItem(page, kShareListId, 2);
         doubles::MessageBoxes().Finish();
         EXPECT_EQ(SelectionOf(page, kShareListId), 0);
-        ui::Click(page, kBurglaryMachineryBoxId);  // machinery on: 40 % of 5 000 is 2 000
-        ui::ChooseItem(page, kShareListId, 1);
+        ui::ChooseItem(page, kShareListId, 1);  // 40 % of 5 000 is 2 000
 
         ui::ClickTab(static_cast<CTavrinDlg&>(window).Tabs(), 0);
         const CTelephely& site = g_Offer.Sites[1];

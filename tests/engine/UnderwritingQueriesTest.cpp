@@ -8,6 +8,7 @@
 #include "OfferBuilder.h"
 #include "document/DateHelpers.h"
 #include "engine/CEngedelyezes.h"
+#include "engine/UnderwritingThresholds.h"
 
 namespace {
 
@@ -146,6 +147,16 @@ TEST_F(UnderwritingQueries, VandalismLimitTextIsReadInSixtyFourBits) {
     g_Offer.Header.VandalismLimit = "1";
     g_OfferApprovals.AddGrantedApproval(47);
     EXPECT_EQ(g_Offer.IsVandalismLimitOverAuthority(SeniorSpecialist), 0);
+}
+
+// Funeral services' large turnover, which the offer page's limit warning, the print gate and the
+// minimum premium share. A negative turnover (of a damaged file) is no large turnover: read as
+// unsigned it was above 10 000 eFt, and the print gate refused the offer for a turnover it does
+// not have while the minimum premium took it as small.
+TEST(UnderwritingThresholds, FuneralTurnoverIsLargeAbove10000EFtOnly) {
+    EXPECT_FALSE(IsLargeFuneralTurnover(10'000));
+    EXPECT_TRUE(IsLargeFuneralTurnover(10'001));
+    EXPECT_FALSE(IsLargeFuneralTurnover(-20'000));
 }
 
 TEST_F(UnderwritingQueries, AgesCountFromTheCurrentYear) {

@@ -1,0 +1,44 @@
+#include "engine/SitePremiums.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "engine/PageValues.h"
+#include "engine/SiteSums.h"
+
+namespace {
+
+unsigned Add(std::initializer_list<unsigned> premiums) {
+    std::uint64_t total = 0;
+    for (unsigned premium : premiums) total += premium;
+    return SaturatedPremium(total);
+}
+
+}  // namespace
+
+unsigned CountedDataBackupPremium(const CTelephely& site) {
+    return site.GetComputerPremium() != 0 ? static_cast<unsigned>(site.DataRecovery.GetTotalPremium()) : 0u;
+}
+
+unsigned CountedDataBackupPremiums(const CTavrin& offer, unsigned offerComputerPremium, int exceptSite) {
+    return offerComputerPremium != 0 ? offer.SumSiteDataBackupPremiumsExcept(exceptSite) : 0u;
+}
+
+unsigned SiteWineryPremium(CTelephely& site) {
+    return CBoraszat::IsWineryActivity(site.ActivityIndex) ? site.Winery.GetPremium() : 0u;
+}
+
+SiteCoverPremiums GetSiteCoverPremiums(CTavrin& offer, int siteIndex) {
+    CTelephely& site = SiteOf(offer, siteIndex);
+    SiteCoverPremiums p;
+    p.Basic = site.GetPropertyPremium();
+    p.Burglary = site.GetBurglaryPremium();
+    p.Equipment = site.GetElectricalPremium();
+    p.Computers = site.GetComputerPremium();
+    p.DataRecovery = CountedDataBackupPremium(site);
+    p.Glass = HeaderOf(offer).GlassCoverKind == 0 ? site.GetItemisedGlassPremium() : 0u;
+    p.Winery = SiteWineryPremium(site);
+    p.Solar = site.Solar.GetAnnualPremium();
+    p.Total = Add({p.Basic, p.Burglary, p.Equipment, p.Computers, p.DataRecovery, p.Glass, p.Winery, p.Solar});
+    return p;
+}
