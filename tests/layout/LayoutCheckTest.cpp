@@ -173,7 +173,6 @@ std::vector<SummaryLabel> EverySummaryCaption() {
     OfferPagePremiums premiums;
     premiums.Glass = premiums.Interruption = premiums.SolarInterruption = premiums.Transit = 1;
     premiums.General = premiums.Employer = premiums.Product = premiums.Pupils = premiums.Liability = 1;
-    premiums.HasComputerPremium = true;
     premiums.DataBackup = 1;
     for (int state = 0; state < 3; ++state)
         for (int scope = 0; scope < 2; ++scope)
