@@ -1,7 +1,15 @@
 // Saving and reading the largest offer the program takes, through memory and through a file on
-// disk (the save writes a temporary file and renames it over the offer).
+// disk (the save writes a temporary file and renames it over the offer), each disk figure beside
+// its bare baseline. Run the pairs alternating, several times each:
+//   build/bench/bench/bench_OfferFile --benchmark_filter='SaveLargest|BareSave'
+//     --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -39,6 +47,8 @@ void ReadOffer(const std::vector<BYTE>& bytes) {
     CArchive ar(&file, CArchive::load);
     g_Offer.Serialize(ar);
 }
+
+double Minimum(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 CString BenchFilePath() {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "corvalinde-bench.tvd";
@@ -80,6 +90,46 @@ static void SaveAndLoadLargestOfferFile(benchmark::State& state) {
     std::filesystem::remove(path.GetString());
 }
 BENCHMARK(SaveAndLoadLargestOfferFile)->Unit(benchmark::kMillisecond);
+
+// Saving the largest offer against writing the same bytes bare, as safely: into a temporary file
+// beside the offer, forced onto the disk, renamed over the offer, and the folder's entry forced
+// too. What the save adds (storing the offer, the text check, the file layer) shows as the ratio
+// of the two; aimed at 3 or less.
+static void SaveLargestOfferFile(benchmark::State& state) {
+    FillLargestOfferWithTexts();
+    const CString path = BenchFilePath();
+    for (auto _ : state) SaveOfferFile(path);
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path.GetString()));
+    std::filesystem::remove(path.GetString());
+}
+BENCHMARK(SaveLargestOfferFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+
+static bool WriteSyncedAndRenamed(const std::vector<BYTE>& bytes, const std::string& path) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    const int folder = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return ok;
+}
+
+static void BareSaveOfLargestOfferBytes(benchmark::State& state) {
+    FillLargestOfferWithTexts();
+    const std::vector<BYTE> bytes = StoreOffer();
+    const std::string path = BenchFilePath().GetString();
+    for (auto _ : state)
+        if (!WriteSyncedAndRenamed(bytes, path)) state.SkipWithError("the bare write failed");
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    std::filesystem::remove(path);
+}
+BENCHMARK(BareSaveOfLargestOfferBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
 
 // Loading the largest offer from disk against reading the same bytes raw: what the reader adds
 // (conversion of the texts, the archive's calls) shows as the ratio of the two; aimed at 3 or less.

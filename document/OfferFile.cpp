@@ -25,9 +25,9 @@ constexpr int kApprovalsVersion = 48;
 constexpr int kMandateVersion = 50;
 constexpr int kSmeClauseVersion = 53;
 
-// An offer file is read in pieces of this size: the largest offer takes a few reads, not one per
-// few kilobytes.
-constexpr int kReadPiece = 64 * 1024;
+// An offer file is read and written in pieces of this size: the largest offer takes a few reads
+// and writes, not one per few kilobytes.
+constexpr int kFilePiece = 64 * 1024;
 
 // A stored site count of 0 stands for five sites.
 constexpr int kSitesOfCountZero = 5;
@@ -168,7 +168,7 @@ void LoadOfferFile(const CString& path) {
     g_Offer.ResetAll();
     try {
         CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-        CArchive ar(&file, CArchive::load, kReadPiece);
+        CArchive ar(&file, CArchive::load, kFilePiece);
         g_Offer.Serialize(ar);
     } catch (...) {
         g_Offer.ResetAll();
@@ -177,19 +177,18 @@ void LoadOfferFile(const CString& path) {
 }
 
 void SaveOfferFile(const CString& path) {
-    // The offer is stored in memory first: a text the file cannot hold stops the save before the
-    // disk is touched.
+    // The offer is stored straight into the file layer's temporary file beside the offer, which
+    // replaces the offer only once whole: a text the file cannot hold stops the save, and the
+    // temporary file is taken away with the offer file as it was.
     record::StorableTextCheck check;
-    CMemFile stored;
-    CArchive ar(&stored, CArchive::store);
+    CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
+    CArchive ar(&file, CArchive::store, kFilePiece);
     g_Offer.Serialize(ar);
     ar.Close();
     if (check.Refused()) {
+        file.Abort();
         AfxMessageBox(check.Message(), MB_OK | MB_ICONWARNING);
         throw CUserException();
     }
-    const std::vector<BYTE> bytes = stored.Detach();
-    CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Close();
 }

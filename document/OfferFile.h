@@ -29,6 +29,6 @@ void LoadOfferFile(const CString& path);
 // Writes g_Offer into the file at path. The file is replaced only when all of it has been
 // written; a failure leaves the previous file as it was and leaves by CFileException. An offer
 // holding a text the file cannot store (a character outside Windows-1250, or a text above the
-// file's limit) is refused before anything is written: the user is told which text, and
-// CUserException leaves.
+// file's limit) is refused, the file at path untouched and nothing left beside it: the user is told
+// which text, and CUserException leaves.
 void SaveOfferFile(const CString& path);

@@ -1,5 +1,7 @@
 #include "app/shell/CTavTabCtrl.h"
 
+#include <utility>
+
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/CDlgCimek.h"
 #include "app/pages/CDlgKalkulacio.h"
@@ -44,13 +46,19 @@ COfferPage* CTavTabCtrl::GetPage(int index) {
 
 // A page made after the start is made as the start would have made it: at the display rectangle,
 // hidden. The values its making writes into the offer are those an untouched offer holds already;
-// made later, it leaves the offer as it is by now (a loaded offer's choices among them).
+// made later, it leaves the offer as it is by now (a loaded offer's choices among them). A site
+// page added for a loaded offer then shows the offer as the load would have shown it.
 void CTavTabCtrl::MakeLatePage(int index) {
     const auto offer = std::make_unique<CTavrin>();
     offer->CopyFrom(g_Offer);
     CreatePageWindow(index);
     PlacePage(index);
     g_Offer.CopyFrom(*offer);
+    if (std::exchange(m_ShowsOfferWhenMade[static_cast<size_t>(index)], false)) ShowOfferOnPage(*this, index);
+}
+
+bool CTavTabCtrl::ShowsOfferWhenMade(int index) const {
+    return index >= 0 && index < m_PageCount && m_ShowsOfferWhenMade[static_cast<size_t>(index)];
 }
 
 TabPageKind CTavTabCtrl::GetKind(int index) const {
@@ -102,27 +110,35 @@ void CTavTabCtrl::AddSitePage(int index) {
     InsertItem(index, label);
     m_Pages[static_cast<size_t>(index)] = std::make_unique<CDlgTelephely>(index - 1);
     m_Kinds[static_cast<size_t>(index)] = TabPageKind::SitePage;
-    CreatePageWindow(index);
-    PlacePage(index);
 }
 
 int CTavTabCtrl::InsertSite() {
     HighlightItem(m_Current, FALSE);
     if (CDialog* current = GetPage(m_Current)) current->ShowWindow(SW_HIDE);
-    const int index = AppendSitePage();
+    const int index = MakeRoomForSitePage();
+    AddSitePage(index);
+    CreatePageWindow(index);
+    PlacePage(index);
     SelectPage(index);
     return index;
 }
 
 int CTavTabCtrl::AppendSitePage() {
+    const int index = MakeRoomForSitePage();
+    AddSitePage(index);
+    m_ShowsOfferWhenMade[static_cast<size_t>(index)] = true;
+    return index;
+}
+
+int CTavTabCtrl::MakeRoomForSitePage() {
     const int index = ++m_SiteCount;
     ++m_PageCount;
     // The cover sheet and the general data move up one slot.
     for (int slot = m_PageCount - 1; slot > index; --slot) {
         m_Pages[static_cast<size_t>(slot)] = std::move(m_Pages[static_cast<size_t>(slot - 1)]);
         m_Kinds[static_cast<size_t>(slot)] = m_Kinds[static_cast<size_t>(slot - 1)];
+        m_ShowsOfferWhenMade[static_cast<size_t>(slot)] = m_ShowsOfferWhenMade[static_cast<size_t>(slot - 1)];
     }
-    AddSitePage(index);
     return index;
 }
 
@@ -143,12 +159,14 @@ void CTavTabCtrl::RemoveSitePage(int index) {
     for (int slot = index; slot < m_PageCount - 1; ++slot) {
         m_Pages[static_cast<size_t>(slot)] = std::move(m_Pages[static_cast<size_t>(slot + 1)]);
         m_Kinds[static_cast<size_t>(slot)] = m_Kinds[static_cast<size_t>(slot + 1)];
+        m_ShowsOfferWhenMade[static_cast<size_t>(slot)] = m_ShowsOfferWhenMade[static_cast<size_t>(slot + 1)];
         if (m_Kinds[static_cast<size_t>(slot)] == TabPageKind::SitePage) {
             static_cast<CDlgTelephely&>(*m_Pages[static_cast<size_t>(slot)]).SetSiteIndex(slot - 1);
             RelabelSiteTab(slot);
         }
     }
     m_Kinds[static_cast<size_t>(m_PageCount - 1)] = TabPageKind::Empty;
+    m_ShowsOfferWhenMade[static_cast<size_t>(m_PageCount - 1)] = false;
     --m_PageCount;
     --m_SiteCount;
     if (m_Current >= m_PageCount) m_Current = m_PageCount - 1;

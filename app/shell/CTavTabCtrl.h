@@ -31,12 +31,15 @@ public:
     void PlaceAllPages();
     // Puts one page at the display rectangle, hidden.
     void PlacePage(int index);
-    // Makes a new site page with its tab at the index; the slot must be free.
-    void AddSitePage(int index);
 
-    // A new site page after the last one, hidden: the cover sheet and the general data move up one
-    // slot. Its index. The caller checks the limit.
+    // A new site page after the last one, for a loaded offer: the cover sheet and the general data
+    // move up one slot. Its window is made when the page is first shown or asked for, and the page
+    // then shows the offer as the load shows it on the pages it finds made (ShowOfferOnPage). Its
+    // index. The caller checks the limit.
     int AppendSitePage();
+    // Whether the page at the index waits to be made for the loaded offer: the load leaves it to
+    // its making.
+    bool ShowsOfferWhenMade(int index) const;
     // A new site after the last one, selected and shown; its index. The caller checks the limit.
     int InsertSite();
     // Removes the site page at the index with its tab; later pages move down one slot and site
@@ -68,6 +71,8 @@ private:
     void OnTcnSelchanging(NMHDR* header, LRESULT* result);
     void OnTcnSelchange(NMHDR* header, LRESULT* result);
     CRect DisplayRect();
+    int MakeRoomForSitePage();
+    void AddSitePage(int index);
     void CreatePageWindow(int index);
     void MakeLatePage(int index);
     COfferPage* PageObject(int index) const;
@@ -75,6 +80,7 @@ private:
 
     std::array<std::unique_ptr<COfferPage>, kPageSlots> m_Pages;
     std::array<TabPageKind, kPageSlots> m_Kinds;
+    std::array<bool, kPageSlots> m_ShowsOfferWhenMade{};
     int m_Current = 0;
     int m_PageCount = 4;
     int m_SiteCount = 1;

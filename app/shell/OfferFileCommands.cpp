@@ -193,7 +193,8 @@ void CTavrinDlg::OnBnClickedLoad() {
 }
 
 // One site page per site of the loaded offer: the pages the offer still needs are kept and made
-// as new pages are, those beyond them taken away, and the missing ones made, hidden, after them.
+// as new pages are, those beyond them taken away, and the missing ones added after them, to be
+// made when first shown. A kept page not made yet is left to its making as well.
 void CTavrinDlg::RebuildSitePages() {
     m_TabCtrl.HighlightItem(m_TabCtrl.GetCurrent(), FALSE);
     if (CWnd* shown = m_TabCtrl.GetPage(m_TabCtrl.GetCurrent())) shown->ShowWindow(SW_HIDE);
@@ -201,7 +202,8 @@ void CTavrinDlg::RebuildSitePages() {
     for (int tab = m_TabCtrl.GetSiteCount(); tab > kept; --tab) RemoveSiteTab(tab);
     g_CurrentTab = kFirstSiteTab;
     for (int tab = kFirstSiteTab; tab <= kept; ++tab)
-        if (m_TabCtrl.GetKind(tab) == TabPageKind::SitePage) static_cast<CDlgTelephely&>(*m_TabCtrl.GetPage(tab)).Renew();
+        if (m_TabCtrl.GetKind(tab) == TabPageKind::SitePage && !m_TabCtrl.ShowsOfferWhenMade(tab))
+            static_cast<CDlgTelephely&>(*m_TabCtrl.GetPage(tab)).Renew();
     while (m_TabCtrl.GetSiteCount() < g_Offer.SiteCount) m_TabCtrl.AppendSitePage();
 }
 
@@ -216,13 +218,11 @@ void CTavrinDlg::ShowKvxState() {
     if (m_TabCtrl.GetKind(0) == TabPageKind::OfferPage) static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0)).ShowKvxNote(kvx);
 }
 
-// Every page shows the loaded offer, and the first site's page is selected.
+// Every page shows the loaded offer (a site page still to be made does so once made), and the
+// first site's page is selected.
 void CTavrinDlg::RefreshPagesFromOffer() {
-    for (int index = 0; index < m_TabCtrl.GetPageCount(); ++index) {
-        ApplyApprovalsToPage(m_TabCtrl, index);
-        CopyDocumentToPage(m_TabCtrl, index, true);
-        UpdatePageControlStates(m_TabCtrl, index);
-    }
+    for (int index = 0; index < m_TabCtrl.GetPageCount(); ++index)
+        if (!m_TabCtrl.ShowsOfferWhenMade(index)) ShowOfferOnPage(m_TabCtrl, index);
     m_TabCtrl.HighlightItem(m_TabCtrl.GetCurrent(), FALSE);
     m_TabCtrl.SelectPage(kFirstSiteTab);
     if (CWnd* shown = m_TabCtrl.GetPage(kFirstSiteTab)) shown->Invalidate();

@@ -17,6 +17,8 @@ void UpdateSiteClauseFlags() {
 }  // namespace
 
 void CopyPageToDocument(CTavTabCtrl& tabs, int index, bool full) {
+    // A page still to be made for the loaded offer holds nothing the offer does not.
+    if (tabs.ShowsOfferWhenMade(index)) return;
     COfferPage* page = tabs.GetPage(index);
     if (!page) return;
     switch (tabs.GetKind(index)) {
@@ -51,6 +53,12 @@ void ApplyApprovalsToPage(CTavTabCtrl& tabs, int index) {
 
 void UpdatePageControlStates(CTavTabCtrl& tabs, int index) {
     if (COfferPage* page = tabs.GetPage(index)) page->UpdateControlStates();
+}
+
+void ShowOfferOnPage(CTavTabCtrl& tabs, int index) {
+    ApplyApprovalsToPage(tabs, index);
+    CopyDocumentToPage(tabs, index, true);
+    UpdatePageControlStates(tabs, index);
 }
 
 void ActivatePage(CTavTabCtrl& tabs, int index) {

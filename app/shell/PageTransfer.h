@@ -8,7 +8,8 @@ class CTavTabCtrl;
 
 // Page -> g_Offer: the page's exchange from its controls, then its fields into the offer (the page
 // knows which travel only with a full transfer). A site page re-reads its controls only while a
-// site tab is selected: a site page out of view keeps what it held when it was left.
+// site tab is selected: a site page out of view keeps what it held when it was left. A site page
+// still to be made for a loaded offer is left out: it would copy back what it took.
 void CopyPageToDocument(CTavTabCtrl& tabs, int index, bool full);
 // g_Offer -> page, the same fields, then the page shows them.
 void CopyDocumentToPage(CTavTabCtrl& tabs, int index, bool full);
@@ -16,6 +17,9 @@ void CopyDocumentToPage(CTavTabCtrl& tabs, int index, bool full);
 void ApplyApprovalsToPage(CTavTabCtrl& tabs, int index);
 // The page enables, disables and relabels its controls from the data.
 void UpdatePageControlStates(CTavTabCtrl& tabs, int index);
+// The page shows the offer as a load shows it on every page: its approval lists rebuilt, the
+// offer's fields in full, its controls' states.
+void ShowOfferOnPage(CTavTabCtrl& tabs, int index);
 // A tab has become selected: its page shows its fields; the offer page's SME clause flags that
 // follow the sites are brought up to date.
 void ActivatePage(CTavTabCtrl& tabs, int index);
