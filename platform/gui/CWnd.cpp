@@ -65,13 +65,19 @@ void SendToTree(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, bool de
         if (deep) SendToTree(record, message, wParam, lParam, deep);
     }
 }
+
+// Objects are made and destroyed on the user-interface thread only.
+int g_liveObjects = 0;
 }  // namespace
 
-CWnd::CWnd() = default;
+CWnd::CWnd() { ++g_liveObjects; }
+
+int CWnd::LiveObjectCount() { return g_liveObjects; }
 
 const CWnd CWnd::wndBottom;
 
 CWnd::~CWnd() {
+    --g_liveObjects;
     if (!m_hWnd) return;
     HWND hwnd = m_hWnd;
     Detach();

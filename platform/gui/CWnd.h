@@ -27,6 +27,8 @@ public:
     HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
     // The object attached to a window (a plain CWnd for a control that nothing was bound to).
     static CWnd* FromHandle(HWND hwnd);
+    // How many objects of the class are alive (a test that closes windows looks for any left).
+    static int LiveObjectCount();
 
     // A window of a registered class ("Button", "Edit", "Static", ...) at a rectangle in pixels.
     BOOL Create(LPCTSTR className, LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);

@@ -202,9 +202,10 @@ TEST_F(PagePremiums, SolarPremiumsMaskTheLabelBelowHeadOffice) {
 }
 
 // The offer page's and a site sheet's values stand in for the offer's while the engine answers: the
-// answer is the one the values give (12 000 Ft of basic cover on the funeral site's page and 5 000
-// stored on the other site, a turnover above 10 000 eFt on the offer page raising the funeral
-// minimum to 40 000), and the offer is left as it was.
+// answer is the one the values give, and the offer is left as it was. The offer page's turnover
+// above 10 000 eFt shows through the funeral minimum (12 000 Ft of basic cover on the funeral
+// site's page and 5 000 stored on the other site: 40 000); the site page's value shows above every
+// minimum (45 000 on the page and 5 000 stored: 50 000, where the stored offer gives 30 000).
 TEST_F(PagePremiums, AnswersWithThePagesValuesLeaveTheOfferAsStored) {
     g_Offer.SiteCount = 2;
     g_Offer.Sites[0].ActivityIndex = ActivityRowOf("9303");
@@ -222,6 +223,10 @@ TEST_F(PagePremiums, AnswersWithThePagesValuesLeaveTheOfferAsStored) {
     });
     EXPECT_EQ(label, CString("Díj:40.000"));
     EXPECT_FALSE(g_Offer.DiffersFrom(*stored));
+
+    SetPropertyPremium(sitePage, 45'000);
+    EXPECT_EQ(ContractPremiumLabel(g_Offer, 0, sitePage).Text, CString("Díj:50.000"));
+    EXPECT_FALSE(g_Offer.DiffersFrom(*stored)) << "the site page's values stay the page's";
     // Without the values the stored offer answers: 5 000, raised to the funeral minimum of a
     // turnover up to 10 000 eFt.
     EXPECT_EQ(ContractPremiumLabel(g_Offer).Text, CString("Díj:30.000"));
