@@ -11,26 +11,26 @@
 #include "document/CTavrin.h"
 
 struct OfferSummaryFigures {
-    unsigned Winery = 0;         // the winery premium the total holds
-    unsigned Total = 0;          // the annual premium before the discount
-    unsigned Discount = 0;
-    unsigned Discounted = 0;     // total less discount, not below 0
-    unsigned Surcharge = 0;      // for paying in instalments; 0 for a fixed term
-    unsigned TermReduction = 0;  // a fixed term: what the term's reduction takes off the discounted premium
-    unsigned Contract = 0;       // the annual premium to pay, or the fixed term's premium, with the minimums
-    unsigned Instalment = 0;
+    ULONGLONG Winery = 0;         // the winery premium the total holds
+    ULONGLONG Total = 0;          // the annual premium before the discount
+    ULONGLONG Discount = 0;
+    ULONGLONG Discounted = 0;     // total less discount, not below 0
+    ULONGLONG Surcharge = 0;      // for paying in instalments; 0 for a fixed term
+    ULONGLONG TermReduction = 0;  // a fixed term: what the term's reduction takes off the discounted premium
+    ULONGLONG Contract = 0;       // the annual premium to pay, or the fixed term's premium, with the minimums
+    ULONGLONG Instalment = 0;
     bool ContractRaised = false; // a minimum premium raised the contract premium
     // Electrical equipment and computers with their minimum, plus the data backup that counts
     // beside a computer premium: the summary's equipment row.
-    unsigned EquipmentRow = 0;
+    ULONGLONG EquipmentRow = 0;
 };
 
 // The winery premium that the page's total holds: all of it, unless a high limit awaits an
 // approval that is not yet ticked.
-unsigned GetCountedWineryPremium(CTavrin& offer);
+ULONGLONG GetCountedWineryPremium(CTavrin& offer);
 
 OfferSummaryFigures GetOfferSummaryFigures(CTavrin& offer);
 
 // The product/service liability premium as it would be if the cover were taken (the funeral
 // activity's floor included): the clause text and the KVX clauses follow it.
-unsigned GetProductPremiumIfTaken(CTavrin& offer);
+ULONGLONG GetProductPremiumIfTaken(CTavrin& offer);

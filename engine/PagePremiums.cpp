@@ -16,9 +16,10 @@ namespace {
 // Total less discount plus surcharge, as the engine works it before its minimums; a discount above
 // the total gives 0.
 std::int64_t PayableBeforeMinimum(CTavrin& offer) {
-    const unsigned total = offer.GetTotalAnnualPremium();
+    const ULONGLONG total = offer.GetTotalAnnualPremium();
     const std::int64_t payable =
-        std::int64_t{total} - offer.CalcDiscountAmount(total) + offer.CalcSurchargeForAmount(total);
+        static_cast<std::int64_t>(total - offer.CalcDiscountAmount(total)) +
+        static_cast<std::int64_t>(offer.CalcSurchargeForAmount(total));
     return std::max<std::int64_t>(0, payable);
 }
 
@@ -55,7 +56,7 @@ bool WineryLimitIsPriced(int limitIndex) {
     return !CBoraszat::IsHighLimitForUser(limitIndex) || CBoraszat::IsHighLimitApproved(limitIndex);
 }
 
-bool IsSolarPremiumMasked(unsigned solarPremium) {
+bool IsSolarPremiumMasked(ULONGLONG solarPremium) {
     return solarPremium != 0 && g_UserMode != UserMode::HeadOffice;
 }
 

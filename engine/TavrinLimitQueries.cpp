@@ -28,7 +28,7 @@ constexpr int kLargeInterruptionBasis = 100'000;
 // The quantity discount the offer's premium allows: each row gives the first discount index that
 // a total annual premium below the bound does not allow.
 struct QuantityDiscountBound {
-    unsigned PremiumBelow;
+    ULONGLONG PremiumBelow;
     int FirstDisallowedIndex;
 };
 constexpr std::array<QuantityDiscountBound, 3> kQuantityDiscountBounds{{{100'000, 3}, {500'000, 4}, {1'000'000, 5}}};
@@ -44,7 +44,7 @@ int CTavrin::IsTransitSumOverLimit() const {
 }
 
 int CTavrin::IsInterruptionLimitOverLimit() const {
-    return std::int64_t{GetInterruptionLimit(HeaderOf(*this).InterruptionBasis, HeaderOf(*this).InterruptionPeriodChoice)} >
+    return static_cast<std::int64_t>(GetInterruptionLimit(HeaderOf(*this).InterruptionBasis, HeaderOf(*this).InterruptionPeriodChoice)) >
            kInterruptionLimit;
 }
 
@@ -58,7 +58,7 @@ int CTavrin::IsLargeRisk() const {
 
 int CTavrin::TariffDiscountExceedsCap() const {
     // Every component of the tariff discount but the agent's (component 4), with its stored choice.
-    const std::array<std::pair<unsigned, int>, 9> components{{{0, HeaderOf(*this).TermDiscount},
+    const std::array<std::pair<ULONGLONG, int>, 9> components{{{0, HeaderOf(*this).TermDiscount},
                                                               {1, HeaderOf(*this).StartUpDiscount},
                                                               {2, HeaderOf(*this).QuantityDiscountChoice},
                                                               {3, HeaderOf(*this).LoyaltyDiscountChoice},
@@ -81,7 +81,7 @@ int CTavrin::IsQuantityDiscountNotAllowed() {
 }
 
 int CTavrin::GetDisallowedQuantityDiscount() {
-    const unsigned premium = GetTotalAnnualPremium();
+    const ULONGLONG premium = GetTotalAnnualPremium();
     int disallowed = 0;
     for (const QuantityDiscountBound& bound : kQuantityDiscountBounds)
         if (premium < bound.PremiumBelow && HeaderOf(*this).QuantityDiscountChoice >= bound.FirstDisallowedIndex)
@@ -89,8 +89,8 @@ int CTavrin::GetDisallowedQuantityDiscount() {
     return disallowed;
 }
 
-unsigned CTavrin::GetInstalmentBelowMinimum() {
-    const unsigned instalment = HeaderOf(*this).TermKind == 1 ? GetFixedTermPremium() : GetInstalmentAmount();
+ULONGLONG CTavrin::GetInstalmentBelowMinimum() {
+    const ULONGLONG instalment = HeaderOf(*this).TermKind == 1 ? GetFixedTermPremium() : GetInstalmentAmount();
     return instalment < kInstalmentMinimum ? instalment : 0;
 }
 
@@ -103,7 +103,7 @@ int CTavrin::IsComputerMinimumPremiumApplied() const {
         bases += site.GetComputerBasePremium();
         sums += site.GetComputerSum();
     }
-    const std::int64_t withMinimums = std::int64_t{ApplyComputerMinimumB(extras, flaggedSums)} +
+    const std::int64_t withMinimums = static_cast<std::int64_t>(ApplyComputerMinimumB(extras, flaggedSums)) +
                                       ApplyComputerMinimum(bases, sums);
     return premiums != withMinimums;
 }

@@ -44,7 +44,7 @@ SiteBurglaryFigures BurglaryFiguresOf(const CTavrin& offer, const CTelephely& si
     if (!f.applies) return f;
     f.machinery = site.BurglaryMachinery ? site.GetMachinerySum() : 0;
     f.stock = site.BurglaryStock ? site.GetStockSum() : 0;
-    f.cash = site.BurglaryCash ? static_cast<unsigned>(site.CashSum) : 0;
+    f.cash = site.BurglaryCash ? static_cast<ULONGLONG>(site.CashSum) : 0;
     f.firstRiskPercent = CTavrin::GetFirstRiskPercent(site.FirstRiskShare);
     f.sizeFactor = CTavrin::GetBurglaryTariffFactor(0, 0, offer.SumSiteBurglarySums());
     f.deductibleFactor = CTavrin::GetBurglaryTariffFactor(2, site.BurglaryDeductible, 0);

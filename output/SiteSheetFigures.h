@@ -16,16 +16,16 @@ struct SitePropertyFigures {
     double combinedFactor = 0;    // the four together
     double basicRate = 0;         // per mille, rounded to hundredths
     double extendedRate = 0;
-    unsigned totalSum = 0;        // eFt
+    ULONGLONG totalSum = 0;        // eFt
     double Premium() const;       // forints, rounded
 };
 
 // Burglary and robbery with cash.
 struct SiteBurglaryFigures {
     bool applies = false;         // the cover is chosen and something is covered
-    unsigned machinery = 0;       // covered machinery with its provision, eFt
-    unsigned stock = 0;
-    unsigned cash = 0;
+    ULONGLONG machinery = 0;       // covered machinery with its provision, eFt
+    ULONGLONG stock = 0;
+    ULONGLONG cash = 0;
     double firstRiskPercent = 100;
     double sizeFactor = 0;
     double deductibleFactor = 0;
@@ -33,7 +33,7 @@ struct SiteBurglaryFigures {
     double combinedFactor = 0;    // the three factors together
     double rate = 0;              // per mille on machinery and stock
     double cashRate = 0;          // per mille on cash
-    unsigned Movables() const { return machinery + stock; }
+    ULONGLONG Movables() const { return machinery + stock; }
     double MovablesLimit() const;  // the first-risk share of the movables, eFt, unrounded
     double MovablesPremium() const;
     double CashPremium() const;

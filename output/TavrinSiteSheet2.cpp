@@ -35,7 +35,7 @@ CString EquipmentText(const CTelephely& site, int row, int column) {
         const bool listed = row == 0 && column == 2 && site.EquipmentTable.HasData() && site.EquipmentInTable;
         return TextIf(listed, "lásd a mellékelt ELBER listát");
     }
-    const double rate = CTavrin::GetEquipmentRate(site.EquipmentCategory[k], static_cast<unsigned>(site.EquipmentOwnRate[k]));
+    const double rate = CTavrin::GetEquipmentRate(site.EquipmentCategory[k], static_cast<ULONGLONG>(site.EquipmentOwnRate[k]));
     const double modified = CTelephely::CalcModifiedRate(site.Multiplier[SiteMultiplierSlot::ElectricalEquipment], rate,
                                                          CTavrin::GetEquipmentDeductibleFactor(site.EquipmentDeductible));
     switch (column) {
@@ -46,7 +46,7 @@ CString EquipmentText(const CTelephely& site, int row, int column) {
     case 4: return AmountAlsoZero(site.EquipmentSum[k]);
     case 5: return FormatFixed(rate, 2);
     case 6: return FormatFixed(modified, 2);
-    default: return AmountAlsoZero(Rnd(modified * static_cast<unsigned>(site.EquipmentSum[k])));
+    default: return AmountAlsoZero(Rnd(modified * static_cast<ULONGLONG>(site.EquipmentSum[k])));
     }
 }
 
@@ -75,8 +75,8 @@ bool HasEquipment(const CTelephely& site) { return site.GetComputerSum() != 0 ||
 
 // Fields 100, 101 and 114 to 120: the totals of electrical equipment and computers.
 CString EquipmentTotalText(const CTavrin& offer, const CTelephely& site, int field) {
-    const unsigned computers = site.GetComputerSum();
-    const unsigned electrical = site.GetElectricalSumInsured();
+    const ULONGLONG computers = site.GetComputerSum();
+    const ULONGLONG electrical = site.GetElectricalSumInsured();
     switch (field) {
     case 100: return AmountOrEmpty(electrical);
     case 101: return TextIf(electrical != 0, AmountAlsoZero(site.GetElectricalPremium()));
@@ -95,7 +95,7 @@ CString EquipmentTotalText(const CTavrin& offer, const CTelephely& site, int fie
 
 // The premium of a glass row, multiplied in the order of the site's glass premium.
 double GlassRowPremium(const CTelephely& site, size_t row) {
-    return RoundToInt(site.Multiplier[SiteMultiplierSlot::ItemisedGlass] * CTelephely::GetGlassKindRate(site.GlassKind[row]) *
+    return RoundToInt64(site.Multiplier[SiteMultiplierSlot::ItemisedGlass] * CTelephely::GetGlassKindRate(site.GlassKind[row]) *
                       site.GlassArea[row] * site.GlassUnitPrice[row]);
 }
 

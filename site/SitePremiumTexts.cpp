@@ -18,13 +18,13 @@ using namespace site_sheet;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 // Below this sum of covered movables the first-risk share cannot be chosen; a share's limit must
 // reach the minimum limit.
-constexpr unsigned kShareMovablesMinimum = 5'000;
+constexpr ULONGLONG kShareMovablesMinimum = 5'000;
 constexpr double kShareLimitMinimum = 2'000;
 
 // Premiums added without wrapping.
-unsigned Add(std::initializer_list<unsigned> premiums) {
+ULONGLONG Add(std::initializer_list<ULONGLONG> premiums) {
     std::uint64_t total = 0;
-    for (unsigned premium : premiums) total += premium;
+    for (ULONGLONG premium : premiums) total += premium;
     return SaturatedPremium(total);
 }
 
@@ -49,11 +49,11 @@ private:
 
 // What the later steps need of the earlier ones.
 struct Totals {
-    unsigned Property = 0;   // S
-    unsigned BurglaryLimit = 0;
-    unsigned EquipmentSum = 0;
-    unsigned ComputerSum = 0;
-    unsigned GlassSum = 0;
+    ULONGLONG Property = 0;   // S
+    ULONGLONG BurglaryLimit = 0;
+    ULONGLONG EquipmentSum = 0;
+    ULONGLONG ComputerSum = 0;
+    ULONGLONG GlassSum = 0;
 };
 
 void ShowSums(const CTelephely& s, Writer& w, Totals& t) {
@@ -71,7 +71,7 @@ void ShowSums(const CTelephely& s, Writer& w, Totals& t) {
     w.Amount(kPropertySumLabelId, t.Property);
 }
 
-unsigned ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
+ULONGLONG ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
     const PropertyCoverFigures f = s.GetPropertyCoverFigures();
     w.Rate(kPropertySizeFactorLabelId, f.SizeFactor);
     w.Rate(kFlammableFactorLabelId, f.FlammableFactor);
@@ -88,7 +88,7 @@ unsigned ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
     return f.Premium;
 }
 
-unsigned ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
+ULONGLONG ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
     const BurglaryCoverFigures f = s.GetBurglaryCoverFigures();
     w.Rate(kBurglarySizeFactorLabelId, f.SizeFactor);
     w.Rate(kBurglaryLocationFactorLabelId, f.LocationFactor);
@@ -115,11 +115,11 @@ unsigned ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
     return f.Premium;
 }
 
-unsigned ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
+ULONGLONG ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
     for (std::size_t row = 0; row < 4; ++row) {
         const EquipmentRowFigures f = s.GetElectricalRowFigures(static_cast<int>(row));
         if (s.EquipmentCategory[row] != kOwnRateCategory)
-            out.EquipmentRateFields[row] = {false, static_cast<unsigned>(f.TariffRate)};
+            out.EquipmentRateFields[row] = {false, static_cast<ULONGLONG>(f.TariffRate)};
         w.Rate(kEquipmentRateLabelIds[row], f.Rate);
         w.Amount(kEquipmentPremiumLabelIds[row], f.Premium);
     }
@@ -131,7 +131,7 @@ unsigned ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTex
 }
 
 // The rows of the transport cover pay the laptop tariff on top; the label turns red then.
-unsigned ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
+ULONGLONG ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
     const ComputerCoverFigures f = s.GetComputerCoverFigures();
     t.ComputerSum = f.SumInsured;
     w.Amount(kComputerSumLabelId, f.SumInsured);
@@ -141,12 +141,12 @@ unsigned ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
     return f.Premium;
 }
 
-unsigned ShowWinery(CTelephely& s, Writer& w, SitePremiumTexts& out) {
-    unsigned premium = 0;
+ULONGLONG ShowWinery(CTelephely& s, Writer& w, SitePremiumTexts& out) {
+    ULONGLONG premium = 0;
     double rate = 0;
     if (CBoraszat::IsWineryActivity(s.ActivityIndex) && WineryLimitIsPriced(s.Winery.LimitIndex)) {
         rate = CBoraszat::GetLimitRate(s.Winery.LimitIndex);
-        premium = s.Winery.CalcPremium(static_cast<unsigned>(s.Winery.Amount), s.Winery.LimitIndex);
+        premium = s.Winery.CalcPremium(static_cast<ULONGLONG>(s.Winery.Amount), s.Winery.LimitIndex);
     }
     out.WineryPremiumFactor = s.Winery.PremiumFactor;
     w.Rate(kWineryRateLabelId, rate);
@@ -155,7 +155,7 @@ unsigned ShowWinery(CTelephely& s, Writer& w, SitePremiumTexts& out) {
 }
 
 // The rows' sums and premiums are added without wrapping.
-unsigned ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
+ULONGLONG ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
     std::int64_t sums = 0;
     std::uint64_t premiums = 0;
     for (std::size_t row = 0; row < 4; ++row) {
@@ -166,14 +166,14 @@ unsigned ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
         sums = AddSaturated(sums, f.SumInsured);
         premiums += f.Premium;
     }
-    t.GlassSum = static_cast<unsigned>(std::clamp<std::int64_t>(sums, 0, std::numeric_limits<unsigned>::max()));
-    const unsigned premium = SaturatedPremium(premiums);
+    t.GlassSum = sums < 0 ? 0 : static_cast<ULONGLONG>(sums);
+    const ULONGLONG premium = SaturatedPremium(premiums);
     w.Amount(kGlassSumLabelId, static_cast<double>(sums));
     w.Amount(kGlassPremiumLabelId, premium);
     return premium;
 }
 
-CString EquipmentCaption(unsigned equipment, unsigned computers, bool dataRecovery) {
+CString EquipmentCaption(ULONGLONG equipment, ULONGLONG computers, bool dataRecovery) {
     CString caption;
     if ((equipment != 0) == (computers != 0))
         caption = "Elektromos berendezések és számítógépek biztosítása";
@@ -198,7 +198,7 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
     w.Amount(kSummaryGlassPremiumId, p.Glass);
     w.Text(kSummaryWineryLimitId, wineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
     w.Amount(kSummaryWineryPremiumId, wineryShown ? p.Winery : 0);
-    w.Amount(kSummarySolarSumId, static_cast<unsigned>(s.Solar.SumInsured));
+    w.Amount(kSummarySolarSumId, static_cast<ULONGLONG>(s.Solar.SumInsured));
     const CString masked = g_AppData.GetMaskedText();
     w.Text(kSummarySolarPremiumId, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Solar));
     w.Text(kSiteTotalPremiumId, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Total));
@@ -206,7 +206,7 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
 
 }  // namespace
 
-FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables) {
+FirstRiskShareChoice CheckFirstRiskShare(int share, ULONGLONG coveredMovables) {
     FirstRiskShareChoice choice{share, coveredMovables >= kShareMovablesMinimum, false};
     if (!choice.ListEnabled) {
         choice.Share = 0;
@@ -248,7 +248,7 @@ SitePremiumTexts BuildTexts(CTavrin& offer, CTelephely& site, bool withContractL
     p.Computers = ShowComputers(site, w, t);
     w.Amount(kEquipmentAndComputerSumLabelId, double(t.ComputerSum) + t.EquipmentSum);
     w.Amount(kEquipmentAndComputerPremiumLabelId, Add({p.Equipment, p.Computers}));
-    p.DataRecovery = p.Computers == 0 ? 0u : static_cast<unsigned>(site.DataRecovery.GetTotalPremium());
+    p.DataRecovery = p.Computers == 0 ? 0u : static_cast<ULONGLONG>(site.DataRecovery.GetTotalPremium());
     w.Amount(kDataRecoveryPremiumLabelId, p.DataRecovery);
 
     p.Solar = site.Solar.GetAnnualPremium();
@@ -259,7 +259,7 @@ SitePremiumTexts BuildTexts(CTavrin& offer, CTelephely& site, bool withContractL
     const bool wineryShown =
         (p.Winery != 0) || (CBoraszat::IsHighLimitApproved(site.Winery.LimitIndex) != 0);
 
-    const unsigned glassPremium = ShowGlass(site, w, t);
+    const ULONGLONG glassPremium = ShowGlass(site, w, t);
     out.GlassEnabled = offer.Header.GlassCoverKind == 0;
     p.Glass = out.GlassEnabled ? glassPremium : 0;
     if (!out.GlassEnabled) t.GlassSum = 0;

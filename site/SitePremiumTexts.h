@@ -27,15 +27,15 @@ struct SiteLabelText {
 
 // The premiums of the site as the page shows them (forints). A premium that does not count is 0.
 struct SiteCoverPremiums {
-    unsigned Basic = 0;          // basic and extended cover
-    unsigned Burglary = 0;
-    unsigned Equipment = 0;      // electrical-equipment rows and table
-    unsigned Computers = 0;      // computer rows and table, with the transport cover
-    unsigned DataRecovery = 0;
-    unsigned Glass = 0;          // itemised glass; 0 under first-loss glass
-    unsigned Winery = 0;         // 0 while a high limit awaits its approval
-    unsigned Solar = 0;
-    unsigned Total = 0;          // all of them, held at the largest premium
+    ULONGLONG Basic = 0;          // basic and extended cover
+    ULONGLONG Burglary = 0;
+    ULONGLONG Equipment = 0;      // electrical-equipment rows and table
+    ULONGLONG Computers = 0;      // computer rows and table, with the transport cover
+    ULONGLONG DataRecovery = 0;
+    ULONGLONG Glass = 0;          // itemised glass; 0 under first-loss glass
+    ULONGLONG Winery = 0;         // 0 while a high limit awaits its approval
+    ULONGLONG Solar = 0;
+    ULONGLONG Total = 0;          // all of them, held at the largest premium
 };
 
 struct SitePremiumTexts {
@@ -48,7 +48,7 @@ struct SitePremiumTexts {
     // tariff category; a row of the own-rate category keeps what the user typed (Keep).
     struct RateField {
         bool Keep = true;
-        unsigned Value = 0;
+        ULONGLONG Value = 0;
     };
     std::array<RateField, 4> EquipmentRateFields{};
     // The burglary share rule: the share the page keeps, whether its list is enabled, and whether
@@ -85,7 +85,7 @@ struct FirstRiskShareChoice {
     bool ListEnabled = true;
     bool LimitRefused = false;
 };
-FirstRiskShareChoice CheckFirstRiskShare(int share, unsigned coveredMovables);
+FirstRiskShareChoice CheckFirstRiskShare(int share, ULONGLONG coveredMovables);
 
 // The texts of site siteIndex (0-based) of offer as its record stands. The share rule runs first,
 // and the record's first-risk share takes the share it keeps.

@@ -12,39 +12,39 @@
 // The premiums and sums of the offer with the page's values in the offer, as the engine gives them.
 struct OfferPagePremiums {
     // Sites, Ft
-    unsigned Property = 0;      // before the basic minimum
-    unsigned Burglary = 0;
-    unsigned Equipment = 0;     // electrical equipment and computers, before the minimum
-    unsigned DataBackup = 0;    // counted only with a computer premium
-    unsigned Glass = 0;
-    unsigned Winery = 0;        // every winery premium of the sites
-    unsigned Solar = 0;
+    ULONGLONG Property = 0;      // before the basic minimum
+    ULONGLONG Burglary = 0;
+    ULONGLONG Equipment = 0;     // electrical equipment and computers, before the minimum
+    ULONGLONG DataBackup = 0;    // counted only with a computer premium
+    ULONGLONG Glass = 0;
+    ULONGLONG Winery = 0;        // every winery premium of the sites
+    ULONGLONG Solar = 0;
     // Offer-level covers, Ft
-    unsigned Courier = 0;
-    unsigned Interruption = 0;
-    unsigned SolarInterruption = 0;
-    unsigned Transit = 0;
-    unsigned General = 0;
-    unsigned Employer = 0;
-    unsigned Product = 0;        // 0 when the cover is not taken
-    unsigned ProductIfTaken = 0; // with the funeral floor, whether taken or not
-    unsigned Pupils = 0;
-    unsigned Liability = 0;      // the four added, before the liability minimum
+    ULONGLONG Courier = 0;
+    ULONGLONG Interruption = 0;
+    ULONGLONG SolarInterruption = 0;
+    ULONGLONG Transit = 0;
+    ULONGLONG General = 0;
+    ULONGLONG Employer = 0;
+    ULONGLONG Product = 0;        // 0 when the cover is not taken
+    ULONGLONG ProductIfTaken = 0; // with the funeral floor, whether taken or not
+    ULONGLONG Pupils = 0;
+    ULONGLONG Liability = 0;      // the four added, before the liability minimum
     // Minimums as the engine applies them
-    unsigned PropertyWithMinimum = 0;
-    unsigned EquipmentWithMinimum = 0;
-    unsigned LiabilityWithMinimum = 0;
+    ULONGLONG PropertyWithMinimum = 0;
+    ULONGLONG EquipmentWithMinimum = 0;
+    ULONGLONG LiabilityWithMinimum = 0;
     bool ComputerMinimumApplied = false;
     // Sums, eFt
-    unsigned PropertySum = 0;
-    unsigned BurglaryFirstRisk = 0;
-    unsigned EquipmentSum = 0;
+    ULONGLONG PropertySum = 0;
+    ULONGLONG BurglaryFirstRisk = 0;
+    ULONGLONG EquipmentSum = 0;
     LONGLONG GlassLimit = 0;
-    unsigned CourierSum = 0;
-    unsigned SolarSum = 0;
-    unsigned TransitSum = 0;
-    unsigned InterruptionLimit = 0;
-    unsigned SolarInterruptionAmount = 0;
+    ULONGLONG CourierSum = 0;
+    ULONGLONG SolarSum = 0;
+    ULONGLONG TransitSum = 0;
+    ULONGLONG InterruptionLimit = 0;
+    ULONGLONG SolarInterruptionAmount = 0;
     // Row captions and the winery row
     int ComputerCoverState = 0;
     bool HasComputerPremium = false;
