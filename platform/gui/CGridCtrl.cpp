@@ -24,7 +24,8 @@ constexpr int kEmptyTextRole = Qt::UserRole + 3;
 constexpr int kStateRole = Qt::UserRole + 4;
 constexpr int kFormatRole = Qt::UserRole + 5;
 constexpr int kMaxCharsRole = Qt::UserRole + 6;
-constexpr int kResizeMargin = 3;  // pixels either side of a column's edge where it can be dragged
+constexpr int kResizeMargin = 3;
+constexpr int kTextSlack = 4;  // pixels either side of a column's edge where it can be dragged
 const QColor kFixedBackground(240, 240, 240);
 
 GridCellType TypeOf(const QModelIndex& index) { return static_cast<GridCellType>(index.data(kTypeRole).toInt()); }
@@ -373,9 +374,10 @@ int CGridCtrl::GetColumnWidth(int column) const {
 BOOL CGridCtrl::FitColumnToText(int column, LPCTSTR text) {
     QTableWidget* table = TableOf(m_hWnd);
     if (!table || column < 0 || column >= table->columnCount()) return FALSE;
-    // The text and the margins a cell keeps either side of it.
+    // The text, the margins a cell keeps either side of it, the grid line and a few pixels that
+    // the rounding of the text's width may ask for.
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    const int needed = table->fontMetrics().horizontalAdvance(ToQt(text)) + 2 * margin + table->showGrid();
+    const int needed = table->fontMetrics().horizontalAdvance(ToQt(text)) + 2 * margin + 1 + kTextSlack;
     if (table->columnWidth(column) < needed) table->setColumnWidth(column, needed);
     return TRUE;
 }

@@ -379,7 +379,8 @@ TEST_F(TableEditor, TheLargestSumIsPricedWhole) {
         EXPECT_EQ(grid.GetItemText(1, 8), "24499999976");
         auto* table = qobject_cast<QTableWidget*>(grid.m_hWnd->widget);
         ASSERT_NE(table, nullptr);
-        EXPECT_GT(table->columnWidth(8), table->fontMetrics().horizontalAdvance(QStringLiteral("24499999976")));
+        // The text and the cell's margins of three pixels either side, with room to spare.
+        EXPECT_GE(table->columnWidth(8), table->fontMetrics().horizontalAdvance(QStringLiteral("24499999976")) + 10);
         EXPECT_TRUE(ui::SaveScreenshot(dialog, CString(CORVA_TEST_OUTPUT_DIR "/table-editor-largest-sum.png")));
         ui::Click(dialog, IDOK);
     });

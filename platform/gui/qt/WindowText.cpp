@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -89,6 +90,27 @@ CString WindowText(HWND hwnd) {
     }
 }
 
+namespace {
+// A figure (a word of one line with a digit in it: an amount, "Díj:1.234") is never shown cut: a
+// label too narrow for it grows, away from the side its text keeps to, as far as its parent
+// allows.
+void WidenToShowFigure(QLabel& label) {
+    const QString text = label.text();
+    if (text.contains(u'\n') || text.contains(u' ') || !text.contains(QRegularExpression(QStringLiteral("[0-9]")))) return;
+    const int missing = label.fontMetrics().horizontalAdvance(text) - label.contentsRect().width();
+    if (missing <= 0) return;
+    QRect place = label.geometry();
+    const Qt::Alignment alignment = label.alignment();
+    const int left = alignment & Qt::AlignRight ? missing : alignment & Qt::AlignHCenter ? (missing + 1) / 2 : 0;
+    place.adjust(-left, 0, missing - left, 0);
+    if (const QWidget* parent = label.parentWidget()) {
+        if (place.left() < 0) place.moveLeft(0);
+        if (place.right() >= parent->width() && parent->width() >= place.width()) place.moveRight(parent->width() - 1);
+    }
+    label.setGeometry(place);
+}
+}  // namespace
+
 void SetWindowTextNow(HWND hwnd, const CString& text) {
     QWidget* w = hwnd->widget;
     switch (hwnd->kind) {
@@ -99,8 +121,10 @@ void SetWindowTextNow(HWND hwnd, const CString& text) {
     case WindowKind::Static: {
         hwnd->caption = text;
         const QString caption = ToQt(text);
-        if (auto* label = qobject_cast<QLabel*>(w))
+        if (auto* label = qobject_cast<QLabel*>(w)) {
             label->setText(hwnd->style & SS_NOPREFIX ? caption : WithoutMnemonics(caption));
+            WidenToShowFigure(*label);
+        }
         break;
     }
     case WindowKind::Edit:
