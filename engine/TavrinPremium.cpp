@@ -4,8 +4,8 @@
 //
 // This runs on every keystroke. Each answer prices the offer once: a total that an answer needs
 // several times is computed once in it, and nothing is kept from one answer to the next. The
-// arithmetic never wraps: lines add up in 64 bits and saturate at the largest premium, and total
-// less discount plus surcharge is a signed 64-bit amount that does not fall below 0.
+// arithmetic never wraps: lines add up in 64 bits, and total less discount plus surcharge is a
+// signed 64-bit amount that does not fall below 0.
 #include <algorithm>
 #include <array>
 #include <cstdint>
