@@ -25,7 +25,9 @@ void ExpectWhole(CWnd& window, int id, const char* text) {
     EXPECT_EQ(TextOf(window, id), text);
     auto* label = qobject_cast<QLabel*>(window.GetDlgItem(id)->m_hWnd->widget);
     ASSERT_NE(label, nullptr);
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << text;
+    // A framed label keeps half an x inside its frame.
+    const int indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()) + indent, label->contentsRect().width()) << text;
 }
 
 class LargestAmounts : public SiteSheetTest {};
@@ -61,6 +63,8 @@ TEST_F(LargestAmounts, AreShownWholeOnEveryPage) {
         ExpectWhole(site, site_sheet::kSiteTotalPremiumId, "29.999.999.970");
         ExpectWhole(window, main_window::kPremiumLabel, "Díj:29.999.999.970");
         EXPECT_TRUE(ui::SaveScreenshot(window, CString(CORVA_TEST_OUTPUT_DIR "/largest-amounts-site.png")));
+        for (int notch = 0; notch < 16; ++notch) ui::TurnWheel(site, -120);
+        EXPECT_TRUE(ui::SaveScreenshot(site, CString(CORVA_TEST_OUTPUT_DIR "/largest-amounts-site-page.png")));
 
         ui::ClickTab(tabs, 0);
         CWnd& offer = *tabs.GetPage(0);

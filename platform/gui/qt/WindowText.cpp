@@ -91,23 +91,44 @@ CString WindowText(HWND hwnd) {
 }
 
 namespace {
+// Whether the place would cover a control beside the label (not a frame the label stands in).
+bool CoversASibling(const QLabel& label, const QRect& place) {
+    const QWidget* parent = label.parentWidget();
+    if (!parent) return false;
+    if (place.left() < 0 || place.right() >= parent->width()) return true;
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == &label || sibling->isWindow() || !sibling->isVisible()) continue;
+        if (sibling->geometry().contains(label.geometry())) continue;
+        if (sibling->geometry().intersects(place)) return true;
+    }
+    return false;
+}
+
 // A figure (a word of one line with a digit in it: an amount, "Díj:1.234") is never shown cut: a
-// label too narrow for it grows, away from the side its text keeps to, as far as its parent
-// allows.
+// label too narrow for it grows, away from the side its text keeps to or else towards it, where it
+// covers no other control; when both would, away from that side, drawn over its neighbour.
 void WidenToShowFigure(QLabel& label) {
     const QString text = label.text();
     if (text.contains(u'\n') || text.contains(u' ') || !text.contains(QRegularExpression(QStringLiteral("[0-9]")))) return;
-    const int missing = label.fontMetrics().horizontalAdvance(text) - label.contentsRect().width();
+    // A framed label keeps half an x of room inside its frame unless told otherwise.
+    const int indent = label.indent() >= 0 ? label.indent()
+                       : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    const int missing = label.fontMetrics().horizontalAdvance(text) + indent - label.contentsRect().width();
     if (missing <= 0) return;
-    QRect place = label.geometry();
+    const QRect place = label.geometry();
     const Qt::Alignment alignment = label.alignment();
-    const int left = alignment & Qt::AlignRight ? missing : alignment & Qt::AlignHCenter ? (missing + 1) / 2 : 0;
-    place.adjust(-left, 0, missing - left, 0);
-    if (const QWidget* parent = label.parentWidget()) {
-        if (place.left() < 0) place.moveLeft(0);
-        if (place.right() >= parent->width() && parent->width() >= place.width()) place.moveRight(parent->width() - 1);
+    const int away = alignment & Qt::AlignRight ? missing : alignment & Qt::AlignHCenter ? (missing + 1) / 2 : 0;
+    const QRect preferred = place.adjusted(-away, 0, missing - away, 0);
+    const QRect other = place.adjusted(away - missing, 0, away, 0);
+    if (!CoversASibling(label, preferred)) {
+        label.setGeometry(preferred);
+    } else if (!CoversASibling(label, other)) {
+        label.setGeometry(other);
+    } else {
+        label.setGeometry(preferred);
+        label.raise();
     }
-    label.setGeometry(place);
 }
 }  // namespace
 
