@@ -60,34 +60,34 @@ CString CBoraszat::GetLimitText(int index) { return LimitRow(index).Text; }
 
 CString CBoraszat::GetDeductibleText() { return "20%, min. 100.000 Ft"; }
 
-unsigned CBoraszat::GetMinimumPremium() { return kMinimumPremium; }
+ULONGLONG CBoraszat::GetMinimumPremium() { return kMinimumPremium; }
 
-unsigned CBoraszat::CalcBasePremium(unsigned amount, int index) {
-    return static_cast<unsigned>(RoundToInt(amount * GetLimitRate(index)));
+ULONGLONG CBoraszat::CalcBasePremium(ULONGLONG amount, int index) {
+    return static_cast<ULONGLONG>(RoundToInt64(amount * GetLimitRate(index)));
 }
 
-double CBoraszat::CalcMinimumPremiumFactor(unsigned amount, int index) {
-    const unsigned base = CalcBasePremium(amount, index);
+double CBoraszat::CalcMinimumPremiumFactor(ULONGLONG amount, int index) {
+    const ULONGLONG base = CalcBasePremium(amount, index);
     if (base == 0 || base >= kMinimumPremium) return 1.0;
     const double factor = Round2ViaText(static_cast<double>(kMinimumPremium) / base);
-    if (static_cast<unsigned>(RoundToInt(base * factor)) < kMinimumPremium) return Round2ViaText(factor + 0.01);
+    if (static_cast<ULONGLONG>(RoundToInt64(base * factor)) < kMinimumPremium) return Round2ViaText(factor + 0.01);
     return factor;
 }
 
-double CBoraszat::CalcFactorKeepingMinimum(unsigned amount, int index, double factor) {
-    const int premium = RoundToInt(CalcBasePremium(amount, index) * factor);
+double CBoraszat::CalcFactorKeepingMinimum(ULONGLONG amount, int index, double factor) {
+    const std::int64_t premium = RoundToInt64(CalcBasePremium(amount, index) * factor);
     if (premium >= static_cast<int>(kMinimumPremium)) return factor;
     return CalcMinimumPremiumFactor(amount, index);
 }
 
-unsigned CBoraszat::CalcPremium(unsigned amount, int index) {
+ULONGLONG CBoraszat::CalcPremium(ULONGLONG amount, int index) {
     if (amount == 0 || index == 0) return 0;
-    const unsigned base = CalcBasePremium(amount, index);
+    const ULONGLONG base = CalcBasePremium(amount, index);
     if (AutoMinimum != 0) PremiumFactor = base >= kMinimumPremium ? 1.0 : CalcMinimumPremiumFactor(amount, index);
-    return static_cast<unsigned>(RoundToInt(base * PremiumFactor));
+    return static_cast<ULONGLONG>(RoundToInt64(base * PremiumFactor));
 }
 
-unsigned CBoraszat::GetPremium() { return CalcPremium(static_cast<unsigned>(Amount), LimitIndex); }
+ULONGLONG CBoraszat::GetPremium() { return CalcPremium(static_cast<ULONGLONG>(Amount), LimitIndex); }
 
 int CBoraszat::IsHighLimit() const { return LimitIndex > kHighestOrdinaryLimit ? 1 : 0; }
 

@@ -19,7 +19,7 @@ extern const std::array<WineryLimitRow, 8> g_WineryLimitTable;
 // A limit index outside the table reads as rate 0, limit 0 and empty texts.
 class CBoraszat {
 public:
-    static constexpr unsigned kMinimumPremium = 100'000;
+    static constexpr ULONGLONG kMinimumPremium = 100'000;
 
     CBoraszat& CopyFrom(const CBoraszat& other);
     // Factors that differ by no more than 0.0001 count as equal.
@@ -31,18 +31,18 @@ public:
     static double GetLimitRate(int index);
     static CString GetLimitText(int index);
     static CString GetDeductibleText();
-    static unsigned GetMinimumPremium();
+    static ULONGLONG GetMinimumPremium();
 
-    static unsigned CalcBasePremium(unsigned amount, int index);
+    static ULONGLONG CalcBasePremium(ULONGLONG amount, int index);
     // The factor, in hundredths, that lifts the base premium to the minimum premium; 1.0 when the base
     // premium is 0 or already reaches it.
-    static double CalcMinimumPremiumFactor(unsigned amount, int index);
+    static double CalcMinimumPremiumFactor(ULONGLONG amount, int index);
     // The factor a multiplier set by hand keeps under the automatic minimum: factor itself while the
     // premium at it reaches the minimum premium, otherwise the factor that lifts the premium there.
-    static double CalcFactorKeepingMinimum(unsigned amount, int index, double factor);
+    static double CalcFactorKeepingMinimum(ULONGLONG amount, int index, double factor);
     // The premium; with AutoMinimum set, PremiumFactor is set first to reach the minimum premium.
-    unsigned CalcPremium(unsigned amount, int index);
-    unsigned GetPremium();
+    ULONGLONG CalcPremium(ULONGLONG amount, int index);
+    ULONGLONG GetPremium();
 
     int IsHighLimit() const;  // 20 000 eFt and more
     // 1 for a limit of 20 000 eFt and more asked by a user who is not head office.

@@ -73,10 +73,10 @@ protected:
         return Counts(CountingKeys(tableInUse), row);
     }
     // The sum insured over the rows for which counts(row) holds.
-    UINT SumInsuredWhere(auto counts) const {
-        UINT sum = 0;
+    ULONGLONG SumInsuredWhere(auto counts) const {
+        ULONGLONG sum = 0;
         for (const EquipmentRow& row : Rows)
-            if (counts(row)) sum += static_cast<UINT>(row.SumInsured);
+            if (counts(row)) sum += static_cast<ULONGLONG>(row.SumInsured);
         return sum;
     }
 };

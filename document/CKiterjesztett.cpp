@@ -22,30 +22,30 @@ void CKiterjesztett::Serialize(CArchive& ar) {
                         MachineryForeign, StockForeign, Number, Address, Building);
 }
 
-UINT CKiterjesztett::GetForeignTotal() const {
-    return static_cast<UINT>(BuildingForeign) + static_cast<UINT>(MachineryForeign) +
-           static_cast<UINT>(StockForeign);
+ULONGLONG CKiterjesztett::GetForeignTotal() const {
+    return static_cast<ULONGLONG>(BuildingForeign) + static_cast<ULONGLONG>(MachineryForeign) +
+           static_cast<ULONGLONG>(StockForeign);
 }
 
-UINT CKiterjesztett::GetSumPerArea() const {
+ULONGLONG CKiterjesztett::GetSumPerArea() const {
     if (Building.FloorArea == 0) return 0;
     const LONGLONG sums = LONGLONG{BuildingOwn} + MachineryOwn + StockOwn + CashSum + AdditionalCosts +
                           BuildingForeign + MachineryForeign + StockForeign;
-    return static_cast<UINT>(sums / Building.FloorArea);
+    return static_cast<ULONGLONG>(sums / Building.FloorArea);
 }
 
-UINT CKiterjesztett::GetSiteEquipmentSum(int site, int number) {
+ULONGLONG CKiterjesztett::GetSiteEquipmentSum(int site, int number) {
     const CTelephely* owner = g_Offer.SiteAt(site);
     return owner ? owner->EquipmentTable.GetSumInsuredForBuilding(number) : 0;
 }
 
-UINT CKiterjesztett::GetSiteComputerSum(int site, int number) {
+ULONGLONG CKiterjesztett::GetSiteComputerSum(int site, int number) {
     const CTelephely* owner = g_Offer.SiteAt(site);
     return owner ? owner->ComputerTable.GetSumInsuredForBuilding(number) : 0;
 }
 
-UINT CKiterjesztett::GetOwnTotal(int site, int number) const {
-    const UINT own = static_cast<UINT>(BuildingOwn) + static_cast<UINT>(MachineryOwn) + static_cast<UINT>(StockOwn) +
-                     static_cast<UINT>(CashSum) + static_cast<UINT>(AdditionalCosts);
+ULONGLONG CKiterjesztett::GetOwnTotal(int site, int number) const {
+    const ULONGLONG own = static_cast<ULONGLONG>(BuildingOwn) + static_cast<ULONGLONG>(MachineryOwn) + static_cast<ULONGLONG>(StockOwn) +
+                     static_cast<ULONGLONG>(CashSum) + static_cast<ULONGLONG>(AdditionalCosts);
     return own + GetSiteEquipmentSum(site, number) + GetSiteComputerSum(site, number);
 }

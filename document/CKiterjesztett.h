@@ -20,14 +20,14 @@ public:
     void Reset();
     void Serialize(CArchive& ar);
 
-    UINT GetForeignTotal() const;
+    ULONGLONG GetForeignTotal() const;
     // All eight sums per square metre of floor area (integer division); 0 without a floor area.
-    UINT GetSumPerArea() const;
+    ULONGLONG GetSumPerArea() const;
     // The sums of the building's rows in the equipment and computer tables of site (0-based index).
-    static UINT GetSiteEquipmentSum(int site, int number);
-    static UINT GetSiteComputerSum(int site, int number);
+    static ULONGLONG GetSiteEquipmentSum(int site, int number);
+    static ULONGLONG GetSiteComputerSum(int site, int number);
     // The five own sums and both table sums of the building.
-    UINT GetOwnTotal(int site, int number) const;
+    ULONGLONG GetOwnTotal(int site, int number) const;
     // 1 when the building's sum per square metre of floor area, raised by the site's value
     // provision, is below 100 000 Ft and neither the offer nor the site's clauses explain it
     // (document/CTelephelyClauses.cpp).

@@ -32,13 +32,13 @@ double RateBeforeFactor(int electrical, int namedPerils, int pctIndex, int fixed
     return rate;
 }
 
-// trunc(Round2ViaText(rate) * sum) before its low 32 bits are taken.
-std::uint64_t RateTerm(double rate, unsigned sum) {
+// trunc(Round2ViaText(rate) * sum).
+std::uint64_t RateTerm(double rate, ULONGLONG sum) {
     return static_cast<std::uint64_t>(TruncateToInt64(Round2ViaText(rate) * sum));
 }
 
 // The limits count only with the named-perils module; the electrical-equipment module ignores them.
-std::uint64_t SupplementaryTerms(int electrical, int namedPerils, unsigned sum, double rate,
+std::uint64_t SupplementaryTerms(int electrical, int namedPerils, ULONGLONG sum, double rate,
                                  const CNaperomu::RiskLimits& limits) {
     if (electrical || !namedPerils) return 0;
     std::uint64_t terms = 0;
@@ -49,15 +49,14 @@ std::uint64_t SupplementaryTerms(int electrical, int namedPerils, unsigned sum, 
     return terms;
 }
 
-unsigned Low32(std::int64_t premium) { return static_cast<unsigned>(premium); }
+ULONGLONG PremiumOf(std::int64_t premium) { return premium < 0 ? 0 : static_cast<ULONGLONG>(premium); }
 
 // ---- The automatic minimum ----
 //
 // The factor moves in steps of 0.01 from a first step that may start off the grid. From then on
 // every factor is n hundredths for a whole n, exactly the double that n / 100.0 gives, and the
-// premium before its low 32 bits are taken never falls as n grows. So instead of stepping, the
-// stopping point of the walk is searched: within one band of 2^32 forints the low 32 bits follow
-// the premium, and the search moves to the next band when the walk would have wrapped into it.
+// premium never falls as n grows. So instead of stepping, the stopping point of the walk is
+// searched.
 
 // Factors beyond this size (only a damaged file holds them) are left alone: stepping from them in
 // hundredths would never end, and the premium terms would leave 64 bits.
@@ -68,7 +67,6 @@ constexpr std::int64_t kMinimum = kSolarMinimumPremium;
 
 std::int64_t GridIndex(double onGrid) { return std::llround(onGrid * 100.0); }
 double GridFactor(std::int64_t n) { return static_cast<double>(n) / 100.0; }
-std::int64_t BandStart(std::int64_t premium) { return premium - (premium & 0xFFFFFFFF); }
 
 // The premium at n hundredths; the last value is kept, as the search asks for it again.
 template <class PremiumOfFactor>
@@ -131,28 +129,26 @@ std::int64_t LinearGuess(std::int64_t n, std::int64_t premium, std::int64_t targ
                                                static_cast<double>(premium)));
 }
 
-// Stepping up from n: the first n whose premium has the minimum in its low 32 bits.
+// Stepping up from n: the first n whose premium reaches the minimum.
 template <class Premium>
 std::int64_t WalkUp(std::int64_t n, Premium& premium) {
     for (;;) {
         const std::int64_t current = premium(n);
-        if (Low32(current) >= kMinimum || n >= kGridLimit) return n;
-        const std::int64_t target = BandStart(current) + kMinimum;
-        n = FirstReaching(n, kGridLimit, target, LinearGuess(n, current, target), premium);
+        if (PremiumOf(current) >= kMinimum || n >= kGridLimit) return n;
+        n = FirstReaching(n, kGridLimit, kMinimum, LinearGuess(n, current, kMinimum), premium);
     }
 }
 
-// Stepping down from n while the low 32 bits stay above the minimum and the factor above 1.0.
+// Stepping down from n while the premium stays above the minimum and the factor above 1.0.
 template <class Premium>
 std::int64_t WalkDown(std::int64_t n, Premium& premium) {
     for (;;) {
         if (n <= kFactorOne) return n;
         const std::int64_t current = premium(n);
-        if (Low32(current) <= kMinimum) return n;
+        if (PremiumOf(current) <= kMinimum) return n;
         // The largest n below whose premium is at most target is one before the first above it.
-        const std::int64_t target = BandStart(current) + kMinimum;
         const std::int64_t firstAbove =
-            FirstReaching(kFactorOne - 1, n, target + 1, LinearGuess(n, current, target + 1), premium);
+            FirstReaching(kFactorOne - 1, n, kMinimum + 1, LinearGuess(n, current, kMinimum + 1), premium);
         n = std::max(firstAbove - 1, kFactorOne);
     }
 }
@@ -164,7 +160,7 @@ struct CNaperomu::PremiumInputs {
     int NamedPerils;
     int PctIndex;
     int FixedIndex;
-    unsigned Sum;
+    ULONGLONG Sum;
     const RiskAnswers& Answers;
     const RiskLimits& Limits;
 };
@@ -219,23 +215,23 @@ std::int64_t CNaperomu::PremiumAtFactor(const PremiumInputs& in, double factor) 
                                      SupplementaryTerms(in.Electrical, in.NamedPerils, in.Sum, rate, in.Limits));
 }
 
-unsigned CNaperomu::CalcPremium(int electrical, int namedPerils, int pctIndex, int fixedIndex, unsigned sum,
+ULONGLONG CNaperomu::CalcPremium(int electrical, int namedPerils, int pctIndex, int fixedIndex, ULONGLONG sum,
                                 const RiskAnswers& answers, const RiskLimits& limits) const {
     const PremiumInputs in{electrical, namedPerils, pctIndex, fixedIndex, sum, answers, limits};
-    return Low32(PremiumAtFactor(in, PremiumFactor));
+    return PremiumOf(PremiumAtFactor(in, PremiumFactor));
 }
 
-unsigned CNaperomu::CalcPremiumForRate(unsigned sum, double rate) { return Low32(RateTerm(rate, sum)); }
+ULONGLONG CNaperomu::CalcPremiumForRate(ULONGLONG sum, double rate) { return PremiumOf(RateTerm(rate, sum)); }
 
-unsigned CNaperomu::CalcSupplementaryPremium(int electrical, int namedPerils, unsigned sum, double rate,
+ULONGLONG CNaperomu::CalcSupplementaryPremium(int electrical, int namedPerils, ULONGLONG sum, double rate,
                                              const RiskLimits& limits) {
-    return Low32(SupplementaryTerms(electrical, namedPerils, sum, rate, limits));
+    return PremiumOf(SupplementaryTerms(electrical, namedPerils, sum, rate, limits));
 }
 
-unsigned CNaperomu::CalcPremiumWithMinimum(int electrical, int namedPerils, int pctIndex, int fixedIndex,
-                                           unsigned sum, const RiskAnswers& answers, const RiskLimits& limits) {
+ULONGLONG CNaperomu::CalcPremiumWithMinimum(int electrical, int namedPerils, int pctIndex, int fixedIndex,
+                                           ULONGLONG sum, const RiskAnswers& answers, const RiskLimits& limits) {
     const PremiumInputs in{electrical, namedPerils, pctIndex, fixedIndex, sum, answers, limits};
-    const unsigned premium = Low32(PremiumAtFactor(in, PremiumFactor));
+    const ULONGLONG premium = PremiumOf(PremiumAtFactor(in, PremiumFactor));
     if (!AutoMinimum || !(std::fabs(PremiumFactor) <= kLargestWalkedFactor)) return premium;
     const auto premiumOfFactor = [&](double factor) { return PremiumAtFactor(in, factor); };
     GridPremium<decltype(premiumOfFactor)> atGrid(premiumOfFactor);
@@ -248,23 +244,23 @@ unsigned CNaperomu::CalcPremiumWithMinimum(int electrical, int namedPerils, int 
     } else if (premium > kSolarMinimumPremium && PremiumFactor > 1.0) {
         n = WalkDown(GridIndex(Round2ViaText(PremiumFactor - 0.01)), atGrid);
         // One step back up when the last step went below the minimum or below 1.0.
-        if (Low32(atGrid(n)) < kSolarMinimumPremium || n < kFactorOne) ++n;
+        if (PremiumOf(atGrid(n)) < kSolarMinimumPremium || n < kFactorOne) ++n;
     } else {
         return premium;
     }
     PremiumFactor = GridFactor(n);
-    return Low32(atGrid(n));
+    return PremiumOf(atGrid(n));
 }
 
-unsigned CNaperomu::GetAnnualPremium() {
+ULONGLONG CNaperomu::GetAnnualPremium() {
     static constexpr RiskLimits kNoLimits{};
     return CalcPremiumWithMinimum(ElectricalModule, NamedPerilsModule, PctDeductibleChoice, FixedDeductibleChoice,
-                                  static_cast<unsigned>(SumInsured), Answers, NamedPerilsModule ? Limits : kNoLimits);
+                                  static_cast<ULONGLONG>(SumInsured), Answers, NamedPerilsModule ? Limits : kNoLimits);
 }
 
-bool CNaperomu::IsSumBelowMinimum(unsigned sum) { return sum < kSolarMinimumSum; }
+bool CNaperomu::IsSumBelowMinimum(ULONGLONG sum) { return sum < kSolarMinimumSum; }
 
-bool CNaperomu::IsMemberSumBelowMinimum() const { return IsSumBelowMinimum(static_cast<unsigned>(SumInsured)); }
+bool CNaperomu::IsMemberSumBelowMinimum() const { return IsSumBelowMinimum(static_cast<ULONGLONG>(SumInsured)); }
 
 bool CNaperomu::IsPremiumBelowMinimum() { return GetAnnualPremium() < kSolarMinimumPremium; }
 

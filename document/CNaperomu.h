@@ -28,20 +28,20 @@ public:
     // The module's rate with this module's premium factor.
     double CalcBaseRate(int electrical, int namedPerils, int pctIndex, int fixedIndex,
                         const RiskAnswers& answers) const;
-    unsigned CalcPremium(int electrical, int namedPerils, int pctIndex, int fixedIndex, unsigned sum,
+    ULONGLONG CalcPremium(int electrical, int namedPerils, int pctIndex, int fixedIndex, ULONGLONG sum,
                          const RiskAnswers& answers, const RiskLimits& limits) const;
-    static unsigned CalcPremiumForRate(unsigned sum, double rate);
+    static ULONGLONG CalcPremiumForRate(ULONGLONG sum, double rate);
     // The premium of the six supplementary risks; rate is the unrounded base rate.
-    static unsigned CalcSupplementaryPremium(int electrical, int namedPerils, unsigned sum, double rate,
+    static ULONGLONG CalcSupplementaryPremium(int electrical, int namedPerils, ULONGLONG sum, double rate,
                                              const RiskLimits& limits);
     // CalcPremium; with the automatic minimum the premium factor is first moved, in steps of 0.01,
     // to the smallest value not below 1.0 that keeps the premium at 50 000 Ft or more, and kept.
-    unsigned CalcPremiumWithMinimum(int electrical, int namedPerils, int pctIndex, int fixedIndex, unsigned sum,
+    ULONGLONG CalcPremiumWithMinimum(int electrical, int namedPerils, int pctIndex, int fixedIndex, ULONGLONG sum,
                                     const RiskAnswers& answers, const RiskLimits& limits);
     // CalcPremiumWithMinimum of the module's own choices (the limits only with named perils).
-    unsigned GetAnnualPremium();
+    ULONGLONG GetAnnualPremium();
 
-    static bool IsSumBelowMinimum(unsigned sum);
+    static bool IsSumBelowMinimum(ULONGLONG sum);
     bool IsMemberSumBelowMinimum() const;
     bool IsPremiumBelowMinimum();
 

@@ -14,7 +14,7 @@ SolarPeriodRow PeriodRow(int periodIndex) {
     return TableAt(g_SolarInterruptionPeriodTable, periodIndex, kNeutralSolarPeriodRow);
 }
 
-unsigned TruncatedPremium(double x) { return static_cast<unsigned>(TruncateToInt64(x)); }
+ULONGLONG TruncatedPremium(double x) { return static_cast<ULONGLONG>(TruncateToInt64(x)); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void CNaperomuUzemszunet::Reset() { *this = CNaperomuUzemszunet(); }
 
 void CNaperomuUzemszunet::Serialize(CArchive& ar) { record::ExchangeAll(ar, Amount, PeriodIndex, CoverKind); }
 
-unsigned CNaperomuUzemszunet::CalcPremium(int electrical, int namedPerils, unsigned amount, int periodIndex) {
+ULONGLONG CNaperomuUzemszunet::CalcPremium(int electrical, int namedPerils, ULONGLONG amount, int periodIndex) {
     double rate = 0.0;
     if (electrical)
         rate = kSolarInterruptionElectricalRate;
@@ -43,17 +43,17 @@ unsigned CNaperomuUzemszunet::CalcPremium(int electrical, int namedPerils, unsig
     return TruncatedPremium(Round2ViaText(PeriodRow(periodIndex).Factor * rate) * amount);
 }
 
-unsigned CNaperomuUzemszunet::GetPremium() const {
-    return CalcPremium(CoverKind == kElectricalKind, CoverKind == kNamedPerilsKind, static_cast<unsigned>(Amount),
+ULONGLONG CNaperomuUzemszunet::GetPremium() const {
+    return CalcPremium(CoverKind == kElectricalKind, CoverKind == kNamedPerilsKind, static_cast<ULONGLONG>(Amount),
                        PeriodIndex);
 }
 
-unsigned CNaperomuUzemszunet::CalcPeriodAmount(unsigned amount, int periodIndex) {
+ULONGLONG CNaperomuUzemszunet::CalcPeriodAmount(ULONGLONG amount, int periodIndex) {
     return TruncatedPremium(PeriodRow(periodIndex).Months / 12.0 * amount);
 }
 
-unsigned CNaperomuUzemszunet::GetPeriodAmount() const {
-    return CalcPeriodAmount(static_cast<unsigned>(Amount), PeriodIndex);
+ULONGLONG CNaperomuUzemszunet::GetPeriodAmount() const {
+    return CalcPeriodAmount(static_cast<ULONGLONG>(Amount), PeriodIndex);
 }
 
 int CNaperomuUzemszunet::GetPeriodMonths(int periodIndex) { return PeriodRow(periodIndex).Months; }

@@ -16,11 +16,11 @@ public:
 
     // ---- Premium (amounts in eFt, premiums in Ft) ----
 
-    static unsigned CalcPremium(int electrical, int namedPerils, unsigned amount, int periodIndex);
-    unsigned GetPremium() const;
+    static ULONGLONG CalcPremium(int electrical, int namedPerils, ULONGLONG amount, int periodIndex);
+    ULONGLONG GetPremium() const;
     // The amount for the indemnity period: the period's months / 12 of the amount, truncated.
-    static unsigned CalcPeriodAmount(unsigned amount, int periodIndex);
-    unsigned GetPeriodAmount() const;
+    static ULONGLONG CalcPeriodAmount(ULONGLONG amount, int periodIndex);
+    ULONGLONG GetPeriodAmount() const;
 
     // ---- Periods (0 or an empty text outside the list) ----
 

@@ -250,10 +250,10 @@ public:
     static double GetClassRate(int kind, int hazardClass);
     // Factors of the basic and extended cover: kind 0 the offer-size factor of amount (the property
     // sums of all sites, eFt), 1 flammable structure, 2 extensive pipe network, 3 the deductible.
-    static double GetBasicTariffFactor(unsigned kind, int index, unsigned amount);
+    static double GetBasicTariffFactor(unsigned kind, int index, ULONGLONG amount);
     // Factors of the burglary cover: kind 0 the offer-size factor of amount (the burglary sums of all
     // sites, eFt), 1 the risk location (always 1.0), 2 the deductible, 3 the first-risk share.
-    static double GetBurglaryTariffFactor(unsigned kind, int index, unsigned amount);
+    static double GetBurglaryTariffFactor(unsigned kind, int index, ULONGLONG amount);
     static double GetFirstRiskPercent(int index);  // 100 for "nincs", the full value
     static double GetBooleanFactor(int flag);
     static double GetValueProvisionRate(int index);
@@ -266,22 +266,22 @@ public:
     double GetBurglaryRateScale(double multiplier, int useMultiplier, int activityIndex, int cash) const;
 
     // Electrical equipment: the rate of a category (the own rate for "99 Egyéb").
-    static double GetEquipmentRate(int category, unsigned ownRate);
+    static double GetEquipmentRate(int category, ULONGLONG ownRate);
     static int GetEquipmentCategoryCode(int category);  // 99 for the own-rate category
     static CString GetEquipmentCategoryName(int category);
     static int GetEquipmentCategoryCount();
     static double GetEquipmentDeductibleFactor(int index);
     // Computers: the first tariff and the laptop tariff by the band of a sum (eFt).
-    static double GetComputerRate(unsigned sumEft);
-    static double GetComputerRateB(unsigned sumEft);
+    static double GetComputerRate(ULONGLONG sumEft);
+    static double GetComputerRateB(ULONGLONG sumEft);
     // A premium that is not 0 raised to the minimum of the band of sumEft.
-    static unsigned ApplyComputerMinimum(unsigned premium, unsigned sumEft);
-    static unsigned ApplyComputerMinimumB(unsigned premium, unsigned sumEft);
+    static ULONGLONG ApplyComputerMinimum(ULONGLONG premium, ULONGLONG sumEft);
+    static ULONGLONG ApplyComputerMinimumB(ULONGLONG premium, ULONGLONG sumEft);
 
     // Minimum premiums; 0 stays 0.
-    static unsigned ApplyBasicMinimum(unsigned premium);
-    static unsigned ApplyElectricalMinimum(unsigned premium);
-    static unsigned ApplyLiabilityMinimum(unsigned premium, int generalLimitIndex);
+    static ULONGLONG ApplyBasicMinimum(ULONGLONG premium);
+    static ULONGLONG ApplyElectricalMinimum(ULONGLONG premium);
+    static ULONGLONG ApplyLiabilityMinimum(ULONGLONG premium, int generalLimitIndex);
 
     // Liability.
     static CString GetLiabilityLimitText(int index);
@@ -289,7 +289,7 @@ public:
     static int GetLiabilityLimitPair(int index, int which);  // MFt per claim (0) or per year (1)
     static CString GetLiabilityDeductibleText(int index);
     static double GetLiabilityDeductibleFactor(int index);
-    static double GetTurnoverDegression(unsigned turnover, int off);
+    static double GetTurnoverDegression(ULONGLONG turnover, int off);
     static double GetHeadcountFactor(int employees);
     // Limit rows offered, by the level of the limit approval granted and the liability kind.
     static int GetLiabilityLimitChoiceCount(int level, int kind);
@@ -297,7 +297,7 @@ public:
     // Other offer-level covers.
     static double GetInterruptionRatioFactor(int index);
     double GetInterruptionRate(int fireClass) const;
-    static unsigned GetInterruptionLimit(unsigned amount, int periodIndex);
+    static ULONGLONG GetInterruptionLimit(ULONGLONG amount, int periodIndex);
     double GetTransitRate(int index) const;
     double GetCourierRobberyRate() const;
     // The first-loss limit of index, or the itemised glass sums of the sites in use (eFt).
@@ -318,7 +318,7 @@ public:
     // Tariff-discount components, in the order the tariff discount adds them: 0 term, 1 start-up,
     // 2 quantity, 3 loyalty, 4 agent's, 5 priority trade, 6 business policy, 7 specialist, 8 risk,
     // 9 direct debit.
-    static double GetDiscountComponent(unsigned component, int index);
+    static double GetDiscountComponent(ULONGLONG component, int index);
     static CString GetLoyaltyDiscountText(int index);
     static CString GetPriorityTradeDiscountText(int index);
     static CString GetRiskDiscountText(int index);
@@ -330,82 +330,82 @@ public:
     static int GetQuantityDiscountChoiceCount();
 
     // ---- Sums over the sites in use that the site premiums are banded by, eFt (engine/TavrinSiteSums.cpp) ----
-    UINT SumSitePropertySums() const;
-    UINT SumSiteBurglarySums() const;
-    UINT SumSiteComputerSums() const;
+    ULONGLONG SumSitePropertySums() const;
+    ULONGLONG SumSiteBurglarySums() const;
+    ULONGLONG SumSiteComputerSums() const;
 
     // ---- Further sums over the sites in use, eFt (engine/TavrinSiteSums.cpp) ----
     // "Except" forms leave out site number site (1-based; 0 leaves out none) and add start.
-    UINT GetTotalPropertySum() const;
-    UINT SumSitePropertyExcept(UINT start, int site) const;
-    UINT SumSiteBuildingSums() const;
-    UINT SumSiteMachinerySums() const;
-    UINT SumSiteStockSums() const;
-    UINT SumSiteCashSums() const;
-    UINT SumSiteAdditionalCostSums() const;
-    UINT SumSiteBurglarySumsExcept(UINT start, int site, int ignoreStart) const;
-    UINT SumSiteBurglaryFirstRisk() const;
-    UINT SumSiteElectricalSums() const;
-    UINT SumSiteComputerSumsExcept(UINT start, int site) const;
-    UINT SumSiteEquipmentSums() const;
-    UINT GetTotalSolarSum() const;
+    ULONGLONG GetTotalPropertySum() const;
+    ULONGLONG SumSitePropertyExcept(ULONGLONG start, int site) const;
+    ULONGLONG SumSiteBuildingSums() const;
+    ULONGLONG SumSiteMachinerySums() const;
+    ULONGLONG SumSiteStockSums() const;
+    ULONGLONG SumSiteCashSums() const;
+    ULONGLONG SumSiteAdditionalCostSums() const;
+    ULONGLONG SumSiteBurglarySumsExcept(ULONGLONG start, int site, int ignoreStart) const;
+    ULONGLONG SumSiteBurglaryFirstRisk() const;
+    ULONGLONG SumSiteElectricalSums() const;
+    ULONGLONG SumSiteComputerSumsExcept(ULONGLONG start, int site) const;
+    ULONGLONG SumSiteEquipmentSums() const;
+    ULONGLONG GetTotalSolarSum() const;
     int CountExtendedCoverSites() const;
     int GetMaxLiabilityClass() const;  // 0 without sites
     int GetMaxFireClass() const;
     // 0-based index of the first site with the highest fire class; -1 when no class is above 0.
     int FindSiteWithHighestFireClass() const;
     // One column of the sums-insured summary over the sites; 0 for a category it does not have.
-    UINT SumByCategory(int category) const;
+    ULONGLONG SumByCategory(int category) const;
 
     // ---- Sums of the site premiums, Ft; they never wrap (engine/TavrinSitePremiums.cpp) ----
     // Asking for a solar premium may move the solar module's premium factor, hence not const.
-    unsigned SumSitePropertyPremiums() const;
-    unsigned SumSitePropertyPremiumsExcept(int site) const;
-    unsigned SumSiteExtendedCoverPremiums() const;
-    unsigned SumSiteBurglaryPremiums() const;
-    unsigned SumSiteBurglaryPremiumsExcept(int site) const;
-    unsigned SumSiteElectricalPremiums() const;
+    ULONGLONG SumSitePropertyPremiums() const;
+    ULONGLONG SumSitePropertyPremiumsExcept(int site) const;
+    ULONGLONG SumSiteExtendedCoverPremiums() const;
+    ULONGLONG SumSiteBurglaryPremiums() const;
+    ULONGLONG SumSiteBurglaryPremiumsExcept(int site) const;
+    ULONGLONG SumSiteElectricalPremiums() const;
     // The data recovery of the sites whose computer premium is not 0.
-    unsigned SumSiteDataBackupPremiums() const;
-    unsigned SumSiteDataBackupPremiumsExcept(int site) const;
+    ULONGLONG SumSiteDataBackupPremiums() const;
+    ULONGLONG SumSiteDataBackupPremiumsExcept(int site) const;
     // The winery module of the sites with a winery activity.
-    unsigned SumSiteWineryPremiums();
-    unsigned SumSiteWineryPremiumsExcept(int site);
-    unsigned SumSiteSolarPremiums();
-    unsigned SumSiteSolarPremiumsExcept(int site);
+    ULONGLONG SumSiteWineryPremiums();
+    ULONGLONG SumSiteWineryPremiumsExcept(int site);
+    ULONGLONG SumSiteSolarPremiums();
+    ULONGLONG SumSiteSolarPremiumsExcept(int site);
     // Both computer tariffs of all sites, each with the minimum of its band.
-    unsigned GetComputerPremium() const;
+    ULONGLONG GetComputerPremium() const;
     // The same while site number site is edited, with that site's four values given.
-    unsigned CalcComputerPremiumExcept(unsigned base, unsigned extra, unsigned computerSum, unsigned laptopSum,
+    ULONGLONG CalcComputerPremiumExcept(ULONGLONG base, ULONGLONG extra, ULONGLONG computerSum, ULONGLONG laptopSum,
                                        int site) const;
     // Electrical equipment and computers, without the 3 000 Ft minimum.
-    unsigned GetEquipmentPremium() const;
+    ULONGLONG GetEquipmentPremium() const;
     // 1 when only computers carry a premium, 2 when only electrical equipment does, else 0.
-    static int CalcCoverState(unsigned electrical, unsigned computers);
+    static int CalcCoverState(ULONGLONG electrical, ULONGLONG computers);
     int GetComputerCoverState(int siteIndex) const;
     int GetOfferComputerCoverState() const;
 
     // ---- Liability and the other offer-level covers, Ft (engine/TavrinLiability.cpp, engine/TavrinOfferCovers.cpp) ----
     // kind 0 general, 1 employer's, 2 product and service, 3 pupils'; 0 for another kind.
-    unsigned GetLiabilityPremium(int kind) const;
+    ULONGLONG GetLiabilityPremium(int kind) const;
     // The four kinds together, before the liability minimum.
-    unsigned GetLiabilityPremiumTotal() const;
+    ULONGLONG GetLiabilityPremiumTotal() const;
     double GetGeneralLiabilityRate(int liabilityClass, int areaMode) const;
     double GetEmployerLiabilityRate(int liabilityClass) const;
     // Doubled while a site has activity 9303.
     double GetProductLiabilityRate(int liabilityClass, int areaMode) const;
     int GetPupilRate(int pupils, int liabilityClass) const;  // Ft per pupil
-    unsigned GetPupilLiabilityPremium(int pupils) const;
-    unsigned GetEffectiveProductPremium() const;
+    ULONGLONG GetPupilLiabilityPremium(int pupils) const;
+    ULONGLONG GetEffectiveProductPremium() const;
     BOOL HasProductLiabilityPremium() const;
-    unsigned GetInterruptionPremium() const;
-    unsigned GetCourierRobberyPremium() const;
-    unsigned CalcCourierRobberyPremium(unsigned sum) const;
-    unsigned GetTransitPremium() const;
+    ULONGLONG GetInterruptionPremium() const;
+    ULONGLONG GetCourierRobberyPremium() const;
+    ULONGLONG CalcCourierRobberyPremium(ULONGLONG sum) const;
+    ULONGLONG GetTransitPremium() const;
     // First-loss glass by its limit, or the itemised glass of the sites (but site number site).
-    unsigned GetGlassPremium(int firstLoss, int limitIndex) const;
-    unsigned GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const;
-    unsigned GetSolarInterruptionPremium() const;
+    ULONGLONG GetGlassPremium(int firstLoss, int limitIndex) const;
+    ULONGLONG GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const;
+    ULONGLONG GetSolarInterruptionPremium() const;
     // What the offer page shows of the liability covers and of the other offer-level covers, for
     // the offer as it stands.
     LiabilityFigures GetLiabilityFigures() const;
@@ -415,38 +415,38 @@ public:
     // Every call prices the offer afresh; nothing is kept between calls.
 
     // The twelve covers added, before the discount.
-    unsigned GetTotalAnnualPremium();
+    ULONGLONG GetTotalAnnualPremium();
     // The same while site number site is being edited, with its current values given.
-    unsigned GetTotalAnnualPremiumExcept(int site, unsigned property, unsigned burglary, unsigned electrical,
-                                         unsigned computerBase, unsigned itemisedGlass, unsigned computerSum,
-                                         unsigned dataBackup, unsigned laptopExtra, unsigned winery,
-                                         unsigned laptopSum, unsigned solar);
+    ULONGLONG GetTotalAnnualPremiumExcept(int site, ULONGLONG property, ULONGLONG burglary, ULONGLONG electrical,
+                                         ULONGLONG computerBase, ULONGLONG itemisedGlass, ULONGLONG computerSum,
+                                         ULONGLONG dataBackup, ULONGLONG laptopExtra, ULONGLONG winery,
+                                         ULONGLONG laptopSum, ULONGLONG solar);
     // The ten discount components added, whole percents; no upper bound.
     double GetTariffDiscountPercent() const;
-    unsigned GetDiscountAmount();
-    unsigned CalcDiscountAmount(unsigned amount) const;
-    unsigned GetInstalmentSurcharge();
-    unsigned CalcSurchargeForAmount(unsigned amount) const;
-    static unsigned CalcInstalmentSurcharge(int fixedTerm, int frequency, unsigned amount);
+    ULONGLONG GetDiscountAmount();
+    ULONGLONG CalcDiscountAmount(ULONGLONG amount) const;
+    ULONGLONG GetInstalmentSurcharge();
+    ULONGLONG CalcSurchargeForAmount(ULONGLONG amount) const;
+    static ULONGLONG CalcInstalmentSurcharge(int fixedTerm, int frequency, ULONGLONG amount);
     // The annual premium to pay: discount, surcharge and the minimum premiums.
-    unsigned GetDiscountedAnnualPremium();
+    ULONGLONG GetDiscountedAnnualPremium();
     // Whether the offer holds nothing but equipment and pupils' liability (minimum 10 000 Ft).
     BOOL QualifiesForEquipmentMinimum();
     BOOL IsEquipmentOnlyOffer();
     // With a site of activity 9303: at least 30 000, or 40 000 above 10 000 eFt turnover; it raises
     // any premium, 0 included.
-    unsigned ApplyFuneralMinimum(unsigned premium) const;
-    unsigned CalcFuneralMinimum(unsigned premium, int turnover) const;
-    unsigned GetFixedTermPremium();
-    unsigned CalcFixedTermPremium(int fixedTerm, int reductionIndex, unsigned amount, int applyMinimum);
-    unsigned GetInstalmentAmount();
-    static unsigned CalcInstalmentAmount(int fixedTerm, int frequency, unsigned amount);
+    ULONGLONG ApplyFuneralMinimum(ULONGLONG premium) const;
+    ULONGLONG CalcFuneralMinimum(ULONGLONG premium, int turnover) const;
+    ULONGLONG GetFixedTermPremium();
+    ULONGLONG CalcFixedTermPremium(int fixedTerm, int reductionIndex, ULONGLONG amount, int applyMinimum);
+    ULONGLONG GetInstalmentAmount();
+    static ULONGLONG CalcInstalmentAmount(int fixedTerm, int frequency, ULONGLONG amount);
     // The discounted annual premium per eFt insured; 0 without sums.
     double GetAverageRate();
     // The largest site exposure plus the interruption limit (eFt).
-    unsigned GetLargestExposure() const;
-    unsigned GetPmlAtPercent(double percent) const;
-    unsigned GetPml() const;
+    ULONGLONG GetLargestExposure() const;
+    ULONGLONG GetPmlAtPercent(double percent) const;
+    ULONGLONG GetPml() const;
 
     // ---- Activities of the sites in use (engine/TavrinActivities.cpp) ----
     // Codes compared as numbers; a site without an activity has none.
@@ -540,7 +540,7 @@ public:
     // These price the offer, hence not const.
     int IsQuantityDiscountNotAllowed();
     int GetDisallowedQuantityDiscount();
-    unsigned GetInstalmentBelowMinimum();
+    ULONGLONG GetInstalmentBelowMinimum();
     int IsComputerMinimumPremiumApplied() const;
 
     // ---- Activity findings (engine/TavrinActivityQueries.cpp) ----

@@ -37,6 +37,8 @@ struct BaseDataRow {
 
 class CTblAlap : public CRowTable<BaseDataRow> {
 public:
+    // The table as the user knows it, from the table editor's caption.
+    static constexpr const char* kTitle = "Alapadatok";
     // The sum over the rows of sum column 0..7 (building own .. additional costs); 0 for another.
     LONGLONG SumColumn(int column) const;
 };

@@ -12,18 +12,18 @@ bool CTblEber::PassesCategoryTest(const EquipmentRow& row) {
     return row.Category != 0 && row.SumInsured != 0;
 }
 
-UINT CTblEber::GetTotalSumInsured() const {
+ULONGLONG CTblEber::GetTotalSumInsured() const {
     const std::uint32_t keys = CountingEquipmentKeys();
     return SumInsuredWhere([keys](const EquipmentRow& row) { return IsListed(keys, row); });
 }
 
-UINT CTblEber::GetSumInsuredForBuilding(int number) const {
+ULONGLONG CTblEber::GetSumInsuredForBuilding(int number) const {
     return SumInsuredWhere(
         [number](const EquipmentRow& row) { return row.BuildingNumber == number && PassesCategoryTest(row); });
 }
 
 double CTblEber::ModifiedRate(const EquipmentRow& row, double deductibleFactor, double factor) {
-    const double rate = CTavrin::GetEquipmentRate(row.Category, static_cast<unsigned>(row.OwnRate));
+    const double rate = CTavrin::GetEquipmentRate(row.Category, static_cast<ULONGLONG>(row.OwnRate));
     return RoundDecimals(deductibleFactor * (rate * factor), 2);
 }
 
@@ -32,18 +32,18 @@ double CTblEber::CalcRowRate(const EquipmentRow& row, int excluded, int deductib
     return ModifiedRate(row, CTavrin::GetEquipmentDeductibleFactor(deductibleChoice), factor);
 }
 
-UINT CTblEber::CalcRowPremium(int sumInsured, double rate) {
-    return static_cast<UINT>(RoundToInt(static_cast<UINT>(sumInsured) * rate));
+ULONGLONG CTblEber::CalcRowPremium(int sumInsured, double rate) {
+    return static_cast<ULONGLONG>(RoundToInt64(static_cast<ULONGLONG>(sumInsured) * rate));
 }
 
-static UINT RowPremium(const EquipmentRow& row, double rate) { return CTblEber::CalcRowPremium(row.SumInsured, rate); }
+static ULONGLONG RowPremium(const EquipmentRow& row, double rate) { return CTblEber::CalcRowPremium(row.SumInsured, rate); }
 
 // A row that does not count has rate 0, and a row without a sum premium 0 whatever its rate:
 // neither adds anything.
-UINT CTblEber::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
+ULONGLONG CTblEber::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
     const std::uint32_t keys = CountingEquipmentKeys();
     const double deductibleFactor = CTavrin::GetEquipmentDeductibleFactor(deductibleChoice);
-    UINT premium = 0;
+    ULONGLONG premium = 0;
     for (const EquipmentRow& row : Rows)
         if ((number == 0 || row.BuildingNumber == number) && row.SumInsured != 0 && Counts(keys, row))
             premium += RowPremium(row, ModifiedRate(row, deductibleFactor, factor));
@@ -77,7 +77,7 @@ double CTblEber::GetRowRate(int i, int excluded, int deductibleChoice, double fa
     return CalcRowRate(GetPrintRow(i), excluded, deductibleChoice, factor);
 }
 
-UINT CTblEber::GetRowPremium(int i, int excluded, int deductibleChoice, double factor) const {
+ULONGLONG CTblEber::GetRowPremium(int i, int excluded, int deductibleChoice, double factor) const {
     return RowPremium(GetPrintRow(i), GetRowRate(i, excluded, deductibleChoice, factor));
 }
 

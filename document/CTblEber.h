@@ -9,6 +9,8 @@
 
 class CTblEber : public CEquipmentTable {
 public:
+    // The table as the user knows it, from the table editor's caption.
+    static constexpr const char* kTitle = "Elektromos berendezések";
     // The print kind of the equipment list.
     static constexpr int kEquipmentListKind = 20;
 
@@ -16,15 +18,15 @@ public:
     // category with both a sum and an own rate.
     static bool PassesCategoryTest(const EquipmentRow& row);
 
-    UINT GetTotalSumInsured() const;
+    ULONGLONG GetTotalSumInsured() const;
     // Over the rows of the building that pass the category test, whichever site they name.
-    UINT GetSumInsuredForBuilding(int number) const;
+    ULONGLONG GetSumInsuredForBuilding(int number) const;
     // The modified rate of a row (per mille), 0 when excluded or not valid.
     static double CalcRowRate(const EquipmentRow& row, int excluded, int deductibleChoice, double factor);
     // The premium of a row's sum insured (eFt) at its modified rate, rounded as every row is.
-    static UINT CalcRowPremium(int sumInsured, double rate);
+    static ULONGLONG CalcRowPremium(int sumInsured, double rate);
     // With number 0 over every row, else over the rows of that building.
-    UINT GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
+    ULONGLONG GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
 
     // Kind 20 lists the valid rows that pass the category test, in row order; other kinds change
     // nothing. Always 0.
@@ -35,7 +37,7 @@ public:
     // Entry i of the printed list; an empty row beyond the list.
     const EquipmentRow& GetPrintRow(int i) const;
     double GetRowRate(int i, int excluded, int deductibleChoice, double factor) const;
-    UINT GetRowPremium(int i, int excluded, int deductibleChoice, double factor) const;
+    ULONGLONG GetRowPremium(int i, int excluded, int deductibleChoice, double factor) const;
     int GetRowCategoryCode(int i) const;  // the own-rate category as 99
 
     // The rows of the printed list as indexes into Rows, so that a copied table keeps valid entries.

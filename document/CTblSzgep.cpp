@@ -5,20 +5,20 @@
 
 std::uint32_t CTblSzgep::CountingComputerKeys() { return CountingKeys(&CTelephely::ComputersInTable); }
 
-UINT CTblSzgep::GetTotalSumInsured() const {
+ULONGLONG CTblSzgep::GetTotalSumInsured() const {
     const std::uint32_t keys = CountingComputerKeys();
     return SumInsuredWhere([keys](const EquipmentRow& row) { return Counts(keys, row); });
 }
 
-UINT CTblSzgep::GetSumInsuredForBuilding(int number) const {
+ULONGLONG CTblSzgep::GetSumInsuredForBuilding(int number) const {
     return SumInsuredWhere([number](const EquipmentRow& row) { return row.BuildingNumber == number; });
 }
 
-UINT CTblSzgep::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
+ULONGLONG CTblSzgep::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
     const std::uint32_t keys = CountingComputerKeys();
-    const UINT sum = SumInsuredWhere(
+    const ULONGLONG sum = SumInsuredWhere(
         [keys, number](const EquipmentRow& row) { return Counts(keys, row) && (number == 0 || row.BuildingNumber == number); });
     const double computerRate = CTavrin::GetComputerRate(g_Offer.SumSiteComputerSums());
     const double rate = Round2Decimals(CTavrin::GetEquipmentDeductibleFactor(deductibleChoice) * (factor * computerRate));
-    return static_cast<UINT>(RoundToInt(sum * rate));
+    return static_cast<ULONGLONG>(RoundToInt64(sum * rate));
 }

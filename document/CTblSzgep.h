@@ -7,11 +7,13 @@
 
 class CTblSzgep : public CEquipmentTable {
 public:
-    UINT GetTotalSumInsured() const;
+    // The table as the user knows it, from the table editor's caption.
+    static constexpr const char* kTitle = "Számítógépek";
+    ULONGLONG GetTotalSumInsured() const;
     // Over the rows of the building, whichever site they name.
-    UINT GetSumInsuredForBuilding(int number) const;
+    ULONGLONG GetSumInsuredForBuilding(int number) const;
     // With number 0 over every valid row, else over the valid rows of that building.
-    UINT GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
+    ULONGLONG GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
 
 private:
     static std::uint32_t CountingComputerKeys();

@@ -183,16 +183,16 @@ void CTelephely::MigrateAfterRead() {
 
 // ---- Sums ----
 
-UINT CTelephely::GetStockSum() const { return static_cast<UINT>(StockOwn) + static_cast<UINT>(StockForeign); }
+ULONGLONG CTelephely::GetStockSum() const { return static_cast<ULONGLONG>(StockOwn) + static_cast<ULONGLONG>(StockForeign); }
 
-UINT CTelephely::GetCashSum() const { return static_cast<UINT>(CashSum); }
+ULONGLONG CTelephely::GetCashSum() const { return static_cast<ULONGLONG>(CashSum); }
 
-UINT CTelephely::GetAdditionalCostsSum() const { return static_cast<UINT>(AdditionalCosts); }
+ULONGLONG CTelephely::GetAdditionalCostsSum() const { return static_cast<ULONGLONG>(AdditionalCosts); }
 
-UINT CTelephely::GetFlaggedComputerSum() const {
-    UINT sum = 0;
+ULONGLONG CTelephely::GetFlaggedComputerSum() const {
+    ULONGLONG sum = 0;
     for (int row = 0; row < 3; ++row)
-        if (ComputerTransport[row]) sum += static_cast<UINT>(ComputerSum[row]);
+        if (ComputerTransport[row]) sum += static_cast<ULONGLONG>(ComputerSum[row]);
     return sum;
 }
 

@@ -59,11 +59,11 @@ public:
 
     // ---- Sums (thousand forints) ----
 
-    UINT GetStockSum() const;
-    UINT GetCashSum() const;
-    UINT GetAdditionalCostsSum() const;
+    ULONGLONG GetStockSum() const;
+    ULONGLONG GetCashSum() const;
+    ULONGLONG GetAdditionalCostsSum() const;
     // The computer rows whose transport cover is ticked.
-    UINT GetFlaggedComputerSum() const;
+    ULONGLONG GetFlaggedComputerSum() const;
     // Area times unit price over the four glass rows, without overflow.
     LONGLONG GetItemisedGlassSumInsured() const;
     // Whether an equipment row has the own-rate category (shown as 99 "Egyéb").
@@ -209,36 +209,36 @@ public:
     // =========================================================================================
 
     // Buildings and machinery, own and foreign, raised by their value provision (eFt).
-    UINT GetBuildingSum() const;
-    UINT GetMachinerySum() const;
+    ULONGLONG GetBuildingSum() const;
+    ULONGLONG GetMachinerySum() const;
     // Buildings and machinery with their provision, stock, cash and additional costs.
-    UINT GetTotalSumInsured() const;
+    ULONGLONG GetTotalSumInsured() const;
     // The movables and cash covered against burglary; 0 without burglary cover.
-    UINT GetBurglarySumInsured() const;
-    UINT GetBurglarySum() const;
+    ULONGLONG GetBurglarySumInsured() const;
+    ULONGLONG GetBurglarySum() const;
     // The cash plus the first-risk share of the covered movables.
-    UINT GetBurglaryFirstRiskSum() const;
+    ULONGLONG GetBurglaryFirstRiskSum() const;
     // The equipment rows that carry a rate, and the equipment table.
-    UINT GetElectricalSumInsured() const;
+    ULONGLONG GetElectricalSumInsured() const;
     // The three computer rows and the computer table.
-    UINT GetComputerSum() const;
+    ULONGLONG GetComputerSum() const;
     // Every equipment and computer row, whatever its rate, and both tables.
-    UINT GetEquipmentAndComputerSum() const;
+    ULONGLONG GetEquipmentAndComputerSum() const;
 
     // =========================================================================================
     // Premiums of the site covers, whole forints (document/CTelephelyPremiums.cpp)
     // =========================================================================================
 
-    UINT GetPropertyPremium() const;        // basic and extended cover
-    UINT GetExtendedCoverPremium() const;   // the extended part alone, truncated
-    UINT GetBurglaryPremium() const;        // machinery and stock plus cash
-    UINT GetElectricalRowPremium(int row) const;  // row 1..4
-    UINT GetElectricalPremium() const;      // the four rows and the equipment table
-    UINT GetComputerRowPremium(int row) const;    // row 1..3 at the base rate
-    UINT GetComputerPremium() const;        // rows with their transport cover and the table
-    UINT GetComputerBasePremium() const;    // rows and table at the base rate
-    UINT GetComputerExtraPremium() const;   // the transport cover of the flagged rows
-    UINT GetItemisedGlassPremium() const;
+    ULONGLONG GetPropertyPremium() const;        // basic and extended cover
+    ULONGLONG GetExtendedCoverPremium() const;   // the extended part alone, truncated
+    ULONGLONG GetBurglaryPremium() const;        // machinery and stock plus cash
+    ULONGLONG GetElectricalRowPremium(int row) const;  // row 1..4
+    ULONGLONG GetElectricalPremium() const;      // the four rows and the equipment table
+    ULONGLONG GetComputerRowPremium(int row) const;    // row 1..3 at the base rate
+    ULONGLONG GetComputerPremium() const;        // rows with their transport cover and the table
+    ULONGLONG GetComputerBasePremium() const;    // rows and table at the base rate
+    ULONGLONG GetComputerExtraPremium() const;   // the transport cover of the flagged rows
+    ULONGLONG GetItemisedGlassPremium() const;
     int CountGlassRows() const;             // glass rows that cost something
 
     // What the site sheet shows of its sums and each cover (document/CTelephelyPremiums.cpp).
@@ -251,7 +251,7 @@ public:
     GlassRowFigures GetGlassRowFigures(int index) const;           // index 0..3
     // Machinery and stock as far as they are covered against burglary, whether the cover is
     // taken or not.
-    UINT GetCoveredMovablesSum() const;
+    ULONGLONG GetCoveredMovablesSum() const;
 
 private:
     void ExchangeSumsAndOptions(CArchive& ar);
@@ -271,7 +271,7 @@ private:
     void ExchangeClauses(CArchive& ar);
 
     // ---- Sums and premiums ----
-    UINT GetCoveredCashSum() const;
+    ULONGLONG GetCoveredCashSum() const;
     // The factors of the cover filled in, and their product.
     PropertyCoverFigures GetPropertyFactors() const;
     BurglaryCoverFigures GetBurglaryFactors() const;
@@ -280,12 +280,12 @@ private:
     double GetExtendedRate() const;
     double GetBurglaryRate() const;
     double GetBurglaryCashRate() const;
-    UINT GetBurglaryMovablesPremium() const;
-    UINT GetBurglaryCashPremium() const;
+    ULONGLONG GetBurglaryMovablesPremium() const;
+    ULONGLONG GetBurglaryCashPremium() const;
     double GetElectricalTariffRate(int index) const;
     double GetElectricalRowRate(int index) const;
     double GetComputerTariffRate() const;
     double GetComputerBaseRate() const;
     double GetComputerTransportRate(int index) const;
-    int GetGlassRowPremium(int index) const;
+    std::int64_t GetGlassRowPremium(int index) const;
 };

@@ -102,7 +102,7 @@ static constexpr double kLowestSumPerSquareMetre = 100'000.0;
 
 // The test shared by a site and its further buildings; the sum in thousand forints, computed in
 // floating point so that no product overflows.
-static int IsSumPossiblyLow(UINT buildingSumEft, int floorArea, const CZaradek& clauses) {
+static int IsSumPossiblyLow(ULONGLONG buildingSumEft, int floorArea, const CZaradek& clauses) {
     if (IsBitSet(HeaderOf(g_Offer).ClauseFlags, kOfferUnderinsuranceClauseBit)) return 0;
     if (floorArea == 0 || buildingSumEft == 0) return 0;
     if (clauses.UnderinsuranceClause || clauses.ForeignBuildingClause) return 0;
@@ -115,5 +115,5 @@ int CTelephely::IsPossiblyUnderinsured() const {
 
 int CKiterjesztett::IsPossiblyUnderinsured(const CTelephely& site) const {
     const int sum = CTavrin::ApplyValueProvision(BuildingOwn, BuildingForeign, site.BuildingProvision);
-    return IsSumPossiblyLow(static_cast<UINT>(sum), Building.FloorArea, site.Clauses);
+    return IsSumPossiblyLow(static_cast<ULONGLONG>(sum), Building.FloorArea, site.Clauses);
 }

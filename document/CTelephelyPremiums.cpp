@@ -12,10 +12,10 @@
 
 namespace {
 
-// Sums enter the arithmetic as unsigned values.
-double Real(int amount) { return static_cast<UINT>(amount); }
+// Sums enter the arithmetic as ULONGLONG values.
+double Real(int amount) { return static_cast<ULONGLONG>(amount); }
 
-UINT Premium(double forints) { return static_cast<UINT>(RoundToInt(forints)); }
+ULONGLONG Premium(double forints) { return static_cast<ULONGLONG>(RoundToInt64(forints)); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ SiteSumFigures CTelephely::GetSumFigures() const {
 
 // The factors' product: deductible × (flammable structure × offer size × pipe network).
 PropertyCoverFigures CTelephely::GetPropertyFactors() const {
-    const UINT sum = GetTotalSumInsured();
+    const ULONGLONG sum = GetTotalSumInsured();
     PropertyCoverFigures f;
     f.SizeFactor = CTavrin::GetBasicTariffFactor(0, 0, g_Offer.SumSitePropertySums());
     f.FlammableFactor = CTavrin::GetBasicTariffFactor(1, FlammableStructure, sum);
@@ -59,7 +59,7 @@ double CTelephely::GetExtendedRate() const {
 }
 
 // The basic part is charged whatever BasicCover holds.
-UINT CTelephely::GetPropertyPremium() const {
+ULONGLONG CTelephely::GetPropertyPremium() const {
     return Premium(GetTotalSumInsured() * (GetBasicRate() + GetExtendedRate()));
 }
 
@@ -73,8 +73,8 @@ PropertyCoverFigures CTelephely::GetPropertyCoverFigures() const {
     return f;
 }
 
-UINT CTelephely::GetExtendedCoverPremium() const {
-    return static_cast<UINT>(TruncateToInt64(GetTotalSumInsured() * GetExtendedRate()));
+ULONGLONG CTelephely::GetExtendedCoverPremium() const {
+    return static_cast<ULONGLONG>(TruncateToInt64(GetTotalSumInsured() * GetExtendedRate()));
 }
 
 // ---- Burglary and robbery ----
@@ -100,15 +100,15 @@ double CTelephely::GetBurglaryCashRate() const {
 }
 
 // The rate applies to the full movables sum, not to its first-risk share.
-UINT CTelephely::GetBurglaryMovablesPremium() const {
+ULONGLONG CTelephely::GetBurglaryMovablesPremium() const {
     return NoBurglaryCover ? 0 : Premium(GetBurglaryRate() * GetCoveredMovablesSum());
 }
 
-UINT CTelephely::GetBurglaryCashPremium() const {
+ULONGLONG CTelephely::GetBurglaryCashPremium() const {
     return NoBurglaryCover ? 0 : Premium(GetBurglaryCashRate() * GetCoveredCashSum());
 }
 
-UINT CTelephely::GetBurglaryPremium() const { return GetBurglaryMovablesPremium() + GetBurglaryCashPremium(); }
+ULONGLONG CTelephely::GetBurglaryPremium() const { return GetBurglaryMovablesPremium() + GetBurglaryCashPremium(); }
 
 BurglaryCoverFigures CTelephely::GetBurglaryCoverFigures() const {
     BurglaryCoverFigures f = GetBurglaryFactors();
@@ -120,7 +120,7 @@ BurglaryCoverFigures CTelephely::GetBurglaryCoverFigures() const {
     f.Movables = GetCoveredMovablesSum();
     f.Cash = GetCoveredCashSum();
     f.CoveredSum = double(f.Movables) + f.Cash;
-    f.ShareLimit = static_cast<UINT>(f.SharePercent * f.Movables / 100);
+    f.ShareLimit = static_cast<ULONGLONG>(f.SharePercent * f.Movables / 100);
     f.Limit = GetBurglaryFirstRiskSum();
     f.MovablesPremium = GetBurglaryMovablesPremium();
     f.CashPremium = GetBurglaryCashPremium();
@@ -132,7 +132,7 @@ BurglaryCoverFigures CTelephely::GetBurglaryCoverFigures() const {
 
 double CTelephely::GetElectricalTariffRate(int index) const {
     const auto row = static_cast<size_t>(index);
-    return CTavrin::GetEquipmentRate(EquipmentCategory[row], static_cast<unsigned>(EquipmentOwnRate[row]));
+    return CTavrin::GetEquipmentRate(EquipmentCategory[row], static_cast<ULONGLONG>(EquipmentOwnRate[row]));
 }
 
 double CTelephely::GetElectricalRowRate(int index) const {
@@ -145,7 +145,7 @@ EquipmentRowFigures CTelephely::GetElectricalRowFigures(int index) const {
     return {GetElectricalTariffRate(index), GetElectricalRowRate(index), GetElectricalRowPremium(index + 1)};
 }
 
-UINT CTelephely::GetElectricalRowPremium(int row) const {
+ULONGLONG CTelephely::GetElectricalRowPremium(int row) const {
     if (row < 1 || row > 4) return 0;
     return Premium(Real(EquipmentSum[static_cast<size_t>(row - 1)]) * GetElectricalRowRate(row - 1));
 }
@@ -153,12 +153,12 @@ UINT CTelephely::GetElectricalRowPremium(int row) const {
 // Every row's sum counts here, whatever its rate; the premium counts the rows that carry one.
 EquipmentCoverFigures CTelephely::GetElectricalCoverFigures() const {
     std::uint64_t sum = EquipmentTable.GetTotalSumInsured();
-    for (int amount : EquipmentSum) sum += static_cast<unsigned>(amount);
-    return {static_cast<UINT>(sum), GetElectricalPremium()};
+    for (int amount : EquipmentSum) sum += static_cast<ULONGLONG>(amount);
+    return {static_cast<ULONGLONG>(sum), GetElectricalPremium()};
 }
 
-UINT CTelephely::GetElectricalPremium() const {
-    UINT premium = EquipmentTable.GetPremiumForBuilding(0, EquipmentDeductible,
+ULONGLONG CTelephely::GetElectricalPremium() const {
+    ULONGLONG premium = EquipmentTable.GetPremiumForBuilding(0, EquipmentDeductible,
                                                         Multiplier[SiteMultiplierSlot::ElectricalEquipment]);
     for (int row = 1; row <= 4; ++row) premium += GetElectricalRowPremium(row);
     return premium;
@@ -176,20 +176,20 @@ double CTelephely::GetComputerBaseRate() const {
 
 // The laptop tariff, banded by the row's own sum.
 double CTelephely::GetComputerTransportRate(int index) const {
-    const unsigned sum = static_cast<unsigned>(ComputerSum[static_cast<size_t>(index)]);
+    const ULONGLONG sum = static_cast<ULONGLONG>(ComputerSum[static_cast<size_t>(index)]);
     return Round2Decimals(CTavrin::GetEquipmentDeductibleFactor(EquipmentDeductible) *
                           (CTavrin::GetComputerRateB(sum) * Multiplier[SiteMultiplierSlot::Computers]));
 }
 
-UINT CTelephely::GetComputerRowPremium(int row) const {
+ULONGLONG CTelephely::GetComputerRowPremium(int row) const {
     if (row < 1 || row > 3) return 0;
     return Premium(Real(ComputerSum[static_cast<size_t>(row - 1)]) * GetComputerBaseRate());
 }
 
 // The transport cover is charged wherever its flag is set; the site sheet offers it for laptops.
-UINT CTelephely::GetComputerPremium() const {
+ULONGLONG CTelephely::GetComputerPremium() const {
     const double baseRate = GetComputerBaseRate();
-    UINT premium = ComputerTable.GetPremiumForBuilding(0, EquipmentDeductible, Multiplier[SiteMultiplierSlot::Computers]);
+    ULONGLONG premium = ComputerTable.GetPremiumForBuilding(0, EquipmentDeductible, Multiplier[SiteMultiplierSlot::Computers]);
     for (int k = 0; k < 3; ++k) {
         const double sum = Real(ComputerSum[static_cast<size_t>(k)]);
         double value = sum * baseRate;
@@ -209,14 +209,14 @@ ComputerCoverFigures CTelephely::GetComputerCoverFigures() const {
     return f;
 }
 
-UINT CTelephely::GetComputerBasePremium() const {
-    UINT premium = ComputerTable.GetPremiumForBuilding(0, EquipmentDeductible, Multiplier[SiteMultiplierSlot::Computers]);
+ULONGLONG CTelephely::GetComputerBasePremium() const {
+    ULONGLONG premium = ComputerTable.GetPremiumForBuilding(0, EquipmentDeductible, Multiplier[SiteMultiplierSlot::Computers]);
     for (int row = 1; row <= 3; ++row) premium += GetComputerRowPremium(row);
     return premium;
 }
 
-UINT CTelephely::GetComputerExtraPremium() const {
-    UINT premium = 0;
+ULONGLONG CTelephely::GetComputerExtraPremium() const {
+    ULONGLONG premium = 0;
     for (int k = 0; k < 3; ++k)
         if (ComputerTransport[static_cast<size_t>(k)])
             premium += Premium(Real(ComputerSum[static_cast<size_t>(k)]) * GetComputerTransportRate(k));
@@ -225,21 +225,21 @@ UINT CTelephely::GetComputerExtraPremium() const {
 
 // ---- Itemised glass ----
 
-int CTelephely::GetGlassRowPremium(int index) const {
+std::int64_t CTelephely::GetGlassRowPremium(int index) const {
     const auto row = static_cast<size_t>(index);
-    return RoundToInt(Multiplier[SiteMultiplierSlot::ItemisedGlass] * GetGlassKindRate(GlassKind[row]) *
+    return RoundToInt64(Multiplier[SiteMultiplierSlot::ItemisedGlass] * GetGlassKindRate(GlassKind[row]) *
                       GlassArea[row] * GlassUnitPrice[row]);
 }
 
 GlassRowFigures CTelephely::GetGlassRowFigures(int index) const {
     const auto row = static_cast<size_t>(index);
     return {GetGlassKindRate(GlassKind[row]), LONGLONG{GlassArea[row]} * GlassUnitPrice[row],
-            static_cast<UINT>(GetGlassRowPremium(index))};
+            static_cast<ULONGLONG>(GetGlassRowPremium(index))};
 }
 
-UINT CTelephely::GetItemisedGlassPremium() const {
-    UINT premium = 0;
-    for (int row = 0; row < 4; ++row) premium += static_cast<UINT>(GetGlassRowPremium(row));
+ULONGLONG CTelephely::GetItemisedGlassPremium() const {
+    ULONGLONG premium = 0;
+    for (int row = 0; row < 4; ++row) premium += static_cast<ULONGLONG>(GetGlassRowPremium(row));
     return premium;
 }
 

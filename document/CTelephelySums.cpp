@@ -8,55 +8,55 @@ namespace {
 // A modified rate at or below this is no rate at all.
 constexpr double kNoRate = 0.0001;
 
-UINT Unsigned(int amount) { return static_cast<UINT>(amount); }
+ULONGLONG Unsigned(int amount) { return static_cast<ULONGLONG>(amount); }
 
 }  // namespace
 
-UINT CTelephely::GetBuildingSum() const {
+ULONGLONG CTelephely::GetBuildingSum() const {
     return Unsigned(CTavrin::ApplyValueProvision(BuildingOwn, BuildingForeign, BuildingProvision));
 }
 
-UINT CTelephely::GetMachinerySum() const {
+ULONGLONG CTelephely::GetMachinerySum() const {
     return Unsigned(CTavrin::ApplyValueProvision(MachineryOwn, MachineryForeign, MachineryProvision));
 }
 
-UINT CTelephely::GetTotalSumInsured() const {
+ULONGLONG CTelephely::GetTotalSumInsured() const {
     return GetBuildingSum() + GetMachinerySum() + GetStockSum() + GetCashSum() + GetAdditionalCostsSum();
 }
 
-UINT CTelephely::GetCoveredMovablesSum() const {
+ULONGLONG CTelephely::GetCoveredMovablesSum() const {
     return (BurglaryMachinery ? GetMachinerySum() : 0) + (BurglaryStock ? GetStockSum() : 0);
 }
 
-UINT CTelephely::GetCoveredCashSum() const { return BurglaryCash ? Unsigned(CashSum) : 0; }
+ULONGLONG CTelephely::GetCoveredCashSum() const { return BurglaryCash ? Unsigned(CashSum) : 0; }
 
-UINT CTelephely::GetBurglarySumInsured() const {
+ULONGLONG CTelephely::GetBurglarySumInsured() const {
     return NoBurglaryCover ? 0 : GetCoveredMovablesSum() + GetCoveredCashSum();
 }
 
-UINT CTelephely::GetBurglarySum() const { return GetBurglarySumInsured(); }
+ULONGLONG CTelephely::GetBurglarySum() const { return GetBurglarySumInsured(); }
 
-UINT CTelephely::GetBurglaryFirstRiskSum() const {
+ULONGLONG CTelephely::GetBurglaryFirstRiskSum() const {
     if (NoBurglaryCover) return 0;
     const double share = GetCoveredMovablesSum() * CTavrin::GetFirstRiskPercent(FirstRiskShare) / 100;
-    return GetCoveredCashSum() + static_cast<UINT>(share);
+    return GetCoveredCashSum() + static_cast<ULONGLONG>(share);
 }
 
-UINT CTelephely::GetElectricalSumInsured() const {
-    UINT sum = EquipmentTable.GetTotalSumInsured();
+ULONGLONG CTelephely::GetElectricalSumInsured() const {
+    ULONGLONG sum = EquipmentTable.GetTotalSumInsured();
     for (int i = 0; i < 4; ++i)
         if (GetElectricalRowRate(i) > kNoRate) sum += Unsigned(EquipmentSum[static_cast<size_t>(i)]);
     return sum;
 }
 
-UINT CTelephely::GetComputerSum() const {
-    UINT sum = ComputerTable.GetTotalSumInsured();
+ULONGLONG CTelephely::GetComputerSum() const {
+    ULONGLONG sum = ComputerTable.GetTotalSumInsured();
     for (int amount : ComputerSum) sum += Unsigned(amount);
     return sum;
 }
 
-UINT CTelephely::GetEquipmentAndComputerSum() const {
-    UINT sum = EquipmentTable.GetTotalSumInsured() + GetComputerSum();
+ULONGLONG CTelephely::GetEquipmentAndComputerSum() const {
+    ULONGLONG sum = EquipmentTable.GetTotalSumInsured() + GetComputerSum();
     for (int amount : EquipmentSum) sum += Unsigned(amount);
     return sum;
 }

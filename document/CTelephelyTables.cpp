@@ -60,7 +60,10 @@ void CTelephely::ExchangeModules(CArchive& ar) {
 }
 
 void CTelephely::ExchangeTables(CArchive& ar) {
-    if (record::Carries(ar, kTablesVersion)) record::ExchangeAll(ar, EquipmentTable, ComputerTable, BaseDataTable);
+    if (!record::Carries(ar, kTablesVersion)) return;
+    EquipmentTable.Serialize(ar, CTblEber::kTitle);
+    ComputerTable.Serialize(ar, CTblSzgep::kTitle);
+    BaseDataTable.Serialize(ar, CTblAlap::kTitle);
 }
 
 void CTelephely::MigrateHazardClassesAfterRead(int version) {

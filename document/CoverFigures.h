@@ -30,7 +30,7 @@ struct PropertyCoverFigures {
     double BasicRate = 0;         // class rate × product × multiplier, two decimals
     double ExtendedRate = 0;      // multiplier × extended factor × product, two decimals
     double Rate = 0;              // both rates, which the premium is charged at
-    UINT Premium = 0;             // on the site's whole sum insured at both rates
+    ULONGLONG Premium = 0;             // on the site's whole sum insured at both rates
 };
 
 // Burglary and robbery, with the cash.
@@ -43,37 +43,37 @@ struct BurglaryCoverFigures {
     double Rate = 0;              // of the movables, two decimals
     double CashRate = 0;
     double SharePercent = 0;      // 0 for "nincs"
-    UINT Machinery = 0;           // covered against burglary
-    UINT Stock = 0;
-    UINT Movables = 0;            // machinery and stock
-    UINT Cash = 0;
+    ULONGLONG Machinery = 0;           // covered against burglary
+    ULONGLONG Stock = 0;
+    ULONGLONG Movables = 0;            // machinery and stock
+    ULONGLONG Cash = 0;
     double CoveredSum = 0;        // the movables and the cash, without wrapping
-    UINT ShareLimit = 0;          // the share of the movables
-    UINT Limit = 0;               // cash and the share's limit; 0 without burglary cover
-    UINT MovablesPremium = 0;     // on the whole movables sum, not on the share; 0 without cover
-    UINT CashPremium = 0;
-    UINT Premium = 0;
+    ULONGLONG ShareLimit = 0;          // the share of the movables
+    ULONGLONG Limit = 0;               // cash and the share's limit; 0 without burglary cover
+    ULONGLONG MovablesPremium = 0;     // on the whole movables sum, not on the share; 0 without cover
+    ULONGLONG CashPremium = 0;
+    ULONGLONG Premium = 0;
 };
 
 // One of the four electrical-equipment rows.
 struct EquipmentRowFigures {
     double TariffRate = 0;        // of the row's category, or its own rate
     double Rate = 0;              // with the deductible and the multiplier, two decimals
-    UINT Premium = 0;
+    ULONGLONG Premium = 0;
 };
 
 // The electrical-equipment rows and table together.
 struct EquipmentCoverFigures {
-    UINT SumInsured = 0;          // the table's and every row's sums, whatever a row's rate
-    UINT Premium = 0;
+    ULONGLONG SumInsured = 0;          // the table's and every row's sums, whatever a row's rate
+    ULONGLONG Premium = 0;
 };
 
 // The computer rows and table, with the laptops' transport cover.
 struct ComputerCoverFigures {
     double TariffRate = 0;        // banded by the computer sums of every site
     double Rate = 0;              // with the deductible and the multiplier, two decimals
-    UINT SumInsured = 0;
-    UINT Premium = 0;
+    ULONGLONG SumInsured = 0;
+    ULONGLONG Premium = 0;
     bool Transport = false;       // a row carries the transport cover
 };
 
@@ -81,7 +81,7 @@ struct ComputerCoverFigures {
 struct GlassRowFigures {
     int Rate = 0;                 // of the glass kind
     LONGLONG SumInsured = 0;      // area × unit price
-    UINT Premium = 0;
+    ULONGLONG Premium = 0;
 };
 
 // ---- Offer-level covers ----
@@ -98,7 +98,7 @@ struct LiabilityFigures {
         double TariffRate = 0;
         double Modifier = 0;      // the limit, deductible and degression factors multiplied
         double Rate = 0;          // modifier × rate, two decimals
-        unsigned Premium = 0;
+        ULONGLONG Premium = 0;
     };
     OnTurnover General;
     OnTurnover Product;           // premium 0 when the cover is not taken
@@ -109,12 +109,12 @@ struct LiabilityFigures {
         double Modifier = 0;      // limit × deductible × headcount factors
         int TariffRate = 0;       // rounded
         int Rate = 0;             // forints per head
-        unsigned Premium = 0;
+        ULONGLONG Premium = 0;
     };
     PerHead Employer;
     int PupilTariffRate = 0;      // forints per pupil, rounded half up
-    unsigned PupilPremium = 0;
-    unsigned Total = 0;           // the four premiums, before the liability minimum
+    ULONGLONG PupilPremium = 0;
+    ULONGLONG Total = 0;           // the four premiums, before the liability minimum
 };
 
 // Business interruption, courier robbery and goods in transit.
@@ -125,5 +125,5 @@ struct OfferCoverFigures {
     double InterruptionRate = 0;             // with the period's factor, two decimals
     std::array<double, 3> TransitTariffRates{};  // the base, loading and theft rates; 0 when not taken
     double TransitRate = 0;                  // the rates taken, added
-    unsigned TransitSum = 0;                 // the three vehicles' values
+    ULONGLONG TransitSum = 0;                 // the three vehicles' values
 };

@@ -65,8 +65,8 @@ CString FormatAmountSpaced(double x) {
     return text;
 }
 
-CString FormatAmountCached(unsigned int amount) {
-    char digits[16];
+CString FormatAmountCached(ULONGLONG amount) {
+    char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, amount).ptr;
     return Grouped(std::string_view(digits, static_cast<size_t>(end - digits)));
 }

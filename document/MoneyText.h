@@ -13,8 +13,8 @@ CString FormatNumberGrouped(double x, int decimals);
 CString FormatAmount(double x, bool withCurrency);
 // Whole forints grouped with blanks: "1 234 567".
 CString FormatAmountSpaced(double x);
-// FormatAmount of an amount that is held unsigned, without " Ft".
-CString FormatAmountCached(unsigned int amount);
+// FormatAmount of an amount that is held unsigned, without " Ft"; every digit of a 64-bit amount.
+CString FormatAmountCached(ULONGLONG amount);
 // text := FormatAmount(x) without " Ft".
 void SetAmountText(CString& text, double x);
 

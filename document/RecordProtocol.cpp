@@ -25,7 +25,19 @@ StorableTextCheck::StorableTextCheck() : m_outer(s_active) { s_active = this; }
 StorableTextCheck::~StorableTextCheck() { s_active = m_outer; }
 
 void StorableTextCheck::EnterPart(const CString& part) {
-    if (s_active) s_active->m_currentPart = part;
+    if (s_active) s_active->m_enteredPart = s_active->m_currentPart = part;
+}
+
+void StorableTextCheck::EnterRow(const char* table, int row, int building) {
+    if (!s_active) return;
+    CString place = s_active->m_enteredPart;
+    if (building > 0) place.AppendFormat(", %d. épület", building);
+    place.AppendFormat(", „%s” táblázat, %d. sor", table, row);
+    s_active->m_currentPart = place;
+}
+
+void StorableTextCheck::LeaveRows() {
+    if (s_active) s_active->m_currentPart = s_active->m_enteredPart;
 }
 
 void StorableTextCheck::Note(const CString& text) {

@@ -78,6 +78,11 @@ public:
     // Names the part of the offer whose items are stored next, as the user knows it
     // ("3. részletező"); nothing happens while no check lives.
     static void EnterPart(const CString& part);
+    // Names a row of a table of the part entered last: "1. részletező, „Számítógépek” táblázat,
+    // 3. sor", with the building ("2. épület") when the row is one of a further building's.
+    static void EnterRow(const char* table, int row, int building = 0);
+    // Back to the part entered last, after its table's rows.
+    static void LeaveRows();
     // Notes the text when it cannot be stored and nothing was noted before.
     static void Note(const CString& text);
 
@@ -88,6 +93,7 @@ public:
 private:
     static StorableTextCheck* s_active;
     StorableTextCheck* m_outer;
+    CString m_enteredPart;
     CString m_currentPart;
     CString m_part;
     CString m_text;

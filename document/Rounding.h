@@ -6,11 +6,11 @@
 #include <cstdint>
 
 // x truncated toward zero to a signed 64-bit integer; values no 64-bit integer holds (and NaN) give
-// 0. A premium that the tariff truncates is the low 32 bits of this.
+// 0. A premium that the tariff truncates is this.
 std::int64_t TruncateToInt64(double x);
 // x + 0.5 truncated toward zero (2.5 gives 3, -0.7 gives 0, -2.6 gives -2).
 int RoundToInt(double x);
-// The same before its low 32 bits are taken.
+// The same in 64 bits: every premium is rounded with it, so that none wraps.
 std::int64_t RoundToInt64(double x);
 // floor(x + 0.5) (-0.7 gives -1).
 int RoundHalfUp(double x);

@@ -10,7 +10,7 @@ constexpr double kShareLimitMinimum = 2'000;       // eFt
 }  // namespace
 
 FirstRiskShareChoice CheckFirstRiskShare(const CTelephely& site) {
-    const unsigned movables = site.GetCoveredMovablesSum();
+    const ULONGLONG movables = site.GetCoveredMovablesSum();
     FirstRiskShareChoice choice{site.FirstRiskShare, movables >= kShareMovablesMinimum, false};
     if (!choice.ListEnabled) {
         choice.Share = 0;

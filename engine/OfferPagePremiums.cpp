@@ -12,8 +12,8 @@ namespace {
 
 bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
 
-unsigned EquipmentRowPremium(CTavrin& offer) {
-    const unsigned dataBackup = CountedDataBackupPremiums(offer, offer.GetComputerPremium());
+ULONGLONG EquipmentRowPremium(CTavrin& offer) {
+    const ULONGLONG dataBackup = CountedDataBackupPremiums(offer, offer.GetComputerPremium());
     return SaturatedPremium(std::uint64_t{CTavrin::ApplyElectricalMinimum(offer.GetEquipmentPremium())} + dataBackup);
 }
 
@@ -36,14 +36,14 @@ OfferSummaryFigures PriceSummary(CTavrin& offer) {
 
 }  // namespace
 
-unsigned GetCountedWineryPremium(CTavrin& offer) {
+ULONGLONG GetCountedWineryPremium(CTavrin& offer) {
     if (offer.WineryLimitNeedsApproval() && !offer.HasWineryApprovalTick()) return 0;
     return offer.SumSiteWineryPremiums();
 }
 
 // Without the counted winery premium every site's winery is priced at limit "---".
 OfferSummaryFigures GetOfferSummaryFigures(CTavrin& offer) {
-    const unsigned winery = GetCountedWineryPremium(offer);
+    const ULONGLONG winery = GetCountedWineryPremium(offer);
     if (winery == 0 && offer.SumSiteWineryPremiums() != 0) {
         const auto withLimit = [](const CTelephely& site) { return site.Winery.LimitIndex != 0; };
         return AskWithWineriesAtNoLimit(offer, withLimit, [&offer] { return PriceSummary(offer); });
@@ -53,7 +53,7 @@ OfferSummaryFigures GetOfferSummaryFigures(CTavrin& offer) {
     return figures;
 }
 
-unsigned GetProductPremiumIfTaken(CTavrin& offer) {
+ULONGLONG GetProductPremiumIfTaken(CTavrin& offer) {
     constexpr int kProductLiability = 2;
     OfferLevelValues taken{HeaderOf(offer), NoTurnoverOf(offer), BusinessPolicyDiscountOf(offer)};
     taken.Header.NoProductLiability = 0;

@@ -12,61 +12,61 @@
 #include "document/CoverFigures.h"
 
 struct OfferSummaryFigures {
-    unsigned Winery = 0;         // the winery premium the total holds
-    unsigned Total = 0;          // the annual premium before the discount
-    unsigned Discount = 0;
-    unsigned Discounted = 0;     // total less discount, not below 0
-    unsigned Surcharge = 0;      // for paying in instalments; 0 for a fixed term
-    unsigned TermReduction = 0;  // a fixed term: what the term's reduction takes off the discounted premium
-    unsigned Contract = 0;       // the annual premium to pay, or the fixed term's premium, with the minimums
-    unsigned Instalment = 0;
+    ULONGLONG Winery = 0;         // the winery premium the total holds
+    ULONGLONG Total = 0;          // the annual premium before the discount
+    ULONGLONG Discount = 0;
+    ULONGLONG Discounted = 0;     // total less discount, not below 0
+    ULONGLONG Surcharge = 0;      // for paying in instalments; 0 for a fixed term
+    ULONGLONG TermReduction = 0;  // a fixed term: what the term's reduction takes off the discounted premium
+    ULONGLONG Contract = 0;       // the annual premium to pay, or the fixed term's premium, with the minimums
+    ULONGLONG Instalment = 0;
     bool ContractRaised = false; // a minimum premium raised the contract premium
     // Electrical equipment and computers with their minimum, plus the data backup that counts
     // beside a computer premium: the summary's equipment row.
-    unsigned EquipmentRow = 0;
+    ULONGLONG EquipmentRow = 0;
 };
 
 // Every figure of the offer page's premium summary and of its offer-level covers, in one answer:
 // the premiums and sums, which row a minimum premium raised, the captions' choices and the totals.
 struct OfferPagePremiums {
     // Sites, Ft
-    unsigned Property = 0;      // before the basic minimum
-    unsigned Burglary = 0;
-    unsigned Equipment = 0;     // electrical equipment and computers, before the minimum
-    unsigned DataBackup = 0;    // counted only while the offer has a computer premium
-    unsigned Glass = 0;
-    unsigned Winery = 0;        // every winery premium of the sites
-    unsigned Solar = 0;
+    ULONGLONG Property = 0;      // before the basic minimum
+    ULONGLONG Burglary = 0;
+    ULONGLONG Equipment = 0;     // electrical equipment and computers, before the minimum
+    ULONGLONG DataBackup = 0;    // counted only while the offer has a computer premium
+    ULONGLONG Glass = 0;
+    ULONGLONG Winery = 0;        // every winery premium of the sites
+    ULONGLONG Solar = 0;
     // Offer-level covers, Ft
-    unsigned Courier = 0;
-    unsigned Interruption = 0;
-    unsigned SolarInterruption = 0;
-    unsigned Transit = 0;
-    unsigned General = 0;
-    unsigned Employer = 0;
-    unsigned Product = 0;        // 0 when the cover is not taken
-    unsigned ProductIfTaken = 0; // with the funeral floor, whether taken or not
-    unsigned Pupils = 0;
-    unsigned Liability = 0;      // the four added, before the liability minimum
+    ULONGLONG Courier = 0;
+    ULONGLONG Interruption = 0;
+    ULONGLONG SolarInterruption = 0;
+    ULONGLONG Transit = 0;
+    ULONGLONG General = 0;
+    ULONGLONG Employer = 0;
+    ULONGLONG Product = 0;        // 0 when the cover is not taken
+    ULONGLONG ProductIfTaken = 0; // with the funeral floor, whether taken or not
+    ULONGLONG Pupils = 0;
+    ULONGLONG Liability = 0;      // the four added, before the liability minimum
     // The rows with their minimums, and whether a minimum raised each (shown in red)
-    unsigned PropertyWithMinimum = 0;
-    unsigned EquipmentWithMinimum = 0;
-    unsigned LiabilityWithMinimum = 0;
+    ULONGLONG PropertyWithMinimum = 0;
+    ULONGLONG EquipmentWithMinimum = 0;
+    ULONGLONG LiabilityWithMinimum = 0;
     bool PropertyRaised = false;
     bool EquipmentRaised = false;  // the equipment minimum or a computer band's minimum
     bool LiabilityRaised = false;
     // The first-loss glass cover's premium (0 for itemised glass)
-    unsigned FirstLossGlass = 0;
+    ULONGLONG FirstLossGlass = 0;
     // Sums, eFt
-    unsigned PropertySum = 0;
-    unsigned BurglaryFirstRisk = 0;
-    unsigned EquipmentSum = 0;
+    ULONGLONG PropertySum = 0;
+    ULONGLONG BurglaryFirstRisk = 0;
+    ULONGLONG EquipmentSum = 0;
     LONGLONG GlassLimit = 0;
-    unsigned CourierSum = 0;
-    unsigned SolarSum = 0;
-    unsigned TransitSum = 0;
-    unsigned InterruptionLimit = 0;
-    unsigned SolarInterruptionAmount = 0;
+    ULONGLONG CourierSum = 0;
+    ULONGLONG SolarSum = 0;
+    ULONGLONG TransitSum = 0;
+    ULONGLONG InterruptionLimit = 0;
+    ULONGLONG SolarInterruptionAmount = 0;
     // Row captions and the winery row
     int ComputerCoverState = 0;
     bool BasicCoverOnly = false;
@@ -82,7 +82,7 @@ struct OfferPagePremiums {
 
 // The winery premium that the page's total holds: all of it, unless a high limit awaits an
 // approval that is not yet ticked.
-unsigned GetCountedWineryPremium(CTavrin& offer);
+ULONGLONG GetCountedWineryPremium(CTavrin& offer);
 
 OfferSummaryFigures GetOfferSummaryFigures(CTavrin& offer);
 
@@ -92,4 +92,4 @@ OfferPagePremiums GetOfferPagePremiums(CTavrin& offer);
 
 // The product/service liability premium as it would be if the cover were taken (the funeral
 // activity's floor included): the clause text and the KVX clauses follow it.
-unsigned GetProductPremiumIfTaken(CTavrin& offer);
+ULONGLONG GetProductPremiumIfTaken(CTavrin& offer);

@@ -18,7 +18,7 @@ bool IsClassListedActivity(const CTelephely& site, int kind) {
 }
 
 std::int64_t SiteSumInsured(const CTelephely& site) {
-    return std::int64_t{site.GetTotalSumInsured()} + site.GetElectricalSumInsured() + site.GetComputerSum();
+    return static_cast<std::int64_t>(site.GetTotalSumInsured()) + site.GetElectricalSumInsured() + site.GetComputerSum();
 }
 
 std::int64_t ElectricalSums(const CTavrin& offer) {
@@ -41,12 +41,12 @@ std::int64_t MovablesSum(const CTavrin& offer) {
     }));
 }
 
-unsigned SiteWineryPremium(const CTelephely& site) {
+ULONGLONG SiteWineryPremium(const CTelephely& site) {
     CBoraszat winery = site.Winery;
     return winery.GetPremium();
 }
 
-unsigned SiteSolarPremium(const CTelephely& site) {
+ULONGLONG SiteSolarPremium(const CTelephely& site) {
     CNaperomu solar = site.Solar;
     return solar.GetAnnualPremium();
 }

@@ -40,5 +40,5 @@ std::int64_t MovablesSum(const CTavrin& offer);
 
 // The premiums of the modules with an automatic minimum, worked out on a copy: pricing moves the
 // factor of the record it prices, and a query leaves the offer as it is.
-unsigned SiteWineryPremium(const CTelephely& site);
-unsigned SiteSolarPremium(const CTelephely& site);
+ULONGLONG SiteWineryPremium(const CTelephely& site);
+ULONGLONG SiteSolarPremium(const CTelephely& site);

@@ -16,9 +16,10 @@ namespace {
 // Total less discount plus surcharge, as the engine works it before its minimums; a discount above
 // the total gives 0.
 std::int64_t PayableBeforeMinimum(CTavrin& offer) {
-    const unsigned total = offer.GetTotalAnnualPremium();
+    const ULONGLONG total = offer.GetTotalAnnualPremium();
     const std::int64_t payable =
-        std::int64_t{total} - offer.CalcDiscountAmount(total) + offer.CalcSurchargeForAmount(total);
+        static_cast<std::int64_t>(total - offer.CalcDiscountAmount(total)) +
+        static_cast<std::int64_t>(offer.CalcSurchargeForAmount(total));
     return std::max<std::int64_t>(0, payable);
 }
 
@@ -56,7 +57,7 @@ bool WineryAwaitsApproval(const CTelephely& site) {
     return CBoraszat::IsWineryActivity(site.ActivityIndex) && !WineryLimitIsPriced(site.Winery.LimitIndex);
 }
 
-bool IsSolarPremiumMasked(unsigned solarPremium) {
+bool IsSolarPremiumMasked(ULONGLONG solarPremium) {
     return solarPremium != 0 && g_UserMode != UserMode::HeadOffice;
 }
 

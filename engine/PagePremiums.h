@@ -37,10 +37,10 @@ std::invoke_result_t<Answer&> AskWithWineriesAtNoLimit(CTavrin& offer, Unpriced 
 // What the printed offer shows as the premium of the contract.
 struct ContractPremium {
     // The discounted annual premium, or for a fixed term the fixed-term premium.
-    unsigned Premium = 0;
+    ULONGLONG Premium = 0;
     // The same figure before the offer's minimum premiums (the total, less the discount, plus the
     // surcharge, and for a fixed term reduced).
-    unsigned BeforeMinimum = 0;
+    ULONGLONG BeforeMinimum = 0;
     // Nothing but electrical equipment, computers and pupils' liability: the smaller minimum.
     bool EquipmentOnly = false;
 
@@ -72,7 +72,7 @@ bool WineryLimitIsPriced(int limitIndex);
 bool WineryAwaitsApproval(const CTelephely& site);
 
 // A user below head office sees no amount that contains a solar-plant premium.
-bool IsSolarPremiumMasked(unsigned solarPremium);
+bool IsSolarPremiumMasked(ULONGLONG solarPremium);
 
 // The text and colour of the main window's premium label: "Díj:" and the premium, red when a
 // minimum raised it; "Díj:****" while the offer's solar premiums are masked.

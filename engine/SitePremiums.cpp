@@ -8,23 +8,23 @@
 
 namespace {
 
-unsigned Add(std::initializer_list<unsigned> premiums) {
+ULONGLONG Add(std::initializer_list<ULONGLONG> premiums) {
     std::uint64_t total = 0;
-    for (unsigned premium : premiums) total += premium;
+    for (ULONGLONG premium : premiums) total += premium;
     return SaturatedPremium(total);
 }
 
 }  // namespace
 
-unsigned CountedDataBackupPremium(const CTelephely& site) {
-    return site.GetComputerPremium() != 0 ? static_cast<unsigned>(site.DataRecovery.GetTotalPremium()) : 0u;
+ULONGLONG CountedDataBackupPremium(const CTelephely& site) {
+    return site.GetComputerPremium() != 0 ? static_cast<ULONGLONG>(site.DataRecovery.GetTotalPremium()) : 0u;
 }
 
-unsigned CountedDataBackupPremiums(const CTavrin& offer, unsigned offerComputerPremium, int exceptSite) {
+ULONGLONG CountedDataBackupPremiums(const CTavrin& offer, ULONGLONG offerComputerPremium, int exceptSite) {
     return offerComputerPremium != 0 ? offer.SumSiteDataBackupPremiumsExcept(exceptSite) : 0u;
 }
 
-unsigned SiteWineryPremium(CTelephely& site) {
+ULONGLONG SiteWineryPremium(CTelephely& site) {
     return CBoraszat::IsWineryActivity(site.ActivityIndex) ? site.Winery.GetPremium() : 0u;
 }
 

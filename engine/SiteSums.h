@@ -8,13 +8,9 @@
 #include "document/CTavrin.h"
 #include "engine/PageValues.h"
 
-// A premium total held in 64 bits, saturated into the range of a premium.
-inline unsigned SaturatedPremium(std::int64_t total) {
-    return static_cast<unsigned>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<unsigned>::max()));
-}
-inline unsigned SaturatedPremium(std::uint64_t total) {
-    return static_cast<unsigned>(std::min<std::uint64_t>(total, std::numeric_limits<unsigned>::max()));
-}
+// A premium total held in 64 bits; a negative one counts as 0.
+inline ULONGLONG SaturatedPremium(std::int64_t total) { return total < 0 ? 0 : static_cast<ULONGLONG>(total); }
+inline ULONGLONG SaturatedPremium(std::uint64_t total) { return total; }
 
 // value(site) added in 64 bits over the sites in use, leaving out site number except (1-based; 0
 // leaves out none).
@@ -32,13 +28,13 @@ std::uint64_t SumSites(Offer& offer, Result (CTelephely::*getter)() const, int e
     return SumSites(offer, [getter](const CTelephely& site) { return (site.*getter)(); }, except);
 }
 
-// Sums insured (eFt) add up in 32 bits, as stored offers were summed.
-inline UINT SumSiteAmounts(const CTavrin& offer, UINT (CTelephely::*sum)() const, int except = 0) {
-    return static_cast<UINT>(SumSites(offer, sum, except));
+// Sums insured (eFt) add up in 64 bits: the sites' largest sums go beyond 32.
+inline ULONGLONG SumSiteAmounts(const CTavrin& offer, ULONGLONG (CTelephely::*sum)() const, int except = 0) {
+    return SumSites(offer, sum, except);
 }
 
 // Premiums add up without wrapping.
-inline unsigned SumSitePremiums(const CTavrin& offer, UINT (CTelephely::*premium)() const, int except = 0) {
+inline ULONGLONG SumSitePremiums(const CTavrin& offer, ULONGLONG (CTelephely::*premium)() const, int except = 0) {
     return SaturatedPremium(SumSites(offer, premium, except));
 }
 
@@ -55,9 +51,9 @@ public:
     // The scope of the answer now pricing offer, or null.
     static const BandingSumsScope* Of(const CTavrin& offer);
 
-    const UINT PropertySums;
-    const UINT BurglarySums;
-    const UINT ComputerSums;
+    const ULONGLONG PropertySums;
+    const ULONGLONG BurglarySums;
+    const ULONGLONG ComputerSums;
 
 private:
     const CTavrin& m_offer;

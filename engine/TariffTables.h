@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+
+#include "platform/core/AfxTypes.h"
 #include <cstdint>
 #include <limits>
 
@@ -273,13 +275,13 @@ constexpr double StepFactor(const std::array<StepBracket, N>& brackets, std::uin
 }
 
 // Band 0..6 of a computer sum in eFt; the product with 1000 is taken in 64 bits.
-constexpr std::size_t ComputerBand(unsigned sumEft) {
+constexpr std::size_t ComputerBand(ULONGLONG sumEft) {
     const std::uint64_t forints = static_cast<std::uint64_t>(sumEft) * 1000u;
     std::size_t band = 0;
     while (band < g_ComputerBandLimitTable.size() && forints > g_ComputerBandLimitTable[band])
         ++band;
     return band;
 }
-constexpr bool IsFreeComputerSum(unsigned sumEft) {
+constexpr bool IsFreeComputerSum(ULONGLONG sumEft) {
     return static_cast<std::uint64_t>(sumEft) * 1000u <= kComputerFreeSumFt;
 }

@@ -241,7 +241,7 @@ int CTavrin::IsProductLiabilityBlockedFor0000(int* activity) const {
 
 int CTavrin::HasLarge0000Site() const {
     return std::ranges::any_of(SitesOf(*this), [](const CTelephely& site) {
-        return SiteHasActivity(site, kOffice) && std::int64_t{site.GetBuildingSum()} >= kLargeOfficeBuildingSum;
+        return SiteHasActivity(site, kOffice) && static_cast<std::int64_t>(site.GetBuildingSum()) >= kLargeOfficeBuildingSum;
     });
 }
 

@@ -148,7 +148,7 @@ int CTavrin::IsUnlistedEquipmentOverAuthority(UserMode level) const {
 }
 
 // limit × 1000 > premium, without the product: for whole numbers that is limit > premium / 1000.
-bool IsVandalismLimitAbovePremium(std::int64_t limitEft, unsigned annualPremium) {
+bool IsVandalismLimitAbovePremium(std::int64_t limitEft, ULONGLONG annualPremium) {
     return limitEft > static_cast<std::int64_t>(annualPremium / 1000);
 }
 

@@ -16,13 +16,13 @@ namespace {
 
 constexpr double kGeneralAreaRate = 30;   // Ft per m² when no turnover can be stated
 constexpr double kProductAreaRate = 60;
-constexpr unsigned kFuneralProductMinimum = 10'000;
+constexpr ULONGLONG kFuneralProductMinimum = 10'000;
 
 // Pupils' rates of the lowest class by the number of pupils, and that class's minimum premiums.
 struct PupilBracket {
     int UpTo;
     int Rate;
-    unsigned Minimum;
+    ULONGLONG Minimum;
 };
 constexpr int kLowestPupilClass = 1;
 constexpr std::array<PupilBracket, 5> kLowestClassPupilBrackets{{
@@ -49,7 +49,7 @@ struct LiabilityBasis {
           Header(HeaderOf(offer)),
           Class(offer.GetMaxLiabilityClass()),
           AreaMode(NoTurnoverOf(offer)),
-          Turnover(static_cast<unsigned>(HeaderOf(offer).Turnover)),
+          Turnover(static_cast<ULONGLONG>(HeaderOf(offer).Turnover)),
           Degression(CTavrin::GetTurnoverDegression(Turnover, AreaMode)),
           Deductible(CTavrin::GetLiabilityDeductibleFactor(HeaderOf(offer).LiabilityDeductibleChoice)),
           Funeral(HasFuneralActivity(offer)) {}
@@ -58,7 +58,7 @@ struct LiabilityBasis {
     const CAjanlat& Header;
     int Class;
     int AreaMode;
-    unsigned Turnover;  // or the floor area in m² in area mode
+    ULONGLONG Turnover;  // or the floor area in m² in area mode
     double Degression;
     double Deductible;
     bool Funeral;  // a site has activity 9303
@@ -78,8 +78,8 @@ double GeneralRate(const LiabilityBasis& b) {
     return Round2Decimals(GeneralModifier(b) * b.Offer.GetGeneralLiabilityRate(b.Class, b.AreaMode));
 }
 
-unsigned GeneralLiabilityPremium(const LiabilityBasis& b) {
-    return static_cast<unsigned>(RoundToInt(GeneralRate(b) * b.Turnover));
+ULONGLONG GeneralLiabilityPremium(const LiabilityBasis& b) {
+    return static_cast<ULONGLONG>(RoundToInt64(GeneralRate(b) * b.Turnover));
 }
 
 double EmployerModifier(const LiabilityBasis& b) {
@@ -93,7 +93,7 @@ int EmployerRatePerHead(const LiabilityBasis& b) {
                       b.Header.EmployerLiabilityMultiplier);
 }
 
-unsigned EmployerLiabilityPremium(const LiabilityBasis& b) {
+ULONGLONG EmployerLiabilityPremium(const LiabilityBasis& b) {
     return SaturatedPremium(static_cast<std::int64_t>(EmployerRatePerHead(b)) * b.Header.EmployeeCount);
 }
 
@@ -105,21 +105,21 @@ double ProductLiabilityRate(const LiabilityBasis& b) {
     return Round2Decimals(ProductModifier(b) * ProductRate(b.Header, b.Class, b.AreaMode, b.Funeral));
 }
 
-unsigned ProductLiabilityPremium(const LiabilityBasis& b) {
+ULONGLONG ProductLiabilityPremium(const LiabilityBasis& b) {
     if (b.Header.NoProductLiability) return 0;
-    const auto premium = static_cast<unsigned>(RoundToInt(ProductLiabilityRate(b) * b.Turnover));
+    const auto premium = static_cast<ULONGLONG>(RoundToInt64(ProductLiabilityRate(b) * b.Turnover));
     if (b.Funeral && premium < kFuneralProductMinimum && b.Turnover > 0) return kFuneralProductMinimum;
     return premium;
 }
 
-unsigned PupilLiabilityPremium(const CTavrin& offer, int pupils, int liabilityClass) {
-    const unsigned premium =
+ULONGLONG PupilLiabilityPremium(const CTavrin& offer, int pupils, int liabilityClass) {
+    const ULONGLONG premium =
         SaturatedPremium(static_cast<std::int64_t>(offer.GetPupilRate(pupils, liabilityClass)) * pupils);
     if (liabilityClass != kLowestPupilClass || premium == 0) return premium;
     return std::max(premium, LowestClassBracket(pupils).Minimum);
 }
 
-unsigned LiabilityPremiumOfKind(int kind, const LiabilityBasis& b) {
+ULONGLONG LiabilityPremiumOfKind(int kind, const LiabilityBasis& b) {
     switch (kind) {
         case General: return GeneralLiabilityPremium(b);
         case Employer: return EmployerLiabilityPremium(b);
@@ -153,11 +153,11 @@ int CTavrin::GetPupilRate(int pupils, int liabilityClass) const {
     return RoundHalfUp(base * HeaderOf(*this).PupilLiabilityMultiplier);
 }
 
-unsigned CTavrin::GetPupilLiabilityPremium(int pupils) const {
+ULONGLONG CTavrin::GetPupilLiabilityPremium(int pupils) const {
     return PupilLiabilityPremium(*this, pupils, GetMaxLiabilityClass());
 }
 
-unsigned CTavrin::GetLiabilityPremium(int kind) const { return LiabilityPremiumOfKind(kind, LiabilityBasis(*this)); }
+ULONGLONG CTavrin::GetLiabilityPremium(int kind) const { return LiabilityPremiumOfKind(kind, LiabilityBasis(*this)); }
 
 LiabilityFigures CTavrin::GetLiabilityFigures() const {
     const LiabilityBasis b(*this);
@@ -184,7 +184,7 @@ LiabilityFigures CTavrin::GetLiabilityFigures() const {
     return f;
 }
 
-unsigned CTavrin::GetLiabilityPremiumTotal() const {
+ULONGLONG CTavrin::GetLiabilityPremiumTotal() const {
     const LiabilityBasis basis(*this);
     std::uint64_t total = 0;
     for (int kind : {General, Employer, Product, Pupils}) total += LiabilityPremiumOfKind(kind, basis);
@@ -193,6 +193,6 @@ unsigned CTavrin::GetLiabilityPremiumTotal() const {
 
 // The product premium is 0 when the cover is not taken, and the whole liability premium is 0 only
 // when every kind is.
-unsigned CTavrin::GetEffectiveProductPremium() const { return GetLiabilityPremium(Product); }
+ULONGLONG CTavrin::GetEffectiveProductPremium() const { return GetLiabilityPremium(Product); }
 
 BOOL CTavrin::HasProductLiabilityPremium() const { return GetLiabilityPremium(Product) != 0; }

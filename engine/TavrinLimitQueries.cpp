@@ -29,7 +29,7 @@ constexpr int kLargeInterruptionBasis = 100'000;
 // The quantity discount the offer's premium allows: each row gives the first discount index that
 // a total annual premium below the bound does not allow.
 struct QuantityDiscountBound {
-    unsigned PremiumBelow;
+    ULONGLONG PremiumBelow;
     int FirstDisallowedIndex;
 };
 constexpr std::array<QuantityDiscountBound, 3> kQuantityDiscountBounds{{{100'000, 3}, {500'000, 4}, {1'000'000, 5}}};
@@ -45,7 +45,7 @@ int CTavrin::IsTransitSumOverLimit() const {
 }
 
 int CTavrin::IsInterruptionLimitOverLimit() const {
-    return std::int64_t{GetInterruptionLimit(HeaderOf(*this).InterruptionBasis, HeaderOf(*this).InterruptionPeriodChoice)} >
+    return static_cast<std::int64_t>(GetInterruptionLimit(HeaderOf(*this).InterruptionBasis, HeaderOf(*this).InterruptionPeriodChoice)) >
            kInterruptionLimit;
 }
 
@@ -59,7 +59,7 @@ int CTavrin::IsLargeRisk() const {
 
 int CTavrin::TariffDiscountExceedsCap() const {
     // Every component of the tariff discount but the agent's (component 4), with its stored choice.
-    const std::array<std::pair<unsigned, int>, 9> components{{{0, HeaderOf(*this).TermDiscount},
+    const std::array<std::pair<ULONGLONG, int>, 9> components{{{0, HeaderOf(*this).TermDiscount},
                                                               {1, HeaderOf(*this).StartUpDiscount},
                                                               {2, HeaderOf(*this).QuantityDiscountChoice},
                                                               {3, HeaderOf(*this).LoyaltyDiscountChoice},
@@ -76,7 +76,7 @@ int CTavrin::TariffDiscountExceedsCap() const {
 // The offer page does not check its discount inputs against the cap; the approval rule does.
 int CTavrin::DiscountInputsExceedCap() const { return 0; }
 
-bool AllowsQuantityDiscount(unsigned annualPremium) { return annualPremium >= kQuantityDiscountBounds[0].PremiumBelow; }
+bool AllowsQuantityDiscount(ULONGLONG annualPremium) { return annualPremium >= kQuantityDiscountBounds[0].PremiumBelow; }
 
 int CTavrin::IsQuantityDiscountNotAllowed() {
     return HeaderOf(*this).QuantityDiscountChoice >= kFirstQuantityDiscountNeedingPremium &&
@@ -84,7 +84,7 @@ int CTavrin::IsQuantityDiscountNotAllowed() {
 }
 
 int CTavrin::GetDisallowedQuantityDiscount() {
-    const unsigned premium = GetTotalAnnualPremium();
+    const ULONGLONG premium = GetTotalAnnualPremium();
     int disallowed = 0;
     for (const QuantityDiscountBound& bound : kQuantityDiscountBounds)
         if (premium < bound.PremiumBelow && HeaderOf(*this).QuantityDiscountChoice >= bound.FirstDisallowedIndex)
@@ -92,8 +92,8 @@ int CTavrin::GetDisallowedQuantityDiscount() {
     return disallowed;
 }
 
-unsigned CTavrin::GetInstalmentBelowMinimum() {
-    const unsigned instalment = HeaderOf(*this).TermKind == 1 ? GetFixedTermPremium() : GetInstalmentAmount();
+ULONGLONG CTavrin::GetInstalmentBelowMinimum() {
+    const ULONGLONG instalment = HeaderOf(*this).TermKind == 1 ? GetFixedTermPremium() : GetInstalmentAmount();
     return instalment < kInstalmentMinimum ? instalment : 0;
 }
 
@@ -106,7 +106,7 @@ int CTavrin::IsComputerMinimumPremiumApplied() const {
         bases += site.GetComputerBasePremium();
         sums += site.GetComputerSum();
     }
-    const std::int64_t withMinimums = std::int64_t{ApplyComputerMinimumB(extras, flaggedSums)} +
+    const std::int64_t withMinimums = static_cast<std::int64_t>(ApplyComputerMinimumB(extras, flaggedSums)) +
                                       ApplyComputerMinimum(bases, sums);
     return premiums != withMinimums;
 }

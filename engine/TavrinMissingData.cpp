@@ -271,7 +271,7 @@ private:
     // The rows of the site page that carry a premium: pieces, year and name of each.
     template <std::size_t N>
     void CollectPageRows(const std::array<CString, N>& pieces, const std::array<CString, N>& years,
-                         const std::array<CString, N>& names, UINT (CTelephely::*premium)(int) const,
+                         const std::array<CString, N>& names, ULONGLONG (CTelephely::*premium)(int) const,
                          const RowTexts& texts) {
         for (std::size_t row = 0; row < N; ++row) {
             if ((m_site.*premium)(int(row) + 1) == 0) continue;

@@ -14,7 +14,7 @@ namespace {
 
 enum TransitRatePart { TransitBase = 0, TransitLoading = 1, TransitTheft = 2 };
 
-unsigned Amount(int stored) { return static_cast<unsigned>(stored); }
+ULONGLONG Amount(int stored) { return static_cast<ULONGLONG>(stored); }
 
 double InterruptionRate(const CTavrin& offer, int fireClass) {
     return Round2Decimals(CTavrin::GetInterruptionRatioFactor(HeaderOf(offer).InterruptionPeriodChoice) *
@@ -31,37 +31,37 @@ std::array<double, 3> TransitRatesTaken(const CTavrin& offer) {
 }  // namespace
 
 // The full amount is priced; the period gives the factor (and the limit shown).
-unsigned CTavrin::GetInterruptionPremium() const {
-    return static_cast<unsigned>(RoundToInt(InterruptionRate(*this, GetMaxFireClass()) * Amount(HeaderOf(*this).InterruptionBasis)));
+ULONGLONG CTavrin::GetInterruptionPremium() const {
+    return static_cast<ULONGLONG>(RoundToInt64(InterruptionRate(*this, GetMaxFireClass()) * Amount(HeaderOf(*this).InterruptionBasis)));
 }
 
-unsigned CTavrin::GetCourierRobberyPremium() const { return CalcCourierRobberyPremium(Amount(HeaderOf(*this).CourierRobberySum)); }
+ULONGLONG CTavrin::GetCourierRobberyPremium() const { return CalcCourierRobberyPremium(Amount(HeaderOf(*this).CourierRobberySum)); }
 
 // Truncated, not rounded.
-unsigned CTavrin::CalcCourierRobberyPremium(unsigned sum) const {
-    return static_cast<unsigned>(TruncateToInt64(GetCourierRobberyRate() * sum));
+ULONGLONG CTavrin::CalcCourierRobberyPremium(ULONGLONG sum) const {
+    return static_cast<ULONGLONG>(TruncateToInt64(GetCourierRobberyRate() * sum));
 }
 
-unsigned CTavrin::GetTransitPremium() const {
+ULONGLONG CTavrin::GetTransitPremium() const {
     const std::array<double, 3> rates = TransitRatesTaken(*this);
     const double rate = rates[TransitBase] + rates[TransitLoading] + rates[TransitTheft];
     const double carried = static_cast<double>(Amount(HeaderOf(*this).TransitValue1)) + Amount(HeaderOf(*this).TransitValue2) +
                            Amount(HeaderOf(*this).TransitValue3);
-    return static_cast<unsigned>(RoundToInt(carried * rate));
+    return static_cast<ULONGLONG>(RoundToInt64(carried * rate));
 }
 
-unsigned CTavrin::GetGlassPremium(int firstLoss, int limitIndex) const {
+ULONGLONG CTavrin::GetGlassPremium(int firstLoss, int limitIndex) const {
     return GetGlassPremiumExcept(firstLoss, limitIndex, 0);
 }
 
 // The first-loss premium does not depend on the sites.
-unsigned CTavrin::GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const {
+ULONGLONG CTavrin::GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const {
     if (!firstLoss) return SumSitePremiums(*this, &CTelephely::GetItemisedGlassPremium, site);
     if (!CAjanlat::IsValidGlassLimitIndex(limitIndex)) return 0;
-    return static_cast<unsigned>(RoundHalfUp(TableAt(g_GlassFirstLossPremiumTable, limitIndex) * HeaderOf(*this).GlassMultiplier));
+    return static_cast<ULONGLONG>(RoundHalfUp(TableAt(g_GlassFirstLossPremiumTable, limitIndex) * HeaderOf(*this).GlassMultiplier));
 }
 
-unsigned CTavrin::GetSolarInterruptionPremium() const { return HeaderOf(*this).SolarInterruption.GetPremium(); }
+ULONGLONG CTavrin::GetSolarInterruptionPremium() const { return HeaderOf(*this).SolarInterruption.GetPremium(); }
 
 OfferCoverFigures CTavrin::GetOfferCoverFigures() const {
     const CAjanlat& h = HeaderOf(*this);

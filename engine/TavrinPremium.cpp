@@ -4,8 +4,8 @@
 //
 // This runs on every keystroke. Each answer prices the offer once: a total that an answer needs
 // several times is computed once in it, and nothing is kept from one answer to the next. The
-// arithmetic never wraps: lines add up in 64 bits and saturate at the largest premium, and total
-// less discount plus surcharge is a signed 64-bit amount that does not fall below 0.
+// arithmetic never wraps: lines add up in 64 bits, and total less discount plus surcharge is a
+// signed 64-bit amount that does not fall below 0.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -22,37 +22,37 @@ namespace {
 
 constexpr std::int64_t kOfferMinimum = 20'000;
 constexpr std::int64_t kEquipmentOfferMinimum = 10'000;  // only equipment and pupils' liability
-constexpr unsigned kFuneralMinimum = 30'000;
-constexpr unsigned kFuneralMinimumLargeTurnover = 40'000;
+constexpr ULONGLONG kFuneralMinimum = 30'000;
+constexpr ULONGLONG kFuneralMinimumLargeTurnover = 40'000;
 constexpr int kFuneralLargeTurnover = 10'000;  // eFt
 constexpr std::array<int, 4> kInstalmentsPerYear{12, 4, 2, 1};
 
-unsigned Add(unsigned a, unsigned b) { return SaturatedPremium(static_cast<std::uint64_t>(a) + b); }
+ULONGLONG Add(ULONGLONG a, ULONGLONG b) { return SaturatedPremium(static_cast<std::uint64_t>(a) + b); }
 
 // The site being edited and its current values; site 0 stands for none.
 struct EditedSite {
     int Site = 0;
-    unsigned Property = 0;
-    unsigned Burglary = 0;
-    unsigned Electrical = 0;
-    unsigned ComputerBase = 0;
-    unsigned ItemisedGlass = 0;
-    unsigned ComputerSum = 0;
-    unsigned DataBackup = 0;
-    unsigned LaptopExtra = 0;
-    unsigned Winery = 0;
-    unsigned LaptopSum = 0;
-    unsigned Solar = 0;
+    ULONGLONG Property = 0;
+    ULONGLONG Burglary = 0;
+    ULONGLONG Electrical = 0;
+    ULONGLONG ComputerBase = 0;
+    ULONGLONG ItemisedGlass = 0;
+    ULONGLONG ComputerSum = 0;
+    ULONGLONG DataBackup = 0;
+    ULONGLONG LaptopExtra = 0;
+    ULONGLONG Winery = 0;
+    ULONGLONG LaptopSum = 0;
+    ULONGLONG Solar = 0;
 };
 
 // The twelve lines of the total annual premium, each a whole premium.
 struct PremiumLines {
-    std::array<unsigned, 12> Lines{};
+    std::array<ULONGLONG, 12> Lines{};
 
-    unsigned Equipment() const { return Lines[2]; }
-    unsigned Total() const {
+    ULONGLONG Equipment() const { return Lines[2]; }
+    ULONGLONG Total() const {
         std::uint64_t total = 0;
-        for (unsigned line : Lines) total += line;
+        for (ULONGLONG line : Lines) total += line;
         return SaturatedPremium(total);
     }
 };
@@ -61,9 +61,9 @@ PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
     const BandingSumsScope bandingSums(offer);
     const CEquipmentTable::RowValidityScope tableRows;
     const CAjanlat& header = HeaderOf(offer);
-    const unsigned computers =
+    const ULONGLONG computers =
         offer.CalcComputerPremiumExcept(e.ComputerBase, e.LaptopExtra, e.ComputerSum, e.LaptopSum, e.Site);
-    const unsigned electrical = Add(SumSitePremiums(offer, &CTelephely::GetElectricalPremium, e.Site), e.Electrical);
+    const ULONGLONG electrical = Add(SumSitePremiums(offer, &CTelephely::GetElectricalPremium, e.Site), e.Electrical);
     PremiumLines lines;
     lines.Lines = {
         CTavrin::ApplyBasicMinimum(Add(offer.SumSitePropertyPremiumsExcept(e.Site), e.Property)),
@@ -85,7 +85,7 @@ PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
 
 // Nothing but equipment and pupils' liability: the smaller offer minimum applies.
 bool HoldsOnlyEquipmentAndPupils(const CTavrin& offer, const PremiumLines& lines) {
-    const unsigned pupils = CTavrin::ApplyLiabilityMinimum(offer.GetPupilLiabilityPremium(HeaderOf(offer).PupilCount),
+    const ULONGLONG pupils = CTavrin::ApplyLiabilityMinimum(offer.GetPupilLiabilityPremium(HeaderOf(offer).PupilCount),
                                                            HeaderOf(offer).GeneralLiabilityLimitChoice);
     return Add(lines.Equipment(), pupils) == lines.Total();
 }
@@ -119,7 +119,7 @@ double FixedTermFactor(int fixedTerm, int reductionIndex) {
 std::int64_t OfferMinimum(bool onlyEquipment) { return onlyEquipment ? kEquipmentOfferMinimum : kOfferMinimum; }
 
 // The annual premium to pay; the minimum applies last, and only to a premium that is not 0.
-unsigned DiscountedPremium(const CTavrin& offer, const PremiumLines& lines, bool onlyEquipment) {
+ULONGLONG DiscountedPremium(const CTavrin& offer, const PremiumLines& lines, bool onlyEquipment) {
     const std::int64_t payable = PayableBeforeMinimum(lines.Total(), offer.GetTariffDiscountPercent(), SurchargeRate(offer));
     if (payable == 0) return 0;
     if (!onlyEquipment && HasFuneralActivity(offer))
@@ -127,7 +127,7 @@ unsigned DiscountedPremium(const CTavrin& offer, const PremiumLines& lines, bool
     return SaturatedPremium(RaisedTo(payable, OfferMinimum(onlyEquipment)));
 }
 
-std::int64_t FixedTermAmount(int fixedTerm, int reductionIndex, unsigned amount) {
+std::int64_t FixedTermAmount(int fixedTerm, int reductionIndex, ULONGLONG amount) {
     return RoundToInt64(amount * FixedTermFactor(fixedTerm, reductionIndex));
 }
 
@@ -139,12 +139,12 @@ int InstalmentsPerYear(int fixedTerm, int frequency) {
 
 // ---- Total annual premium ----
 
-unsigned CTavrin::GetTotalAnnualPremium() { return PriceLines(*this, {}).Total(); }
+ULONGLONG CTavrin::GetTotalAnnualPremium() { return PriceLines(*this, {}).Total(); }
 
-unsigned CTavrin::GetTotalAnnualPremiumExcept(int site, unsigned property, unsigned burglary, unsigned electrical,
-                                              unsigned computerBase, unsigned itemisedGlass, unsigned computerSum,
-                                              unsigned dataBackup, unsigned laptopExtra, unsigned winery,
-                                              unsigned laptopSum, unsigned solar) {
+ULONGLONG CTavrin::GetTotalAnnualPremiumExcept(int site, ULONGLONG property, ULONGLONG burglary, ULONGLONG electrical,
+                                              ULONGLONG computerBase, ULONGLONG itemisedGlass, ULONGLONG computerSum,
+                                              ULONGLONG dataBackup, ULONGLONG laptopExtra, ULONGLONG winery,
+                                              ULONGLONG laptopSum, ULONGLONG solar) {
     const EditedSite edited{site,        property,   burglary,  electrical, computerBase, itemisedGlass,
                             computerSum, dataBackup, laptopExtra, winery,   laptopSum,    solar};
     return PriceLines(*this, edited).Total();
@@ -166,24 +166,24 @@ double CTavrin::GetTariffDiscountPercent() const {
                                       GetBusinessPolicyDiscount(), HeaderOf(*this).SpecialistDiscountChoice,
                                       HeaderOf(*this).RiskDiscountChoice,   HeaderOf(*this).DirectDebitDiscountChoice};
     double percent = 0;
-    for (unsigned component = 0; component < choices.size(); ++component)
+    for (ULONGLONG component = 0; component < choices.size(); ++component)
         percent += GetDiscountComponent(component, choices[component]);
     return percent;
 }
 
-unsigned CTavrin::GetDiscountAmount() { return CalcDiscountAmount(GetTotalAnnualPremium()); }
+ULONGLONG CTavrin::GetDiscountAmount() { return CalcDiscountAmount(GetTotalAnnualPremium()); }
 
-unsigned CTavrin::CalcDiscountAmount(unsigned amount) const {
+ULONGLONG CTavrin::CalcDiscountAmount(ULONGLONG amount) const {
     return SaturatedPremium(DiscountOn(amount, GetTariffDiscountPercent()));
 }
 
-unsigned CTavrin::GetInstalmentSurcharge() { return CalcSurchargeForAmount(GetTotalAnnualPremium()); }
+ULONGLONG CTavrin::GetInstalmentSurcharge() { return CalcSurchargeForAmount(GetTotalAnnualPremium()); }
 
-unsigned CTavrin::CalcSurchargeForAmount(unsigned amount) const {
+ULONGLONG CTavrin::CalcSurchargeForAmount(ULONGLONG amount) const {
     return SaturatedPremium(SurchargeOn(amount, GetTariffDiscountPercent(), SurchargeRate(*this)));
 }
 
-unsigned CTavrin::CalcInstalmentSurcharge(int fixedTerm, int frequency, unsigned amount) {
+ULONGLONG CTavrin::CalcInstalmentSurcharge(int fixedTerm, int frequency, ULONGLONG amount) {
     return SaturatedPremium(RoundToInt64(amount * (fixedTerm ? 0.0 : GetSurchargeRate(frequency))));
 }
 
@@ -193,14 +193,14 @@ bool HasFuneralActivity(const CTavrin& offer) { return offer.HasActivity(kFunera
 
 bool IsLargeFuneralTurnover(int turnoverEft) { return turnoverEft > kFuneralLargeTurnover; }
 
-unsigned CTavrin::ApplyFuneralMinimum(unsigned premium) const { return CalcFuneralMinimum(premium, HeaderOf(*this).Turnover); }
+ULONGLONG CTavrin::ApplyFuneralMinimum(ULONGLONG premium) const { return CalcFuneralMinimum(premium, HeaderOf(*this).Turnover); }
 
-unsigned CTavrin::CalcFuneralMinimum(unsigned premium, int turnover) const {
+ULONGLONG CTavrin::CalcFuneralMinimum(ULONGLONG premium, int turnover) const {
     if (!HasFuneralActivity(*this)) return premium;
     return std::max(premium, IsLargeFuneralTurnover(turnover) ? kFuneralMinimumLargeTurnover : kFuneralMinimum);
 }
 
-unsigned CTavrin::GetDiscountedAnnualPremium() {
+ULONGLONG CTavrin::GetDiscountedAnnualPremium() {
     const PremiumLines lines = PriceLines(*this, {});
     return DiscountedPremium(*this, lines, HoldsOnlyEquipmentAndPupils(*this, lines));
 }
@@ -209,7 +209,7 @@ unsigned CTavrin::GetDiscountedAnnualPremium() {
 
 // The minimum on the annual premium, then the reduction, then the 20 000 / 10 000 floor (the
 // funeral minimum does not apply here).
-unsigned CTavrin::GetFixedTermPremium() {
+ULONGLONG CTavrin::GetFixedTermPremium() {
     const PremiumLines lines = PriceLines(*this, {});
     const bool onlyEquipment = HoldsOnlyEquipmentAndPupils(*this, lines);
     const std::int64_t premium =
@@ -217,17 +217,17 @@ unsigned CTavrin::GetFixedTermPremium() {
     return SaturatedPremium(premium == 0 ? 0 : RaisedTo(premium, OfferMinimum(onlyEquipment)));
 }
 
-unsigned CTavrin::CalcFixedTermPremium(int fixedTerm, int reductionIndex, unsigned amount, int applyMinimum) {
+ULONGLONG CTavrin::CalcFixedTermPremium(int fixedTerm, int reductionIndex, ULONGLONG amount, int applyMinimum) {
     const std::int64_t premium = FixedTermAmount(fixedTerm, reductionIndex, amount);
     if (premium == 0 || !applyMinimum) return SaturatedPremium(premium);
     return SaturatedPremium(RaisedTo(premium, OfferMinimum(QualifiesForEquipmentMinimum())));
 }
 
-unsigned CTavrin::GetInstalmentAmount() {
+ULONGLONG CTavrin::GetInstalmentAmount() {
     return CalcInstalmentAmount(HeaderOf(*this).TermKind, HeaderOf(*this).PaymentFrequency, GetDiscountedAnnualPremium());
 }
 
-unsigned CTavrin::CalcInstalmentAmount(int fixedTerm, int frequency, unsigned amount) {
+ULONGLONG CTavrin::CalcInstalmentAmount(int fixedTerm, int frequency, ULONGLONG amount) {
     return SaturatedPremium(RoundToInt64(static_cast<double>(amount) / InstalmentsPerYear(fixedTerm, frequency)));
 }
 
@@ -237,13 +237,13 @@ double CTavrin::GetAverageRate() {
     const double insured = static_cast<double>(SumSiteAdditionalCostSums()) + SumSiteCashSums() + SumSiteStockSums() +
                            SumSiteMachinerySums() + SumSiteBuildingSums() + SumSiteElectricalSums() +
                            SumSiteComputerSums() +
-                           GetInterruptionLimit(static_cast<unsigned>(HeaderOf(*this).InterruptionBasis),
+                           GetInterruptionLimit(static_cast<ULONGLONG>(HeaderOf(*this).InterruptionBasis),
                                                 HeaderOf(*this).InterruptionPeriodChoice);
     return insured == 0 ? 0.0 : GetDiscountedAnnualPremium() / insured;
 }
 
 // The first site is taken first and a later one only when strictly larger.
-unsigned CTavrin::GetLargestExposure() const {
+ULONGLONG CTavrin::GetLargestExposure() const {
     std::uint64_t largest = 0;
     for (int index = 0; index < SitesInUse(); ++index) {
         const CTelephely& site = SiteOf(*this, index);
@@ -251,15 +251,15 @@ unsigned CTavrin::GetLargestExposure() const {
                                        site.GetElectricalSumInsured() + site.GetComputerSum();
         largest = std::max(largest, exposure);
     }
-    return SaturatedPremium(largest + GetInterruptionLimit(static_cast<unsigned>(HeaderOf(*this).InterruptionBasis),
+    return SaturatedPremium(largest + GetInterruptionLimit(static_cast<ULONGLONG>(HeaderOf(*this).InterruptionBasis),
                                                            HeaderOf(*this).InterruptionPeriodChoice));
 }
 
-unsigned CTavrin::GetPmlAtPercent(double percent) const {
-    const double limit = GetInterruptionLimit(static_cast<unsigned>(HeaderOf(*this).InterruptionBasis),
+ULONGLONG CTavrin::GetPmlAtPercent(double percent) const {
+    const double limit = GetInterruptionLimit(static_cast<ULONGLONG>(HeaderOf(*this).InterruptionBasis),
                                               HeaderOf(*this).InterruptionPeriodChoice);
     const double largest = GetLargestExposure();
     return SaturatedPremium(TruncateToInt64(limit + (largest - limit) * percent / 100));
 }
 
-unsigned CTavrin::GetPml() const { return GetPmlAtPercent(PmlPercent); }
+ULONGLONG CTavrin::GetPml() const { return GetPmlAtPercent(PmlPercent); }

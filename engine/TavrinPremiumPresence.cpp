@@ -31,7 +31,7 @@ int CTavrin::IsCashOnlyOffer() const {
     std::int64_t cash = 0, others = 0;
     for (const CTelephely& site : SitesOf(*this)) {
         cash += site.CashSum;
-        others += std::int64_t{site.GetBuildingSum()} + site.GetMachinerySum() + site.GetStockSum() +
+        others += static_cast<std::int64_t>(site.GetBuildingSum()) + site.GetMachinerySum() + site.GetStockSum() +
                   site.GetAdditionalCostsSum();
     }
     return cash != 0 && others == 0;

@@ -137,7 +137,7 @@ int CTavrin::FindSiteBurglaryDeductibleAboveSum() const {
 
 int CTavrin::FindSiteWineryAboveStock() const {
     return FirstSiteNumber(*this, [](const CTelephely& site) {
-        return IsWinerySite(site) && std::int64_t{site.Winery.Amount} > std::int64_t{site.GetStockSum()};
+        return IsWinerySite(site) && std::int64_t{site.Winery.Amount} > static_cast<std::int64_t>(site.GetStockSum());
     });
 }
 

@@ -6,62 +6,62 @@
 
 namespace {
 
-unsigned AddPremiums(unsigned a, unsigned b) {
+ULONGLONG AddPremiums(ULONGLONG a, ULONGLONG b) {
     return SaturatedPremium(static_cast<std::uint64_t>(a) + b);
 }
 
 }  // namespace
 
-unsigned CTavrin::SumSitePropertyPremiums() const { return SumSitePropertyPremiumsExcept(0); }
+ULONGLONG CTavrin::SumSitePropertyPremiums() const { return SumSitePropertyPremiumsExcept(0); }
 
-unsigned CTavrin::SumSitePropertyPremiumsExcept(int site) const {
+ULONGLONG CTavrin::SumSitePropertyPremiumsExcept(int site) const {
     return SumSitePremiums(*this, &CTelephely::GetPropertyPremium, site);
 }
 
-unsigned CTavrin::SumSiteExtendedCoverPremiums() const { return SumSitePremiums(*this, &CTelephely::GetExtendedCoverPremium); }
+ULONGLONG CTavrin::SumSiteExtendedCoverPremiums() const { return SumSitePremiums(*this, &CTelephely::GetExtendedCoverPremium); }
 
-unsigned CTavrin::SumSiteBurglaryPremiums() const { return SumSiteBurglaryPremiumsExcept(0); }
+ULONGLONG CTavrin::SumSiteBurglaryPremiums() const { return SumSiteBurglaryPremiumsExcept(0); }
 
-unsigned CTavrin::SumSiteBurglaryPremiumsExcept(int site) const {
+ULONGLONG CTavrin::SumSiteBurglaryPremiumsExcept(int site) const {
     return SumSitePremiums(*this, &CTelephely::GetBurglaryPremium, site);
 }
 
-unsigned CTavrin::SumSiteElectricalPremiums() const { return SumSitePremiums(*this, &CTelephely::GetElectricalPremium); }
+ULONGLONG CTavrin::SumSiteElectricalPremiums() const { return SumSitePremiums(*this, &CTelephely::GetElectricalPremium); }
 
-unsigned CTavrin::SumSiteDataBackupPremiums() const { return SumSiteDataBackupPremiumsExcept(0); }
+ULONGLONG CTavrin::SumSiteDataBackupPremiums() const { return SumSiteDataBackupPremiumsExcept(0); }
 
-unsigned CTavrin::SumSiteDataBackupPremiumsExcept(int site) const {
+ULONGLONG CTavrin::SumSiteDataBackupPremiumsExcept(int site) const {
     return SaturatedPremium(SumSites(*this, CountedDataBackupPremium, site));
 }
 
-unsigned CTavrin::SumSiteWineryPremiums() { return SumSiteWineryPremiumsExcept(0); }
+ULONGLONG CTavrin::SumSiteWineryPremiums() { return SumSiteWineryPremiumsExcept(0); }
 
-unsigned CTavrin::SumSiteWineryPremiumsExcept(int site) {
+ULONGLONG CTavrin::SumSiteWineryPremiumsExcept(int site) {
     return SaturatedPremium(SumSites(*this, SiteWineryPremium, site));
 }
 
-unsigned CTavrin::SumSiteSolarPremiums() { return SumSiteSolarPremiumsExcept(0); }
+ULONGLONG CTavrin::SumSiteSolarPremiums() { return SumSiteSolarPremiumsExcept(0); }
 
-unsigned CTavrin::SumSiteSolarPremiumsExcept(int site) {
+ULONGLONG CTavrin::SumSiteSolarPremiumsExcept(int site) {
     return SaturatedPremium(SumSites(*this, [](CTelephely& s) { return s.Solar.GetAnnualPremium(); }, site));
 }
 
 // The laptop transport cover with the minimum of the band of all laptop rows, plus the first
 // tariff with the minimum of the band of all computer sums.
-unsigned CTavrin::CalcComputerPremiumExcept(unsigned base, unsigned extra, unsigned computerSum, unsigned laptopSum,
+ULONGLONG CTavrin::CalcComputerPremiumExcept(ULONGLONG base, ULONGLONG extra, ULONGLONG computerSum, ULONGLONG laptopSum,
                                             int site) const {
-    const unsigned extras = AddPremiums(SumSitePremiums(*this, &CTelephely::GetComputerExtraPremium, site), extra);
-    const unsigned bases = AddPremiums(SumSitePremiums(*this, &CTelephely::GetComputerBasePremium, site), base);
-    const UINT laptopSums = SumSiteAmounts(*this, &CTelephely::GetFlaggedComputerSum, site) + laptopSum;
-    const UINT computerSums = SumSiteAmounts(*this, &CTelephely::GetComputerSum, site) + computerSum;
+    const ULONGLONG extras = AddPremiums(SumSitePremiums(*this, &CTelephely::GetComputerExtraPremium, site), extra);
+    const ULONGLONG bases = AddPremiums(SumSitePremiums(*this, &CTelephely::GetComputerBasePremium, site), base);
+    const ULONGLONG laptopSums = SumSiteAmounts(*this, &CTelephely::GetFlaggedComputerSum, site) + laptopSum;
+    const ULONGLONG computerSums = SumSiteAmounts(*this, &CTelephely::GetComputerSum, site) + computerSum;
     return AddPremiums(ApplyComputerMinimumB(extras, laptopSums), ApplyComputerMinimum(bases, computerSums));
 }
 
-unsigned CTavrin::GetComputerPremium() const { return CalcComputerPremiumExcept(0, 0, 0, 0, 0); }
+ULONGLONG CTavrin::GetComputerPremium() const { return CalcComputerPremiumExcept(0, 0, 0, 0, 0); }
 
-unsigned CTavrin::GetEquipmentPremium() const { return AddPremiums(SumSiteElectricalPremiums(), GetComputerPremium()); }
+ULONGLONG CTavrin::GetEquipmentPremium() const { return AddPremiums(SumSiteElectricalPremiums(), GetComputerPremium()); }
 
-int CTavrin::CalcCoverState(unsigned electrical, unsigned computers) {
+int CTavrin::CalcCoverState(ULONGLONG electrical, ULONGLONG computers) {
     if (computers != 0 && electrical == 0) return 1;
     if (computers == 0 && electrical != 0) return 2;
     return 0;

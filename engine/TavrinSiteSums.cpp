@@ -9,14 +9,14 @@
 
 namespace {
 
-UINT Amount(int stored) { return static_cast<UINT>(stored); }
+ULONGLONG Amount(int stored) { return static_cast<ULONGLONG>(stored); }
 
 // The value provision of own and foreign sums, rounded half up per site.
-UINT ProvisionAmount(int own, int foreign, int provision) {
-    return static_cast<UINT>(RoundHalfUp((static_cast<double>(own) + foreign) * CTavrin::GetValueProvisionRate(provision)));
+ULONGLONG ProvisionAmount(int own, int foreign, int provision) {
+    return static_cast<ULONGLONG>(RoundHalfUp((static_cast<double>(own) + foreign) * CTavrin::GetValueProvisionRate(provision)));
 }
 
-using SiteColumn = UINT (*)(const CTelephely&);
+using SiteColumn = ULONGLONG (*)(const CTelephely&);
 
 // The columns of the sums-insured summary.
 const std::array<std::pair<int, SiteColumn>, 18> kSummaryColumns{{
@@ -73,53 +73,53 @@ const BandingSumsScope* BandingSumsScope::Of(const CTavrin& offer) {
     return nullptr;
 }
 
-UINT CTavrin::SumSitePropertySums() const {
+ULONGLONG CTavrin::SumSitePropertySums() const {
     const BandingSumsScope* scope = BandingSumsScope::Of(*this);
     return scope ? scope->PropertySums : SumSiteAmounts(*this, &CTelephely::GetTotalSumInsured);
 }
 
-UINT CTavrin::SumSiteBurglarySums() const {
+ULONGLONG CTavrin::SumSiteBurglarySums() const {
     const BandingSumsScope* scope = BandingSumsScope::Of(*this);
     return scope ? scope->BurglarySums : SumSiteAmounts(*this, &CTelephely::GetBurglarySum);
 }
 
-UINT CTavrin::SumSiteComputerSums() const {
+ULONGLONG CTavrin::SumSiteComputerSums() const {
     const BandingSumsScope* scope = BandingSumsScope::Of(*this);
     return scope ? scope->ComputerSums : SumSiteAmounts(*this, &CTelephely::GetComputerSum);
 }
 
-UINT CTavrin::GetTotalPropertySum() const { return SumSitePropertySums(); }
+ULONGLONG CTavrin::GetTotalPropertySum() const { return SumSitePropertySums(); }
 
-UINT CTavrin::SumSitePropertyExcept(UINT start, int site) const {
+ULONGLONG CTavrin::SumSitePropertyExcept(ULONGLONG start, int site) const {
     return start + SumSiteAmounts(*this, &CTelephely::GetTotalSumInsured, site);
 }
 
-UINT CTavrin::SumSiteBuildingSums() const { return SumSiteAmounts(*this, &CTelephely::GetBuildingSum); }
+ULONGLONG CTavrin::SumSiteBuildingSums() const { return SumSiteAmounts(*this, &CTelephely::GetBuildingSum); }
 
-UINT CTavrin::SumSiteMachinerySums() const { return SumSiteAmounts(*this, &CTelephely::GetMachinerySum); }
+ULONGLONG CTavrin::SumSiteMachinerySums() const { return SumSiteAmounts(*this, &CTelephely::GetMachinerySum); }
 
-UINT CTavrin::SumSiteStockSums() const { return SumSiteAmounts(*this, &CTelephely::GetStockSum); }
+ULONGLONG CTavrin::SumSiteStockSums() const { return SumSiteAmounts(*this, &CTelephely::GetStockSum); }
 
-UINT CTavrin::SumSiteCashSums() const { return SumSiteAmounts(*this, &CTelephely::GetCashSum); }
+ULONGLONG CTavrin::SumSiteCashSums() const { return SumSiteAmounts(*this, &CTelephely::GetCashSum); }
 
-UINT CTavrin::SumSiteAdditionalCostSums() const { return SumSiteAmounts(*this, &CTelephely::GetAdditionalCostsSum); }
+ULONGLONG CTavrin::SumSiteAdditionalCostSums() const { return SumSiteAmounts(*this, &CTelephely::GetAdditionalCostsSum); }
 
-UINT CTavrin::SumSiteBurglarySumsExcept(UINT start, int site, int ignoreStart) const {
+ULONGLONG CTavrin::SumSiteBurglarySumsExcept(ULONGLONG start, int site, int ignoreStart) const {
     return (ignoreStart ? 0 : start) + SumSiteAmounts(*this, &CTelephely::GetBurglarySum, site);
 }
 
-UINT CTavrin::SumSiteBurglaryFirstRisk() const { return SumSiteAmounts(*this, &CTelephely::GetBurglaryFirstRiskSum); }
+ULONGLONG CTavrin::SumSiteBurglaryFirstRisk() const { return SumSiteAmounts(*this, &CTelephely::GetBurglaryFirstRiskSum); }
 
-UINT CTavrin::SumSiteElectricalSums() const { return SumSiteAmounts(*this, &CTelephely::GetElectricalSumInsured); }
+ULONGLONG CTavrin::SumSiteElectricalSums() const { return SumSiteAmounts(*this, &CTelephely::GetElectricalSumInsured); }
 
-UINT CTavrin::SumSiteComputerSumsExcept(UINT start, int site) const {
+ULONGLONG CTavrin::SumSiteComputerSumsExcept(ULONGLONG start, int site) const {
     return start + SumSiteAmounts(*this, &CTelephely::GetComputerSum, site);
 }
 
-UINT CTavrin::SumSiteEquipmentSums() const { return SumSiteAmounts(*this, &CTelephely::GetEquipmentAndComputerSum); }
+ULONGLONG CTavrin::SumSiteEquipmentSums() const { return SumSiteAmounts(*this, &CTelephely::GetEquipmentAndComputerSum); }
 
-UINT CTavrin::GetTotalSolarSum() const {
-    return static_cast<UINT>(SumSites(*this, [](const CTelephely& s) { return Amount(s.Solar.SumInsured); }));
+ULONGLONG CTavrin::GetTotalSolarSum() const {
+    return static_cast<ULONGLONG>(SumSites(*this, [](const CTelephely& s) { return Amount(s.Solar.SumInsured); }));
 }
 
 int CTavrin::CountExtendedCoverSites() const {
@@ -138,8 +138,8 @@ int CTavrin::FindSiteWithHighestFireClass() const {
     return -1;
 }
 
-UINT CTavrin::SumByCategory(int category) const {
+ULONGLONG CTavrin::SumByCategory(int category) const {
     for (const auto& [column, value] : kSummaryColumns)
-        if (column == category) return static_cast<UINT>(SumSites(*this, value));
+        if (column == category) return static_cast<ULONGLONG>(SumSites(*this, value));
     return 0;
 }

@@ -20,8 +20,8 @@ constexpr double kCashRate = 10;               // per mille, cash and valuables 
 constexpr int kScaledCashRateRule = 19;
 constexpr int kScaledCashRateActivity = 6512;
 constexpr double kCourierRobberyRate = 7.5;    // per mille
-constexpr unsigned kBasicMinimum = 10'000;
-constexpr unsigned kElectricalMinimum = 3'000;
+constexpr ULONGLONG kBasicMinimum = 10'000;
+constexpr ULONGLONG kElectricalMinimum = 3'000;
 constexpr int kFixedTermFirstMonths = 3;       // fixed-term choice 0 is three months
 constexpr int kPriorityTradeFifteenBit = 28;   // approval bit that offers the 15 % priority-trade choice
 
@@ -43,7 +43,7 @@ constexpr std::array<std::span<const double>, 10> kDiscountComponentTables{{
 }};
 
 // A premium that is not 0 raised to at least minimum.
-unsigned RaiseToMinimum(unsigned premium, unsigned minimum) {
+ULONGLONG RaiseToMinimum(ULONGLONG premium, ULONGLONG minimum) {
     return premium != 0 && premium < minimum ? minimum : premium;
 }
 
@@ -69,7 +69,7 @@ double CTavrin::GetClassRate(int kind, int hazardClass) {
     }
 }
 
-double CTavrin::GetBasicTariffFactor(unsigned kind, int index, unsigned amount) {
+double CTavrin::GetBasicTariffFactor(unsigned kind, int index, ULONGLONG amount) {
     switch (kind) {
     case 0: return StepFactor(g_BasicSizeFactorTable, amount);
     case 1: return index != 0 ? kFlammableStructureFactor : 1.0;
@@ -79,7 +79,7 @@ double CTavrin::GetBasicTariffFactor(unsigned kind, int index, unsigned amount) 
     }
 }
 
-double CTavrin::GetBurglaryTariffFactor(unsigned kind, int index, unsigned amount) {
+double CTavrin::GetBurglaryTariffFactor(unsigned kind, int index, ULONGLONG amount) {
     switch (kind) {
     case 0: return StepFactor(g_BurglarySizeFactorTable, amount);
     case 2: return TableAt(g_BurglaryDeductibleFactorTable, index);
@@ -95,7 +95,7 @@ double CTavrin::GetBooleanFactor(int flag) { return flag != 0 ? 1.0 : 0.0; }
 double CTavrin::GetValueProvisionRate(int index) { return TableAt(g_ValueProvisionTable, index); }
 
 int CTavrin::ApplyValueProvision(int own, int foreign, int index) {
-    const double sum = static_cast<double>(static_cast<unsigned>(own) + static_cast<unsigned>(foreign));
+    const double sum = static_cast<double>(static_cast<ULONGLONG>(own) + static_cast<ULONGLONG>(foreign));
     return RoundHalfUp(sum * (1 + GetValueProvisionRate(index)));
 }
 
@@ -117,7 +117,7 @@ double CTavrin::GetBurglaryRateScale(double multiplier, int useMultiplier, int a
 
 // ---- Electrical equipment and computers ----
 
-double CTavrin::GetEquipmentRate(int category, unsigned ownRate) {
+double CTavrin::GetEquipmentRate(int category, ULONGLONG ownRate) {
     if (category == kOwnRateEquipmentCategory) return ownRate;
     return TableAt(g_EquipmentRateTable, category);
 }
@@ -132,29 +132,29 @@ int CTavrin::GetEquipmentCategoryCount() { return static_cast<int>(g_EquipmentCa
 
 double CTavrin::GetEquipmentDeductibleFactor(int index) { return TableAt(g_EquipmentDeductibleFactorTable, index); }
 
-double CTavrin::GetComputerRate(unsigned sumEft) {
+double CTavrin::GetComputerRate(ULONGLONG sumEft) {
     return IsFreeComputerSum(sumEft) ? 0.0 : TableAt(g_ComputerRateTable, ComputerBand(sumEft));
 }
 
-double CTavrin::GetComputerRateB(unsigned sumEft) {
+double CTavrin::GetComputerRateB(ULONGLONG sumEft) {
     return IsFreeComputerSum(sumEft) ? 0.0 : TableAt(g_ComputerRateTableB, ComputerBand(sumEft));
 }
 
-unsigned CTavrin::ApplyComputerMinimum(unsigned premium, unsigned sumEft) {
+ULONGLONG CTavrin::ApplyComputerMinimum(ULONGLONG premium, ULONGLONG sumEft) {
     return RaiseToMinimum(premium, TableAt(g_ComputerMinPremiumTable, ComputerBand(sumEft)));
 }
 
-unsigned CTavrin::ApplyComputerMinimumB(unsigned premium, unsigned sumEft) {
+ULONGLONG CTavrin::ApplyComputerMinimumB(ULONGLONG premium, ULONGLONG sumEft) {
     return RaiseToMinimum(premium, TableAt(g_ComputerMinPremiumTableB, ComputerBand(sumEft)));
 }
 
 // ---- Minimum premiums ----
 
-unsigned CTavrin::ApplyBasicMinimum(unsigned premium) { return RaiseToMinimum(premium, kBasicMinimum); }
+ULONGLONG CTavrin::ApplyBasicMinimum(ULONGLONG premium) { return RaiseToMinimum(premium, kBasicMinimum); }
 
-unsigned CTavrin::ApplyElectricalMinimum(unsigned premium) { return RaiseToMinimum(premium, kElectricalMinimum); }
+ULONGLONG CTavrin::ApplyElectricalMinimum(ULONGLONG premium) { return RaiseToMinimum(premium, kElectricalMinimum); }
 
-unsigned CTavrin::ApplyLiabilityMinimum(unsigned premium, int generalLimitIndex) {
+ULONGLONG CTavrin::ApplyLiabilityMinimum(ULONGLONG premium, int generalLimitIndex) {
     return RaiseToMinimum(premium, TableAt(g_LiabilityMinimumTable, generalLimitIndex, kLowestLiabilityMinimum));
 }
 
@@ -172,12 +172,12 @@ CString CTavrin::GetLiabilityDeductibleText(int index) { return TableAt(g_Liabil
 
 double CTavrin::GetLiabilityDeductibleFactor(int index) { return TableAt(g_LiabilityDeductibleFactorTable, index); }
 
-double CTavrin::GetTurnoverDegression(unsigned turnover, int off) {
+double CTavrin::GetTurnoverDegression(ULONGLONG turnover, int off) {
     return off != 0 ? 1.0 : StepFactor(g_TurnoverDegressionTable, turnover);
 }
 
 double CTavrin::GetHeadcountFactor(int employees) {
-    return employees < 0 ? 0.0 : StepFactor(g_HeadcountFactorTable, static_cast<unsigned>(employees));
+    return employees < 0 ? 0.0 : StepFactor(g_HeadcountFactorTable, static_cast<ULONGLONG>(employees));
 }
 
 int CTavrin::GetLiabilityLimitChoiceCount(int level, int kind) {
@@ -194,8 +194,8 @@ double CTavrin::GetInterruptionRate(int fireClass) const {
     return TableAt(g_InterruptionClassRateTable, fireClass) * HeaderOf(*this).InterruptionMultiplier;
 }
 
-unsigned CTavrin::GetInterruptionLimit(unsigned amount, int periodIndex) {
-    return static_cast<unsigned>(std::ceil(amount * TableAt(kInterruptionLimitShare, periodIndex)));
+ULONGLONG CTavrin::GetInterruptionLimit(ULONGLONG amount, int periodIndex) {
+    return static_cast<ULONGLONG>(std::ceil(amount * TableAt(kInterruptionLimitShare, periodIndex)));
 }
 
 double CTavrin::GetTransitRate(int index) const {
@@ -245,7 +245,7 @@ int CTavrin::GetCommonValuationBasis(int machinery) const {
 
 // ---- Discounts ----
 
-double CTavrin::GetDiscountComponent(unsigned component, int index) {
+double CTavrin::GetDiscountComponent(ULONGLONG component, int index) {
     if (component <= 1) return index != 0 ? kFlagDiscountPercent : 0.0;
     return TableAt(TableAt(kDiscountComponentTables, component), index);
 }

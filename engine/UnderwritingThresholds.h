@@ -15,7 +15,7 @@ bool HasFuneralActivity(const CTavrin& offer);
 bool IsLargeFuneralTurnover(int turnoverEft);
 
 // Whether an annual premium (Ft) allows the quantity discount.
-bool AllowsQuantityDiscount(unsigned annualPremium);
+bool AllowsQuantityDiscount(ULONGLONG annualPremium);
 
 // Whether a vandalism limit (eFt) is above an annual premium (Ft).
-bool IsVandalismLimitAbovePremium(std::int64_t limitEft, unsigned annualPremium);
+bool IsVandalismLimitAbovePremium(std::int64_t limitEft, ULONGLONG annualPremium);

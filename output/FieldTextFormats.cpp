@@ -25,7 +25,7 @@ CString FormatTodayCompact() {
     return text;
 }
 
-CString AmountText(unsigned amount) {
+CString AmountText(ULONGLONG amount) {
     CString text;
     SetAmountText(text, amount);
     return text;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/core/COleDateTime.h"
 #include "platform/core/CString.h"
@@ -26,9 +27,11 @@ CString FormatDottedDate(const COleDateTime& date);
 // Today as "2018.02.22".
 CString FormatTodayCompact();
 
-// A whole-forint amount grouped with "." (taken as unsigned 32 bits), without a unit.
-CString AmountText(unsigned amount);
+// A whole-forint amount grouped with "." (taken as unsigned), without a unit.
+CString AmountText(ULONGLONG amount);
+inline CString AmountText(unsigned amount) { return AmountText(ULONGLONG{amount}); }
 inline CString AmountText(int amount) { return AmountText(static_cast<unsigned>(amount)); }
+inline CString AmountText(std::int64_t amount) { return AmountText(static_cast<ULONGLONG>(amount)); }
 
 // The value with that many decimals ("%.2f", "%.4f").
 CString DecimalText(double value, int decimals);

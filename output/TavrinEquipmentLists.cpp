@@ -81,7 +81,7 @@ CString CTavrin::GetEquipmentListFieldText(int site, int field, int page) const 
     case 10: return Number(table.GetRowCategoryCode(entry));
     case 60: return GetTrimmed(row.Name);
     case 110: return Number(row.Year);
-    case 210: return AmountText(static_cast<unsigned>(row.SumInsured));
+    case 210: return AmountText(row.SumInsured);
     case 260: return Number(row.Pieces);
     case 310: {
         CString text;
@@ -110,6 +110,6 @@ CString CTavrin::GetComputerListFieldText(int site, int field, int page) const {
     case 10: return NumberOrEmpty(row.Pieces);
     case 60: return GetTrimmed(row.Name);
     case 110: return NumberOrEmpty(row.Year);
-    default: return row.SumInsured == 0 ? CString() : AmountText(static_cast<unsigned>(row.SumInsured));
+    default: return row.SumInsured == 0 ? CString() : AmountText(row.SumInsured);
     }
 }

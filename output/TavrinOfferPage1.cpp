@@ -115,7 +115,7 @@ CString ClaimText(const CTavrin& offer, int field) {
         if (!offer.HadPreviousClaims || (offer.*claim.kind).IsEmpty()) return {};
         if (position == 0) return FormatLongDate(offer.*claim.date);
         if (position == 1) return offer.*claim.kind;
-        return AmountText(static_cast<unsigned>(offer.*claim.amount)) + " Ft";
+        return AmountText(offer.*claim.amount) + " Ft";
     }
     return {};
 }
@@ -127,7 +127,7 @@ CString LoanText(const CTavrin& offer, int field) {
     case 54: return offer.LenderAddress;
     case 55: return JoinThreeParts(offer.LenderAccount1, offer.LenderAccount2, offer.LenderAccount3, " - ");
     case 56: return offer.LoanContractNumber;
-    case 57: return TextIf(offer.LoanAmount != 0, AmountText(static_cast<unsigned>(offer.LoanAmount)) + " eFt");
+    case 57: return TextIf(offer.LoanAmount != 0, AmountText(offer.LoanAmount) + " eFt");
     case 58: return FormatLongDate(offer.LoanEndDate);
     case 92: return FormatLongDate(offer.LoanStartDate);
     default: return {};

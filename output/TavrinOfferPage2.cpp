@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kCourierRobberyBaseRate = 7.5;
 constexpr int kPupilLimitMillions = 2;
-constexpr unsigned kFuneralProductMinimum = 10'000;
+constexpr ULONGLONG kFuneralProductMinimum = 10'000;
 constexpr double kMultiplierTolerance = 0.0001;
 
 // A rate the tariff keeps with the cover's multiplier in it, shown without it. A multiplier of 0
@@ -29,15 +29,15 @@ CString RateWithoutMultiplier(double rate, double multiplier) {
 // Glass (first loss only; the itemised glass belongs to the sites).
 CString GlassText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
-    const unsigned premium = offer.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice);
+    const ULONGLONG premium = offer.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice);
     if (!h.GlassCoverKind || premium == 0) return {};
-    if (field == 60) return AmountText(static_cast<unsigned>(offer.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice)));
+    if (field == 60) return AmountText(static_cast<ULONGLONG>(offer.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice)));
     return AmountText(premium);
 }
 
 CString CourierRobberyText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
-    const unsigned premium = offer.GetCourierRobberyPremium();
+    const ULONGLONG premium = offer.GetCourierRobberyPremium();
     if (premium == 0) return {};
     switch (field) {
     case 62: return AmountText(h.CourierRobberySum);
@@ -48,7 +48,7 @@ CString CourierRobberyText(const CTavrin& offer, int field) {
 
 CString InterruptionText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
-    const unsigned premium = offer.GetInterruptionPremium();
+    const ULONGLONG premium = offer.GetInterruptionPremium();
     if (premium == 0) return {};
     const int fireClass = offer.GetMaxFireClass();
     const double classRate = TableAt(g_InterruptionClassRateTable, fireClass);
@@ -57,7 +57,7 @@ CString InterruptionText(const CTavrin& offer, int field) {
     case 66: return DecimalText(classRate, 2);
     case 67: return IntToString(h.GetInterruptionPeriodMonths());
     case 68: return AmountText(h.InterruptionBasis);
-    case 69: return AmountText(CTavrin::GetInterruptionLimit(static_cast<unsigned>(h.InterruptionBasis), h.InterruptionPeriodChoice));
+    case 69: return AmountText(CTavrin::GetInterruptionLimit(static_cast<ULONGLONG>(h.InterruptionBasis), h.InterruptionPeriodChoice));
     case 70:
         return DecimalText(Round2Decimals(CTavrin::GetInterruptionRatioFactor(h.InterruptionPeriodChoice) * classRate *
                                           h.InterruptionMultiplier), 2);
@@ -84,7 +84,7 @@ CString TransitText(const CTavrin& offer, int field) {
         // The values show whether or not the transit cover has a premium.
         if (field == vehicle.valueField) return TextIf(h.*vehicle.value != 0, AmountText(h.*vehicle.value));
     }
-    const unsigned premium = offer.GetTransitPremium();
+    const ULONGLONG premium = offer.GetTransitPremium();
     if (premium == 0) return {};
     for (const Vehicle& vehicle : kVehicles) {
         if (field == vehicle.nameField) return h.*vehicle.name;
@@ -102,8 +102,8 @@ CString TransitText(const CTavrin& offer, int field) {
     case 153: return TextIf(h.TransitLoading, "10%, de min. 100.000 Ft");
     case 154: return TextIf(h.TransitTheft, "10%, de min. 100.000 Ft");
     case 84:
-        return AmountText(static_cast<unsigned>(h.TransitValue1) + static_cast<unsigned>(h.TransitValue2) +
-                      static_cast<unsigned>(h.TransitValue3));
+        return AmountText(static_cast<ULONGLONG>(h.TransitValue1) + static_cast<ULONGLONG>(h.TransitValue2) +
+                      static_cast<ULONGLONG>(h.TransitValue3));
     case 85: return AmountText(premium);
     default: return {};
     }
@@ -116,7 +116,7 @@ struct Liability {
           h(offer.Header),
           areaMode(offer.NoTurnover),
           liabilityClass(offer.GetMaxLiabilityClass()),
-          turnover(static_cast<unsigned>(offer.Header.Turnover)),
+          turnover(static_cast<ULONGLONG>(offer.Header.Turnover)),
           degression(CTavrin::GetTurnoverDegression(turnover, areaMode)),
           deductible(CTavrin::GetLiabilityDeductibleFactor(offer.Header.LiabilityDeductibleChoice)) {}
 
@@ -124,7 +124,7 @@ struct Liability {
     const CAjanlat& h;
     int areaMode;
     int liabilityClass;
-    unsigned turnover;  // or the floor area in m²
+    ULONGLONG turnover;  // or the floor area in m²
     double degression;
     double deductible;
 };
@@ -148,7 +148,7 @@ CString GeneralLiabilityText(const Liability& l, int field) {
     case 91: return LimitPairText(l.h.GeneralLiabilityLimitChoice);
     case 92: return DecimalText(l.degression * l.deductible * limit, 4);
     case 93: return DecimalText(modified, 2);
-    case 94: return AmountText(RoundToInt(modified * l.turnover));
+    case 94: return AmountText(RoundToInt64(modified * l.turnover));
     case 192: return l.areaMode ? "módosított díjtétel (Ft/m2)" : "módosított díjtétel (‰)";
     default: return RateUnit(l);  // 193
     }
@@ -182,7 +182,7 @@ CString ProductLiabilityText(const Liability& l, int field) {
     case 103: return DecimalText(limit * l.deductible * l.degression, 4);
     case 104: return DecimalText(modified, 2);
     default: {  // 105
-        auto premium = static_cast<unsigned>(RoundToInt(modified * l.turnover));
+        auto premium = static_cast<ULONGLONG>(RoundToInt64(modified * l.turnover));
         if (HasFuneralActivity(l.offer) && l.turnover != 0 && premium < kFuneralProductMinimum)
             premium = kFuneralProductMinimum;
         return AmountText(premium);
@@ -198,7 +198,7 @@ CString PupilLiabilityText(const Liability& l, int field) {
     case 106: {
         const double multiplier = l.h.PupilLiabilityMultiplier;
         if (multiplier == 0) return {};
-        return AmountText(RoundToInt(l.offer.GetPupilRate(pupils, l.liabilityClass) / multiplier));
+        return AmountText(RoundToInt64(l.offer.GetPupilRate(pupils, l.liabilityClass) / multiplier));
     }
     case 107: return IntToString(pupils);
     case 157: {
@@ -216,7 +216,7 @@ CString LiabilityText(const CTavrin& offer, int field) {
     if (field == 191) return area ? "m2" : "e Ft";
     if (field == 194) return TextIf(offer.HasProductLiabilityPremium(), area ? "Ft/m2" : "‰");
 
-    const unsigned total = offer.GetLiabilityPremiumTotal();
+    const ULONGLONG total = offer.GetLiabilityPremiumTotal();
     if (total == 0) return {};
     const Liability l(offer);
     if ((field >= 90 && field <= 94) || field == 192 || field == 193) return GeneralLiabilityText(l, field);
@@ -239,7 +239,7 @@ CString LiabilityText(const CTavrin& offer, int field) {
 
 CString SolarInterruptionText(const CTavrin& offer, int field) {
     const CNaperomuUzemszunet& cover = offer.Header.SolarInterruption;
-    const unsigned premium = cover.GetPremium();
+    const ULONGLONG premium = cover.GetPremium();
     if (premium == 0) return {};
     switch (field) {
     case 110: return IntToString(CNaperomuUzemszunet::GetPeriodMonths(cover.PeriodIndex));

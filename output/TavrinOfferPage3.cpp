@@ -22,22 +22,22 @@ constexpr int kFirstDiscountPercentField = 191;
 constexpr int kDiscountNameColumn = 0;
 constexpr int kDiscountPercentColumn = 2;
 
-constexpr unsigned kPropertyMinimum = 10'000;
-constexpr unsigned kEquipmentMinimum = 3'000;
-constexpr unsigned kEquipmentOfferMinimum = 10'000;
-constexpr unsigned kOfferMinimum = 20'000;
-constexpr unsigned kInstalmentMinimum = 5'000;
+constexpr ULONGLONG kPropertyMinimum = 10'000;
+constexpr ULONGLONG kEquipmentMinimum = 3'000;
+constexpr ULONGLONG kEquipmentOfferMinimum = 10'000;
+constexpr ULONGLONG kOfferMinimum = 20'000;
+constexpr ULONGLONG kInstalmentMinimum = 5'000;
 constexpr int kPremiumMinimumApproval = 44;
 constexpr int kPupilLimitMillions = 2;
 
 // A premium that is not 0 raised to the minimum.
-unsigned RaisedIfNotZero(unsigned premium, unsigned minimum) { return premium == 0 ? 0 : std::max(premium, minimum); }
+ULONGLONG RaisedIfNotZero(ULONGLONG premium, ULONGLONG minimum) { return premium == 0 ? 0 : std::max(premium, minimum); }
 
 bool IsFixedTerm(const CTavrin& offer) { return offer.Header.TermKind == 1; }
 
 // The annual premium less the discount; a discount of 100 % or more leaves 0, as in the premium.
-unsigned DiscountedTotal(CTavrin& offer) {
-    const unsigned total = offer.GetTotalAnnualPremium();
+ULONGLONG DiscountedTotal(CTavrin& offer) {
+    const ULONGLONG total = offer.GetTotalAnnualPremium();
     return total - std::min(total, offer.GetDiscountAmount());
 }
 
@@ -68,7 +68,7 @@ CString DiscountRowText(int field) {
 // ---- Premium summary ----
 
 CString PropertyText(const CTavrin& offer, int field) {
-    const unsigned premium = offer.SumSitePropertyPremiums();
+    const ULONGLONG premium = offer.SumSitePropertyPremiums();
     if (field == 173) return offer.IsBasicCoverOnly() ? "Alapfedezet" : "Alap- és Kibővített fedezet";
     if (premium == 0) return {};
     if (field == 124) return AmountText(offer.GetTotalPropertySum());
@@ -82,8 +82,8 @@ CString BurglaryText(const CTavrin& offer, int field) {
 
 // Electrical equipment and computers, with the data recovery of the sites that insure computers.
 CString EquipmentText(const CTavrin& offer, int field) {
-    const unsigned computers = offer.GetComputerPremium();
-    const unsigned dataBackup = offer.SumSiteDataBackupPremiums();
+    const ULONGLONG computers = offer.GetComputerPremium();
+    const ULONGLONG dataBackup = offer.SumSiteDataBackupPremiums();
     if (field == 179) {
         static constexpr std::array<const char*, 3> kLabels = {"Elektromos berendezések és számítógépek biztosítása",
                                                                "Számítógépek biztosítása",
@@ -91,7 +91,7 @@ CString EquipmentText(const CTavrin& offer, int field) {
         // Data recovery of any site, as the premium beside it counts it.
         return CString(TableAt(kLabels, offer.GetOfferComputerCoverState())) + TextIf(dataBackup != 0, "+Adatmentes");
     }
-    const unsigned equipment = computers + offer.SumSiteElectricalPremiums();
+    const ULONGLONG equipment = computers + offer.SumSiteElectricalPremiums();
     if (equipment == 0) return {};
     if (field == 128) return AmountText(offer.SumSiteElectricalSums() + offer.SumSiteComputerSums());
     return AmountText(RaisedIfNotZero(equipment + (computers != 0 ? dataBackup : 0), kEquipmentMinimum));  // 129
@@ -100,20 +100,20 @@ CString EquipmentText(const CTavrin& offer, int field) {
 CString GlassText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
     if (field == 151) return h.GlassCoverKind ? "első kockázatra" : "tételes";
-    const unsigned premium = offer.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice);
+    const ULONGLONG premium = offer.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice);
     if (premium == 0) return {};
-    if (field == 130) return AmountText(static_cast<unsigned>(offer.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice)));
+    if (field == 130) return AmountText(static_cast<ULONGLONG>(offer.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice)));
     return AmountText(premium);  // 131
 }
 
 CString WineryText(CTavrin& offer, int field) {
-    const unsigned premium = offer.SumSiteWineryPremiums();
+    const ULONGLONG premium = offer.SumSiteWineryPremiums();
     if (premium == 0 || !offer.HasWineryModule()) return {};
     return field == 156 ? offer.GetWineryClassText() : AmountText(premium);
 }
 
 CString SolarText(CTavrin& offer, int field) {
-    const unsigned premium = offer.SumSiteSolarPremiums();
+    const ULONGLONG premium = offer.SumSiteSolarPremiums();
     if (premium == 0) return {};
     switch (field) {
     case 210: return AmountText(offer.GetTotalSolarSum());
@@ -126,14 +126,14 @@ CString SolarText(CTavrin& offer, int field) {
 }
 
 CString CourierRobberyText(const CTavrin& offer, int field) {
-    const unsigned premium = offer.GetCourierRobberyPremium();
+    const ULONGLONG premium = offer.GetCourierRobberyPremium();
     if (premium == 0) return {};
     return field == 132 ? AmountText(offer.Header.CourierRobberySum) : AmountText(premium);
 }
 
 CString InterruptionText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
-    const unsigned premium = offer.GetInterruptionPremium();
+    const ULONGLONG premium = offer.GetInterruptionPremium();
     if (field == 177) {
         if (premium == 0) return "Üzemszünet biztosítás";
         CString text;
@@ -142,13 +142,13 @@ CString InterruptionText(const CTavrin& offer, int field) {
     }
     if (premium == 0) return {};
     if (field == 134)
-        return AmountText(CTavrin::GetInterruptionLimit(static_cast<unsigned>(h.InterruptionBasis), h.InterruptionPeriodChoice));
+        return AmountText(CTavrin::GetInterruptionLimit(static_cast<ULONGLONG>(h.InterruptionBasis), h.InterruptionPeriodChoice));
     return AmountText(premium);  // 135
 }
 
 CString TransitText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
-    const unsigned premium = offer.GetTransitPremium();
+    const ULONGLONG premium = offer.GetTransitPremium();
     if (field == 178) {
         CString text = "Szállítmánybiztosítás";
         if (premium == 0) return text;
@@ -159,8 +159,8 @@ CString TransitText(const CTavrin& offer, int field) {
     }
     if (premium == 0) return {};
     if (field == 136)
-        return AmountText(static_cast<unsigned>(h.TransitValue1) + static_cast<unsigned>(h.TransitValue2) +
-                      static_cast<unsigned>(h.TransitValue3));
+        return AmountText(static_cast<ULONGLONG>(h.TransitValue1) + static_cast<ULONGLONG>(h.TransitValue2) +
+                      static_cast<ULONGLONG>(h.TransitValue3));
     return AmountText(premium);  // 137
 }
 
@@ -192,11 +192,11 @@ CString LiabilityLimitText(const CTavrin& offer, int which) {
 
 CString LiabilityText(const CTavrin& offer, int field) {
     if (field == 180) return LiabilityLabel(offer);
-    const unsigned total = offer.GetLiabilityPremiumTotal();
+    const ULONGLONG total = offer.GetLiabilityPremiumTotal();
     if (total == 0) return {};
     if (field == 146) return LiabilityLimitText(offer, 0);
     if (field == 147) return LiabilityLimitText(offer, 1);
-    const unsigned premium = CTavrin::ApplyLiabilityMinimum(total, offer.Header.GeneralLiabilityLimitChoice);
+    const ULONGLONG premium = CTavrin::ApplyLiabilityMinimum(total, offer.Header.GeneralLiabilityLimitChoice);
     return TextIf(premium != 0, AmountText(premium));  // 139
 }
 
@@ -209,11 +209,11 @@ bool PremiumMinimumWaived(const CTavrin& offer) { return offer.Approvals.GetAppr
 CString AnnualPremiumText(CTavrin& offer) {
     const CAjanlat& h = offer.Header;
     if (IsFixedTerm(offer)) {
-        const unsigned discounted = DiscountedTotal(offer);
+        const ULONGLONG discounted = DiscountedTotal(offer);
         const double reduction = CTavrin::GetShortTermReduction(h.ShortTermChoice);
-        return AmountText(discounted - static_cast<unsigned>(RoundToInt(discounted * (1 - reduction))));
+        return AmountText(discounted - static_cast<ULONGLONG>(RoundToInt64(discounted * (1 - reduction))));
     }
-    const unsigned premium = offer.GetDiscountedAnnualPremium();
+    const ULONGLONG premium = offer.GetDiscountedAnnualPremium();
     if (PremiumMinimumWaived(offer)) return AmountText(premium);
     if (offer.IsEquipmentOnlyOffer()) return AmountText(std::max(premium, kEquipmentOfferMinimum));
     if (HasFuneralActivity(offer)) return AmountText(offer.ApplyFuneralMinimum(premium));
@@ -221,7 +221,7 @@ CString AnnualPremiumText(CTavrin& offer) {
 }
 
 CString InstalmentText(CTavrin& offer) {
-    const unsigned instalment = IsFixedTerm(offer) ? offer.GetFixedTermPremium() : offer.GetInstalmentAmount();
+    const ULONGLONG instalment = IsFixedTerm(offer) ? offer.GetFixedTermPremium() : offer.GetInstalmentAmount();
     if (offer.GetInstalmentBelowMinimum() != 0 && PremiumMinimumWaived(offer)) return AmountText(instalment);
     return AmountText(std::max(instalment, kInstalmentMinimum));
 }
@@ -264,7 +264,7 @@ bool InRange(int field, int first, int last) { return field >= first && field <=
 struct DiscountRow {
     const char* name;
     int CAjanlat::*choice;  // null for the business-policy discount, an offer member
-    unsigned component;     // of CTavrin::GetDiscountComponent
+    ULONGLONG component;     // of CTavrin::GetDiscountComponent
 };
 
 // In the order the table lists them.

@@ -21,13 +21,13 @@ namespace {
 
 constexpr const char* kDiffers = "Telephelyenként/épületenként eltérő";
 constexpr const char* kDiffersShort = "eltérő";
-constexpr unsigned kPropertyMinimum = 10'000;
-constexpr unsigned kEquipmentMinimum = 3'000;
+constexpr ULONGLONG kPropertyMinimum = 10'000;
+constexpr ULONGLONG kEquipmentMinimum = 3'000;
 constexpr int kOfferNumberMinLength = 6;
 
 // An amount, empty when it is 0.
 CString AmountOrEmpty(std::int64_t amount) {
-    return amount == 0 ? CString() : AmountText(static_cast<unsigned>(amount));
+    return amount == 0 ? CString() : AmountText(static_cast<ULONGLONG>(amount));
 }
 
 CString Formatted(const char* format, int value) {
@@ -36,11 +36,11 @@ CString Formatted(const char* format, int value) {
     return text;
 }
 
-CString ForintsText(std::int64_t amount) { return AmountText(static_cast<unsigned>(amount)) + " Ft"; }
+CString ForintsText(std::int64_t amount) { return AmountText(static_cast<ULONGLONG>(amount)) + " Ft"; }
 CString MinimumText(std::int64_t amount) { return "de min. " + ForintsText(amount); }
 
 // A premium raised to its minimum when it lies between 1 and the minimum.
-unsigned RaisedToMinimum(unsigned premium, unsigned minimum) {
+ULONGLONG RaisedToMinimum(ULONGLONG premium, ULONGLONG minimum) {
     return premium != 0 && premium < minimum ? minimum : premium;
 }
 
@@ -69,7 +69,7 @@ struct Uniform {
 // Transit premium parts: V times the rate of the part and the offer's multiplier.
 std::int64_t TransitPart(const CAjanlat& header, int part) {
     const double values = static_cast<double>(header.TransitValue1) + header.TransitValue2 + header.TransitValue3;
-    return RoundToInt(values * (TableAt(g_TransitRateTable, part) * header.TransitMultiplier));
+    return RoundToInt64(values * (TableAt(g_TransitRateTable, part) * header.TransitMultiplier));
 }
 
 struct DiscountWord {
@@ -157,20 +157,20 @@ private:
     CString RiskLocation() const;
     CString Activity(CString (*text)(int), const char* differs) const;
     CString ActivityDescription() const;
-    CString SiteDeductible(int (CTelephely::*deductible)() const, UINT (CTelephely::*premium)() const) const;
+    CString SiteDeductible(int (CTelephely::*deductible)() const, ULONGLONG (CTelephely::*premium)() const) const;
     Uniform EquipmentDeductibleMinimum() const;
     CString FirstRiskShare() const;
     CString Title() const;
 
-    unsigned EquipmentPremium() const { return o.SumSiteElectricalPremiums() + o.GetComputerPremium(); }
-    unsigned LiabilityPremium() const { return CTavrin::ApplyLiabilityMinimum(o.GetLiabilityPremiumTotal(), h.GeneralLiabilityLimitChoice); }
-    unsigned PupilPremium() const { return o.GetPupilLiabilityPremium(h.PupilCount); }
-    unsigned GlassPremium() const { return o.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice); }
+    ULONGLONG EquipmentPremium() const { return o.SumSiteElectricalPremiums() + o.GetComputerPremium(); }
+    ULONGLONG LiabilityPremium() const { return CTavrin::ApplyLiabilityMinimum(o.GetLiabilityPremiumTotal(), h.GeneralLiabilityLimitChoice); }
+    ULONGLONG PupilPremium() const { return o.GetPupilLiabilityPremium(h.PupilCount); }
+    ULONGLONG GlassPremium() const { return o.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice); }
     bool FixedTerm() const { return h.TermKind != 0; }
     double ShortTermReduction() const { return CTavrin::GetShortTermReduction(h.ShortTermChoice); }
     std::int64_t TransitValues() const { return std::int64_t{h.TransitValue1} + h.TransitValue2 + h.TransitValue3; }
-    unsigned InterruptionLimit() const {
-        return CTavrin::GetInterruptionLimit(static_cast<unsigned>(h.InterruptionBasis), h.InterruptionPeriodChoice);
+    ULONGLONG InterruptionLimit() const {
+        return CTavrin::GetInterruptionLimit(static_cast<ULONGLONG>(h.InterruptionBasis), h.InterruptionPeriodChoice);
     }
     bool WineryShown() { return o.SumSiteWineryPremiums() != 0 && o.HasWineryModule(); }
     bool SolarInterruptionShown() { return h.SolarInterruption.GetPremium() != 0 && o.SumSiteSolarPremiums() != 0; }
@@ -216,7 +216,7 @@ CString PremiumCalcTexts::ActivityDescription() const {
     return same ? FirstSite().ActivityDescription : CString(kDiffers);
 }
 
-CString PremiumCalcTexts::SiteDeductible(int (CTelephely::*deductible)() const, UINT (CTelephely::*premium)() const) const {
+CString PremiumCalcTexts::SiteDeductible(int (CTelephely::*deductible)() const, ULONGLONG (CTelephely::*premium)() const) const {
     if (OneCompleteSite()) return ForintsText((RepresentativeSite().*deductible)());
     const Uniform common = UniformAmong([&](const CTelephely& s) { return std::int64_t{(s.*deductible)()}; },
                                         [&](const CTelephely& s) { return (s.*premium)(); });
@@ -227,7 +227,7 @@ CString PremiumCalcTexts::SiteDeductible(int (CTelephely::*deductible)() const, 
 Uniform PremiumCalcTexts::EquipmentDeductibleMinimum() const {
     if (OneCompleteSite()) return {RepresentativeSite().GetDeductibleMinimum(), true, true};
     return UniformAmong([](const CTelephely& s) { return std::int64_t{s.GetDeductibleMinimum()}; },
-                        [](const CTelephely& s) { return std::int64_t{s.GetElectricalPremium()} + s.GetComputerPremium(); });
+                        [](const CTelephely& s) { return static_cast<std::int64_t>(s.GetElectricalPremium()) + s.GetComputerPremium(); });
 }
 
 CString PremiumCalcTexts::FirstRiskShare() const {
@@ -291,7 +291,7 @@ PremiumCalcTexts::Answer PremiumCalcTexts::HeaderText(int field) {
 
 PremiumCalcTexts::Answer PremiumCalcTexts::PremiumText(int field) {
     switch (field) {
-    case 11: return AmountOrEmpty(std::max<std::int64_t>(0, std::int64_t{o.SumSitePropertyPremiums()} - o.SumSiteExtendedCoverPremiums()));
+    case 11: return AmountOrEmpty(std::max<std::int64_t>(0, static_cast<std::int64_t>(o.SumSitePropertyPremiums()) - o.SumSiteExtendedCoverPremiums()));
     case 12: return AmountOrEmpty(o.SumSiteExtendedCoverPremiums());
     case 13: return AmountOrEmpty(RaisedToMinimum(o.SumSitePropertyPremiums(), kPropertyMinimum));
     case 14: return AmountOrEmpty(o.SumSiteBurglaryPremiums());
@@ -326,7 +326,7 @@ PremiumCalcTexts::Answer PremiumCalcTexts::SumText(int field) {
     case 57: return TextIf(o.SumSiteElectricalPremiums() != 0, AmountOrEmpty(o.SumSiteElectricalSums()));
     case 58: return TextIf(o.GetComputerPremium() != 0, AmountOrEmpty(o.SumSiteComputerSums()));
     case 59:
-        return TextIf(EquipmentPremium() != 0, AmountText(static_cast<unsigned>(std::int64_t{o.SumSiteElectricalSums()} + o.SumSiteComputerSums())));
+        return TextIf(EquipmentPremium() != 0, AmountText(static_cast<ULONGLONG>(static_cast<std::int64_t>(o.SumSiteElectricalSums()) + o.SumSiteComputerSums())));
     case 60: return TextIf(GlassPremium() != 0, AmountOrEmpty(o.GetGlassLimit(h.GlassCoverKind, h.GlassLimitChoice)));
     case 61: return TextIf(o.GetCourierRobberyPremium() != 0, AmountOrEmpty(h.CourierRobberySum));
     case 62: return TextIf(o.GetInterruptionPremium() != 0, AmountOrEmpty(InterruptionLimit()));
@@ -404,8 +404,8 @@ PremiumCalcTexts::Answer PremiumCalcTexts::TotalText(int field) {
     }
     case 33: {
         if (!FixedTerm()) return AmountText(o.GetDiscountedAnnualPremium());
-        const std::int64_t base = std::int64_t{o.GetTotalAnnualPremium()} - o.GetDiscountAmount();
-        return AmountText(static_cast<unsigned>(base - RoundToInt64(static_cast<double>(base) * (1 - ShortTermReduction()))));
+        const std::int64_t base = static_cast<std::int64_t>(o.GetTotalAnnualPremium()) - o.GetDiscountAmount();
+        return AmountText(static_cast<ULONGLONG>(base - RoundToInt64(static_cast<double>(base) * (1 - ShortTermReduction()))));
     }
     case 46: return FixedTerm() ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
     case 34: return AmountText(FixedTerm() ? o.GetFixedTermPremium() : o.GetInstalmentAmount());

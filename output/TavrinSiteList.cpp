@@ -21,7 +21,7 @@ constexpr int kFirstLabelField = 300;
 constexpr int kLastLabelField = 323;
 constexpr std::array<const char*, 3> kLineLabels = {"saját", "idegen", "össz."};
 
-CString Amount(std::int64_t amount) { return FormatAmountCached(static_cast<unsigned>(amount)); }
+CString Amount(std::int64_t amount) { return FormatAmountCached(static_cast<ULONGLONG>(amount)); }
 
 // A column of amounts: own, foreign and their sum.
 std::array<std::int64_t, 3> OwnForeign(std::int64_t own, std::int64_t foreign) { return {own, foreign, own + foreign}; }

@@ -67,9 +67,9 @@ bool HasEquipment(const CTelephely& site) { return site.GetComputerSum() != 0 ||
 
 // Fields 100, 101 and 114 to 120: the totals of electrical equipment and computers.
 CString EquipmentTotalText(const CTelephely& site, int field) {
-    const unsigned computers = site.GetComputerSum();
+    const ULONGLONG computers = site.GetComputerSum();
     const ComputerCoverFigures f = site.GetComputerCoverFigures();
-    const unsigned electrical = site.GetElectricalSumInsured();
+    const ULONGLONG electrical = site.GetElectricalSumInsured();
     switch (field) {
     case 100: return AmountOrEmpty(electrical);
     case 101: return TextIf(electrical != 0, AmountAlsoZero(site.GetElectricalPremium()));

@@ -35,7 +35,7 @@ CString CTavrin::GetSolarSiteFieldText(int site, int field) {
     const bool solarField = (field >= 152 && field <= 154) || (field >= 250 && field <= 261) || (field >= 280 && field <= 282);
     if (!solarField) return GetSiteSheet2FieldText(site, field);
     CNaperomu& plant = sheet.Solar;
-    const unsigned premium = plant.GetAnnualPremium();
+    const ULONGLONG premium = plant.GetAnnualPremium();
     if (premium == 0) return {};
     if (field >= kFirstRiskAnswerField && field <= kLastRiskAnswerField)
         return TextIf(plant.GetRiskAnswer(field - kFirstRiskAnswerField) != 0, "X");

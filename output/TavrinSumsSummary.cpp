@@ -40,7 +40,7 @@ public:
         return sum;
     }
     std::int64_t InterruptionLimit() const {
-        return CTavrin::GetInterruptionLimit(static_cast<unsigned>(o.Header.InterruptionBasis), o.Header.InterruptionPeriodChoice);
+        return CTavrin::GetInterruptionLimit(static_cast<ULONGLONG>(o.Header.InterruptionBasis), o.Header.InterruptionPeriodChoice);
     }
 
     const CTavrin& o;
@@ -73,5 +73,5 @@ CString CTavrin::GetSumsSummaryFieldText(int field) const {
         }
         return {};
     }
-    return FormatAmountCached(static_cast<unsigned>(amount));
+    return FormatAmountCached(static_cast<ULONGLONG>(amount));
 }

@@ -108,9 +108,9 @@ public:
 
     // Premium labels of the modules; each returns the premium it shows.
     int IsComputerPremiumZero();
-    unsigned ShowDataRecoveryPremium();
-    unsigned ShowSolarPremium();
-    unsigned ShowWineryPremium();
+    ULONGLONG ShowDataRecoveryPremium();
+    ULONGLONG ShowSolarPremium();
+    ULONGLONG ShowWineryPremium();
 
     // Burglary: the risk location by the settlement of the postal code.
     void SetRiskLocationFromTown(int postalCode);

@@ -102,34 +102,34 @@ int CDlgTelephely::IsComputerPremiumZero() {
     return AfxAtol(text) == 0 ? 1 : 0;
 }
 
-unsigned CDlgTelephely::ShowDataRecoveryPremium() {
+ULONGLONG CDlgTelephely::ShowDataRecoveryPremium() {
     const CTelephely* site = OwnSite();
     if (!site || IsComputerPremiumZero()) {
         SetDlgItemText(kDataRecoveryPremiumLabelId, "0");
         return 0;
     }
-    const auto premium = static_cast<unsigned>(site->DataRecovery.GetTotalPremium());
+    const auto premium = static_cast<ULONGLONG>(site->DataRecovery.GetTotalPremium());
     SetDlgItemText(kDataRecoveryPremiumLabelId, FormatAmountCached(premium));
     return premium;
 }
 
-unsigned CDlgTelephely::ShowSolarPremium() {
+ULONGLONG CDlgTelephely::ShowSolarPremium() {
     CTelephely* site = OwnSite();
-    const unsigned premium = site ? site->Solar.GetAnnualPremium() : 0;
+    const ULONGLONG premium = site ? site->Solar.GetAnnualPremium() : 0;
     if (premium == 0) SetDlgItemText(kSolarPremiumLabelId, "0");
     else if (g_UserMode != UserMode::HeadOffice) SetDlgItemText(kSolarPremiumLabelId, g_AppData.GetMaskedText());
     else SetDlgItemText(kSolarPremiumLabelId, FormatAmountCached(premium));
     return premium;
 }
 
-unsigned CDlgTelephely::ShowWineryPremium() {
+ULONGLONG CDlgTelephely::ShowWineryPremium() {
     CTelephely* site = OwnSite();
     const int limit = m_Fields.WineryLimit;
     const bool counts = site && CBoraszat::IsWineryActivity(m_Fields.ActivityIndex) &&
                         !(g_UserMode != UserMode::HeadOffice && limit > kHighestOrdinaryWineryLimit &&
                           !CBoraszat::IsHighLimitApproved(limit));
-    unsigned premium = 0;
-    if (counts) premium = site->Winery.CalcPremium(static_cast<unsigned>(m_Fields.WineryAmount), limit);
+    ULONGLONG premium = 0;
+    if (counts) premium = site->Winery.CalcPremium(static_cast<ULONGLONG>(m_Fields.WineryAmount), limit);
     SetDlgItemText(kWineryRateLabelId, counts ? Formatted("%.2f", CBoraszat::GetLimitRate(limit)) : CString("0.00"));
     SetDlgItemText(kWineryPremiumLabelId, counts ? FormatAmountCached(premium) : CString("0"));
     return premium;

@@ -18,9 +18,9 @@ using namespace site_sheet;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // Premiums added without wrapping.
-unsigned Add(std::initializer_list<unsigned> premiums) {
+ULONGLONG Add(std::initializer_list<ULONGLONG> premiums) {
     std::uint64_t total = 0;
-    for (unsigned premium : premiums) total += premium;
+    for (ULONGLONG premium : premiums) total += premium;
     return SaturatedPremium(total);
 }
 
@@ -45,11 +45,11 @@ private:
 
 // What the later steps need of the earlier ones.
 struct Totals {
-    unsigned Property = 0;   // S
-    unsigned BurglaryLimit = 0;
-    unsigned EquipmentSum = 0;
-    unsigned ComputerSum = 0;
-    unsigned GlassSum = 0;
+    ULONGLONG Property = 0;   // S
+    ULONGLONG BurglaryLimit = 0;
+    ULONGLONG EquipmentSum = 0;
+    ULONGLONG ComputerSum = 0;
+    ULONGLONG GlassSum = 0;
 };
 
 void ShowSums(const CTelephely& s, Writer& w, Totals& t) {
@@ -113,7 +113,7 @@ void ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& 
     for (std::size_t row = 0; row < 4; ++row) {
         const EquipmentRowFigures f = s.GetElectricalRowFigures(static_cast<int>(row));
         if (s.EquipmentCategory[row] != kOwnRateCategory)
-            out.EquipmentRateFields[row] = {false, static_cast<unsigned>(f.TariffRate)};
+            out.EquipmentRateFields[row] = {false, static_cast<ULONGLONG>(f.TariffRate)};
         w.Rate(kEquipmentRateLabelIds[row], f.Rate);
         w.Amount(kEquipmentPremiumLabelIds[row], f.Premium);
     }
@@ -134,7 +134,7 @@ void ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
 }
 
 // The rate shows while the premium counts: on a winery activity, at a limit priced for the user.
-void ShowWinery(const CTelephely& s, Writer& w, unsigned premium) {
+void ShowWinery(const CTelephely& s, Writer& w, ULONGLONG premium) {
     const bool priced = CBoraszat::IsWineryActivity(s.ActivityIndex) && WineryLimitIsPriced(s.Winery.LimitIndex);
     w.Rate(kWineryRateLabelId, priced ? CBoraszat::GetLimitRate(s.Winery.LimitIndex) : 0.0);
     w.Amount(kWineryPremiumLabelId, premium);
@@ -152,13 +152,13 @@ void ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
         sums = AddSaturated(sums, f.SumInsured);
         premiums += f.Premium;
     }
-    t.GlassSum = static_cast<unsigned>(std::clamp<std::int64_t>(sums, 0, std::numeric_limits<unsigned>::max()));
-    const unsigned premium = SaturatedPremium(premiums);
+    t.GlassSum = sums < 0 ? 0 : static_cast<ULONGLONG>(sums);
+    const ULONGLONG premium = SaturatedPremium(premiums);
     w.Amount(kGlassSumLabelId, static_cast<double>(sums));
     w.Amount(kGlassPremiumLabelId, premium);
 }
 
-CString EquipmentCaption(unsigned equipment, unsigned computers, bool dataRecovery) {
+CString EquipmentCaption(ULONGLONG equipment, ULONGLONG computers, bool dataRecovery) {
     CString caption;
     if ((equipment != 0) == (computers != 0))
         caption = "Elektromos berendezések és számítógépek biztosítása";
@@ -183,7 +183,7 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
     w.Amount(kSummaryGlassPremiumId, p.Glass);
     w.Text(kSummaryWineryLimitId, wineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
     w.Amount(kSummaryWineryPremiumId, wineryShown ? p.Winery : 0);
-    w.Amount(kSummarySolarSumId, static_cast<unsigned>(s.Solar.SumInsured));
+    w.Amount(kSummarySolarSumId, static_cast<ULONGLONG>(s.Solar.SumInsured));
     const CString masked = g_AppData.GetMaskedText();
     w.Text(kSummarySolarPremiumId, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Solar));
     w.Text(kSiteTotalPremiumId, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Total));

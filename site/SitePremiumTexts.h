@@ -37,7 +37,7 @@ struct SitePremiumTexts {
     // tariff category; a row of the own-rate category keeps what the user typed (Keep).
     struct RateField {
         bool Keep = true;
-        unsigned Value = 0;
+        ULONGLONG Value = 0;
     };
     std::array<RateField, 4> EquipmentRateFields{};
     // The burglary share rule: the share the page keeps, whether its list is enabled, and whether

@@ -23,7 +23,7 @@ void DDX_ShowDouble(CDataExchange* dx, int id, double value, int precision) {
     ShowText(dx, id, FormatFixed(value, precision));
 }
 
-void DDX_ShowAmount(CDataExchange* dx, int id, unsigned int value) {
+void DDX_ShowAmount(CDataExchange* dx, int id, ULONGLONG value) {
     if (HasControl(dx, id)) ShowText(dx, id, FormatAmount(value, false));
 }
 

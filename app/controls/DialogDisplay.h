@@ -10,6 +10,6 @@ void DDX_ShowDouble2(CDataExchange* dx, int id, double value);
 void DDX_ShowDouble(CDataExchange* dx, int id, double value, int precision);
 // A whole amount with "." between groups of three digits, no unit; nothing when the dialog has no
 // such control.
-void DDX_ShowAmount(CDataExchange* dx, int id, unsigned int value);
+void DDX_ShowAmount(CDataExchange* dx, int id, ULONGLONG value);
 // "%d".
 void DDX_ShowInt(CDataExchange* dx, int id, int value);

@@ -86,7 +86,7 @@ CString ConflictingApprovalsText(int first, int second) {
     return text;
 }
 
-std::optional<ApprovalCloseRefusal> CheckApprovalsBeforeClose(const CEngedelyezes& approvals, unsigned annualPremium) {
+std::optional<ApprovalCloseRefusal> CheckApprovalsBeforeClose(const CEngedelyezes& approvals, ULONGLONG annualPremium) {
     int first = 0;
     int second = 0;
     if (approvals.FindConflictingApprovals(&first, &second)) return ApprovalCloseRefusal{true, ConflictingApprovalsText(first, second)};

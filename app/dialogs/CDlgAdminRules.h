@@ -61,6 +61,6 @@ struct ApprovalCloseRefusal {
 };
 // The checks of closing the sheet on the offer's entries: a conflicting pair, then a vandalism
 // approval without a gross annual premium (the offer's total) of 100 000 Ft.
-std::optional<ApprovalCloseRefusal> CheckApprovalsBeforeClose(const CEngedelyezes& approvals, unsigned annualPremium);
+std::optional<ApprovalCloseRefusal> CheckApprovalsBeforeClose(const CEngedelyezes& approvals, ULONGLONG annualPremium);
 // Closing with neither vandalism approval granted takes the vandalism clause and its limit away.
 void DropUnapprovedVandalismClause(CTavrin& offer);

@@ -158,8 +158,8 @@ CString Cell(const CTavrin& offer, int category) {
     return FormatAmountCached(offer.SumByCategory(category));
 }
 
-unsigned Sum(const CTavrin& offer, std::initializer_list<int> categories) {
-    unsigned total = 0;
+ULONGLONG Sum(const CTavrin& offer, std::initializer_list<int> categories) {
+    ULONGLONG total = 0;
     for (int category : categories) total += offer.SumByCategory(category);
     return total;
 }
@@ -195,7 +195,7 @@ CString BuildSumsSummaryText(const CTavrin& offer) {
               FormatAmountCached(Sum(offer, {6, 7, 8, 9, 10})), " ", FormatAmountCached(Sum(offer, {18, 19, 20, 21, 22})));
     AppendRow(text, "\n\nElektromos berendezések:", Cell(offer, 25), " ", " ", " ");
     AppendRow(text, "\nSzámítógépek:", Cell(offer, 26), " ", " ", " ");
-    const unsigned interruption = CTavrin::GetInterruptionLimit(static_cast<unsigned>(offer.Header.InterruptionBasis),
+    const ULONGLONG interruption = CTavrin::GetInterruptionLimit(static_cast<unsigned>(offer.Header.InterruptionBasis),
                                                                 offer.Header.InterruptionPeriodChoice);
     AppendRow(text, "\nÜzemszünet kártérítési limit:", FormatAmountCached(interruption), " ", " ", " ");
     AppendRow(text, "\n\nAjánlat összesen:",

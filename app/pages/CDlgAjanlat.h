@@ -143,8 +143,8 @@ public:
     int m_ShortTermIndex = 0;    // not shown: the row of the short-term reduction for a fixed term
 
     // What the last exchange worked out and the summary shows.
-    unsigned m_InterruptionLimit = 0;
-    unsigned m_SolarInterruptionAmount = 0;
+    ULONGLONG m_InterruptionLimit = 0;
+    ULONGLONG m_SolarInterruptionAmount = 0;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -173,7 +173,7 @@ private:
     void UpdatePriorityTradeList();
     void UpdateShortTermIndex();
     void ShowPremiums(const OfferPagePremiums& premiums);
-    void ApplyKvxClauseBits(unsigned productPremium);
+    void ApplyKvxClauseBits(ULONGLONG productPremium);
 
     // The summary (OfferPageSummary.cpp): the premiums with the page's values standing in for the offer's.
     OfferPagePremiums PriceWithPageValues();
@@ -184,7 +184,7 @@ private:
 
     // A label is written only when its text or colour changes: the exchange runs on every keystroke.
     void ShowText(int id, const CString& text);
-    void ShowAmount(int id, unsigned amount);
+    void ShowAmount(int id, ULONGLONG amount);
     void ShowFixed(int id, double value, int decimals);
     void ShowColoured(int id, const CString& text, bool red);
     void SetLabelColour(CLabel& label, COLORREF colour);

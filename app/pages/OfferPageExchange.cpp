@@ -290,7 +290,7 @@ void CDlgAjanlat::ShowPremiums(const OfferPagePremiums& p) {
 
 // KVX offers carry three clauses of their own: underinsurance (7), chemical products with a
 // product/service premium (8) and lightning when the first site has the extended cover (13).
-void CDlgAjanlat::ApplyKvxClauseBits(unsigned productPremium) {
+void CDlgAjanlat::ApplyKvxClauseBits(ULONGLONG productPremium) {
     const bool kvx = g_Offer.IsKvxOffer(0) != 0;
     const std::array<std::pair<int, bool>, 3> required{{{7, kvx},
                                                         {8, kvx && productPremium != 0},
@@ -304,6 +304,6 @@ void CDlgAjanlat::ApplyKvxClauseBits(unsigned productPremium) {
     }
 }
 
-void CDlgAjanlat::ShowAmount(int id, unsigned amount) { ShowText(id, FormatAmountCached(amount)); }
+void CDlgAjanlat::ShowAmount(int id, ULONGLONG amount) { ShowText(id, FormatAmountCached(amount)); }
 
 void CDlgAjanlat::ShowFixed(int id, double value, int decimals) { ShowText(id, FormatFixed(value, decimals)); }

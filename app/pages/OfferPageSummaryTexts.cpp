@@ -18,7 +18,7 @@ namespace {
 // Only head office sees the amounts that hold a solar-plant premium.
 CString MaskedOr(bool masked, const CString& text) { return masked ? g_AppData.GetMaskedText() : text; }
 
-CString Amount(unsigned amount) { return FormatAmountCached(amount); }
+CString Amount(ULONGLONG amount) { return FormatAmountCached(amount); }
 
 // The limit pair of the liability row: the first of general, employer's and product cover that
 // has a premium chooses it; pupils' cover alone shows 2 and 2 (million forints).
@@ -80,7 +80,7 @@ CString TransitCaption(const OfferPagePremiums& p, const OfferSummaryChoices& c)
 CString LiabilityCaption(const OfferPagePremiums& p) {
     if (p.Liability == 0) return "Felelősségbiztosítás";
     CString covers;
-    const auto add = [&covers](unsigned premium, const char* first, const char* later) {
+    const auto add = [&covers](ULONGLONG premium, const char* first, const char* later) {
         if (premium != 0) covers += covers.IsEmpty() ? first : later;
     };
     add(p.General, "általános", ", általános");

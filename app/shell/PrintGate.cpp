@@ -73,7 +73,7 @@ Check WhenNumber(std::function<int(Gate&)> number, CString format, bool stopsAbo
 // The glass limit a KVX offer may choose on its own, by the annual premium.
 bool KvxGlassLimitTooHigh(Gate& g) {
     if (!g.HasSwitch("/kvx") || !g.FirstLossGlass()) return false;
-    const unsigned premium = g.offer.GetTotalAnnualPremium();
+    const ULONGLONG premium = g.offer.GetTotalAnnualPremium();
     switch (g.offer.Header.GlassLimitChoice) {
     case 0: case 1: case 2: return false;
     case 3: return premium < 400'000;
@@ -150,8 +150,8 @@ std::optional<CString> QuantityDiscountTooHigh(Gate& g) {
     CString message;
     message.Format("A mennyiségi engedmény mértéke a \"Telephelyek éves díja összesen\" bruttó díjtól függ,\n\n"
                    " 100.000 Ft-tól 15%%,\n 500.000 Ft-tól 20%%,\n 1.000.000 Ft-tól 25%% kedvezmény adható!\n\n"
-                   "A jelenlegi díj: %u Ft, a választott mennyiségi engedmény: %s.",
-                   g.offer.GetTotalAnnualPremium(),
+                   "A jelenlegi díj: %llu Ft, a választott mennyiségi engedmény: %s.",
+                   static_cast<unsigned long long>(g.offer.GetTotalAnnualPremium()),
                    CTavrin::GetQuantityDiscountText(g.offer.Header.QuantityDiscountChoice).GetString());
     return message;
 }
@@ -401,7 +401,7 @@ const std::vector<Row>& Rows() {
             return choice > 0 && choice != 2 && !g.offer.AllSitesArePriorityTrades() && !IsBitSet(g.offer.ApprovalFlagsA, 28);
         }, "Nem mindegyik részletezőn teljesül a kiemelt szakmák engedmény alkalmazhatósága!")},
         {85, When([](Gate& g) {
-            const unsigned liability = g.offer.GetLiabilityPremiumTotal();
+            const ULONGLONG liability = g.offer.GetLiabilityPremiumTotal();
             return !g.HasSwitch("/adm") && liability != 0 && liability == g.offer.GetTotalAnnualPremium();
         }, "Felelősségbiztosítás önmagában nem köthető!")},
         {86, When([](Gate& g) { return g.offer.TariffDiscountExceedsCap() && !g.Granted(41); },

@@ -12,6 +12,7 @@
 
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/gui/qt/InputNotice.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 #include "platform/gui/qt/WindowFactory.h"
 
@@ -23,10 +24,42 @@ constexpr int kSelectionRole = Qt::UserRole + 2;
 constexpr int kEmptyTextRole = Qt::UserRole + 3;
 constexpr int kStateRole = Qt::UserRole + 4;
 constexpr int kFormatRole = Qt::UserRole + 5;
-constexpr int kResizeMargin = 3;  // pixels either side of a column's edge where it can be dragged
+constexpr int kMaxCharsRole = Qt::UserRole + 6;
+constexpr int kResizeMargin = 3;
+constexpr int kTextSlack = 4;  // pixels either side of a column's edge where it can be dragged
 const QColor kFixedBackground(240, 240, 240);
 
 GridCellType TypeOf(const QModelIndex& index) { return static_cast<GridCellType>(index.data(kTypeRole).toInt()); }
+
+// Keeps what the program's files cannot hold out of a cell's text, typed, pasted or dropped, and
+// tells the user so beside the cell: the rest of the input is taken.
+class CodePageValidator : public QValidator {
+public:
+    explicit CodePageValidator(QLineEdit* edit) : QValidator(edit), m_edit(edit) {}
+
+    State validate(QString& input, int& position) const override {
+        const QString refused = CharactersOutsideCodePage(input);
+        if (refused.isEmpty()) return Acceptable;
+        QString kept;
+        int keptPosition = 0;
+        int at = 0;
+        for (const char32_t ch : input.toUcs4()) {
+            const QString one = QString::fromUcs4(&ch, 1);
+            if (!refused.contains(one)) {
+                kept += one;
+                if (at < position) keptPosition += static_cast<int>(one.size());
+            }
+            at += static_cast<int>(one.size());
+        }
+        input = kept;
+        position = keptPosition;
+        NoticeRefusedCharacters(m_edit, refused);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* m_edit;
+};
 
 // Edits a cell by its type: a line of digits, a drop-down list, or free text.
 class CellDelegate : public QStyledItemDelegate {
@@ -57,10 +90,16 @@ public:
         case GridCellType::Numeric: {
             auto* edit = new QLineEdit(parent);
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-            return edit;
+            return Limited(edit, index);
         }
-        default:
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        default: {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+                edit->setValidator(new CodePageValidator(edit));
+                Limited(edit, index);
+            }
+            return editor;
+        }
         }
     }
 
@@ -84,6 +123,12 @@ public:
     }
 
 private:
+    // The cell's most characters, when it has a limit.
+    static QLineEdit* Limited(QLineEdit* edit, const QModelIndex& index) {
+        if (const int most = index.data(kMaxCharsRole).toInt(); most > 0) edit->setMaxLength(most);
+        return edit;
+    }
+
     HWND m_grid;
 };
 
@@ -329,6 +374,17 @@ int CGridCtrl::GetColumnWidth(int column) const {
     return table && column >= 0 && column < table->columnCount() ? table->columnWidth(column) : 0;
 }
 
+BOOL CGridCtrl::FitColumnToText(int column, LPCTSTR text) {
+    QTableWidget* table = TableOf(m_hWnd);
+    if (!table || column < 0 || column >= table->columnCount()) return FALSE;
+    // The text, the margins a cell keeps either side of it, the grid line and a few pixels that
+    // the rounding of the text's width may ask for.
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int needed = table->fontMetrics().horizontalAdvance(ToQt(text)) + 2 * margin + 1 + kTextSlack;
+    if (table->columnWidth(column) < needed) table->setColumnWidth(column, needed);
+    return TRUE;
+}
+
 BOOL CGridCtrl::SetRowHeight(int row, int height) {
     auto* table = dynamic_cast<GridTable*>(TableOf(m_hWnd));
     if (!table || row < 0 || row >= table->rowCount()) return FALSE;
@@ -409,6 +465,13 @@ BOOL CGridCtrl::SetCellType(int row, int column, GridCellType type) {
     QTableWidgetItem* item = Cell(TableOf(m_hWnd), row, column);
     if (!item) return FALSE;
     item->setData(kTypeRole, static_cast<int>(type));
+    return TRUE;
+}
+
+BOOL CGridCtrl::SetCellMaxChars(int row, int column, int maxChars) {
+    QTableWidgetItem* item = Cell(TableOf(m_hWnd), row, column);
+    if (!item) return FALSE;
+    item->setData(kMaxCharsRole, maxChars);
     return TRUE;
 }
 

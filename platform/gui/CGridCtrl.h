@@ -1,7 +1,8 @@
 // The grid of the table editor: rows and columns with fixed header rows and columns, cells of
-// text, digits only or a drop-down list, read-only cells with their own background, column
-// widths (the user drags a column's edge in the header rows while resizing is on), each cell's
-// word wrap and ellipsis, and GVN_ENDLABELEDIT to the parent when the user has edited a cell.
+// text, digits only or a drop-down list (text and digits up to a most characters), read-only
+// cells with their own background, column widths (the user drags a column's edge in the header
+// rows while resizing is on), each cell's word wrap and ellipsis, and GVN_ENDLABELEDIT to the
+// parent when the user has edited a cell.
 #pragma once
 
 #include <vector>
@@ -36,6 +37,8 @@ public:
     void EnableDragAndDrop(BOOL enable = TRUE);
     void SetColumnResize(BOOL resize = TRUE);
     int GetColumnWidth(int column) const;
+    // Widens the column, when it is narrower, so that a cell shows the text whole; never narrows.
+    BOOL FitColumnToText(int column, LPCTSTR text);
 
     BOOL SetItemText(int row, int column, LPCTSTR text);
     CString GetItemText(int row, int column) const;
@@ -47,6 +50,9 @@ public:
     COLORREF GetItemBkColour(int row, int column) const;
 
     BOOL SetCellType(int row, int column, GridCellType type);
+    // The most characters the user may type into the cell; 0: no limit. A text cell refuses, as
+    // every edit does, the characters that the program's files cannot hold.
+    BOOL SetCellMaxChars(int row, int column, int maxChars);
     // The items of a drop-down cell; its text is its selection's, or `empty` without one.
     BOOL SetCellOptions(int row, int column, const std::vector<CString>& options, LPCTSTR empty = "---");
     // An index outside the list is ignored; -1 clears the selection.

@@ -74,7 +74,7 @@ void CDlgKiterjesztettL::ShowRow(int row, bool insert) {
     if (insert) m_list.InsertItem(row, Number(b.Number));
     else m_list.SetItemText(row, 0, Number(b.Number));
     m_list.SetItemText(row, 1, b.Address.Name);
-    const LONGLONG values[] = {b.GetSumPerArea(), b.BuildingOwn, b.BuildingForeign, b.MachineryOwn, b.MachineryForeign,
+    const LONGLONG values[] = {static_cast<LONGLONG>(b.GetSumPerArea()), b.BuildingOwn, b.BuildingForeign, b.MachineryOwn, b.MachineryForeign,
                                b.StockOwn,        b.StockForeign, b.CashSum,        b.AdditionalCosts};
     for (int i = 0; i < static_cast<int>(std::size(values)); ++i) m_list.SetItemText(row, i + 2, Number(values[i]));
 }

@@ -183,7 +183,7 @@ void CDlgNaperomu::DoDataExchange(CDataExchange* dx) {
     FormatSolarPremiumLabel(m_PremiumLabels[2], "Éves díj összesen:", premiums.total, premiums.raised);
 }
 
-void CDlgNaperomu::FormatSolarPremiumLabel(CLabel& label, const char* caption, unsigned amount, bool raised) {
+void CDlgNaperomu::FormatSolarPremiumLabel(CLabel& label, const char* caption, ULONGLONG amount, bool raised) {
     if (amount == 0) {
         label.ShowWindow(SW_HIDE);
         return;

@@ -50,7 +50,7 @@ private:
     void ResetDeductible(SolarDeductibleList kind);
     void ApplyModuleState();
     void EnableSupplementaryRisks(int namedPerils);
-    void FormatSolarPremiumLabel(CLabel& label, const char* caption, unsigned amount, bool raised);
+    void FormatSolarPremiumLabel(CLabel& label, const char* caption, ULONGLONG amount, bool raised);
 
     void OnEnChangeSumInsured();
     void OnBnClickedRiskAnswer(UINT id);

@@ -46,51 +46,57 @@ constexpr int kFirstBaseSumColumn = 5;
 constexpr int kOwnRateCategory = 16;
 constexpr int kOffTariffApprovals[] = {27, 48};
 
+// The most digits a number cell takes are those of the site sheet's field for the same figure:
+// an amount field's nine for sums and own rates, four for counts, years and postal codes.
+constexpr int kAmountDigits = 9;
+constexpr int kShortDigits = 4;
+
 struct Column {
     const char* header;
     int width;
     GridCellType type;
-    UINT align;     // DT_LEFT, DT_CENTER, DT_RIGHT; the combo cell keeps the grid's own
-    bool computed;  // read-only, in the computed cells' colour
+    UINT align;         // DT_LEFT, DT_CENTER, DT_RIGHT; the combo cell keeps the grid's own
+    bool computed;      // read-only, in the computed cells' colour
+    int maxDigits = 0;  // of a number cell
 };
 
 constexpr Column kEquipmentColumns[] = {
     {"", 24, GridCellType::Text, DT_RIGHT, false},
     {"Kód", 54, GridCellType::Combo, DT_LEFT, false},
-    {"Darab", 46, GridCellType::Numeric, DT_RIGHT, false},
+    {"Darab", 46, GridCellType::Numeric, DT_RIGHT, false, kShortDigits},
     {"Vagyontárgy megnevezése", 148, GridCellType::Text, DT_LEFT, false},
-    {"Gy.év", 65, GridCellType::Numeric, DT_CENTER, false},
-    {"Bizt.össz.(eFt)", 90, GridCellType::Numeric, DT_RIGHT, false},
-    {"Díjtétel (‰)", 67, GridCellType::Numeric, DT_RIGHT, true},
+    {"Gy.év", 65, GridCellType::Numeric, DT_CENTER, false, kShortDigits},
+    {"Bizt.össz.(eFt)", 90, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Díjtétel (‰)", 67, GridCellType::Numeric, DT_RIGHT, true, kAmountDigits},
     {"Módosított", 65, GridCellType::Text, DT_RIGHT, true},
     {"Díj", 50, GridCellType::Text, DT_RIGHT, true},
 };
 
 constexpr Column kComputerColumns[] = {
     {"", 24, GridCellType::Text, DT_RIGHT, false},
-    {"Darab", 46, GridCellType::Numeric, DT_RIGHT, false},
+    {"Darab", 46, GridCellType::Numeric, DT_RIGHT, false, kShortDigits},
     {"Vagyontárgy megnevezése", 384, GridCellType::Text, DT_LEFT, false},
-    {"Gy.év", 65, GridCellType::Numeric, DT_CENTER, false},
-    {"Bizt.össz.(eFt)", 90, GridCellType::Numeric, DT_RIGHT, false},
+    {"Gy.év", 65, GridCellType::Numeric, DT_CENTER, false, kShortDigits},
+    {"Bizt.össz.(eFt)", 90, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
 };
 
 constexpr Column kBaseDataColumns[] = {
     {"", 24, GridCellType::Text, DT_RIGHT, false},
     {"Megnevezés", 100, GridCellType::Text, DT_LEFT, false},
-    {"Irszám", 42, GridCellType::Numeric, DT_CENTER, false},
+    {"Irszám", 42, GridCellType::Numeric, DT_CENTER, false, kShortDigits},
     {"Város", 100, GridCellType::Text, DT_LEFT, false},
     {"Utca", 100, GridCellType::Text, DT_LEFT, false},
-    {"Épület saját", 76, GridCellType::Numeric, DT_RIGHT, false},
-    {"Épület idegen", 76, GridCellType::Numeric, DT_RIGHT, false},
-    {"Gépek saját", 76, GridCellType::Numeric, DT_RIGHT, false},
-    {"Gépek idegen", 76, GridCellType::Numeric, DT_RIGHT, false},
-    {"Készlet saját", 76, GridCellType::Numeric, DT_RIGHT, false},
-    {"Készlet idegen", 76, GridCellType::Numeric, DT_RIGHT, false},
-    {"Készpénz", 76, GridCellType::Numeric, DT_RIGHT, false},
-    {"Mellékköltség", 76, GridCellType::Numeric, DT_RIGHT, false},
+    {"Épület saját", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Épület idegen", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Gépek saját", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Gépek idegen", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Készlet saját", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Készlet idegen", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Készpénz", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
+    {"Mellékköltség", 76, GridCellType::Numeric, DT_RIGHT, false, kAmountDigits},
 };
 
-constexpr const char* kCaptions[] = {"Elektromos berendezések", "Számítógépek", "Alapadatok"};
+constexpr const char* kCaptions[] = {CTblEber::kTitle, CTblSzgep::kTitle, CTblAlap::kTitle};
 
 constexpr const char* kRowsWithoutPremium =
     "A táblázatban van olyan sor amelyhez nem tartozik díj,\n(a díj nélküli sor nem kerül nyomtatásra).";
@@ -181,6 +187,7 @@ void CDlgTablazat::SetUpGrid() {
             m_grid->SetItemFormat(row, c, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
             if (c == 0) continue;
             m_grid->SetCellType(row, c, column.type);
+            m_grid->SetCellMaxChars(row, c, column.maxDigits);
             if (column.type == GridCellType::Combo) m_grid->SetCellOptions(row, c, categories, "---");
             if (column.computed) {
                 m_grid->SetItemState(row, c, GVIS_READONLY);
@@ -267,13 +274,15 @@ void CDlgTablazat::RecomputeRow(int gridRow, int category, int sum, int ownRate)
     const double rate = CTavrin::GetEquipmentRate(category, static_cast<unsigned>(ownRate));
     const double modified = CTelephely::CalcModifiedRate(Site().Multiplier[SiteMultiplierSlot::ElectricalEquipment], rate,
                                                          CTavrin::GetEquipmentDeductibleFactor(m_deductibleChoice));
-    const int premium = static_cast<int>(CTblEber::CalcRowPremium(sum, modified));
+    const ULONGLONG premium = CTblEber::CalcRowPremium(sum, modified);
     CString text;
     text.Format("%.0f", rate);
     m_grid->SetItemText(gridRow, kRateColumn, text);
     text.Format("%.2f", modified);
     m_grid->SetItemText(gridRow, kModifiedRateColumn, text);
-    m_grid->SetItemText(gridRow, kPremiumColumn, Number(premium));
+    text.Format("%llu", static_cast<unsigned long long>(premium));
+    m_grid->SetItemText(gridRow, kPremiumColumn, text);
+    m_grid->FitColumnToText(kPremiumColumn, text);
     m_grid->RedrawRow(gridRow);
 }
 

@@ -35,7 +35,7 @@ SolarPremiums CalcSolarPremiums(CNaperomu& record, const SolarChoices& c) {
     return premiums;
 }
 
-CString SolarPremiumLabelText(const char* caption, unsigned amount, bool headOffice) {
+CString SolarPremiumLabelText(const char* caption, ULONGLONG amount, bool headOffice) {
     if (amount == 0) return CString();
     if (!headOffice) return g_AppData.GetMaskedText();
     return CString(caption) + " " + FormatAmountSpaced(amount);

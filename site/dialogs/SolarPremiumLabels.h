@@ -18,9 +18,9 @@ struct SolarChoices {
 };
 
 struct SolarPremiums {
-    unsigned module = 0;         // Ft
-    unsigned supplementary = 0;  // Ft, named perils only
-    unsigned total = 0;
+    ULONGLONG module = 0;         // Ft
+    ULONGLONG supplementary = 0;  // Ft, named perils only
+    ULONGLONG total = 0;
     bool raised = false;         // the minimum premium moved the factor away from 1
 };
 
@@ -32,6 +32,6 @@ bool RecalcSolarPremium(CNaperomu& record, const SolarChoices& choices);
 SolarPremiums CalcSolarPremiums(CNaperomu& record, const SolarChoices& choices);
 // "<caption> 1 234 567" ("****" in place of it for everyone but head office); empty for 0, which
 // the dialog does not show.
-CString SolarPremiumLabelText(const char* caption, unsigned amount, bool headOffice);
+CString SolarPremiumLabelText(const char* caption, ULONGLONG amount, bool headOffice);
 // Whether a premium factor counts as moved from 1.
 bool IsSolarFactorRaised(double factor);

@@ -48,10 +48,10 @@ TEST_F(SiteSheetPremiums, LabelsShowTheEnginesPremiumsOfTheSite) {
 
         page.CopyToDocument(true);
         const CTelephely& site = g_Offer.Sites[0];
-        const unsigned premiums[] = {site.GetPropertyPremium(), site.GetBurglaryPremium(),
+        const ULONGLONG premiums[] = {site.GetPropertyPremium(), site.GetBurglaryPremium(),
                                      site.GetElectricalPremium(), site.GetComputerPremium(),
                                      site.GetItemisedGlassPremium()};
-        unsigned total = 0;
+        ULONGLONG total = 0;
         for (std::size_t i = 0; i < std::size(premiums); ++i) {
             EXPECT_EQ(shown[i], Amount(premiums[i])) << i;
             EXPECT_NE(premiums[i], 0u) << i;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kYearly = 3;
 constexpr int kMonthly = 0;
-constexpr unsigned kLargestPremium = 4'294'967'295u;
 
 class OfferPremium : public ::testing::Test {
 protected:
@@ -166,17 +165,17 @@ TEST_F(OfferPremium, FixedTermAndInstalments) {
     EXPECT_EQ(CTavrin::CalcInstalmentSurcharge(1, 0, 10'000), 0u);
 }
 
-// Twelve lines that together pass the largest premium add up to it, and so does the premium to
-// pay with its surcharge.
-TEST_F(OfferPremium, TotalsSaturateInsteadOfWrapping) {
+// Lines that together pass 2^32 forints add up to their whole value, and so do the premium to
+// pay and its instalments.
+TEST_F(OfferPremium, TotalsHoldTheirWholeValue) {
     Header().CourierRobberySum = 400'000'000;  // 3 000 000 000 Ft
     Header().TransitValue1 = 200'000'000;      // 200 000 000 × 21 = 4 200 000 000 Ft
     EXPECT_EQ(g_Offer.GetCourierRobberyPremium(), 3'000'000'000u);
     EXPECT_EQ(g_Offer.GetTransitPremium(), 4'200'000'000u);
-    EXPECT_EQ(g_Offer.GetTotalAnnualPremium(), kLargestPremium);
-    Header().PaymentFrequency = kMonthly;
-    EXPECT_EQ(g_Offer.GetDiscountedAnnualPremium(), kLargestPremium);
-    EXPECT_EQ(g_Offer.GetInstalmentAmount(), 357'913'941u);
+    EXPECT_EQ(g_Offer.GetTotalAnnualPremium(), 7'200'000'000u);
+    Header().PaymentFrequency = kMonthly;  // 9 % surcharge: 7 848 000 000 Ft, 654 000 000 a month
+    EXPECT_EQ(g_Offer.GetDiscountedAnnualPremium(), 7'848'000'000u);
+    EXPECT_EQ(g_Offer.GetInstalmentAmount(), 654'000'000u);
 }
 
 // An offer with something in every line.
@@ -237,7 +236,7 @@ TEST_F(OfferPremium, WhileASiteIsEditedTheOtherSitesComeFromTheDocument) {
 
 TEST_F(OfferPremium, EveryLineEntersTheTotal) {
     FillEveryLine(g_Offer);
-    const unsigned lines[] = {
+    const ULONGLONG lines[] = {
         CTavrin::ApplyBasicMinimum(g_Offer.SumSitePropertyPremiums()),
         g_Offer.SumSiteBurglaryPremiums(),
         CTavrin::ApplyElectricalMinimum(g_Offer.GetEquipmentPremium()),
@@ -251,8 +250,8 @@ TEST_F(OfferPremium, EveryLineEntersTheTotal) {
         g_Offer.SumSiteWineryPremiums(),
         g_Offer.SumSiteSolarPremiums(),
     };
-    unsigned sum = 0;
-    for (unsigned line : lines) {
+    ULONGLONG sum = 0;
+    for (ULONGLONG line : lines) {
         EXPECT_NE(line, 0u);
         sum += line;
     }

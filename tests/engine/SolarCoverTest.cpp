@@ -32,11 +32,11 @@ struct Module {
 Module Electrical(int pctIndex, unsigned sum) { return {1, 0, pctIndex, 0, sum, {}, {}}; }
 Module NamedPerils(int fixedIndex, unsigned sum) { return {0, 1, 0, fixedIndex, sum, {}, {}}; }
 
-unsigned PremiumOf(const CNaperomu& record, const Module& m) {
+ULONGLONG PremiumOf(const CNaperomu& record, const Module& m) {
     return record.CalcPremium(m.electrical, m.namedPerils, m.pctIndex, m.fixedIndex, m.sum, m.answers, m.limits);
 }
 
-unsigned PremiumWithMinimum(CNaperomu& record, const Module& m) {
+ULONGLONG PremiumWithMinimum(CNaperomu& record, const Module& m) {
     return record.CalcPremiumWithMinimum(m.electrical, m.namedPerils, m.pctIndex, m.fixedIndex, m.sum, m.answers,
                                          m.limits);
 }
@@ -50,7 +50,7 @@ CNaperomu WithFactor(double factor, int autoMinimum = 1) {
 
 // The walk in steps of 0.01 exactly as the tariff describes it, one premium per step; false when
 // it would take more than maxSteps steps up.
-bool LiteralWalk(CNaperomu& record, const Module& m, unsigned& premium, int maxSteps) {
+bool LiteralWalk(CNaperomu& record, const Module& m, ULONGLONG& premium, int maxSteps) {
     premium = PremiumOf(record, m);
     if (!record.AutoMinimum) return true;
     if (premium >= 1 && premium <= 49'999) {
@@ -181,13 +181,13 @@ TEST_F(SolarCoverTest, AnnualPremiumUsesTheLimitsOnlyWithNamedPerils) {
     EXPECT_GT(record.PremiumFactor, 1.0);
 }
 
-// The search must stop exactly where stepping by 0.01 stops, also where the premium's low 32 bits
-// wrap (sums of a few hundred million eFt) and for negative or off-grid factors.
+// The search must stop exactly where stepping by 0.01 stops, also for premiums beyond 2^32 forints
+// (sums of a few hundred million eFt) and for negative or off-grid factors.
 TEST_F(SolarCoverTest, AutomaticMinimumEqualsTheStepByStepWalk) {
     std::mt19937 random(69);
     const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-    // Stepping down from 2.0 with these sums meets a premium of 2^32 + a few forints (whose low 32
-    // bits are below the minimum) on the way.
+    // Stepping down from 2.0 with these sums passes a premium of 2^32 + a few forints on the way
+    // and goes on to 1.0: no premium on the way is below the minimum.
     const unsigned wrappingSums[] = {572'662'307, 429'496'730, 858'993'460};
     int walked = 0;
     for (int i = 0; i < 4000; ++i) {
@@ -195,9 +195,9 @@ TEST_F(SolarCoverTest, AutomaticMinimumEqualsTheStepByStepWalk) {
         if (i < 3) {
             m = Electrical(2, wrappingSums[i]);
             CNaperomu walkedRecord = WithFactor(2.0);
-            unsigned expected = 0;
+            ULONGLONG expected = 0;
             ASSERT_TRUE(LiteralWalk(walkedRecord, m, expected, 3'000));
-            ASSERT_NE(walkedRecord.PremiumFactor, 1.0) << "the walk does not stop at the wrap";
+            ASSERT_EQ(walkedRecord.PremiumFactor, 1.0) << "the walk does not stop at 2^32";
             CNaperomu searched = WithFactor(2.0);
             ASSERT_EQ(PremiumWithMinimum(searched, m), expected) << m.sum;
             ASSERT_EQ(searched.PremiumFactor, walkedRecord.PremiumFactor) << m.sum;
@@ -217,10 +217,10 @@ TEST_F(SolarCoverTest, AutomaticMinimumEqualsTheStepByStepWalk) {
         g_Offer.LoadVersion = pick(0, 1) ? 70 : 71;
 
         CNaperomu walkedRecord = WithFactor(factor);
-        unsigned expected = 0;
+        ULONGLONG expected = 0;
         if (!LiteralWalk(walkedRecord, m, expected, 3'000)) continue;  // too long to step through
         CNaperomu searched = WithFactor(factor);
-        const unsigned actual = PremiumWithMinimum(searched, m);
+        const ULONGLONG actual = PremiumWithMinimum(searched, m);
         ASSERT_EQ(actual, expected) << "case " << i << " factor " << factor << " sum " << m.sum;
         ASSERT_EQ(searched.PremiumFactor, walkedRecord.PremiumFactor) << "case " << i << " factor " << factor;
         ++walked;

@@ -120,20 +120,28 @@ TEST_F(Keyboard, AnAcceleratorOfASystemMenuItemArrivesAsThatSystemCommand) {
     dialog.DoModal();
 }
 
+// What cannot be stored is refused where it is typed or pasted, and a notice beside the field
+// says so in words; letters the code page holds raise no notice.
 TEST_F(Keyboard, TextFieldsRefuseWhatWindows1250CannotHold) {
     CControlsDialog dialog;
     doubles::Dialogs().Expect(900, [](CDialog& d) {
         d.SetDlgItemText(1000, "");
-        ui::Type(d, 1000, "Ő✓Ωx€");
+        ui::Type(d, 1000, "Őx€");
+        EXPECT_EQ(ui::ShownInputNotice(d), "");
+        ui::Type(d, 1000, "Ω");
         EXPECT_EQ(d.GetDlgItem(1000)->GetWindowText(), "Őx€");
+        EXPECT_EQ(ui::ShownInputNotice(d),
+                  "Ez a karakter nem írható be: „Ω”\nA program csak közép-európai (Windows-1250) betűket tud menteni.");
         d.SetDlgItemText(1001, "");
         ui::Type(d, 1001, "12a3");
         EXPECT_EQ(d.GetDlgItem(1001)->GetWindowText(), "123") << "a digits-only edit";
-        QApplication::clipboard()->setText(QStringLiteral("ű✓é"));
+        QApplication::clipboard()->setText(QStringLiteral("ű✓é中✓"));
         d.SetDlgItemText(1000, "");
         ui::Focus(d, 1000);
         ui::PressKey('V', /*control=*/true);
         EXPECT_EQ(d.GetDlgItem(1000)->GetWindowText(), "űé");
+        EXPECT_EQ(ui::ShownInputNotice(d), "Ezek a karakterek nem írhatók be: „✓”, „中”\nA program csak közép-európai "
+                                           "(Windows-1250) betűket tud menteni.");
         ui::Click(d, IDCANCEL);
     });
     dialog.DoModal();

@@ -220,6 +220,23 @@ TEST_F(OfferFileOnDiskTest, TextTheCodePageCannotHoldIsRefusedNamingWhereItStand
          "\n\nHely: Ajánlati lap\nSzöveg: „Különös feltétel: ñ”\n\nJavítsa a szöveget, majd mentse újra."},
         {[](CTavrin& o) { o.PartyName = "Ωmega Kft."; }, "(Ω) áll, amelyet az ajánlati fájl nem tud tárolni.\n\nHely: Ajánlat adatai"},
         {[](CTavrin& o) { o.Mandate.BankName = "Bank €₿"; }, "(₿) áll, amelyet az ajánlati fájl nem tud tárolni.\n\nHely: Csoportos beszedési megbízás"},
+        // In a table the row is named as the table editor shows it: a further building's rows
+        // among that building's own.
+        {[](CTavrin& o) { o.Sites[1].EquipmentTable.Rows[2].Name = "Szkenner ñ"; },
+         "Az ajánlat nem menthető: egy szövegében olyan karakter (ñ) áll, amelyet az ajánlati fájl nem tud tárolni."
+         "\n\nHely: 2. részletező, „Elektromos berendezések” táblázat, 3. sor\nSzöveg: „Szkenner ñ”\n\n"
+         "Javítsa a szöveget, majd mentse újra."},
+        {[](CTavrin& o) {
+             EquipmentRow* rows = o.Sites[0].ComputerTable.Rows.data();
+             rows[0].Name = "a telephelyé";
+             rows[1] = rows[2] = rows[3] = rows[0];
+             rows[1].BuildingNumber = rows[3].BuildingNumber = 2;
+             rows[3].Name = "Laptop 中";
+         },
+         "(中) áll, amelyet az ajánlati fájl nem tud tárolni.\n\nHely: 1. részletező, 2. épület, „Számítógépek” "
+         "táblázat, 2. sor\nSzöveg: „Laptop 中”"},
+        {[](CTavrin& o) { o.Sites[2].BaseDataTable.Rows[4].Town = "Győr ✓"; },
+         "(✓) áll, amelyet az ajánlati fájl nem tud tárolni.\n\nHely: 3. részletező, „Alapadatok” táblázat, 5. sor\n"},
         {[](CTavrin& o) { o.Sites[0].Address.Name = CString(std::string(CArchive::kMaxTextBytes + 1, 'a')); },
          "Az ajánlat nem menthető: egy szövege hosszabb, mint amit az ajánlati fájl tárolni tud.\n\nHely: 1. részletező"},
     };

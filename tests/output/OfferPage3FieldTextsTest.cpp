@@ -246,7 +246,7 @@ TEST_F(OfferPage3FieldTexts, FixedTerm) {
     const unsigned discounted = g_Offer.GetTotalAnnualPremium() - g_Offer.GetDiscountAmount();
     // What the reduction takes off: B − round(B × 0.6).
     EXPECT_EQ(Page3(144), AmountText(discounted - static_cast<unsigned>(discounted * 0.6 + 0.5)));
-    EXPECT_EQ(Page3(145), AmountText(std::max(g_Offer.GetFixedTermPremium(), 5'000u)));
+    EXPECT_EQ(Page3(145), AmountText(std::max<ULONGLONG>(g_Offer.GetFixedTermPremium(), 5'000u)));
 
     h.FixedTermEnd.SetDate(2018, 13, 40);
     EXPECT_EQ(Page3(158), "");

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -324,6 +325,98 @@ TEST_F(TableEditor, EachColumnTakesWhatItsKindAllows) {
             ui::Click(dialog, IDCANCEL);
         });
     }
+}
+
+// A number cell takes no more digits than the site sheet's field for the same figure: nine for a
+// sum or an own rate (as the amount fields), four for a count, a year and a postal code. Twelve
+// digits typed keep the first ones; OK stores what the cells show.
+TEST_F(TableEditor, NumberCellsTakeNoMoreDigitsThanTheSiteSheetFields) {
+    g_OfferApprovals.AddGrantedApproval(48);
+    struct Case {
+        int kind;
+        std::vector<std::pair<int, const char*>> cells;  // column, what it shows after the typing
+    };
+    const Case cases[] = {
+        {0, {{2, "1234"}, {4, "1234"}, {5, "123456789"}, {6, "123456789"}}},
+        {1, {{1, "1234"}, {3, "1234"}, {4, "123456789"}}},
+        {2, {{2, "1234"}, {5, "123456789"}, {6, "123456789"}, {7, "123456789"}, {8, "123456789"}, {9, "123456789"},
+             {10, "123456789"}, {11, "123456789"}, {12, "123456789"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        RunEditor(0, c.kind, 0, [&c](CDialog& dialog, CGridCtrl& grid) {
+            if (c.kind == 0) ui::ChooseGridCellItem(grid, 1, 1, 16);  // the own rate is typed only here
+            for (const auto& [column, shown] : c.cells) {
+                ui::EditGridCell(grid, 1, column, "123456789012");
+                EXPECT_EQ(grid.GetItemText(1, column), shown) << "column " << column;
+            }
+            ui::Click(dialog, IDOK);
+        });
+    }
+    const EquipmentRow& equipment = Site().EquipmentTable.Rows[0];
+    EXPECT_EQ(equipment.Pieces, 1234);
+    EXPECT_EQ(equipment.Year, 1234);
+    EXPECT_EQ(equipment.SumInsured, 123'456'789);
+    EXPECT_EQ(equipment.OwnRate, 123'456'789);
+    const EquipmentRow& computer = Site().ComputerTable.Rows[0];
+    EXPECT_EQ(computer.Pieces, 1234);
+    EXPECT_EQ(computer.Year, 1234);
+    EXPECT_EQ(computer.SumInsured, 123'456'789);
+    const BaseDataRow& base = Site().BaseDataTable.Rows[0];
+    EXPECT_EQ(base.PostalCode, 1234);
+    EXPECT_EQ(base.BuildingOwn, 123'456'789);
+    EXPECT_EQ(base.AdditionalCosts, 123'456'789);
+}
+
+// The largest sum a cell takes, priced: 999 999 999 eFt of category 3 (35 per mille) with the
+// multiplier 0.7 is 24.50 per mille, 24 499 999 975.5 Ft, rounded to 24 499 999 976; the premium
+// column widens to show it whole.
+TEST_F(TableEditor, TheLargestSumIsPricedWhole) {
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        ui::ChooseGridCellItem(grid, 1, 1, 3);
+        ui::EditGridCell(grid, 1, 5, "999999999");
+        EXPECT_EQ(grid.GetItemText(1, 7), "24.50");
+        EXPECT_EQ(grid.GetItemText(1, 8), "24499999976");
+        auto* table = qobject_cast<QTableWidget*>(grid.m_hWnd->widget);
+        ASSERT_NE(table, nullptr);
+        // The text and the cell's margins of three pixels either side, with room to spare.
+        EXPECT_GE(table->columnWidth(8), table->fontMetrics().horizontalAdvance(QStringLiteral("24499999976")) + 10);
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CString(CORVA_TEST_OUTPUT_DIR "/table-editor-largest-sum.png")));
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Site().EquipmentTable.Rows[0].SumInsured, 999'999'999);
+    Site().EquipmentInTable = 1;
+    EXPECT_EQ(Site().EquipmentTable.GetPremiumForBuilding(0, 0, 0.7), 24'499'999'976u);
+}
+
+// A letter that the offer file cannot hold is refused in a text cell where it is typed, the rest
+// of the typing is taken, and a notice beside the cell says why.
+TEST_F(TableEditor, TextCellsRefuseLettersTheFileCannotHold) {
+    struct Case {
+        int kind;
+        int column;
+        const char* typed;
+        const char* kept;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {0, 3, "Szkenner ñ", "Szkenner ",
+         "Ez a karakter nem írható be: „ñ”\nA program csak közép-európai (Windows-1250) betűket tud menteni."},
+        {1, 2, "Gép 中", "Gép ",
+         "Ez a karakter nem írható be: „中”\nA program csak közép-európai (Windows-1250) betűket tud menteni."},
+        {2, 3, "Győr", "Győr", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RunEditor(0, c.kind, 0, [&c](CDialog& dialog, CGridCtrl& grid) {
+            ui::EditGridCell(grid, 2, c.column, c.typed);
+            EXPECT_EQ(grid.GetItemText(2, c.column), c.kept);
+            EXPECT_EQ(ui::ShownInputNotice(dialog), c.notice);
+            ui::Click(dialog, IDOK);
+        });
+    }
+    EXPECT_EQ(Site().EquipmentTable.Rows[1].Name, "Szkenner ");
+    EXPECT_EQ(Site().ComputerTable.Rows[1].Name, "Gép ");
 }
 
 // Memory running out while the grid is set up: the standard message, and OK stores nothing.

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "platform/core/VirtualKeys.h"
+#include "platform/gui/qt/InputNotice.h"
 #include "platform/gui/qt/RichText.h"
 #include "platform/gui/qt/WindowText.h"
 
@@ -43,15 +44,19 @@ void InsertText(HWND hwnd, const QString& text) {
     else if (auto* rich = qobject_cast<QTextEdit*>(hwnd->widget)) rich->insertPlainText(text);
 }
 
-// Clipboard text reduced to what the control would let the user type.
-QString PasteableText(HWND hwnd, QString text) {
+// Clipboard text reduced to what the control would let the user type; refused gets the
+// characters that the program's files cannot hold.
+QString PasteableText(HWND hwnd, QString text, QString& refused) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const bool multiLine = hwnd->style & ES_MULTILINE;
     QString kept;
     int room = Room(hwnd);
     for (const char32_t ch : text.toUcs4()) {
         if (ch == U'\n' && !multiLine) break;
-        if (!CString(ch).CanEncodeCp1250()) continue;
+        if (!CString(ch).CanEncodeCp1250()) {
+            refused += QString::fromUcs4(&ch, 1);
+            continue;
+        }
         const int cost = ch == U'\n' ? 2 : 1;
         if (cost > room) break;
         room -= cost;
@@ -91,7 +96,10 @@ bool AcceptsCharacter(HWND hwnd, char32_t ch) {
     if (ch < 0x20) return true;
     if (IsReadOnly(hwnd)) return false;
     if ((hwnd->style & ES_NUMBER) && hwnd->kind == WindowKind::Edit && !(ch >= U'0' && ch <= U'9')) return false;
-    if (!CString(ch).CanEncodeCp1250()) return false;
+    if (!CString(ch).CanEncodeCp1250()) {
+        NoticeRefusedCharacters(hwnd->widget, QString::fromUcs4(&ch, 1));
+        return false;
+    }
     return Room(hwnd) >= 1;
 }
 
@@ -146,7 +154,11 @@ void ClipboardCommand(HWND hwnd, UINT message) {
         if (rich) rich->undo();
         break;
     case WM_PASTE:
-        if (!IsReadOnly(hwnd)) InsertText(hwnd, PasteableText(hwnd, QApplication::clipboard()->text()));
+        if (!IsReadOnly(hwnd)) {
+            QString refused;
+            InsertText(hwnd, PasteableText(hwnd, QApplication::clipboard()->text(), refused));
+            NoticeRefusedCharacters(hwnd->widget, CharactersOutsideCodePage(refused));
+        }
         break;
     default:
         break;

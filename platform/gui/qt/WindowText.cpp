@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -89,6 +90,48 @@ CString WindowText(HWND hwnd) {
     }
 }
 
+namespace {
+// Whether the place would cover a control beside the label (not a frame the label stands in).
+bool CoversASibling(const QLabel& label, const QRect& place) {
+    const QWidget* parent = label.parentWidget();
+    if (!parent) return false;
+    if (place.left() < 0 || place.right() >= parent->width()) return true;
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == &label || sibling->isWindow() || !sibling->isVisible()) continue;
+        if (sibling->geometry().contains(label.geometry())) continue;
+        if (sibling->geometry().intersects(place)) return true;
+    }
+    return false;
+}
+
+// A figure (a word of one line with a digit in it: an amount, "Díj:1.234") is never shown cut: a
+// label too narrow for it grows, away from the side its text keeps to or else towards it, where it
+// covers no other control; when both would, away from that side, drawn over its neighbour.
+void WidenToShowFigure(QLabel& label) {
+    const QString text = label.text();
+    if (text.contains(u'\n') || text.contains(u' ') || !text.contains(QRegularExpression(QStringLiteral("[0-9]")))) return;
+    // A framed label keeps half an x of room inside its frame unless told otherwise.
+    const int indent = label.indent() >= 0 ? label.indent()
+                       : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    const int missing = label.fontMetrics().horizontalAdvance(text) + indent - label.contentsRect().width();
+    if (missing <= 0) return;
+    const QRect place = label.geometry();
+    const Qt::Alignment alignment = label.alignment();
+    const int away = alignment & Qt::AlignRight ? missing : alignment & Qt::AlignHCenter ? (missing + 1) / 2 : 0;
+    const QRect preferred = place.adjusted(-away, 0, missing - away, 0);
+    const QRect other = place.adjusted(away - missing, 0, away, 0);
+    if (!CoversASibling(label, preferred)) {
+        label.setGeometry(preferred);
+    } else if (!CoversASibling(label, other)) {
+        label.setGeometry(other);
+    } else {
+        label.setGeometry(preferred);
+        label.raise();
+    }
+}
+}  // namespace
+
 void SetWindowTextNow(HWND hwnd, const CString& text) {
     QWidget* w = hwnd->widget;
     switch (hwnd->kind) {
@@ -99,8 +142,10 @@ void SetWindowTextNow(HWND hwnd, const CString& text) {
     case WindowKind::Static: {
         hwnd->caption = text;
         const QString caption = ToQt(text);
-        if (auto* label = qobject_cast<QLabel*>(w))
+        if (auto* label = qobject_cast<QLabel*>(w)) {
             label->setText(hwnd->style & SS_NOPREFIX ? caption : WithoutMnemonics(caption));
+            WidenToShowFigure(*label);
+        }
         break;
     }
     case WindowKind::Edit:

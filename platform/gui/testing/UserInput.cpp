@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -249,6 +250,12 @@ void EditGridCell(CWnd& grid, int row, int column, const char* text) {
     PressKey(VK_DELETE);
     Type(grid, text);
     PressKey(VK_RETURN);
+}
+
+CString ShownInputNotice(CWnd& window) {
+    if (!window.m_hWnd) return CString();
+    const auto* notice = window.m_hWnd->widget->window()->findChild<QLabel*>(QStringLiteral("corvaInputNotice"));
+    return notice && notice->isVisible() ? CString(notice->text().toUtf8().toStdString()) : CString();
 }
 
 void ChooseGridCellItem(CWnd& grid, int row, int column, int index) {

@@ -40,6 +40,9 @@ void ClickRowCheckBox(CWnd& dialog, int id, int row);
 void DoubleClickRow(CWnd& dialog, int id, int row);
 // Clicks a cell of a grid, opens it with F2, types the text over its content and presses Enter.
 void EditGridCell(CWnd& grid, int row, int column, const char* text);
+// The words of the notice shown beside a control of the window for what it did not take (a letter
+// the program's files cannot hold); empty while none is shown.
+CString ShownInputNotice(CWnd& window);
 // Clicks a drop-down cell of a grid, opens it with F2, chooses the item with the keyboard and
 // presses Enter.
 void ChooseGridCellItem(CWnd& grid, int row, int column, int index);
