@@ -16,6 +16,13 @@ inline unsigned SaturatedPremium(std::uint64_t total) {
     return static_cast<unsigned>(std::min<std::uint64_t>(total, std::numeric_limits<unsigned>::max()));
 }
 
+// A rate that the tariff gives with a cover's internal multiplier in it, shown without it: divided
+// back by the multiplier, or, where a multiplier of 0 leaves nothing to divide, the tariff's own
+// rate.
+inline double RateBeforeMultiplier(double rate, double multiplier, double tariffRate) {
+    return multiplier != 0 ? rate / multiplier : tariffRate;
+}
+
 // value(site) added in 64 bits over the sites in use, leaving out site number except (1-based; 0
 // leaves out none).
 template <class Offer, class Value>
