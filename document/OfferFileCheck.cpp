@@ -1,6 +1,6 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
 // would reach beyond the offer's slots stop the read; choices outside their lists are taken back
-// to "not chosen", as are an activity that is a heading of the classification, a hazard class the
+// to "not chosen" (a tick to unticked), as are an activity that is a heading of the classification, a hazard class the
 // tariff has no rate for and a postal code of more than four digits or below 0; amounts that no
 // edit of the program takes (negative, or above nine digits) are taken back to 0, and an internal
 // multiplier outside what its dialog takes (0 to 999) to a new record's, so that every premium,
@@ -79,6 +79,14 @@ const std::tuple kHeaderChoices{
     ChoiceList{ONE(PaymentRule), 0, 2},
     ChoiceList{ONE(SolarInterruption.PeriodIndex), 0, LastIndexOf(g_SolarInterruptionPeriodTable)},
     ChoiceList{ONE(SolarInterruption.CoverKind), 0, LastIndexOf(g_SolarCoverKindTable)},
+    ChoiceList{ONE(TransitLoading), 0, 1},
+    ChoiceList{ONE(TransitTheft), 0, 1},
+    ChoiceList{ONE(NoProductLiability), 0, 1},
+};
+
+// The SME clauses are ticked one by one.
+const std::tuple kSmeClauseChoices{
+    ChoiceList{ROW(Flags), 0, 1},
 };
 
 // A site without an activity has the activity -1.
@@ -103,6 +111,21 @@ const std::tuple kSiteChoices{
     ChoiceList{ONE(Solar.PctDeductibleChoice), 0, LastIndexOf(g_SolarPctDeductibleTable)},
     ChoiceList{ONE(Solar.FixedDeductibleChoice), 0, LastIndexOf(g_SolarFixedDeductibleTable)},
     ChoiceList{ROW(Solar.Limits), 0, 2},
+    // Ticks of the site sheet: a page reads any other value as ticked and writes 1 back, which would
+    // change the premium the first time the page is shown.
+    ChoiceList{ONE(BasicCover), 0, 1},
+    ChoiceList{ONE(ExtendedCover), 0, 1},
+    ChoiceList{ONE(FlammableStructure), 0, 1},
+    ChoiceList{ONE(ExtensivePipeNetwork), 0, 1},
+    ChoiceList{ONE(NoBurglaryCover), 0, 1},
+    ChoiceList{ONE(BurglaryMachinery), 0, 1},
+    ChoiceList{ONE(BurglaryStock), 0, 1},
+    ChoiceList{ONE(BurglaryCash), 0, 1},
+    ChoiceList{ONE(CashUsesMultiplier), 0, 1},
+    ChoiceList{ONE(SeveralBuildings), 0, 1},
+    ChoiceList{ONE(EquipmentInTable), 0, 1},
+    ChoiceList{ONE(ComputersInTable), 0, 1},
+    ChoiceList{ROW(ComputerTransport), 0, 1},
 };
 
 const std::tuple kBuildingChoices{
@@ -269,6 +292,11 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         }
         ResetNonFiniteNumbers(site);
     }
+}
+
+void ResetValuesOutsideTheirRange(CKKVZaradek& clauses, const CTavrin& offer) {
+    ResetOutsideLists(clauses, kSmeClauseChoices);
+    clauses.FollowSites(offer);
 }
 
 void ResetValuesOutsideTheirRange(CInkasszo& mandate) {

@@ -113,7 +113,8 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
 
     offer.SmeClauseFlags.OutdoorItemsAmount = Text();
     offer.SmeClauseFlags.OutdoorItemsGroup = Text();
-    for (int& flag : offer.SmeClauseFlags.Flags) flag = Int();
+    for (int& flag : offer.SmeClauseFlags.Flags) flag = Between(0, 1);
+    offer.SmeClauseFlags.FollowSites(offer);  // as the program keeps them
 
     Fill(offer.Approvals);
 }
@@ -134,7 +135,9 @@ void RandomOffer::Fill(CAjanlat& h) {
     for (int* amount : {&h.CourierRobberySum, &h.InterruptionBasis, &h.TransitValue1, &h.TransitValue2,
                         &h.TransitValue3, &h.Turnover, &h.EmployeeCount, &h.PupilCount})
         *amount = Amount();
-    for (int* number : {&h.TransitLoading, &h.TransitTheft, &h.TermDiscount, &h.StartUpDiscount,
+    h.TransitLoading = Between(0, 1);
+    h.TransitTheft = Between(0, 1);
+    for (int* number : {&h.TermDiscount, &h.StartUpDiscount,
                         &h.LegacyHeaderInt1, &h.LegacyHeaderInt2, &h.ClauseFlags, &h.LegacyHeaderInt3,
                         &h.SolarLiabilityExclusion, &h.SpecialistDiscountChoice})
         *number = Int();
@@ -173,10 +176,10 @@ void RandomOffer::Fill(CAjanlat& h) {
 }
 
 void RandomOffer::Fill(CTelephely& s) {
-    for (int* number : {&s.ComputersInTable, &s.EquipmentInTable, &s.NoBurglaryCover, &s.BurglaryMachinery,
-                        &s.BurglaryStock, &s.BurglaryCash, &s.BasicCover, &s.ExtendedCover, &s.FlammableStructure, &s.ExtensivePipeNetwork,
-                        &s.CashUsesMultiplier, &s.SeveralBuildings})
-        *number = Int();
+    for (int* tick : {&s.ComputersInTable, &s.EquipmentInTable, &s.NoBurglaryCover, &s.BurglaryMachinery,
+                      &s.BurglaryStock, &s.BurglaryCash, &s.BasicCover, &s.ExtendedCover, &s.FlammableStructure,
+                      &s.ExtensivePipeNetwork, &s.CashUsesMultiplier, &s.SeveralBuildings})
+        *tick = Between(0, 1);
     for (int* amount : {&s.BuildingOwn, &s.MachineryOwn, &s.StockOwn, &s.CashSum, &s.AdditionalCosts,
                         &s.BuildingForeign, &s.MachineryForeign, &s.StockForeign})
         *amount = Amount();
@@ -196,7 +199,8 @@ void RandomOffer::Fill(CTelephely& s) {
     // A class 0 is filled in from the activity.
     s.HazardClass = {Between(1, LastClassOf(g_FireClassRateTable)), Between(1, LastClassOf(g_BurglaryClassRateTable)),
                      Between(1, LastClassOf(g_LiabilityClassFactorTable))};
-    for (auto* row : {&s.ComputerTransport, &s.ReservedInt}) for (int& number : *row) number = Int();
+    for (int& tick : s.ComputerTransport) tick = Between(0, 1);
+    for (int& number : s.ReservedInt) number = Int();
     for (auto* row : {&s.EquipmentSum, &s.GlassUnitPrice, &s.GlassArea}) for (int& amount : *row) amount = Amount();
     for (int& number : s.EquipmentOwnRate) number = Int();
     for (int& amount : s.ComputerSum) amount = Amount();

@@ -69,6 +69,14 @@ const Case kCases[] = {
      }, [](const CTavrin& o) { return o.Sites[0].Buildings[0].Address.PostalCode == 0; }},
     {"postal codes of the parties", [](CTavrin& o) { o.PartyPostalCode = -1; o.InsuredPostalCode = 123456; },
      [](const CTavrin& o) { return o.PartyPostalCode == 0 && o.InsuredPostalCode == 0; }},
+    {"tick of a site", [](CTavrin& o) { o.Sites[1].BurglaryStock = 2; o.Sites[0].ComputerTransport[2] = -1; },
+     [](const CTavrin& o) { return o.Sites[1].BurglaryStock == 0 && o.Sites[0].ComputerTransport[2] == 0; }},
+    {"SME clause flag", [](CTavrin& o) { o.SmeClauseFlags.Flags[3] = 7; },
+     [](const CTavrin& o) { return o.SmeClauseFlags.Flags[3] == 0; }},
+    {"SME clause flags that follow the sites", [](CTavrin& o) {
+         o.SmeClauseFlags.Flags[12] = 1;  // prescriptions, without a pharmacy
+         o.Sites[1].ActivityIndex = ActivityRowOf("5200");
+     }, [](const CTavrin& o) { return o.SmeClauseFlags.Flags[12] == 0 && o.SmeClauseFlags.Flags[16] == 1; }},
     {"postal code of the mandate's holder", [](CTavrin& o) { o.Mandate.HolderPostalCode = -1234; },
      [](const CTavrin& o) { return o.Mandate.HolderPostalCode == 0; }},
     {"ClassRate", [](CTavrin& o) { o.Sites[0].ClassRate[2] = kInfinity; },
