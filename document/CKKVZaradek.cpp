@@ -28,6 +28,8 @@ const std::array<SmeClauseRow, kSmeClauseCount> g_SmeClauseTable = {{
 // Files of versions 53 to 55 hold the flags before the shopping-centre clause was added.
 static constexpr int kFlagsBeforeVersion56 = 16;
 static constexpr int kShoppingCentreFlag = 16;
+static constexpr int kLaptopFlag = 10;
+static constexpr int kPrescriptionFlag = 12;
 
 CKKVZaradek& CKKVZaradek::CopyFrom(const CKKVZaradek& other) {
     *this = other;
@@ -58,6 +60,12 @@ CString CKKVZaradek::GetClauseText(int row) {
 bool CKKVZaradek::IsGroup10Clause(int row) { return g_SmeClauseTable[row].Group == 10; }
 
 bool CKKVZaradek::IsGroup11Clause(int row) { return g_SmeClauseTable[row].Group == 11; }
+
+void CKKVZaradek::FollowSites(const CTavrin& offer) {
+    Flags[kLaptopFlag] = offer.HasComputerRowOption() != 0 ? 1 : 0;
+    Flags[kPrescriptionFlag] = offer.HasActivity5231Or5232() != 0 ? 1 : 0;
+    Flags[kShoppingCentreFlag] = offer.HasActivity5200() != 0 ? 1 : 0;
+}
 
 bool CKKVZaradek::HasAnyClause() {
     Flags[kShoppingCentreFlag] = g_Offer.HasActivity5200() != 0 ? 1 : 0;

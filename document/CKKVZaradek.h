@@ -9,6 +9,8 @@
 
 // One SME clause: its string-table text, the group of the printed clause sheet it belongs to
 // (10 offer level, 11 site level) and its title.
+class CTavrin;
+
 struct SmeClauseRow {
     UINT StringId;
     int Group;
@@ -39,6 +41,9 @@ public:
     // Sets the shopping-centre flag from whether a site of the current offer has activity 5200, then
     // answers whether any flag is set.
     bool HasAnyClause();
+    // Sets the flags that follow the sites of the offer: laptops (10) by a computer row's option,
+    // prescriptions (12) by a pharmacy or medical-goods activity, shopping centres (16) by "5200".
+    void FollowSites(const CTavrin& offer);
 
     CString OutdoorItemsAmount;  // thousand forints
     CString OutdoorItemsGroup;

@@ -152,6 +152,7 @@ void LoadOffer(CArchive& ar, CTavrin& offer) {
         record::Exchange(ar, offer.SmeClauseFlags);
     else
         offer.SmeClauseFlags.Reset();
+    offerfile::ResetValuesOutsideTheirRange(offer.SmeClauseFlags, offer);
     offerfile::ResetValuesOutsideTheirRange(offer.Mandate);
 }
 

@@ -1,7 +1,10 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
 // would reach beyond the offer's slots stop the read; choices outside their lists are taken back
-// to "not chosen"; amounts that no edit of the program takes (negative, or above nine digits)
-// are taken back to 0, so that every premium and sum over them stays in range.
+// to "not chosen" (a tick to unticked), as are an activity that is a heading of the classification, a hazard class the
+// tariff has no rate for and a postal code of more than four digits or below 0; amounts that no
+// edit of the program takes (negative, or above nine digits) are taken back to 0, and an internal
+// multiplier outside what its dialog takes (0 to 999) to a new record's, so that every premium,
+// rate and sum over them stays in range.
 #include <array>
 #include <cmath>
 #include <span>
@@ -42,8 +45,15 @@ constexpr int LastIndexOf(const Table& table) {
 
 constexpr int kLastLiabilityLimit = LastIndexOf(g_LiabilityLimitTextTable);
 
+// A postal code has four digits; 0 is "none".
+constexpr int kLargestPostalCode = 9999;
+
 const std::tuple kOfferChoices{
     ChoiceList{ONE(ContractKind), 0, 1},
+    ChoiceList{ONE(InsuredPostalCode), 0, kLargestPostalCode},
+    ChoiceList{ONE(MailingPostalCode), 0, kLargestPostalCode},
+    ChoiceList{ONE(PartyPostalCode), 0, kLargestPostalCode},
+    ChoiceList{ONE(MandateHolderPostalCode), 0, kLargestPostalCode},
     ChoiceList{ONE(SalutationTitle), 0, LastIndexOf(g_SalutationTextTable)},
     ChoiceList{ONE(BusinessPolicyDiscount), 0, LastIndexOf(g_BusinessPolicyDiscountTable)},
 };
@@ -69,11 +79,20 @@ const std::tuple kHeaderChoices{
     ChoiceList{ONE(PaymentRule), 0, 2},
     ChoiceList{ONE(SolarInterruption.PeriodIndex), 0, LastIndexOf(g_SolarInterruptionPeriodTable)},
     ChoiceList{ONE(SolarInterruption.CoverKind), 0, LastIndexOf(g_SolarCoverKindTable)},
+    ChoiceList{ONE(TransitLoading), 0, 1},
+    ChoiceList{ONE(TransitTheft), 0, 1},
+    ChoiceList{ONE(NoProductLiability), 0, 1},
+};
+
+// The SME clauses are ticked one by one.
+const std::tuple kSmeClauseChoices{
+    ChoiceList{ROW(Flags), 0, 1},
 };
 
 // A site without an activity has the activity -1.
 const std::tuple kSiteChoices{
     ChoiceList{ONE(ActivityIndex), -1, kActivityRowCount - 1, -1},
+    ChoiceList{ONE(Address.PostalCode), 0, kLargestPostalCode},
     ChoiceList{ONE(BuildingValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
     ChoiceList{ONE(MachineryValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
     ChoiceList{ROW(ComputerKind), 0, 2},
@@ -92,11 +111,38 @@ const std::tuple kSiteChoices{
     ChoiceList{ONE(Solar.PctDeductibleChoice), 0, LastIndexOf(g_SolarPctDeductibleTable)},
     ChoiceList{ONE(Solar.FixedDeductibleChoice), 0, LastIndexOf(g_SolarFixedDeductibleTable)},
     ChoiceList{ROW(Solar.Limits), 0, 2},
+    // Ticks of the site sheet: a page reads any other value as ticked and writes 1 back, which would
+    // change the premium the first time the page is shown.
+    ChoiceList{ONE(BasicCover), 0, 1},
+    ChoiceList{ONE(ExtendedCover), 0, 1},
+    ChoiceList{ONE(FlammableStructure), 0, 1},
+    ChoiceList{ONE(ExtensivePipeNetwork), 0, 1},
+    ChoiceList{ONE(NoBurglaryCover), 0, 1},
+    ChoiceList{ONE(BurglaryMachinery), 0, 1},
+    ChoiceList{ONE(BurglaryStock), 0, 1},
+    ChoiceList{ONE(BurglaryCash), 0, 1},
+    ChoiceList{ONE(CashUsesMultiplier), 0, 1},
+    ChoiceList{ONE(SeveralBuildings), 0, 1},
+    ChoiceList{ONE(EquipmentInTable), 0, 1},
+    ChoiceList{ONE(ComputersInTable), 0, 1},
+    ChoiceList{ROW(ComputerTransport), 0, 1},
 };
 
 const std::tuple kBuildingChoices{
     ChoiceList{ONE(StructureChoice), 0, LastIndexOf(g_WallMaterialNames)},
     ChoiceList{ONE(PermanentlyOccupied), 0, LastIndexOf(g_YesNoTexts)},
+};
+
+const std::tuple kAddressChoices{
+    ChoiceList{ONE(Address.PostalCode), 0, kLargestPostalCode},
+};
+
+const std::tuple kBaseDataRowChoices{
+    ChoiceList{ONE(PostalCode), 0, kLargestPostalCode},
+};
+
+const std::tuple kMandateChoices{
+    ChoiceList{ONE(HolderPostalCode), 0, kLargestPostalCode},
 };
 
 const std::tuple kEquipmentRowChoices{
@@ -148,17 +194,21 @@ const std::tuple kEquipmentRowAmounts{
 #undef ONE
 #undef ROW
 
-// A factor or rate that is not a number, or infinite, takes the value of a new record.
+// What the multiplier dialog takes: 0 to 999. Not a number is outside too.
+bool IsMultiplierInRange(double multiplier) { return multiplier >= 0 && multiplier <= 999; }
+
+// A multiplier outside that range, or a factor or rate that is not a number or is infinite, takes
+// the value of a new record.
 void ResetNonFiniteNumbers(CAjanlat& header) {
     const CAjanlat fresh;
     for (double CAjanlat::*multiplier : CAjanlat::Multipliers)
-        if (!std::isfinite(header.*multiplier)) header.*multiplier = fresh.*multiplier;
+        if (!IsMultiplierInRange(header.*multiplier)) header.*multiplier = fresh.*multiplier;
 }
 
 void ResetNonFiniteNumbers(CTelephely& site) {
     static const auto kFreshMultipliers = CTelephely().Multiplier;  // once: a site is large to make
     for (size_t slot = 0; slot < site.Multiplier.size(); ++slot)
-        if (!std::isfinite(site.Multiplier[slot])) site.Multiplier[slot] = kFreshMultipliers[slot];
+        if (!IsMultiplierInRange(site.Multiplier[slot])) site.Multiplier[slot] = kFreshMultipliers[slot];
     for (double& rate : site.ClassRate)
         if (!std::isfinite(rate)) rate = 0.0;
     for (double* factor : {&site.Winery.PremiumFactor, &site.Solar.PremiumFactor})
@@ -169,6 +219,24 @@ void ResetNonFiniteNumbers(CTelephely& site) {
 void ResetNonFiniteNumbers(CInkasszo& mandate) {
     for (double* amount : {&mandate.SpareAmount1, &mandate.SpareAmount2})
         if (!std::isfinite(*amount)) *amount = 0.0;
+}
+
+// An activity is chosen from the classification's activities, never from its headings.
+void ResetHeadingActivity(CTelephely& site) {
+    if (site.ActivityIndex >= 0 && g_ActivityTable[static_cast<size_t>(site.ActivityIndex)].Level != ActivityLevelActivity)
+        site.ActivityIndex = -1;
+}
+
+// A hazard class the tariff has no rate for is taken back to none (0), with the rate of none.
+void ResetClassesOutsideTheTariff(CTelephely& site) {
+    constexpr std::array<int, 3> kLastClass{LastIndexOf(g_FireClassRateTable), LastIndexOf(g_BurglaryClassRateTable),
+                                            LastIndexOf(g_LiabilityClassFactorTable)};
+    for (int kind = HazardFire; kind <= HazardLiability; ++kind) {
+        int& hazardClass = site.HazardClass[static_cast<size_t>(kind)];
+        if (hazardClass >= 0 && hazardClass <= kLastClass[static_cast<size_t>(kind)]) continue;
+        hazardClass = 0;
+        site.ClassRate[static_cast<size_t>(kind)] = CTavrin::GetClassRate(kind, 0);
+    }
 }
 
 template <class Record, class... Members>
@@ -201,6 +269,8 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
     for (int index = 0; index < offer.SitesInUse(); ++index) {
         CTelephely& site = offer.Sites[index];
         ResetOutsideLists(site, kSiteChoices);
+        ResetHeadingActivity(site);
+        ResetClassesOutsideTheTariff(site);
         ResetOutsideLists(site, kSiteAmounts);
         ResetPropertySums(site);
         ResetOutsideLists(site.Building, kBuildingChoices);
@@ -208,6 +278,7 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         for (CKiterjesztett& building : site.Buildings) {
             ResetOutsideLists(building.Building, kBuildingChoices);
             ResetOutsideLists(building.Building, kBuildingFeatureAmounts);
+            ResetOutsideLists(building, kAddressChoices);
             ResetPropertySums(building);
         }
         for (EquipmentRow& row : site.EquipmentTable.Rows) {
@@ -215,12 +286,23 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
             ResetOutsideLists(row, kEquipmentRowAmounts);
         }
         for (EquipmentRow& row : site.ComputerTable.Rows) ResetOutsideLists(row, kEquipmentRowAmounts);
-        for (BaseDataRow& row : site.BaseDataTable.Rows) ResetPropertySums(row);
+        for (BaseDataRow& row : site.BaseDataTable.Rows) {
+            ResetOutsideLists(row, kBaseDataRowChoices);
+            ResetPropertySums(row);
+        }
         ResetNonFiniteNumbers(site);
     }
 }
 
-void ResetValuesOutsideTheirRange(CInkasszo& mandate) { ResetNonFiniteNumbers(mandate); }
+void ResetValuesOutsideTheirRange(CKKVZaradek& clauses, const CTavrin& offer) {
+    ResetOutsideLists(clauses, kSmeClauseChoices);
+    clauses.FollowSites(offer);
+}
+
+void ResetValuesOutsideTheirRange(CInkasszo& mandate) {
+    ResetOutsideLists(mandate, kMandateChoices);
+    ResetNonFiniteNumbers(mandate);
+}
 
 void ResetValuesOutsideTheirRange(CEngedelyezes& approvals) {
     for (ApprovalEntry& entry : approvals.GetEntries())

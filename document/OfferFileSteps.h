@@ -7,6 +7,7 @@
 
 class CEngedelyezes;
 class CInkasszo;
+class CKKVZaradek;
 class CTavrin;
 
 namespace offerfile {
@@ -41,6 +42,9 @@ void RequireSiteCount(int siteCount);
 // that the offer opens and the pages ask for the choice again; a factor or rate that is not a
 // finite number takes the value of a new record.
 void ResetValuesOutsideTheirRange(CTavrin& offer);
+// The SME clause flags hold 0 or 1, and those that follow the sites follow them, as the pages set
+// them when they are shown.
+void ResetValuesOutsideTheirRange(CKKVZaradek& clauses, const CTavrin& offer);
 // The mandate's spare amounts that are not finite numbers become 0.
 void ResetValuesOutsideTheirRange(CInkasszo& mandate);
 // So do the further values of the approval entries: a value that is not a number would make an

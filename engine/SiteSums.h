@@ -12,6 +12,13 @@
 inline ULONGLONG SaturatedPremium(std::int64_t total) { return total < 0 ? 0 : static_cast<ULONGLONG>(total); }
 inline ULONGLONG SaturatedPremium(std::uint64_t total) { return total; }
 
+// A rate that the tariff gives with a cover's internal multiplier in it, shown without it: divided
+// back by the multiplier, or, where a multiplier of 0 leaves nothing to divide, the tariff's own
+// rate.
+inline double RateBeforeMultiplier(double rate, double multiplier, double tariffRate) {
+    return multiplier != 0 ? rate / multiplier : tariffRate;
+}
+
 // value(site) added in 64 bits over the sites in use, leaving out site number except (1-based; 0
 // leaves out none).
 template <class Offer, class Value>

@@ -55,6 +55,8 @@ inline constexpr std::array<double, 8> g_ShortTermReductionTable{0.7, 0.6, 0.5, 
 inline constexpr std::array<double, 4> g_InstalmentSurchargeTable{0.09, 0.06, 0.03, 0};
 // Transit rate parts: base, loading and unloading, robbery and theft.
 inline constexpr std::array<double, 3> g_TransitRateTable{22, 4, 4};
+// Courier robbery, per mille of the sum.
+inline constexpr double g_CourierRobberyRate = 7.5;
 
 // ---- Electrical equipment --------------------------------------------------------------------------
 

@@ -64,10 +64,23 @@ struct LiabilityBasis {
     bool Funeral;  // a site has activity 9303
 };
 
+// The rates of the tariff before the cover's internal multiplier.
+double ProductTariffRate(int liabilityClass, int areaMode, bool funeral) {
+    const double base = areaMode ? kProductAreaRate : TableAt(g_ProductLiabilityClassTable, liabilityClass);
+    return funeral ? 2 * base : base;
+}
+
+double GeneralTariffRate(int liabilityClass, int areaMode) {
+    return areaMode ? kGeneralAreaRate : TableAt(g_GeneralLiabilityClassTable, liabilityClass);
+}
+
+double PupilTariffRate(int pupils, int liabilityClass) {
+    if (liabilityClass == kLowestPupilClass) return LowestClassBracket(pupils).Rate;
+    return TableAt(pupils <= kSmallClassPupils ? g_PupilRateTableSmall : g_PupilRateTableLarge, liabilityClass);
+}
+
 double ProductRate(const CAjanlat& header, int liabilityClass, int areaMode, bool funeral) {
-    double base = areaMode ? kProductAreaRate : TableAt(g_ProductLiabilityClassTable, liabilityClass);
-    if (funeral) base *= 2;
-    return header.ProductLiabilityMultiplier * base;
+    return header.ProductLiabilityMultiplier * ProductTariffRate(liabilityClass, areaMode, funeral);
 }
 
 double GeneralModifier(const LiabilityBasis& b) {
@@ -132,8 +145,7 @@ ULONGLONG LiabilityPremiumOfKind(int kind, const LiabilityBasis& b) {
 }  // namespace
 
 double CTavrin::GetGeneralLiabilityRate(int liabilityClass, int areaMode) const {
-    return HeaderOf(*this).GeneralLiabilityMultiplier *
-           (areaMode ? kGeneralAreaRate : TableAt(g_GeneralLiabilityClassTable, liabilityClass));
+    return HeaderOf(*this).GeneralLiabilityMultiplier * GeneralTariffRate(liabilityClass, areaMode);
 }
 
 double CTavrin::GetEmployerLiabilityRate(int liabilityClass) const {
@@ -145,12 +157,7 @@ double CTavrin::GetProductLiabilityRate(int liabilityClass, int areaMode) const 
 }
 
 int CTavrin::GetPupilRate(int pupils, int liabilityClass) const {
-    double base = 0;
-    if (liabilityClass == kLowestPupilClass)
-        base = LowestClassBracket(pupils).Rate;
-    else
-        base = TableAt(pupils <= kSmallClassPupils ? g_PupilRateTableSmall : g_PupilRateTableLarge, liabilityClass);
-    return RoundHalfUp(base * HeaderOf(*this).PupilLiabilityMultiplier);
+    return RoundHalfUp(PupilTariffRate(pupils, liabilityClass) * HeaderOf(*this).PupilLiabilityMultiplier);
 }
 
 ULONGLONG CTavrin::GetPupilLiabilityPremium(int pupils) const {
@@ -167,18 +174,22 @@ LiabilityFigures CTavrin::GetLiabilityFigures() const {
     f.Degression = b.Degression;
     f.DeductibleFactor = b.Deductible;
     f.General = {GetLiabilityLimitFactor(h.GeneralLiabilityLimitChoice),
-                 GetGeneralLiabilityRate(b.Class, b.AreaMode) / h.GeneralLiabilityMultiplier, GeneralModifier(b),
-                 GeneralRate(b), GeneralLiabilityPremium(b)};
+                 RateBeforeMultiplier(GetGeneralLiabilityRate(b.Class, b.AreaMode), h.GeneralLiabilityMultiplier,
+                                      GeneralTariffRate(b.Class, b.AreaMode)),
+                 GeneralModifier(b), GeneralRate(b), GeneralLiabilityPremium(b)};
     f.Product = {GetLiabilityLimitFactor(h.ProductLiabilityLimitChoice),
-                 GetProductLiabilityRate(b.Class, b.AreaMode) / h.ProductLiabilityMultiplier, ProductModifier(b),
-                 ProductLiabilityRate(b), ProductLiabilityPremium(b)};
+                 RateBeforeMultiplier(GetProductLiabilityRate(b.Class, b.AreaMode), h.ProductLiabilityMultiplier,
+                                      ProductTariffRate(b.Class, b.AreaMode, b.Funeral)),
+                 ProductModifier(b), ProductLiabilityRate(b), ProductLiabilityPremium(b)};
     f.Employer = {GetLiabilityLimitFactor(h.EmployerLiabilityLimitChoice),
                   GetHeadcountFactor(h.EmployeeCount),
                   EmployerModifier(b),
-                  RoundToInt(GetEmployerLiabilityRate(b.Class) / h.EmployerLiabilityMultiplier),
+                  RoundToInt(RateBeforeMultiplier(GetEmployerLiabilityRate(b.Class), h.EmployerLiabilityMultiplier,
+                                                  TableAt(g_EmployerLiabilityRateTable, b.Class))),
                   EmployerRatePerHead(b),
                   EmployerLiabilityPremium(b)};
-    f.PupilTariffRate = RoundHalfUp(GetPupilRate(h.PupilCount, b.Class) / h.PupilLiabilityMultiplier);
+    f.PupilTariffRate = RoundHalfUp(RateBeforeMultiplier(GetPupilRate(h.PupilCount, b.Class), h.PupilLiabilityMultiplier,
+                                                         PupilTariffRate(h.PupilCount, b.Class)));
     f.PupilPremium = PupilLiabilityPremium(*this, h.PupilCount, b.Class);
     f.Total = GetLiabilityPremiumTotal();
     return f;

@@ -21,11 +21,15 @@ double InterruptionRate(const CTavrin& offer, int fireClass) {
                           offer.GetInterruptionRate(fireClass));
 }
 
-// The base rate, and the loading and theft rates when they are taken (0 otherwise).
-std::array<double, 3> TransitRatesTaken(const CTavrin& offer) {
+// The base rate, and the loading and theft rates when they are taken (0 otherwise): rate(part).
+template <class Rate>
+std::array<double, 3> TransitRatesTaken(const CTavrin& offer, Rate rate) {
     const CAjanlat& h = HeaderOf(offer);
-    return {offer.GetTransitRate(TransitBase), h.TransitLoading ? offer.GetTransitRate(TransitLoading) : 0.0,
-            h.TransitTheft ? offer.GetTransitRate(TransitTheft) : 0.0};
+    return {rate(TransitBase), h.TransitLoading ? rate(TransitLoading) : 0.0, h.TransitTheft ? rate(TransitTheft) : 0.0};
+}
+
+std::array<double, 3> TransitRatesTaken(const CTavrin& offer) {
+    return TransitRatesTaken(offer, [&offer](int part) { return offer.GetTransitRate(part); });
 }
 
 }  // namespace
@@ -66,12 +70,16 @@ ULONGLONG CTavrin::GetSolarInterruptionPremium() const { return HeaderOf(*this).
 OfferCoverFigures CTavrin::GetOfferCoverFigures() const {
     const CAjanlat& h = HeaderOf(*this);
     OfferCoverFigures f;
-    f.CourierTariffRate = GetCourierRobberyRate() / h.CourierRobberyMultiplier;
+    f.CourierTariffRate = RateBeforeMultiplier(GetCourierRobberyRate(), h.CourierRobberyMultiplier, g_CourierRobberyRate);
     f.FireClass = GetMaxFireClass();
-    f.InterruptionTariffRate = GetInterruptionRate(f.FireClass) / h.InterruptionMultiplier;
+    f.InterruptionTariffRate = RateBeforeMultiplier(GetInterruptionRate(f.FireClass), h.InterruptionMultiplier,
+                                                    TableAt(g_InterruptionClassRateTable, f.FireClass));
     f.InterruptionRate = InterruptionRate(*this, f.FireClass);
     const std::array<double, 3> rates = TransitRatesTaken(*this);
-    for (std::size_t i = 0; i < rates.size(); ++i) f.TransitTariffRates[i] = rates[i] / h.TransitMultiplier;
+    const std::array<double, 3> tariffRates =
+        TransitRatesTaken(*this, [](int part) { return TableAt(g_TransitRateTable, part); });
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        f.TransitTariffRates[i] = RateBeforeMultiplier(rates[i], h.TransitMultiplier, tariffRates[i]);
     f.TransitRate = rates[TransitBase] + rates[TransitLoading] + rates[TransitTheft];
     f.TransitSum = SaturatedPremium(std::uint64_t{Amount(h.TransitValue1)} + Amount(h.TransitValue2) +
                                     Amount(h.TransitValue3));

@@ -19,7 +19,6 @@ constexpr double kPipeNetworkFactor = 1.1;
 constexpr double kCashRate = 10;               // per mille, cash and valuables under burglary
 constexpr int kScaledCashRateRule = 19;
 constexpr int kScaledCashRateActivity = 6512;
-constexpr double kCourierRobberyRate = 7.5;    // per mille
 constexpr ULONGLONG kBasicMinimum = 10'000;
 constexpr ULONGLONG kElectricalMinimum = 3'000;
 constexpr int kFixedTermFirstMonths = 3;       // fixed-term choice 0 is three months
@@ -202,7 +201,7 @@ double CTavrin::GetTransitRate(int index) const {
     return TableAt(g_TransitRateTable, index) * HeaderOf(*this).TransitMultiplier;
 }
 
-double CTavrin::GetCourierRobberyRate() const { return HeaderOf(*this).CourierRobberyMultiplier * kCourierRobberyRate; }
+double CTavrin::GetCourierRobberyRate() const { return HeaderOf(*this).CourierRobberyMultiplier * g_CourierRobberyRate; }
 
 LONGLONG CTavrin::GetGlassLimit(int firstLoss, int index) const {
     if (firstLoss != 0) return TableAt(g_GlassLimitTable, index);

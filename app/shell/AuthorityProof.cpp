@@ -8,22 +8,48 @@
 
 namespace {
 
-constexpr const char* kNoPassword = "A(z) %s kapcsolóhoz nincs jelszó beállítva.\nA program üzletkötői üzemmódban indul.";
-constexpr const char* kDamagedFile = "A jelszófájl (Corvalinde.pwd) nem olvasható.\nA program üzletkötői üzemmódban indul.";
+constexpr const char* kAsAgent = "A program üzletkötői üzemmódban indul.";
+constexpr const char* kNoPassword = "A(z) %s kapcsolóhoz nincs jelszó beállítva.\n%s";
 constexpr const char* kThreeFailures = "Háromszor hibás jelszót adott meg.\nA program üzletkötői üzemmódban indul.";
+// The command that sets a level's password, as the README gives it.
+constexpr const char* kSetPasswordCommand = "bash scripts/start.sh --set-password %s";
+
+// Why the file gives no level, and what mends it; the file's path and the command fill it in.
+CString UnusableFileMessage(PasswordFileState state, const char* levelSwitch) {
+    const char* why = nullptr;
+    const char* mend = nullptr;
+    switch (state) {
+    case PasswordFileState::damaged:
+        why = "A jelszófájl sérült:";
+        mend = "A jelszó újbóli beállítása kijavítja (a többi szint ép jelszavai megmaradnak):";
+        break;
+    case PasswordFileState::writableByOthers:
+        why = "A jelszófájlt a tulajdonosán kívül mások is írhatják, ezért a program nem fogadja el:";
+        mend = "A jelszó újbóli beállítása csak a tulajdonosa számára írja újra\n"
+               "(a többi szint jelszavát is újra be kell állítani):";
+        break;
+    case PasswordFileState::folder: why = "A jelszófájl helyén egy mappa áll:"; break;
+    case PasswordFileState::link: why = "A jelszófájl helyén egy szimbolikus hivatkozás áll:"; break;
+    default: why = "A jelszófájl helyén egy különleges fájl (cső vagy eszköz) áll:"; break;
+    }
+    if (!mend) mend = "Törölje, majd állítsa be a jelszót:";
+    CString command;
+    command.Format(kSetPasswordCommand, levelSwitch);
+    return CString(why) + "\n" + PasswordFilePath() + "\n" + mend + "\n" + command + "\n" + kAsAgent;
+}
 
 bool Prove(UserMode level) {
     const char* levelSwitch = LevelSwitch(level);
     CString hash;
-    switch (FindPasswordHash(levelSwitch, hash)) {
-    case PasswordHashFound::found: break;
-    case PasswordHashFound::damaged: AfxMessageBox(kDamagedFile, MB_OK | MB_ICONWARNING); return false;
-    case PasswordHashFound::notSet: {
+    const PasswordFileState state = FindPasswordHash(levelSwitch, hash);
+    if (hash.IsEmpty()) {
         CString message;
-        message.Format(kNoPassword, levelSwitch);
+        if (state == PasswordFileState::missing || state == PasswordFileState::whole)
+            message.Format(kNoPassword, levelSwitch, kAsAgent);
+        else
+            message = UnusableFileMessage(state, levelSwitch);
         AfxMessageBox(message, MB_OK | MB_ICONWARNING);
         return false;
-    }
     }
     CDlgJelszo dialog(level, hash);
     const INT_PTR result = dialog.DoModal();

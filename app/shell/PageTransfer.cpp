@@ -6,13 +6,7 @@
 
 namespace {
 
-constexpr int kLaptopClause = 10;
-constexpr int kPrescriptionClause = 12;
-
-void UpdateSiteClauseFlags() {
-    g_Offer.SmeClauseFlags.Flags[kLaptopClause] = g_Offer.HasComputerRowOption();
-    g_Offer.SmeClauseFlags.Flags[kPrescriptionClause] = g_Offer.HasActivity5231Or5232();
-}
+void UpdateSiteClauseFlags() { g_Offer.SmeClauseFlags.FollowSites(g_Offer); }
 
 }  // namespace
 

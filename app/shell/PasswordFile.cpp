@@ -16,9 +16,18 @@ namespace {
 
 std::optional<CString> g_folderOverride;
 
-// A hash string libsodium can read, of any limits.
+// The salt and the digest of every hash string the program writes, in the string's base64: 16 and
+// 32 bytes. libsodium also takes shorter digests, which is what a line cut short leaves.
+constexpr size_t kSaltCharacters = 22;
+constexpr size_t kDigestCharacters = 43;
+
+// A hash string libsodium can read, of any limits, whose salt and digest are whole.
 bool IsValidHash(const std::string& hash) {
+    const size_t digest = hash.rfind('$');
+    const size_t salt = digest == std::string::npos || digest == 0 ? std::string::npos : hash.rfind('$', digest - 1);
     return hash.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) == 0 && hash.size() < crypto_pwhash_STRBYTES &&
+           salt != std::string::npos && digest - salt - 1 == kSaltCharacters &&
+           hash.size() - digest - 1 == kDigestCharacters &&
            crypto_pwhash_argon2id_str_needs_rehash(hash.c_str(), crypto_pwhash_argon2id_OPSLIMIT_MIN,
                                                    crypto_pwhash_argon2id_MEMLIMIT_MIN) != -1;
 }
@@ -39,19 +48,34 @@ bool IsLevelLine(const std::string& line) {
     return false;
 }
 
+// What stands under the file's name, before its contents are read.
+PasswordFileState StateOfName() {
+    const PrivateFileStatus status = StatusOfPrivateFile(PasswordFilePath());
+    switch (status.kind) {
+    case PrivateFileKind::missing: return PasswordFileState::missing;
+    case PrivateFileKind::plain: return status.othersMayWrite ? PasswordFileState::writableByOthers : PasswordFileState::whole;
+    case PrivateFileKind::folder: return PasswordFileState::folder;
+    case PrivateFileKind::link: return PasswordFileState::link;
+    case PrivateFileKind::other: return PasswordFileState::notAFile;
+    case PrivateFileKind::unknown: break;
+    }
+    return PasswordFileState::damaged;
+}
+
 struct PasswordLines {
-    bool damaged = false;
-    std::vector<std::string> lines;  // without their line ends, empty ones left out
+    PasswordFileState state = PasswordFileState::missing;
+    std::vector<std::string> levelLines;  // the whole lines of levels, in file order
 };
 
-// The lines of the file: none when it is missing; damaged when it cannot be read, is no plain file
-// under its own name, or holds a line of another form.
-PasswordLines ReadLines() {
+// The state of the file and, when it is read for the levels (whole or damaged), its whole lines.
+PasswordLines ReadPasswordFile() {
     PasswordLines read;
+    read.state = StateOfName();
+    if (read.state != PasswordFileState::whole) return read;
     CFile file;
     CFileException error;
     if (!file.Open(PasswordFilePath(), CFile::modeRead | modePrivateFile, &error)) {
-        read.damaged = error.m_cause != CFileException::fileNotFound;
+        read.state = error.m_cause == CFileException::fileNotFound ? PasswordFileState::missing : PasswordFileState::damaged;
         return read;
     }
     std::string text;
@@ -59,7 +83,7 @@ PasswordLines ReadLines() {
     try {
         for (UINT got; (got = file.Read(buffer, sizeof buffer)) > 0;) text.append(buffer, got);
     } catch (const CFileException&) {
-        read.damaged = true;
+        read.state = PasswordFileState::damaged;
         return read;
     }
     size_t start = 0;
@@ -68,10 +92,10 @@ PasswordLines ReadLines() {
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) {
-            read.damaged = read.damaged || !IsLevelLine(line);
-            read.lines.push_back(std::move(line));
-        }
+        if (IsLevelLine(line))
+            read.levelLines.push_back(std::move(line));
+        else if (!line.empty())
+            read.state = PasswordFileState::damaged;
         start = end + 1;
     }
     return read;
@@ -97,24 +121,29 @@ PasswordFolderOverride::~PasswordFolderOverride() {
     else g_folderOverride.reset();
 }
 
-PasswordHashFound FindPasswordHash(const char* levelSwitch, CString& hash) {
-    const PasswordLines read = ReadLines();
-    for (const std::string& line : read.lines) {
-        const std::optional<std::string> found = HashOfLine(line, levelSwitch);
-        if (found && IsValidHash(*found)) {
-            hash = CString(*found);
-            return PasswordHashFound::found;
-        }
-    }
+PasswordFileState InspectPasswordFile() { return ReadPasswordFile().state; }
+
+PasswordFileState FindPasswordHash(const char* levelSwitch, CString& hash) {
+    const PasswordLines read = ReadPasswordFile();
     hash.Empty();
-    return read.damaged ? PasswordHashFound::damaged : PasswordHashFound::notSet;
+    for (const std::string& line : read.levelLines)
+        if (const std::optional<std::string> found = HashOfLine(line, levelSwitch)) {
+            hash = CString(*found);
+            break;
+        }
+    return read.state;
 }
 
 PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash) {
-    const PasswordLines read = ReadLines();
-    if (read.damaged) return PasswordHashStored::damaged;
+    const PasswordLines read = ReadPasswordFile();
+    switch (read.state) {
+    case PasswordFileState::folder:
+    case PasswordFileState::link:
+    case PasswordFileState::notAFile: return PasswordHashStored::refused;
+    default: break;
+    }
     std::string text;
-    for (const std::string& line : read.lines)
+    for (const std::string& line : read.levelLines)
         if (!HashOfLine(line, levelSwitch)) text += line + '\n';
     text += std::string(levelSwitch) + ' ' + hash.Utf8() + '\n';
     CFile file;

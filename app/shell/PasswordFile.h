@@ -2,9 +2,12 @@
 // executable: one line per level, its switch, a blank and the level's Argon2id hash string
 // ("/adm $argon2id$v=19$..."). A level whose line is missing cannot be entered. The file is a
 // secret of whoever runs the program: it is written readable and writable by that user only, and
-// read only when it is a plain file under its own name (never through a symbolic link). A file
-// that cannot be read, or that holds a line of any other form, is damaged: no level is entered
-// through it, it is reported as such, and nothing here writes over it.
+// read only when it is a plain file under its own name (never through a symbolic link) that no one
+// else may write. A file that cannot be read, or that holds a line of any other form (stray bytes,
+// a line cut short), is damaged: a level's whole line is still found in it, and setting a password
+// writes the file anew with the whole lines of the other levels. A file others may write is read
+// for no level, and setting a password writes it anew with that level's line alone. A folder, a
+// link or a device in its place is never written over.
 #pragma once
 
 #include <string_view>
@@ -31,16 +34,27 @@ private:
 // The path of the password file.
 CString PasswordFilePath();
 
-enum class PasswordHashFound { found, notSet, damaged };
-// The hash of the level with this switch (found), or why there is none: the file or the level's
-// line is missing (notSet), or the file is damaged. A level's valid line is found even in a file
-// damaged elsewhere.
-PasswordHashFound FindPasswordHash(const char* levelSwitch, CString& hash);
+// What stands under the password file's name.
+enum class PasswordFileState {
+    missing,           // no level has a password yet
+    whole,             // every line a level's switch and its hash
+    damaged,           // cannot be read, or holds a line of another form
+    writableByOthers,  // its group or others may write it: its hashes may be anyone's
+    folder,            // something else stands in its place, left as it is
+    link,
+    notAFile,          // a named pipe, a device
+};
+PasswordFileState InspectPasswordFile();
 
-enum class PasswordHashStored { stored, damaged, notWritten };
-// Stores the hash of a level, keeping the other lines. The file is written beside the old one and
-// replaces it only when written whole. A damaged file is left as it is, and so is the old file
-// when the new one could not be written.
+// The hash of the level with this switch, empty when the file has no whole line for it or is read
+// for no level; answers the state of the file.
+PasswordFileState FindPasswordHash(const char* levelSwitch, CString& hash);
+
+enum class PasswordHashStored { stored, refused, notWritten };
+// Stores the hash of a level, keeping the whole lines of the other levels unless others may write
+// the file. The file is written beside the old one and replaces it only when written whole; the
+// old file stays when the new one could not be written (notWritten), and a folder, a link or a
+// device in its place is left as it is (refused).
 PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash);
 
 // An Argon2id hash string of the password with the interactive limits (about a tenth of a second);

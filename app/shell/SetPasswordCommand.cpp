@@ -32,6 +32,29 @@ int CountCharacters(const std::string& text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
+// What the command says of the file before asking for the password: why it cannot be written
+// (answers false), or how it will be written anew.
+bool TellOfTheFile(PasswordFileState state, const CString& path, std::ostream& err) {
+    const char* refusal = nullptr;
+    switch (state) {
+    case PasswordFileState::damaged:
+        err << "A jelszófájl sérült, a program újraírja (a többi szint ép jelszavai megmaradnak):\n" << path.Utf8() << '\n';
+        return true;
+    case PasswordFileState::writableByOthers:
+        err << "A jelszófájlt a tulajdonosán kívül mások is írhatják, ezért a program csak a tulajdonosa számára írja\n"
+               "újra, a többi szint jelszava nélkül (azokat is újra be kell állítani):\n"
+            << path.Utf8() << '\n';
+        return true;
+    case PasswordFileState::folder: refusal = "egy mappa"; break;
+    case PasswordFileState::link: refusal = "egy szimbolikus hivatkozás"; break;
+    case PasswordFileState::notAFile: refusal = "egy különleges fájl (cső vagy eszköz)"; break;
+    default: return true;
+    }
+    err << "A jelszófájl helyén " << refusal << " áll, a program nem írja felül, a jelszó nem változott:\n"
+        << path.Utf8() << '\n';
+    return false;
+}
+
 // Wipes the typed password when it is no longer needed.
 class Secret {
 public:
@@ -47,6 +70,8 @@ int RunSetPasswordCommand(const std::vector<std::string>& args, std::istream& in
         err << "Használat: corvalinde " << kSetPasswordOption << " /adm|/szf|/ksz\n";
         return 2;
     }
+    const CString path = PasswordFilePath();
+    if (!TellOfTheFile(InspectPasswordFile(), path, err)) return 1;
     Secret first, second;
     out << "Az új jelszó (" << levelSwitch << "): " << std::flush;
     const bool readFirst = ReadSecretLine(in, first.text);
@@ -66,13 +91,9 @@ int RunSetPasswordCommand(const std::vector<std::string>& args, std::istream& in
         return 1;
     }
     const CString hash = HashPassword(first.text);
-    const CString path = PasswordFilePath();
     const PasswordHashStored stored = hash.IsEmpty() ? PasswordHashStored::notWritten : StorePasswordHash(levelSwitch, hash);
-    if (stored == PasswordHashStored::damaged) {
-        err << "A jelszófájl nem olvasható, a jelszó nem változott:\n" << path.Utf8() << '\n';
-        return 1;
-    }
-    if (stored == PasswordHashStored::notWritten) {
+    // Refused only when something took the file's place while the password was typed.
+    if (stored != PasswordHashStored::stored) {
         err << "A jelszófájl írása nem sikerült:\n" << path.Utf8() << '\n';
         return 1;
     }

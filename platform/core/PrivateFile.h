@@ -5,5 +5,16 @@
 #pragma once
 
 #include "platform/core/AfxTypes.h"
+#include "platform/core/CString.h"
 
 inline constexpr UINT modePrivateFile = 0x10000;
+
+// What stands under a private file's name, the name itself looked at (a link is not followed).
+enum class PrivateFileKind { missing, plain, folder, link, other, unknown };
+struct PrivateFileStatus {
+    PrivateFileKind kind = PrivateFileKind::unknown;
+    // A plain file whose group or others may write it, so that its contents may be anyone's. Files
+    // carry no such bits on Windows: there it is never set.
+    bool othersMayWrite = false;
+};
+PrivateFileStatus StatusOfPrivateFile(const CString& path);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ inline void DescribeTree(QWidget& parent, std::vector<std::string>& lines) {
         if (HWND record = HWND__::Of(widget)) lines.push_back(Describe(record));
         DescribeTree(*widget, lines);
     }
+}
+
+// The controls whose text shows what printf writes for a figure that is no number: "nan" or "inf",
+// with or without a sign.
+inline std::vector<std::string> NotANumberTexts(QWidget& parent) {
+    static const std::regex kNotANumber("(^|[^a-z])-?(nan|inf)([^a-z]|$)", std::regex::icase);
+    std::vector<std::string> lines, found;
+    DescribeTree(parent, lines);
+    for (const std::string& line : lines)
+        if (std::regex_search(line, kNotANumber)) found.push_back(line);
+    return found;
 }
 
 }  // namespace control_description

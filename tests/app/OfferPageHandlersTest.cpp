@@ -3,8 +3,10 @@
 // the term and payment choices, the mandate, the clauses and the keys that must close nothing.
 // Every dialog the page opens is scripted by its template number.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ControlDescription.h"
 #include "OfferPageFixture.h"
 #include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/pages/OfferPageIds.h"
@@ -154,6 +156,49 @@ TEST_F(OfferPage, MultiplierButtonsOpenTheDialogOnlyForTheSwitchesThatMayChangeT
         if (c.opens && c.typed) expected[c.slot] = std::stod(c.typed);
         EXPECT_EQ(OfferMultipliers(), expected);
     }
+}
+
+// Head office may set every multiplier of the offer to 0: the premiums become 0, and each rate
+// shown before the multiplier is the tariff's own, a number (it cannot be divided back out of 0).
+TEST_F(OfferPage, MultipliersOf0TypedByHeadOfficeLeaveEveryRateANumber) {
+    CommandLine::Set("corvalinde", "/adm");
+    g_UserMode = UserMode::HeadOffice;
+    Run([](CDialog&, CDlgAjanlat& page) {
+        SetLiableSite(g_Offer.Sites[0], "5530");  // fire class 3, liability class 2
+        g_Offer.Header.NoProductLiability = 0;
+        g_Offer.Header.TransitLoading = 1;
+        g_Offer.Header.TransitTheft = 0;
+        Reload(page);
+        for (const auto& [id, amount] : {std::pair{kCourierSum, "1000"}, {kInterruptionBase, "20000"},
+                                         {kVehicleValues[0], "3000"}, {kTurnover, "80000"}, {kEmployees, "12"},
+                                         {kPupils, "20"}})
+            ui::Type(page, id, amount);
+        ui::ChooseItem(page, kGeneralLimit, 1);
+        ui::ChooseItem(page, kEmployerLimit, 1);
+        for (int button : kMultiplierButtons) {
+            doubles::Dialogs().Expect(kModuleDialog, [](CDialog& dialog) {
+                Retype(dialog, module_multiplier::kValueId, "0");
+                ui::Click(dialog, IDOK);
+            });
+            ui::Click(page, button);
+            EXPECT_EQ(TextOf(page, button), "0.00");
+        }
+        for (double CAjanlat::*multiplier : CAjanlat::Multipliers)
+            if (multiplier != &CAjanlat::ExtraMultiplier1 && multiplier != &CAjanlat::ExtraMultiplier2)
+                EXPECT_EQ(g_Offer.Header.*multiplier, 0.0);
+        const struct {
+            int id;
+            const char* text;
+        } rates[] = {
+            {kCourierTariffRate, "7.50"},     {kInterruptionTariffRate, "1.28"}, {kTransitRates[0], "22.00"},
+            {kTransitRates[1], "4.00"},       {kTransitRates[2], "0.00"},        {kGeneralTariffRate, "0.55"},
+            {kEmployerTariffRate, "1200"},    {kProductTariffRate, "1.10"},      {kPupilRate, "1500"},
+            {kCourierPremium, "0"},
+        };
+        for (const auto& rate : rates) EXPECT_EQ(TextOf(page, rate.id), rate.text) << rate.id;
+        EXPECT_EQ(control_description::NotANumberTexts(*page.m_hWnd->widget), std::vector<std::string>{});
+    });
+    FinishScripts();
 }
 
 // ---- Information ----

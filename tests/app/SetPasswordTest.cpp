@@ -1,6 +1,7 @@
 // "corvalinde --set-password" run as an administrator runs it: the program itself, placed in a
 // folder of the test's own, fed the passwords on its standard input. The password file appears
-// beside the executable; the old file survives every refusal and a write that fails.
+// beside the executable; the old file survives every refusal and a write that fails, while a
+// damaged file is written anew.
 #include "ShellFixture.h"
 
 #include <QProcess>
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/shell/PasswordFile.h"
 
@@ -158,31 +161,94 @@ TEST_F(SetPassword, TheFileIsTheOwnersAloneOnEveryWrite) {
     EXPECT_TRUE(CheckPassword("első-jelszó", HashOf("/adm")));
 }
 
-// A file that cannot be read as the program writes it is not written over: the user is told, and
-// the file, or the link in its place and the file it points to, stay as they were.
-TEST_F(SetPassword, ADamagedFileOrALinkInItsPlaceIsLeftAlone) {
-    const std::string hash = QuickHash("első-jelszó");
-    const fs::path elsewhere = folder / "elsewhere.pwd";
+// A damaged file is written anew, after the terminal has said so: the other levels' whole lines
+// stay, lines cut short or of stray bytes go.
+TEST_F(SetPassword, ADamagedFileIsWrittenAnewWithTheOtherLevelsWholeLines) {
+    const std::string szf = QuickHash("szakreferens");
+    const std::string ksz = QuickHash("kiemelt-szakreferens");
     const struct {
         const char* name;
-        std::function<void()> make;
+        std::string bytes;
+        std::vector<std::string> kept;
     } cases[] = {
-        {"a damaged hash", [&] { std::ofstream(PasswordFile()) << "/adm " << hash.substr(0, 30) << '\n'; }},
-        {"a line of another form", [&] { std::ofstream(PasswordFile()) << "/adm " << hash << "\nadm=1\n"; }},
-        {"a link", [&] {
-             std::ofstream(elsewhere) << "/adm " << hash << '\n';
-             fs::create_symlink(elsewhere, PasswordFile());
-         }},
+        {"a line cut short", "/szf " + szf + "\n/adm " + CutShort(QuickHash("régi-jelszó")) + "\n", {"/szf " + szf}},
+        {"another level's line cut short", "/ksz " + CutShort(ksz) + "\n/szf " + szf, {"/szf " + szf}},
+        {"stray bytes between whole lines", "/ksz " + ksz + "\n" + RandomBytes(300) + "\n/szf " + szf + "\n",
+         {"/ksz " + ksz, "/szf " + szf}},
+        {"stray bytes alone", RandomBytes(64), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(PasswordFile());
+        std::ofstream(PasswordFile(), std::ios::binary | std::ios::trunc) << c.bytes;
+        const ProgramRun run = RunProgram({"/adm"}, "új-jelszó\núj-jelszó\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "A jelszófájl sérült, a program újraírja (a többi szint ép jelszavai megmaradnak):\n" +
+                               PasswordFile().string() + "\n");
+        EXPECT_NE(run.out.find("A(z) /adm kapcsoló jelszava beállítva: "), std::string::npos);
+        std::string expected;
+        for (const std::string& line : c.kept) expected += line + '\n';
+        const std::string text = ReadFileBytes(PasswordFile());
+        EXPECT_EQ(text.substr(0, expected.size()), expected);
+        EXPECT_TRUE(CheckPassword("új-jelszó", HashOf("/adm")));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(c.kept.size()) + 1);
+        // A second run finds a whole file and says nothing of it.
+        const ProgramRun again = RunProgram({"/ksz"}, "harmadik-jelszó\nharmadik-jelszó\n");
+        EXPECT_EQ(again.exitCode, 0);
+        EXPECT_EQ(again.err, "");
+    }
+}
+
+// Whoever may write the file may have put a hash of their own in it: it is written anew for its
+// owner alone, with the level set now and no other.
+TEST_F(SetPassword, AFileOthersMayWriteIsWrittenAnewForItsOwnerAlone) {
+    std::ofstream(PasswordFile()) << "/szf " << QuickHash("valaki-más") << "\n/adm " << QuickHash("valaki-más") << '\n';
+    for (const fs::perms writable : {fs::perms::group_write, fs::perms::others_write}) {
+        fs::permissions(PasswordFile(), fs::perms::owner_read | fs::perms::owner_write | writable);
+        const ProgramRun run = RunProgram({"/adm"}, "saját-jelszó\nsaját-jelszó\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err,
+                  "A jelszófájlt a tulajdonosán kívül mások is írhatják, ezért a program csak a tulajdonosa számára írja\n"
+                  "újra, a többi szint jelszava nélkül (azokat is újra be kell állítani):\n" +
+                      PasswordFile().string() + "\n");
+        EXPECT_EQ(fs::status(PasswordFile()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(CheckPassword("saját-jelszó", HashOf("/adm")));
+        EXPECT_EQ(HashOf("/szf"), "");
+        const std::string text = ReadFileBytes(PasswordFile());
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    }
+}
+
+// A folder or a link in the file's place is named, and stays as it was, as does the file a link
+// points to; no password is asked for.
+TEST_F(SetPassword, AFolderOrALinkInItsPlaceIsNamedAndLeftAlone) {
+    const fs::path elsewhere = folder / "elsewhere.pwd";
+    const std::string whole = "/adm " + QuickHash("első-jelszó") + "\n";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* what;
+        fs::file_type stays;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(PasswordFile()); }, "egy mappa", fs::file_type::directory},
+        {"a link to a whole file", [&] {
+             std::ofstream(elsewhere) << whole;
+             fs::create_symlink(elsewhere, PasswordFile());
+         }, "egy szimbolikus hivatkozás", fs::file_type::symlink},
+        {"a link to nowhere", [&] { fs::create_symlink(folder / "nincs.pwd", PasswordFile()); }, "egy szimbolikus hivatkozás",
+         fs::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(PasswordFile());
+        fs::remove(elsewhere);
         c.make();
-        const std::string before = ReadFileBytes(PasswordFile());
         const ProgramRun run = RunProgram({"/szf"}, "új-jelszó\núj-jelszó\n");
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "A jelszófájl nem olvasható, a jelszó nem változott:\n" + PasswordFile().string() + "\n");
-        EXPECT_EQ(ReadFileBytes(PasswordFile()), before);
+        EXPECT_EQ(run.err, std::string("A jelszófájl helyén ") + c.what +
+                               " áll, a program nem írja felül, a jelszó nem változott:\n" + PasswordFile().string() + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(fs::symlink_status(PasswordFile()).type(), c.stays);
+        if (fs::exists(elsewhere)) EXPECT_EQ(ReadFileBytes(elsewhere), whole);
+        EXPECT_FALSE(fs::exists(folder / "nincs.pwd"));
     }
-    EXPECT_TRUE(fs::is_symlink(PasswordFile()));
 }

@@ -56,6 +56,23 @@ inline std::string QuickHash(const char* password) {
     return hash;
 }
 
+// A hash cut short by four characters, a whole number of base64 groups: libsodium alone still
+// reads it, as a hash of a shorter digest.
+inline std::string CutShort(const std::string& hash) { return hash.substr(0, hash.size() - 4); }
+
+// Bytes as a damaged disk leaves them, the same on every run.
+inline std::string RandomBytes(std::size_t count) {
+    std::string bytes;
+    unsigned state = 2463534242U;
+    for (std::size_t i = 0; i < count; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes.push_back(static_cast<char>(state & 0xFF));
+    }
+    return bytes;
+}
+
 // The declaration as most runs see it: accepted.
 inline void AcceptDeclaration(CDialog& dialog) { ui::Click(dialog, IDOK); }
 

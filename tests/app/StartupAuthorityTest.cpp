@@ -4,6 +4,7 @@
 // person types, and checks the level the program runs at, the command line every later search
 // reads, the about box's words and the message boxes shown.
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "ShellFixture.h"
@@ -24,7 +25,10 @@ using namespace shell_test;
 constexpr const char* kPassword = "Tölgy-42";
 constexpr const char* kCancel = nullptr;  // "Tovább üzletkötőként" instead of a password
 
-enum class HashFile { None, Szf, SzfAndAdm, Ksz, Adm, Damaged, DamagedSzfAndAdm, Link, Folder, AdmInCurrentFolderOnly };
+enum class HashFile {
+    None, Szf, SzfAndAdm, Ksz, Adm, Damaged, DamagedSzfAndAdm, CutAdm, RandomBytes, AdmWritableByGroup, AdmWritableByOthers,
+    Link, Folder, AdmInCurrentFolderOnly
+};
 
 void WriteHashFile(const fs::path& folder, HashFile kind) {
     const std::string hash = QuickHash(kPassword);
@@ -37,7 +41,7 @@ void WriteHashFile(const fs::path& folder, HashFile kind) {
         fs::create_directory(folder / kPasswordFileName);
         return;
     }
-    std::ofstream file(folder / kPasswordFileName);
+    std::ofstream file(folder / kPasswordFileName, std::ios::binary);
     switch (kind) {
     case HashFile::Szf: file << "/szf " << hash << '\n'; break;
     case HashFile::SzfAndAdm: file << "/szf " << hash << "\n/adm " << hash << '\n'; break;
@@ -45,8 +49,16 @@ void WriteHashFile(const fs::path& folder, HashFile kind) {
     case HashFile::Adm: file << "/adm " << hash << '\n'; break;
     case HashFile::Damaged: file << "/adm " << hash.substr(0, 30) << '\n'; break;
     case HashFile::DamagedSzfAndAdm: file << "/szf " << hash.substr(0, 30) << "\n/adm " << hash << '\n'; break;
+    case HashFile::CutAdm: file << "/szf " << hash << "\n/adm " << CutShort(hash); break;
+    case HashFile::RandomBytes: file << RandomBytes(200); break;
+    case HashFile::AdmWritableByGroup:
+    case HashFile::AdmWritableByOthers: file << "/adm " << hash << '\n'; break;
     default: break;
     }
+    file.close();
+    const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write;
+    if (kind == HashFile::AdmWritableByGroup) fs::permissions(folder / kPasswordFileName, mine | fs::perms::group_write);
+    if (kind == HashFile::AdmWritableByOthers) fs::permissions(folder / kPasswordFileName, mine | fs::perms::others_write);
 }
 
 struct StartCase {
@@ -57,12 +69,28 @@ struct StartCase {
     UserMode level;
     const char* remaining;
     const char* aboutText;
-    std::vector<const char*> boxes;
+    std::vector<std::string> boxes;  // "{file}" stands for the password file's path
 };
 
 const char* const kThreeFailures = "Háromszor hibás jelszót adott meg.\nA program üzletkötői üzemmódban indul.";
 const char* const kNoAdmPassword = "A(z) /adm kapcsolóhoz nincs jelszó beállítva.\nA program üzletkötői üzemmódban indul.";
-const char* const kUnreadable = "A jelszófájl (Corvalinde.pwd) nem olvasható.\nA program üzletkötői üzemmódban indul.";
+// What each state of the password file tells, and the command that mends it.
+std::string Unusable(const char* why, const char* mend, const char* levelSwitch) {
+    return std::string(why) + "\n{file}\n" + mend + "\nbash scripts/start.sh --set-password " + levelSwitch +
+           "\nA program üzletkötői üzemmódban indul.";
+}
+const std::string kDamagedAdm = Unusable(
+    "A jelszófájl sérült:", "A jelszó újbóli beállítása kijavítja (a többi szint ép jelszavai megmaradnak):", "/adm");
+const std::string kDamagedSzf = Unusable(
+    "A jelszófájl sérült:", "A jelszó újbóli beállítása kijavítja (a többi szint ép jelszavai megmaradnak):", "/szf");
+const std::string kWritableByOthers =
+    Unusable("A jelszófájlt a tulajdonosán kívül mások is írhatják, ezért a program nem fogadja el:",
+             "A jelszó újbóli beállítása csak a tulajdonosa számára írja újra\n"
+             "(a többi szint jelszavát is újra be kell állítani):",
+             "/adm");
+const std::string kLinkInPlace =
+    Unusable("A jelszófájl helyén egy szimbolikus hivatkozás áll:", "Törölje, majd állítsa be a jelszót:", "/adm");
+const std::string kFolderInPlace = Unusable("A jelszófájl helyén egy mappa áll:", "Törölje, majd állítsa be a jelszót:", "/adm");
 
 const StartCase kCases[] = {
     {"no switch", "", HashFile::Adm, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {}},
@@ -75,11 +103,15 @@ const StartCase kCases[] = {
     {"/adm cancelled", "/adm", HashFile::Adm, {kCancel}, UserMode::Agent, "", "Üzletkötői üzemmód", {}},
     {"/adm without a hash file", "/adm", HashFile::None, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
     {"/adm with another level's hash", "/adm", HashFile::Szf, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
-    {"/adm with a damaged hash", "/adm", HashFile::Damaged, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
+    {"/adm with a damaged hash", "/adm", HashFile::Damaged, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kDamagedAdm}},
+    {"/adm with its line cut short", "/adm", HashFile::CutAdm, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kDamagedAdm}},
+    {"/adm in stray bytes", "/adm", HashFile::RandomBytes, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kDamagedAdm}},
     {"/szf damaged, /adm whole", "/adm", HashFile::DamagedSzfAndAdm, {kPassword}, UserMode::HeadOffice, "/adm", "ZIZ üzemmód", {}},
-    {"/szf damaged, itself asked", "/szf", HashFile::DamagedSzfAndAdm, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
-    {"/adm through a link", "/adm", HashFile::Link, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
-    {"/adm file is a folder", "/adm", HashFile::Folder, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kUnreadable}},
+    {"/szf damaged, itself asked", "/szf", HashFile::DamagedSzfAndAdm, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kDamagedSzf}},
+    {"/adm, its group may write", "/adm", HashFile::AdmWritableByGroup, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kWritableByOthers}},
+    {"/adm, others may write", "/adm", HashFile::AdmWritableByOthers, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kWritableByOthers}},
+    {"/adm through a link", "/adm", HashFile::Link, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kLinkInPlace}},
+    {"/adm file is a folder", "/adm", HashFile::Folder, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kFolderInPlace}},
     {"/adm hash only in the current folder", "/adm", HashFile::AdmInCurrentFolderOnly, {}, UserMode::Agent, "", "Üzletkötői üzemmód", {kNoAdmPassword}},
 };
 
@@ -126,7 +158,13 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
         CommandLine::Set("corvalinde", start.commandLine);
         g_ProductInfoShown = 0;
 
-        for (const char* box : start.boxes) doubles::MessageBoxes().Expect(IDOK, box);
+        std::vector<std::string> boxesExpected;
+        for (std::string box : start.boxes) {
+            const std::size_t file = box.find("{file}");
+            if (file != std::string::npos) box.replace(file, 6, hashFile.string());
+            boxesExpected.push_back(box);
+            doubles::MessageBoxes().Expect(IDOK, box.c_str());
+        }
         if (!start.typed.empty())
             doubles::Dialogs().Expect(kPasswordDialog, [&start](CDialog& dialog) { ProveWith(dialog, start); });
         CString aboutText;
@@ -148,7 +186,7 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
         EXPECT_EQ(aboutText, start.aboutText);
         std::vector<std::string> boxes;
         for (const auto& box : doubles::MessageBoxes().Shown()) boxes.push_back(box.text.Utf8());
-        EXPECT_EQ(boxes, std::vector<std::string>(start.boxes.begin(), start.boxes.end()));
+        EXPECT_EQ(boxes, boxesExpected);
         if (fs::is_regular_file(hashFile)) EXPECT_EQ(ReadFileBytes(hashFile), hashFileBefore);
         doubles::MessageBoxes().Finish();
         doubles::Dialogs().Finish();

@@ -4,6 +4,7 @@
 
 #include "document/ActivityTable.h"
 #include "document/CTblAlap.h"
+#include "engine/TariffTables.h"
 #include "tests/offerfile/OfferFileWriter.h"
 
 namespace testfile {
@@ -15,6 +16,12 @@ constexpr const char* kCharacters[] = {
     "a", "Z", "0", "9", " ", ".", "-", "/", "%", "\"", "á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű",
     "Á", "É", "Í", "Ó", "Ö", "Ő", "Ú", "Ü", "Ű", "€", "§", "ß", "č", "\r", "\n", "\t",
 };
+
+// The highest hazard class of a kind that the tariff has a rate for.
+template <class Table>
+constexpr int LastClassOf(const Table& table) {
+    return static_cast<int>(std::size(table)) - 1;
+}
 
 }  // namespace
 
@@ -44,6 +51,18 @@ int RandomOffer::Amount() {
 
 int RandomOffer::Between(int first, int last) { return std::uniform_int_distribution<int>(first, last)(m_rng); }
 
+double RandomOffer::Multiplier() { return std::uniform_real_distribution<double>(0, 999)(m_rng); }
+
+int RandomOffer::PostalCode() { return Between(0, 9999); }
+
+// No activity, or one of the classification's activities (never a heading).
+int RandomOffer::Activity() {
+    for (;;) {
+        const int row = Between(-1, kActivityRowCount - 1);
+        if (row < 0 || g_ActivityTable[static_cast<size_t>(row)].Level == ActivityLevelActivity) return row;
+    }
+}
+
 double RandomOffer::Double() { return std::uniform_real_distribution<double>(-1e6, 1e6)(m_rng); }
 
 COleDateTime RandomOffer::ValidDate() {
@@ -72,6 +91,9 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
     offer.SalutationTitle = Between(0, 2);
     offer.BusinessPolicyDiscount = Between(0, 50);
     offer.InsuredTaxNumber = TextOfLength(Between(0, 8));  // longer numbers are split by the read
+    for (int* code : {&offer.InsuredPostalCode, &offer.MailingPostalCode, &offer.PartyPostalCode,
+                      &offer.MandateHolderPostalCode})
+        *code = PostalCode();
     offer.OfferReference = Text();
 
     Fill(offer.Header);
@@ -82,7 +104,8 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
     for (CString* text : {&m.BankName, &m.BankAddress, &m.Account1, &m.Account2, &m.Account3, &m.HolderName,
                           &m.HolderStreet, &m.HolderTown, &m.UpperLimit, &m.SignedAt, &m.SpareText1, &m.SpareText2})
         *text = Text();
-    for (int* number : {&m.PayerChoice, &m.HolderPostalCode, &m.PrintThreeCopies, &m.SpareInt1, &m.SpareInt2,
+    m.HolderPostalCode = PostalCode();
+    for (int* number : {&m.PayerChoice, &m.PrintThreeCopies, &m.SpareInt1, &m.SpareInt2,
                         &m.SpareInt3, &m.SpareInt4})
         *number = Int();
     m.SpareAmount1 = Double();
@@ -90,7 +113,8 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
 
     offer.SmeClauseFlags.OutdoorItemsAmount = Text();
     offer.SmeClauseFlags.OutdoorItemsGroup = Text();
-    for (int& flag : offer.SmeClauseFlags.Flags) flag = Int();
+    for (int& flag : offer.SmeClauseFlags.Flags) flag = Between(0, 1);
+    offer.SmeClauseFlags.FollowSites(offer);  // as the program keeps them
 
     Fill(offer.Approvals);
 }
@@ -111,7 +135,9 @@ void RandomOffer::Fill(CAjanlat& h) {
     for (int* amount : {&h.CourierRobberySum, &h.InterruptionBasis, &h.TransitValue1, &h.TransitValue2,
                         &h.TransitValue3, &h.Turnover, &h.EmployeeCount, &h.PupilCount})
         *amount = Amount();
-    for (int* number : {&h.TransitLoading, &h.TransitTheft, &h.TermDiscount, &h.StartUpDiscount,
+    h.TransitLoading = Between(0, 1);
+    h.TransitTheft = Between(0, 1);
+    for (int* number : {&h.TermDiscount, &h.StartUpDiscount,
                         &h.LegacyHeaderInt1, &h.LegacyHeaderInt2, &h.ClauseFlags, &h.LegacyHeaderInt3,
                         &h.SolarLiabilityExclusion, &h.SpecialistDiscountChoice})
         *number = Int();
@@ -143,21 +169,21 @@ void RandomOffer::Fill(CAjanlat& h) {
                           &h.CoInsurerName, &h.CoInsurerShare, &h.AtmLimitPerClaim, &h.AtmLimitPerYear,
                           &h.VandalismLimit, &h.ExtensionCover, &h.ExtensionTerritory})
         *text = Text();
-    for (double CAjanlat::*multiplier : CAjanlat::Multipliers) h.*multiplier = Double();
+    for (double CAjanlat::*multiplier : CAjanlat::Multipliers) h.*multiplier = Multiplier();
     h.SolarInterruption.Amount = Int();
     h.SolarInterruption.PeriodIndex = Between(0, 4);
     h.SolarInterruption.CoverKind = Between(0, 2);
 }
 
 void RandomOffer::Fill(CTelephely& s) {
-    for (int* number : {&s.ComputersInTable, &s.EquipmentInTable, &s.NoBurglaryCover, &s.BurglaryMachinery,
-                        &s.BurglaryStock, &s.BurglaryCash, &s.BasicCover, &s.ExtendedCover, &s.FlammableStructure, &s.ExtensivePipeNetwork,
-                        &s.CashUsesMultiplier, &s.SeveralBuildings})
-        *number = Int();
+    for (int* tick : {&s.ComputersInTable, &s.EquipmentInTable, &s.NoBurglaryCover, &s.BurglaryMachinery,
+                      &s.BurglaryStock, &s.BurglaryCash, &s.BasicCover, &s.ExtendedCover, &s.FlammableStructure,
+                      &s.ExtensivePipeNetwork, &s.CashUsesMultiplier, &s.SeveralBuildings})
+        *tick = Between(0, 1);
     for (int* amount : {&s.BuildingOwn, &s.MachineryOwn, &s.StockOwn, &s.CashSum, &s.AdditionalCosts,
                         &s.BuildingForeign, &s.MachineryForeign, &s.StockForeign})
         *amount = Amount();
-    s.ActivityIndex = Between(-1, kActivityRowCount - 1);
+    s.ActivityIndex = Activity();
     s.BuildingValuation = Between(0, 2);
     s.MachineryValuation = Between(0, 2);
     s.BuildingProvision = Between(0, 4);
@@ -170,13 +196,16 @@ void RandomOffer::Fill(CTelephely& s) {
     for (int& kind : s.ComputerKind) kind = Between(0, 2);
     for (int& category : s.EquipmentCategory) category = Between(0, 16);
     for (int& kind : s.GlassKind) kind = Between(0, 23);
-    for (int& hazardClass : s.HazardClass) hazardClass = Between(1, 7);  // a class 0 is filled in from the activity
-    for (auto* row : {&s.ComputerTransport, &s.ReservedInt}) for (int& number : *row) number = Int();
+    // A class 0 is filled in from the activity.
+    s.HazardClass = {Between(1, LastClassOf(g_FireClassRateTable)), Between(1, LastClassOf(g_BurglaryClassRateTable)),
+                     Between(1, LastClassOf(g_LiabilityClassFactorTable))};
+    for (int& tick : s.ComputerTransport) tick = Between(0, 1);
+    for (int& number : s.ReservedInt) number = Int();
     for (auto* row : {&s.EquipmentSum, &s.GlassUnitPrice, &s.GlassArea}) for (int& amount : *row) amount = Amount();
     for (int& number : s.EquipmentOwnRate) number = Int();
     for (int& amount : s.ComputerSum) amount = Amount();
     for (double& rate : s.ClassRate) rate = Double();
-    for (double& multiplier : s.Multiplier) multiplier = Double();
+    for (double& multiplier : s.Multiplier) multiplier = Multiplier();
     s.ClauseText = Text();
     s.ActivityDescription = Text();
     for (auto* row : {&s.EquipmentPiecesText, &s.EquipmentName, &s.EquipmentYear})
@@ -264,7 +293,7 @@ void RandomOffer::FillTables(CTelephely& s) {
         for (int* amount : {&row.BuildingOwn, &row.BuildingForeign, &row.MachineryOwn, &row.MachineryForeign,
                             &row.StockOwn, &row.StockForeign, &row.CashSum, &row.AdditionalCosts})
             *amount = Amount();
-        row.PostalCode = Int();
+        row.PostalCode = PostalCode();
         row.ReservedInt = Int();
         for (int& number : row.ReservedInts) number = Int();
         for (CString* text : {&row.Name, &row.Town, &row.Street, &row.ReservedText}) *text = Text();

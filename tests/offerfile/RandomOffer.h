@@ -35,6 +35,9 @@ private:
     int Amount();
     int Between(int first, int last);
     double Double();
+    double Multiplier();  // what the multiplier dialog takes
+    int PostalCode();     // four digits at most
+    int Activity();
     COleDateTime Date();
     COleDateTime ValidDate();
 

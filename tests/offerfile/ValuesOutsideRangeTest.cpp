@@ -1,9 +1,11 @@
 // What a damaged file may hold in a choice or a factor: a choice outside its list is read as
 // "not chosen" and a factor that is not a finite number as a new record's, so that the offer
 // opens and the pages ask again.
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "tests/document/RecordFileSupport.h"
 #include "tests/offerfile/OfferFileFixture.h"
 #include "tests/offerfile/OfferFileWriter.h"
 
@@ -46,6 +48,37 @@ const Case kCases[] = {
      [](const CTavrin& o) { return o.Header.InterruptionMultiplier == 0.85; }},
     {"site Multiplier", [](CTavrin& o) { o.Sites[1].Multiplier[1] = -kInfinity; },
      [](const CTavrin& o) { return o.Sites[1].Multiplier[1] == 0.6; }},
+    {"negative multiplier", [](CTavrin& o) { o.Header.TransitMultiplier = -0.5; },
+     [](const CTavrin& o) { return o.Header.TransitMultiplier == 0.7; }},
+    {"multiplier above 999", [](CTavrin& o) { o.Sites[0].Multiplier[0] = 999.01; },
+     [](const CTavrin& o) { return o.Sites[0].Multiplier[0] == 0.85; }},
+    {"fire class outside the tariff", [](CTavrin& o) { o.Sites[1].HazardClass[0] = 774; o.Sites[1].ClassRate[0] = 2.26; },
+     [](const CTavrin& o) { return o.Sites[1].HazardClass[0] == 0 && o.Sites[1].ClassRate[0] == 0.0; }},
+    {"burglary class outside the tariff", [](CTavrin& o) { o.Sites[0].HazardClass[1] = 5; },
+     [](const CTavrin& o) { return o.Sites[0].HazardClass[1] == 0; }},
+    {"negative liability class", [](CTavrin& o) { o.Sites[0].HazardClass[2] = -1; },
+     [](const CTavrin& o) { return o.Sites[0].HazardClass[2] == 0; }},
+    {"activity on a heading", [](CTavrin& o) { o.Sites[1].ActivityIndex = ActivityRowOf("41"); },
+     [](const CTavrin& o) { return o.Sites[1].ActivityIndex == -1; }},
+    {"negative postal code of a site", [](CTavrin& o) { o.Sites[1].Address.PostalCode = -5; },
+     [](const CTavrin& o) { return o.Sites[1].Address.PostalCode == 0; }},
+    {"five-digit postal code of a building", [](CTavrin& o) {
+         o.Sites[0].BuildingCount = 1;
+         o.Sites[0].Buildings.resize(1);
+         o.Sites[0].Buildings[0].Address.PostalCode = 10000;
+     }, [](const CTavrin& o) { return o.Sites[0].Buildings[0].Address.PostalCode == 0; }},
+    {"postal codes of the parties", [](CTavrin& o) { o.PartyPostalCode = -1; o.InsuredPostalCode = 123456; },
+     [](const CTavrin& o) { return o.PartyPostalCode == 0 && o.InsuredPostalCode == 0; }},
+    {"tick of a site", [](CTavrin& o) { o.Sites[1].BurglaryStock = 2; o.Sites[0].ComputerTransport[2] = -1; },
+     [](const CTavrin& o) { return o.Sites[1].BurglaryStock == 0 && o.Sites[0].ComputerTransport[2] == 0; }},
+    {"SME clause flag", [](CTavrin& o) { o.SmeClauseFlags.Flags[3] = 7; },
+     [](const CTavrin& o) { return o.SmeClauseFlags.Flags[3] == 0; }},
+    {"SME clause flags that follow the sites", [](CTavrin& o) {
+         o.SmeClauseFlags.Flags[12] = 1;  // prescriptions, without a pharmacy
+         o.Sites[1].ActivityIndex = ActivityRowOf("5200");
+     }, [](const CTavrin& o) { return o.SmeClauseFlags.Flags[12] == 0 && o.SmeClauseFlags.Flags[16] == 1; }},
+    {"postal code of the mandate's holder", [](CTavrin& o) { o.Mandate.HolderPostalCode = -1234; },
+     [](const CTavrin& o) { return o.Mandate.HolderPostalCode == 0; }},
     {"ClassRate", [](CTavrin& o) { o.Sites[0].ClassRate[2] = kInfinity; },
      [](const CTavrin& o) { return o.Sites[0].ClassRate[2] == 0.0; }},
     {"SpareAmount1", [](CTavrin& o) { o.Mandate.SpareAmount1 = kNaN; },
@@ -77,6 +110,11 @@ TEST_F(OfferFileTest, ChoicesAtTheEndsOfTheirListsAreKept) {
     g_Offer.Sites[0].EquipmentCategory[0] = 16;
     g_Offer.Sites[0].GlassKind[0] = 23;
     g_Offer.Sites[0].Building.StructureChoice = 17;
+    g_Offer.Sites[0].HazardClass = {7, 4, 5};
+    g_Offer.Sites[0].Address.PostalCode = 9999;
+    g_Offer.PartyPostalCode = 1;  // no settlement has it: the user is told when typing it, the file keeps it
+    g_Offer.Header.InterruptionMultiplier = 0;
+    g_Offer.Header.PupilLiabilityMultiplier = 999;
     const std::vector<BYTE> bytes = StoreOffer();
     g_Offer.ResetAll();
     testfile::ReadOffer(bytes);
@@ -86,4 +124,9 @@ TEST_F(OfferFileTest, ChoicesAtTheEndsOfTheirListsAreKept) {
     EXPECT_EQ(g_Offer.Sites[0].EquipmentCategory[0], 16);
     EXPECT_EQ(g_Offer.Sites[0].GlassKind[0], 23);
     EXPECT_EQ(g_Offer.Sites[0].Building.StructureChoice, 17);
+    EXPECT_EQ(g_Offer.Sites[0].HazardClass, (std::array<int, 3>{7, 4, 5}));
+    EXPECT_EQ(g_Offer.Sites[0].Address.PostalCode, 9999);
+    EXPECT_EQ(g_Offer.PartyPostalCode, 1);
+    EXPECT_EQ(g_Offer.Header.InterruptionMultiplier, 0.0);
+    EXPECT_EQ(g_Offer.Header.PupilLiabilityMultiplier, 999.0);
 }

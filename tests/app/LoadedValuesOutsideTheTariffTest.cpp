@@ -1,0 +1,202 @@
+// Offer files holding values that no tariff row holds, as a damaged or foreign file may: a file the
+// program wrote, its bytes changed by the test, loaded through the load button. The offer comes
+// back with those values taken back as the load's range check takes them (a multiplier of 0 is
+// kept), every page shows a number wherever it shows a figure, and the main window's premium is
+// the same after each tab has been shown as it was after the load.
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AcceptanceFixture.h"
+#include "ControlDescription.h"
+#include "app/pages/OfferPageIds.h"
+#include "document/OfferFile.h"
+#include "site/SiteHandlerRules.h"
+#include "tests/document/RecordFileSupport.h"
+
+namespace {
+
+using namespace acceptance_test;
+
+template <class T>
+std::string BytesOf(const T& value) {
+    std::string bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+}
+
+// Puts `to` over the start of the one place where the file holds `from`.
+void Patch(std::string& bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << "the bytes stand once in the file";
+    bytes.replace(at, to.size(), to);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr int kSecondSiteTab = 2;
+
+// Two sites with an activity each, property and liability covers; the second site's values are
+// the ones the cases change, each standing in the file beside bytes that make it unique there.
+void FillOffer() {
+    g_Offer.ResetAll();
+    g_Offer.SiteCount = 2;
+    const char* codes[] = {"5530", "5231"};
+    for (int index = 0; index < 2; ++index) {
+        CTelephely& site = g_Offer.Sites[index];
+        site.ActivityIndex = ActivityRowOf(codes[index]);
+        const ActivityClasses classes = ActivityClassesOf(site.ActivityIndex);
+        site.HazardClass = classes.HazardClass;
+        site.ClassRate = classes.ClassRate;
+        site.BuildingOwn = 25'000 + 15'000 * index;
+        site.MachineryOwn = 5'000 + index;
+        site.CashSum = 800;
+    }
+    CTelephely& second = g_Offer.Sites[1];
+    second.Address.PostalCode = 7391;
+    second.Address.Name = "Raktar";
+    second.Multiplier = {0.91, 0.61, 0.71, 0.72, 1.01, 0.92, 1.02, 1.03, 1.0, 1.0};
+    CAjanlat& h = g_Offer.Header;
+    h.Turnover = 80'000;
+    h.EmployeeCount = 12;
+    h.PupilCount = 20;
+    h.CourierRobberySum = 1'000;
+    h.InterruptionBasis = 20'000;
+    h.TransitValue1 = 3'000;
+    h.GeneralLiabilityLimitChoice = 1;
+    h.EmployerLiabilityLimitChoice = 1;
+    h.ProductLiabilityLimitChoice = 1;
+    h.NoProductLiability = 0;
+    double distinct = 1.11;
+    for (double CAjanlat::*multiplier : CAjanlat::Multipliers) h.*multiplier = (distinct += 0.01);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(std::string& bytes)> damage;
+    std::function<void()> expectRead;                     // the offer as loaded
+    std::function<void(CTavTabCtrl& tabs)> expectShown;  // what the pages show of it
+};
+
+std::string MultipliersOf(const CAjanlat& header) {
+    std::string bytes;
+    for (double CAjanlat::*multiplier : CAjanlat::Multipliers) bytes += BytesOf(header.*multiplier);
+    return bytes;
+}
+
+std::vector<Case> Cases() {
+    const CTelephely& second = g_Offer.Sites[1];
+    const std::string classes = BytesOf(second.HazardClass) + BytesOf(second.ClassRate);
+    const std::string activity = BytesOf(second.ActivityIndex) + BytesOf(second.BuildingOwn) + BytesOf(second.MachineryOwn);
+    const std::string postalCode = BytesOf(second.Address.PostalCode) + "\x06Raktar";
+    const std::string siteMultipliers = BytesOf(second.Multiplier);
+    const std::string offerMultipliers = MultipliersOf(g_Offer.Header);
+    const CAjanlat fresh;
+    const double glass = g_Offer.Header.GlassMultiplier;
+    return {
+        {"offer multipliers of 0",
+         [=](std::string& bytes) { Patch(bytes, offerMultipliers, std::string(offerMultipliers.size(), '\0')); },
+         [] {
+             for (double CAjanlat::*multiplier : CAjanlat::Multipliers) EXPECT_EQ(g_Offer.Header.*multiplier, 0.0);
+         },
+         [](CTavTabCtrl& tabs) {
+             CWnd& page = *tabs.GetPage(0);
+             // The rates before the multiplier are the tariff's own: fire class 4, liability class 2.
+             for (const auto& [id, text] : {std::pair{offer_page::kCourierTariffRate, "7.50"},
+                                            {offer_page::kInterruptionTariffRate, "1.68"},
+                                            {offer_page::kGeneralTariffRate, "0.55"},
+                                            {offer_page::kEmployerTariffRate, "1200"},
+                                            {offer_page::kPupilRate, "1500"},
+                                            {offer_page::kCourierPremium, "0"}})
+                 EXPECT_EQ(TextOf(page, id), text) << id;
+         }},
+        {"multipliers below 0, above 999, not a number",
+         [=](std::string& bytes) {
+             std::string offer = offerMultipliers;
+             offer.replace(8, 8, BytesOf(-1.0));
+             offer.replace(16, 8, BytesOf(kNaN));
+             offer.replace(24, 8, BytesOf(-kInfinity));
+             Patch(bytes, offerMultipliers, offer);
+             Patch(bytes, siteMultipliers, BytesOf(1000.0) + BytesOf(999.5));
+         },
+         [=] {
+             const CAjanlat& h = g_Offer.Header;
+             EXPECT_EQ(h.CourierRobberyMultiplier, fresh.CourierRobberyMultiplier);
+             EXPECT_EQ(h.InterruptionMultiplier, fresh.InterruptionMultiplier);
+             EXPECT_EQ(h.TransitMultiplier, fresh.TransitMultiplier);
+             EXPECT_EQ(h.GlassMultiplier, glass);
+             EXPECT_EQ(g_Offer.Sites[1].Multiplier[0], CTelephely().Multiplier[0]);
+             EXPECT_EQ(g_Offer.Sites[1].Multiplier[1], CTelephely().Multiplier[1]);
+             EXPECT_EQ(g_Offer.Sites[1].Multiplier[2], 0.71);
+         },
+         [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(0), offer_page::kCourierMultiplierButton), "1.00"); }},
+        {"a fire class of 774",
+         [=](std::string& bytes) { Patch(bytes, classes, BytesOf(std::array<int, 3>{774, 1, 3})); },
+         [] {
+             EXPECT_EQ(g_Offer.Sites[1].HazardClass, (std::array<int, 3>{0, 1, 3}));
+             EXPECT_EQ(g_Offer.Sites[1].ClassRate[0], 0.0);
+         },
+         [](CTavTabCtrl& tabs) {
+             EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kFireClassLabelId), "Veszélyosztály (0)");
+         }},
+        {"an activity on a heading",
+         [=](std::string& bytes) { Patch(bytes, activity, BytesOf(ActivityRowOf("41"))); },
+         [] { EXPECT_EQ(g_Offer.Sites[1].ActivityIndex, -1); },
+         [](CTavTabCtrl& tabs) {
+             EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kActivityButtonId), "Tev.kód: ????");
+         }},
+        {"a negative postal code",
+         [=](std::string& bytes) { Patch(bytes, postalCode, BytesOf(-5)); },
+         [] { EXPECT_EQ(g_Offer.Sites[1].Address.PostalCode, 0); },
+         [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kPostalCodeId), "0"); }},
+        {"a postal code of five digits",
+         [=](std::string& bytes) { Patch(bytes, postalCode, BytesOf(12345)); },
+         [] { EXPECT_EQ(g_Offer.Sites[1].Address.PostalCode, 0); },
+         [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kPostalCodeId), "0"); }},
+        {"a four-digit postal code the directory lacks",
+         [=](std::string& bytes) { Patch(bytes, postalCode, BytesOf(9998)); },
+         [] { EXPECT_EQ(g_Offer.Sites[1].Address.PostalCode, 9998); },
+         [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kPostalCodeId), "9998"); }},
+    };
+}
+
+class LoadedValuesOutsideTheTariff : public AcceptanceTest {};
+
+}  // namespace
+
+TEST_F(LoadedValuesOutsideTheTariff, AreReadAsTheRangeCheckTakesThemAndShowNumbersOnEveryPage) {
+    FillOffer();
+    const fs::path written = folder / "irt.tvd";
+    SaveOfferFile(written.string().c_str());
+    const std::string whole = ReadFileBytes(written);
+    const std::vector<Case> cases = Cases();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = whole;
+        c.damage(bytes);
+        const fs::path path = folder / "serult.tvd";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        StartAgain("");
+        Run([&](CDialog& window, CTavTabCtrl& tabs) {
+            Load(window, path);
+            c.expectRead();
+            const std::string premium = TextOf(window, kPremiumLabel);
+            EXPECT_NE(premium, "Díj:0");
+            for (int tab : {0, 2, 3, 4, 1, 0}) {
+                ui::ClickTab(tabs, tab);
+                EXPECT_EQ(TextOf(window, kPremiumLabel), premium) << "tab " << tab;
+                EXPECT_EQ(control_description::NotANumberTexts(*tabs.GetPage(tab)->m_hWnd->widget), std::vector<std::string>{})
+                    << "tab " << tab;
+            }
+            c.expectShown(tabs);
+            window.EndDialog(IDCANCEL);
+        });
+        doubles::MessageBoxes().Finish();
+    }
+}
