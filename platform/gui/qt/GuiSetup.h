@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 class QApplication;
 class KeyRouter;
@@ -23,4 +24,5 @@ private:
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<KeyRouter> m_keys;
     std::unique_ptr<QtServices> m_services;
+    std::thread m_fontConfiguration;
 };
