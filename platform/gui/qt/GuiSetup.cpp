@@ -34,11 +34,11 @@ void SendFocusMessages(QWidget* old, QWidget* now) {
 
 GuiSetup::GuiSetup(int& argc, char** argv) {
     // The system's font configuration (its files of rules and its font cache), which the first
-    // text of the main window needs, is read on a second thread while Qt connects to the display
-    // and the main window is built; the library lets the first text wait for it, if it comes first.
-    m_fontConfiguration = std::thread([] { FcInit(); });
+    // text of the main window needs, is read on a second thread while Qt connects to the display.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication::setStyle(new DialogStyle);
     m_app = std::make_unique<QApplication>(argc, argv);
+    fontConfiguration.join();
     // Numbers are never formatted or parsed with the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     // The toolkit's own words (calendars, dates, file sizes and types) in the program's language.
@@ -56,7 +56,6 @@ GuiSetup::GuiSetup(int& argc, char** argv) {
 }
 
 GuiSetup::~GuiSetup() {
-    if (m_fontConfiguration.joinable()) m_fontConfiguration.join();
     m_services.reset();
     if (m_app) m_app->removeEventFilter(m_keys.get());
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 class QApplication;
 class KeyRouter;
@@ -24,5 +23,4 @@ private:
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<KeyRouter> m_keys;
     std::unique_ptr<QtServices> m_services;
-    std::thread m_fontConfiguration;
 };
