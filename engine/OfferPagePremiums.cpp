@@ -37,19 +37,12 @@ OfferSummaryFigures PriceSummary(CTavrin& offer) {
 }  // namespace
 
 ULONGLONG GetCountedWineryPremium(CTavrin& offer) {
-    if (offer.WineryLimitNeedsApproval() && !offer.HasWineryApprovalTick()) return 0;
-    return offer.SumSiteWineryPremiums();
+    return WineryPremiumsCounted(offer) ? offer.SumSiteWineryPremiums() : 0u;
 }
 
-// Without the counted winery premium every site's winery is priced at limit "---".
 OfferSummaryFigures GetOfferSummaryFigures(CTavrin& offer) {
-    const ULONGLONG winery = GetCountedWineryPremium(offer);
-    if (winery == 0 && offer.SumSiteWineryPremiums() != 0) {
-        const auto withLimit = [](const CTelephely& site) { return site.Winery.LimitIndex != 0; };
-        return AskWithWineriesAtNoLimit(offer, withLimit, [&offer] { return PriceSummary(offer); });
-    }
-    OfferSummaryFigures figures = PriceSummary(offer);
-    figures.Winery = winery;
+    OfferSummaryFigures figures = AskWithCountedWineries(offer, [&offer] { return PriceSummary(offer); });
+    figures.Winery = GetCountedWineryPremium(offer);
     return figures;
 }
 

@@ -42,9 +42,12 @@ ContractPremium GetContractPremium(CTavrin& offer) {
     return result;
 }
 
-// The winery modules whose limit awaits its approval are priced at limit "---" meanwhile.
+bool WineryPremiumsCounted(const CTavrin& offer) {
+    return !offer.WineryLimitNeedsApproval() || offer.HasWineryApprovalTick();
+}
+
 ContractPremium GetPageContractPremium(CTavrin& offer) {
-    return AskWithWineriesAtNoLimit(offer, WineryAwaitsApproval, [&offer] { return GetContractPremium(offer); });
+    return AskWithCountedWineries(offer, [&offer] { return GetContractPremium(offer); });
 }
 
 bool IsEquipmentOnlyContract(CTavrin& offer) { return offer.QualifiesForEquipmentMinimum() != 0; }

@@ -34,6 +34,20 @@ std::invoke_result_t<Answer&> AskWithWineriesAtNoLimit(CTavrin& offer, Unpriced 
     return answer();
 }
 
+// Whether the offer counts its winery premiums: not while a winery limit of the offer awaits an
+// approval that is missing (the offer is not printed in that state).
+bool WineryPremiumsCounted(const CTavrin& offer);
+
+// answer() asked with the offer's winery premiums as the offer counts them: while they are not
+// counted, every site's winery is asked about at limit "---". Every page asks so, so that the
+// contract premium is the same whichever page shows it.
+template <class Answer>
+std::invoke_result_t<Answer&> AskWithCountedWineries(CTavrin& offer, Answer answer) {
+    if (WineryPremiumsCounted(offer) || offer.SumSiteWineryPremiums() == 0) return answer();
+    const auto withLimit = [](const CTelephely& site) { return site.Winery.LimitIndex != 0; };
+    return AskWithWineriesAtNoLimit(offer, withLimit, answer);
+}
+
 // What the printed offer shows as the premium of the contract.
 struct ContractPremium {
     // The discounted annual premium, or for a fixed term the fixed-term premium.
@@ -51,8 +65,8 @@ struct ContractPremium {
 // The contract premium of the offer as it stands.
 ContractPremium GetContractPremium(CTavrin& offer);
 
-// The same as the pages show it: a winery limit that needs an approval not yet given counts with
-// premium 0 (printing is stopped in that state).
+// The same as the pages show it: while a winery limit needs an approval not yet given, the offer's
+// winery premiums count as 0 (printing is stopped in that state).
 ContractPremium GetPageContractPremium(CTavrin& offer);
 // The same with a site sheet's values (the record of site siteIndex, 0-based, with the page's
 // working copy in it) standing in for the site's record. The modules' automatic minimums may move

@@ -2,7 +2,8 @@
 // program wrote, its bytes changed by the test, loaded through the load button. The offer comes
 // back with those values taken back as the load's range check takes them (a multiplier of 0 is
 // kept), every page shows a number wherever it shows a figure, and the main window's premium is
-// the same after each tab has been shown as it was after the load.
+// the same after each tab has been shown as it was after the load. So with a file whose winery
+// limit awaits an approval the agent has not got: every page leaves the offer's winery premiums out.
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -82,7 +83,24 @@ struct Case {
     std::function<void(std::string& bytes)> damage;
     std::function<void()> expectRead;                     // the offer as loaded
     std::function<void(CTavTabCtrl& tabs)> expectShown;  // what the pages show of it
+    std::function<void()> prepare = [] {};              // the offer's own values before it is written
 };
+
+// Both sites wineries, the second with a limit of 20 000 eFt and more that awaits its approval,
+// which an agent has not got: until it is given no winery premium of the offer is counted.
+void MakeWineriesAwaitingApproval() {
+    for (int index = 0; index < 2; ++index) {
+        CTelephely& site = g_Offer.Sites[index];
+        site.ActivityIndex = ActivityRowOf("1593");
+        const ActivityClasses classes = ActivityClassesOf(site.ActivityIndex);
+        site.HazardClass = classes.HazardClass;
+        site.ClassRate = classes.ClassRate;
+        site.StockOwn = 400'000;
+        site.Winery.Amount = 400'000;
+    }
+    g_Offer.Sites[0].Winery.LimitIndex = 3;
+    g_Offer.Sites[1].Winery.LimitIndex = 6;
+}
 
 std::string MultipliersOf(const CAjanlat& header) {
     std::string bytes;
@@ -163,6 +181,14 @@ std::vector<Case> Cases() {
          [=](std::string& bytes) { Patch(bytes, postalCode, BytesOf(9998)); },
          [] { EXPECT_EQ(g_Offer.Sites[1].Address.PostalCode, 9998); },
          [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kPostalCodeId), "9998"); }},
+        {"a winery limit awaiting its approval",
+         [](std::string&) {},
+         [] { EXPECT_EQ(g_Offer.Sites[1].Winery.LimitIndex, 6); },
+         [](CTavTabCtrl& tabs) {
+             EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kWineryPremiumLabelId), "0");
+             EXPECT_EQ(TextOf(*tabs.GetPage(0), offer_page::kSummaryWineryPremium), "0");
+         },
+         MakeWineriesAwaitingApproval},
     };
 }
 
@@ -172,13 +198,14 @@ class LoadedValuesOutsideTheTariff : public AcceptanceTest {};
 
 TEST_F(LoadedValuesOutsideTheTariff, AreReadAsTheRangeCheckTakesThemAndShowNumbersOnEveryPage) {
     FillOffer();
-    const fs::path written = folder / "irt.tvd";
-    SaveOfferFile(written.string().c_str());
-    const std::string whole = ReadFileBytes(written);
     const std::vector<Case> cases = Cases();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string bytes = whole;
+        FillOffer();
+        c.prepare();
+        const fs::path written = folder / "irt.tvd";
+        SaveOfferFile(written.string().c_str());
+        std::string bytes = ReadFileBytes(written);
         c.damage(bytes);
         const fs::path path = folder / "serult.tvd";
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
