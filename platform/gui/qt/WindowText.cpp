@@ -1,5 +1,6 @@
 #include "platform/gui/qt/WindowText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAbstractButton>
@@ -8,7 +9,6 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -110,7 +110,8 @@ bool CoversASibling(const QLabel& label, const QRect& place) {
 // covers no other control; when both would, away from that side, drawn over its neighbour.
 void WidenToShowFigure(QLabel& label) {
     const QString text = label.text();
-    if (text.contains(u'\n') || text.contains(u' ') || !text.contains(QRegularExpression(QStringLiteral("[0-9]")))) return;
+    const bool hasDigit = std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!hasDigit || text.contains(u'\n') || text.contains(u' ')) return;
     // A framed label keeps half an x of room inside its frame unless told otherwise.
     const int indent = label.indent() >= 0 ? label.indent()
                        : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 : 0;
