@@ -21,3 +21,12 @@ find_library(MUPDF_THIRD_LIBRARY NAMES libmupdf-third.a PATHS /usr/lib NO_DEFAUL
 add_library(corva_mupdf INTERFACE)
 target_link_libraries(corva_mupdf INTERFACE ${MUPDF_LIBRARY} ${MUPDF_THIRD_LIBRARY}
   -l:libmujs.so.2 -l:libgumbo.so.1 -l:libopenjp2.so.7 -l:libjbig2dec.so.0 -ljpeg -lfreetype -lz -lm)
+
+# The loader looks each symbol up in the program's libraries in the order the program names them,
+# and most of what it looks up at the start (the libraries' references to one another included)
+# lies in Qt and the C++ library: named first, they are reached at once instead of after each of
+# the smaller libraries the PDF, file and password code need.
+function(corva_link_toolkit_first target)
+  target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
+    $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> -lstdc++ "LINKER:--pop-state")
+endfunction()
