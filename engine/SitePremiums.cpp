@@ -1,20 +1,7 @@
 #include "engine/SitePremiums.h"
 
-#include <cstdint>
-#include <initializer_list>
-
 #include "engine/PageValues.h"
 #include "engine/SiteSums.h"
-
-namespace {
-
-ULONGLONG Add(std::initializer_list<ULONGLONG> premiums) {
-    std::uint64_t total = 0;
-    for (ULONGLONG premium : premiums) total += premium;
-    return SaturatedPremium(total);
-}
-
-}  // namespace
 
 ULONGLONG CountedDataBackupPremium(const CTelephely& site) {
     return site.GetComputerPremium() != 0 ? static_cast<ULONGLONG>(site.DataRecovery.GetTotalPremium()) : 0u;
@@ -39,6 +26,6 @@ SiteCoverPremiums GetSiteCoverPremiums(CTavrin& offer, int siteIndex) {
     p.Glass = HeaderOf(offer).GlassCoverKind == 0 ? site.GetItemisedGlassPremium() : 0u;
     p.Winery = SiteWineryPremium(site);
     p.Solar = site.Solar.GetAnnualPremium();
-    p.Total = Add({p.Basic, p.Burglary, p.Equipment, p.Computers, p.DataRecovery, p.Glass, p.Winery, p.Solar});
+    p.Total = AddPremiums({p.Basic, p.Burglary, p.Equipment, p.Computers, p.DataRecovery, p.Glass, p.Winery, p.Solar});
     return p;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include "document/CTavrin.h"
@@ -11,6 +12,13 @@
 // A premium total held in 64 bits; a negative one counts as 0.
 inline ULONGLONG SaturatedPremium(std::int64_t total) { return total < 0 ? 0 : static_cast<ULONGLONG>(total); }
 inline ULONGLONG SaturatedPremium(std::uint64_t total) { return total; }
+
+// Premiums of one site or one row of a summary added in 64 bits.
+inline ULONGLONG AddPremiums(std::initializer_list<ULONGLONG> premiums) {
+    std::uint64_t total = 0;
+    for (ULONGLONG premium : premiums) total += premium;
+    return SaturatedPremium(total);
+}
 
 // A rate that the tariff gives with a cover's internal multiplier in it, shown without it: divided
 // back by the multiplier, or, where a multiplier of 0 leaves nothing to divide, the tariff's own

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 #include "document/CAppData.h"
@@ -16,13 +15,6 @@ namespace {
 using namespace site_sheet;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-// Premiums added without wrapping.
-ULONGLONG Add(std::initializer_list<ULONGLONG> premiums) {
-    std::uint64_t total = 0;
-    for (ULONGLONG premium : premiums) total += premium;
-    return SaturatedPremium(total);
-}
 
 CString Amount(double value) { return FormatAmount(value, false); }
 CString Rate(double value) { return FormatFixed(value, 2); }
@@ -178,7 +170,7 @@ void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCove
     w.Amount(kSummaryBurglaryPremiumId, p.Burglary);
     w.Text(kSummaryEquipmentCaptionId, EquipmentCaption(p.Equipment, p.Computers, s.DataRecovery.GetTotalPremium() != 0));
     w.Amount(kSummaryEquipmentSumId, double(t.ComputerSum) + t.EquipmentSum);
-    w.Amount(kSummaryEquipmentPremiumId, Add({p.Equipment, p.Computers, p.DataRecovery}));
+    w.Amount(kSummaryEquipmentPremiumId, AddPremiums({p.Equipment, p.Computers, p.DataRecovery}));
     w.Amount(kSummaryGlassSumId, t.GlassSum);
     w.Amount(kSummaryGlassPremiumId, p.Glass);
     w.Text(kSummaryWineryLimitId, wineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
@@ -232,7 +224,7 @@ SitePremiumTexts BuildTexts(CTavrin& offer, int siteIndex, CTelephely& site, boo
     ShowEquipment(site, w, t, out);
     ShowComputers(site, w, t);
     w.Amount(kEquipmentAndComputerSumLabelId, double(t.ComputerSum) + t.EquipmentSum);
-    w.Amount(kEquipmentAndComputerPremiumLabelId, Add({p.Equipment, p.Computers}));
+    w.Amount(kEquipmentAndComputerPremiumLabelId, AddPremiums({p.Equipment, p.Computers}));
     w.Amount(kDataRecoveryPremiumLabelId, p.DataRecovery);
     w.Text(kSolarPremiumLabelId, IsSolarPremiumMasked(p.Solar) ? g_AppData.GetMaskedText() : Amount(p.Solar));
     ShowWinery(site, w, p.Winery);

@@ -16,7 +16,7 @@ constexpr const char* kSetPasswordCommand = "bash scripts/start.sh --set-passwor
 
 // Why the file gives no level, and what mends it; the file's path and the command fill it in.
 CString UnusableFileMessage(PasswordFileState state, const char* levelSwitch) {
-    const char* why = nullptr;
+    CString why;
     const char* mend = nullptr;
     switch (state) {
     case PasswordFileState::damaged:
@@ -28,14 +28,14 @@ CString UnusableFileMessage(PasswordFileState state, const char* levelSwitch) {
         mend = "A jelszó újbóli beállítása csak a tulajdonosa számára írja újra\n"
                "(a többi szint jelszavát is újra be kell állítani):";
         break;
-    case PasswordFileState::folder: why = "A jelszófájl helyén egy mappa áll:"; break;
-    case PasswordFileState::link: why = "A jelszófájl helyén egy szimbolikus hivatkozás áll:"; break;
-    default: why = "A jelszófájl helyén egy különleges fájl (cső vagy eszköz) áll:"; break;
+    default:
+        why.Format("A jelszófájl helyén %s áll:", OccupantOfPasswordFile(state));
+        mend = "Törölje, majd állítsa be a jelszót:";
+        break;
     }
-    if (!mend) mend = "Törölje, majd állítsa be a jelszót:";
     CString command;
     command.Format(kSetPasswordCommand, levelSwitch);
-    return CString(why) + "\n" + PasswordFilePath() + "\n" + mend + "\n" + command + "\n" + kAsAgent;
+    return why + "\n" + PasswordFilePath() + "\n" + mend + "\n" + command + "\n" + kAsAgent;
 }
 
 bool Prove(UserMode level) {

@@ -123,6 +123,15 @@ PasswordFolderOverride::~PasswordFolderOverride() {
 
 PasswordFileState InspectPasswordFile() { return ReadPasswordFile().state; }
 
+const char* OccupantOfPasswordFile(PasswordFileState state) {
+    switch (state) {
+    case PasswordFileState::folder: return "egy mappa";
+    case PasswordFileState::link: return "egy szimbolikus hivatkozás";
+    case PasswordFileState::notAFile: return "egy különleges fájl (cső vagy eszköz)";
+    default: return nullptr;
+    }
+}
+
 PasswordFileState FindPasswordHash(const char* levelSwitch, CString& hash) {
     const PasswordLines read = ReadPasswordFile();
     hash.Empty();
@@ -136,12 +145,7 @@ PasswordFileState FindPasswordHash(const char* levelSwitch, CString& hash) {
 
 PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash) {
     const PasswordLines read = ReadPasswordFile();
-    switch (read.state) {
-    case PasswordFileState::folder:
-    case PasswordFileState::link:
-    case PasswordFileState::notAFile: return PasswordHashStored::refused;
-    default: break;
-    }
+    if (OccupantOfPasswordFile(read.state)) return PasswordHashStored::refused;
     std::string text;
     for (const std::string& line : read.levelLines)
         if (!HashOfLine(line, levelSwitch)) text += line + '\n';

@@ -45,6 +45,9 @@ enum class PasswordFileState {
     notAFile,          // a named pipe, a device
 };
 PasswordFileState InspectPasswordFile();
+// What stands in the file's place, in the words of the messages ("egy mappa"), when it is a
+// folder, a link or a device, which nothing writes over; nullptr for any other state.
+const char* OccupantOfPasswordFile(PasswordFileState state);
 
 // The hash of the level with this switch, empty when the file has no whole line for it or is read
 // for no level; answers the state of the file.

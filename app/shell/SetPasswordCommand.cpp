@@ -35,7 +35,6 @@ int CountCharacters(const std::string& text) {
 // What the command says of the file before asking for the password: why it cannot be written
 // (answers false), or how it will be written anew.
 bool TellOfTheFile(PasswordFileState state, const CString& path, std::ostream& err) {
-    const char* refusal = nullptr;
     switch (state) {
     case PasswordFileState::damaged:
         err << "A jelszófájl sérült, a program újraírja (a többi szint ép jelszavai megmaradnak):\n" << path.Utf8() << '\n';
@@ -45,12 +44,11 @@ bool TellOfTheFile(PasswordFileState state, const CString& path, std::ostream& e
                "újra, a többi szint jelszava nélkül (azokat is újra be kell állítani):\n"
             << path.Utf8() << '\n';
         return true;
-    case PasswordFileState::folder: refusal = "egy mappa"; break;
-    case PasswordFileState::link: refusal = "egy szimbolikus hivatkozás"; break;
-    case PasswordFileState::notAFile: refusal = "egy különleges fájl (cső vagy eszköz)"; break;
-    default: return true;
+    default: break;
     }
-    err << "A jelszófájl helyén " << refusal << " áll, a program nem írja felül, a jelszó nem változott:\n"
+    const char* occupant = OccupantOfPasswordFile(state);
+    if (!occupant) return true;
+    err << "A jelszófájl helyén " << occupant << " áll, a program nem írja felül, a jelszó nem változott:\n"
         << path.Utf8() << '\n';
     return false;
 }

@@ -25,8 +25,8 @@ constexpr int kEmptyTextRole = Qt::UserRole + 3;
 constexpr int kStateRole = Qt::UserRole + 4;
 constexpr int kFormatRole = Qt::UserRole + 5;
 constexpr int kMaxCharsRole = Qt::UserRole + 6;
-constexpr int kResizeMargin = 3;
-constexpr int kTextSlack = 4;  // pixels either side of a column's edge where it can be dragged
+constexpr int kResizeMargin = 3;  // pixels either side of a column's edge where it can be dragged
+constexpr int kTextSlack = 4;     // pixels a column fitted to a text keeps beyond it
 const QColor kFixedBackground(240, 240, 240);
 
 GridCellType TypeOf(const QModelIndex& index) { return static_cast<GridCellType>(index.data(kTypeRole).toInt()); }
