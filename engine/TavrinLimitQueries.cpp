@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/CTavrin.h"
+#include "document/FixedTerm.h"
 #include "engine/OfferSites.h"
 #include "engine/PrintedPremiums.h"
 #include "engine/TariffTables.h"
@@ -99,7 +100,7 @@ namespace {
 
 // The instalment to pay: for a fixed term the term's single premium.
 ULONGLONG PayableInstalment(CTavrin& offer) {
-    return HeaderOf(offer).TermKind == 1 ? offer.GetFixedTermPremium() : offer.GetInstalmentAmount();
+    return IsFixedTerm(HeaderOf(offer).TermKind) ? offer.GetFixedTermPremium() : offer.GetInstalmentAmount();
 }
 
 }  // namespace

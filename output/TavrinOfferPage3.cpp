@@ -6,6 +6,7 @@
 
 #include "document/CTavrin.h"
 #include "document/DateHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/MoneyText.h"
 #include "document/ProgramGlobals.h"
 #include "document/Rounding.h"
@@ -24,8 +25,6 @@ constexpr int kDiscountNameColumn = 0;
 constexpr int kDiscountPercentColumn = 2;
 
 constexpr int kPupilLimitMillions = 2;
-
-bool IsFixedTerm(const CTavrin& offer) { return offer.Header.TermKind == 1; }
 
 // ---- Discounts ----
 
@@ -191,14 +190,14 @@ CString LiabilityText(const CTavrin& offer, int field) {
 // Open-ended: the annual premium to pay with the printed offer's minimum. Fixed term: what the
 // term reduction takes off the discounted premium.
 CString AnnualPremiumText(CTavrin& offer) {
-    if (IsFixedTerm(offer)) return AmountText(GetOfferSummaryFigures(offer).TermReduction);
+    if (IsFixedTerm(offer.Header.TermKind)) return AmountText(GetOfferSummaryFigures(offer).TermReduction);
     return AmountText(GetPrintedAnnualPremium(offer));
 }
 
 // "Tartam: 6 hónap, tartam engedménye: 40%"; nothing when a date of the term is not valid.
 CString TermText(const CTavrin& offer) {
     const CAjanlat& h = offer.Header;
-    if (!IsFixedTerm(offer)) return "Szerződés éves díja összesen";
+    if (!IsFixedTerm(h.TermKind)) return "Szerződés éves díja összesen";
     if (h.FixedTermStart.GetStatus() != COleDateTime::valid || h.FixedTermEnd.GetStatus() != COleDateTime::valid) return {};
     CString text;
     text.Format("Tartam: %d hónap, tartam engedménye: %d%%", MonthsBetweenDates(h.FixedTermStart, h.FixedTermEnd),
@@ -208,7 +207,7 @@ CString TermText(const CTavrin& offer) {
 
 CString TotalsText(CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
-    const bool fixedTerm = IsFixedTerm(offer);
+    const bool fixedTerm = IsFixedTerm(h.TermKind);
     switch (field) {
     case 140: return AmountText(GetOfferSummaryFigures(offer).Total);
     case 141: return AmountText(GetOfferSummaryFigures(offer).Discount);

@@ -9,6 +9,7 @@
 #include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "document/DateHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/MoneyText.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
@@ -160,7 +161,7 @@ private:
     ULONGLONG TransitPart(int part) const { return GetTransitPartPremiums(o).at(static_cast<size_t>(part)); }
     ULONGLONG PupilPremium() const { return o.GetPupilLiabilityPremium(h.PupilCount); }
     ULONGLONG GlassPremium() const { return o.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice); }
-    bool FixedTerm() const { return h.TermKind != 0; }
+    bool FixedTerm() const { return IsFixedTerm(h.TermKind); }
     double ShortTermReduction() const { return CTavrin::GetShortTermReduction(h.ShortTermChoice); }
     std::int64_t TransitValues() const { return std::int64_t{h.TransitValue1} + h.TransitValue2 + h.TransitValue3; }
     ULONGLONG InterruptionLimit() const {
