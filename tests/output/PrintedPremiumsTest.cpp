@@ -103,13 +103,16 @@ void EveryCoverOnAFixedTerm() {
 }
 
 // Small premiums: a property premium below 10 000, equipment below 3 000 and liability below the
-// 35 000 of general limit row 7, so that every minimum of a row and of the contract applies.
+// 35 000 of general limit row 7, so that the minimum of every row applies; itemised glass.
 void MinimumsRaised() {
     SetUpOneSiteOffer();
     CTelephely& site = g_Offer.Sites[0];
     site.BuildingOwn = 1'000;
     site.MachineryOwn = site.StockOwn = 0;
     site.EquipmentSum[0] = 50;
+    site.GlassKind[0] = 1;  // itemised glass of the site
+    site.GlassArea[0] = 10;
+    site.GlassUnitPrice[0] = 20;
     g_Offer.Header.Turnover = 2'000;
     g_Offer.Header.GeneralLiabilityLimitChoice = 7;
 }
@@ -273,8 +276,14 @@ TEST_P(PrintedPremiums, SiteSheetsPrintEachSitesOwnFigures) {
         EXPECT_EQ(sheet1(59), shownIf(burglaryBlock, FormatFixed(burglary.Rate, 2)));
         EXPECT_EQ(sheet1(67), shownIf(burglaryBlock, Amount(premiums.Burglary)));
         EXPECT_EQ(sheet2(101), shownIf(site.GetElectricalSumInsured() != 0, Amount(premiums.Equipment)));
+        EXPECT_EQ(sheet1(62), shownIf(burglaryBlock, Amount(burglary.MovablesPremium)));
         const bool equipmentBlock = site.GetElectricalSumInsured() != 0 || site.GetComputerSum() != 0;
+        EXPECT_EQ(sheet2(116), shownIf(site.GetComputerSum() != 0, FormatFixed(site.GetComputerCoverFigures().Rate, 2)));
         EXPECT_EQ(sheet2(120), shownIf(equipmentBlock, Amount(premiums.Equipment + premiums.Computers)));
+        EXPECT_EQ(sheet2(226), AmountIfAny(premiums.DataRecovery));
+        EXPECT_EQ(sheet2(146), shownIf(site.GetItemisedGlassSumInsured() != 0 && g_Offer.Header.GlassCoverKind == 0,
+                                       Amount(premiums.Glass)));
+        EXPECT_EQ(sheet2(154), AmountIfAny(premiums.Winery));
         EXPECT_EQ(sheet2(147), Amount(premiums.Total));
     }
 }
