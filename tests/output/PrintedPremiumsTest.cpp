@@ -197,6 +197,8 @@ TEST_P(PrintedPremiums, OfferPageTwoPrintsTheCoversFiguresOfTheOfferPage) {
         {113, AmountIfAny(p.SolarInterruption)},
     };
     for (const Printed& each : fields) EXPECT_EQ(Page2(each.field), each.expected) << "field " << each.field;
+    // The four liability premiums add up to the liability premium before its minimum.
+    EXPECT_EQ(Forints(Page2(94)) + Forints(Page2(100)) + Forints(Page2(105)) + Forints(Page2(108)), l.Total);
 }
 
 TEST_P(PrintedPremiums, OfferPageThreePrintsTheSummaryOfTheOfferPageAndItsRowsAddUp) {
