@@ -3,7 +3,7 @@
 #pragma once
 
 // Whether a term kind (the offer header's CAjanlat::TermKind, or the offer page's working copy of
-// it) is a fixed term: 0 is open-ended, 1 a fixed term. A file that holds another value is read as
-// open-ended (its term kind is taken back to 0), and its fixed term's index is worked out as for
-// any term kind but 0 while the header is read.
+// it) is a fixed term: 0 is open-ended, 1 a fixed term. Reading a file takes any other value back
+// to 0, so that an offer opens as open-ended; while its header is read, before that check, such a
+// value counts as a fixed term.
 inline bool IsFixedTerm(int termKind) { return termKind != 0; }

@@ -54,16 +54,14 @@ CString DiscountRowText(int field) {
 
 CString PropertyText(CTavrin& offer, int field) {
     if (field == 173) return offer.IsBasicCoverOnly() ? "Alapfedezet" : "Alap- és Kibővített fedezet";
-    const OfferPagePremiums p = GetOfferPagePremiums(offer);
-    if (p.Property == 0) return {};
+    if (offer.SumSitePropertyPremiums() == 0) return {};
     if (field == 124) return AmountText(offer.GetTotalPropertySum());
-    return AmountText(p.PropertyWithMinimum);  // 125
+    return AmountText(GetOfferPagePremiums(offer).PropertyWithMinimum);  // 125
 }
 
-CString BurglaryText(CTavrin& offer, int field) {
-    const OfferPagePremiums p = GetOfferPagePremiums(offer);
-    if (p.Burglary == 0) return {};
-    return field == 126 ? AmountText(p.BurglaryFirstRisk) : AmountText(p.Burglary);
+CString BurglaryText(const CTavrin& offer, int field) {
+    if (offer.SumSiteBurglaryPremiums() == 0) return {};
+    return field == 126 ? AmountText(offer.SumSiteBurglaryFirstRisk()) : AmountText(offer.SumSiteBurglaryPremiums());
 }
 
 // Electrical equipment and computers, with the data recovery of the sites that insure computers.
@@ -76,10 +74,9 @@ CString EquipmentText(CTavrin& offer, int field) {
         return CString(TableAt(kLabels, offer.GetOfferComputerCoverState())) +
                TextIf(offer.SumSiteDataBackupPremiums() != 0, "+Adatmentes");
     }
-    const OfferPagePremiums p = GetOfferPagePremiums(offer);
-    if (p.Equipment == 0) return {};
+    if (offer.GetEquipmentPremium() == 0) return {};
     if (field == 128) return AmountText(offer.SumSiteElectricalSums() + offer.SumSiteComputerSums());
-    return AmountText(p.Totals.EquipmentRow);  // 129
+    return AmountText(GetOfferSummaryFigures(offer).EquipmentRow);  // 129
 }
 
 CString GlassText(const CTavrin& offer, int field) {
@@ -209,12 +206,12 @@ CString TotalsText(CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
     const bool fixedTerm = IsFixedTerm(h.TermKind);
     switch (field) {
-    case 140: return AmountText(GetOfferSummaryFigures(offer).Total);
-    case 141: return AmountText(GetOfferSummaryFigures(offer).Discount);
+    case 140: return AmountText(offer.GetTotalAnnualPremium());
+    case 141: return AmountText(offer.GetDiscountAmount());
     case 142: return AmountText(GetOfferSummaryFigures(offer).Discounted);
     case 149: return fixedTerm ? CString("0") : IntToString(RoundToInt(CTavrin::GetSurchargeRate(h.PaymentFrequency) * 100));
     case 150: return fixedTerm ? CString("egyszeri") : CString(TableAt(g_PaymentFrequencyTextTable, h.PaymentFrequency));
-    case 143: return AmountText(GetOfferSummaryFigures(offer).Surcharge);
+    case 143: return AmountText(offer.GetInstalmentSurcharge());
     case 158: return TermText(offer);
     case 144: return AnnualPremiumText(offer);
     case 153: return fixedTerm ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
