@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "document/CEquipmentTable.h"
-#include "document/FixedTerm.h"
 #include "document/CNaperomuUzemszunet.h"
+#include "document/FixedTerm.h"
 #include "engine/PagePremiums.h"
 #include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
