@@ -6,6 +6,7 @@
 #include "document/CSimpleDate.h"
 #include "document/CTavrin.h"
 #include "document/DateHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/FlagSet.h"
 #include "document/TableAt.h"
 #include "engine/UnderwritingThresholds.h"
@@ -101,7 +102,7 @@ void CAjanlat::Serialize(CArchive& ar) {
 // Files before version 23 hold no end of a fixed term: it is the start plus the term's months
 // (ShortTermChoice + 3) less one day.
 void CAjanlat::ReadOlderTermEnd() {
-    if (TermKind == 0) return;
+    if (!IsFixedTerm(TermKind)) return;
     CString start;
     start.Format("%d/%d/%d", FixedTermStart.GetMonth(), FixedTermStart.GetDay(), FixedTermStart.GetYear());
     CSimpleDate end(start, 3);
@@ -112,7 +113,7 @@ void CAjanlat::ReadOlderTermEnd() {
 
 void CAjanlat::AfterExchange(const CArchive& ar) {
     if (record::ReadsOlderThan(ar, 51) && PaymentRule == 0) PaymentRule = 1;
-    if (TermKind != 0) ShortTermChoice = FixedTermIndex(FixedTermStart, FixedTermEnd);
+    if (IsFixedTerm(TermKind)) ShortTermChoice = FixedTermIndex(FixedTermStart, FixedTermEnd);
     // Files before version 68 stored the vandalism limit as a choice of a short list.
     if (record::ReadsOlderThan(ar, 68) && LegacyVandalismChoice != 0) {
         VandalismLimit = CTavrin::GetLegacyText(LegacyVandalismChoice);

@@ -4,13 +4,12 @@
 
 #include "document/CEquipmentTable.h"
 #include "document/CNaperomuUzemszunet.h"
+#include "document/FixedTerm.h"
 #include "engine/PagePremiums.h"
 #include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 
 namespace {
-
-bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
 
 ULONGLONG EquipmentRowPremium(CTavrin& offer) {
     const ULONGLONG dataBackup = CountedDataBackupPremiums(offer, offer.GetComputerPremium());
@@ -23,7 +22,7 @@ OfferSummaryFigures PriceSummary(CTavrin& offer) {
     figures.Discount = offer.CalcDiscountAmount(figures.Total);
     figures.Discounted = figures.Total > figures.Discount ? figures.Total - figures.Discount : 0u;
     figures.Surcharge = offer.CalcSurchargeForAmount(figures.Total);
-    if (IsFixedTerm(offer))
+    if (IsFixedTerm(HeaderOf(offer).TermKind))
         figures.TermReduction =
             figures.Discounted - offer.CalcFixedTermPremium(1, HeaderOf(offer).ShortTermChoice, figures.Discounted, 0);
     const ContractPremium contract = GetContractPremium(offer);

@@ -1,11 +1,11 @@
 // The figures of the offer page's premium summary, from the engine's premium of the offer: the
 // total before the discount, the discount, the discounted premium, the instalment surcharge or the
 // fixed term's reduction, the contract premium with its minimums and the instalment. The page asks
-// with its values standing in for the offer's (AskWithOfferValues), so that the summary shows what
-// the printed offer will show.
+// with its values standing in for the offer's (AskWithOfferValues); the printed offer and the
+// premium calculation print the same figures.
 //
-// One difference from the printed offer: while a winery limit awaits its approval (printing is
-// stopped then), the winery premium counts 0 in every figure.
+// While a winery limit awaits its approval (printing is stopped then), the winery premium counts 0
+// in every figure.
 #pragma once
 
 #include "document/CTavrin.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "document/CAppData.h"
+#include "document/FixedTerm.h"
 #include "document/MoneyText.h"
 #include "document/Rounding.h"
 #include "document/ShellGlobals.h"
@@ -23,15 +24,13 @@ std::int64_t PayableBeforeMinimum(CTavrin& offer) {
     return std::max<std::int64_t>(0, payable);
 }
 
-bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
-
 }  // namespace
 
 ContractPremium GetContractPremium(CTavrin& offer) {
     ContractPremium result;
     result.EquipmentOnly = IsEquipmentOnlyContract(offer);
     const std::int64_t payable = PayableBeforeMinimum(offer);
-    if (IsFixedTerm(offer)) {
+    if (IsFixedTerm(HeaderOf(offer).TermKind)) {
         result.Premium = offer.GetFixedTermPremium();
         const double factor = 1.0 - CTavrin::GetShortTermReduction(HeaderOf(offer).ShortTermChoice);
         result.BeforeMinimum = SaturatedPremium(RoundToInt64(static_cast<double>(payable) * factor));

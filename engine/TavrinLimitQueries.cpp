@@ -1,11 +1,14 @@
 // Fixed limits that only the head office may exceed, the cap on the tariff discounts, and the
 // minimums the print gate and the offer page check.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
 #include "document/CTavrin.h"
+#include "document/FixedTerm.h"
 #include "engine/OfferSites.h"
+#include "engine/PrintedPremiums.h"
 #include "engine/TariffTables.h"
 #include "engine/UnderwritingThresholds.h"
 #include "engine/PageValues.h"
@@ -18,6 +21,7 @@ constexpr std::int64_t kInterruptionLimit = 100'000;
 constexpr std::int64_t kElectricalLimit = 100'000;
 constexpr double kTariffDiscountCap = 55;
 constexpr int kInstalmentMinimum = 5'000;
+constexpr int kPremiumMinimumApproval = 44;  // a premium or an instalment below its minimum
 
 // Large risks: the report of missing data reminds of the documents they need.
 constexpr std::int64_t kLargeTotalSum = 400'000;
@@ -92,9 +96,28 @@ int CTavrin::GetDisallowedQuantityDiscount() {
     return disallowed;
 }
 
+namespace {
+
+// The instalment to pay: for a fixed term the term's single premium.
+ULONGLONG PayableInstalment(CTavrin& offer) {
+    return IsFixedTerm(HeaderOf(offer).TermKind) ? offer.GetFixedTermPremium() : offer.GetInstalmentAmount();
+}
+
+}  // namespace
+
 ULONGLONG CTavrin::GetInstalmentBelowMinimum() {
-    const ULONGLONG instalment = HeaderOf(*this).TermKind == 1 ? GetFixedTermPremium() : GetInstalmentAmount();
+    const ULONGLONG instalment = PayableInstalment(*this);
     return instalment < kInstalmentMinimum ? instalment : 0;
+}
+
+bool IsPremiumMinimumWaived(const CTavrin& offer) {
+    return offer.Approvals.GetApprovalGranted(kPremiumMinimumApproval) != 0;
+}
+
+ULONGLONG GetPrintedInstalment(CTavrin& offer) {
+    const ULONGLONG instalment = PayableInstalment(offer);
+    if (instalment != 0 && instalment < kInstalmentMinimum && IsPremiumMinimumWaived(offer)) return instalment;
+    return std::max<ULONGLONG>(instalment, kInstalmentMinimum);
 }
 
 int CTavrin::IsComputerMinimumPremiumApplied() const {

@@ -7,6 +7,7 @@
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/PrintedPremiums.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
 
@@ -32,6 +33,12 @@ std::array<double, 3> TransitRatesTaken(const CTavrin& offer) {
     return TransitRatesTaken(offer, [&offer](int part) { return offer.GetTransitRate(part); });
 }
 
+// The three vehicles' values, which the transit premium is charged on.
+double TransitValues(const CTavrin& offer) {
+    const CAjanlat& h = HeaderOf(offer);
+    return static_cast<double>(Amount(h.TransitValue1)) + Amount(h.TransitValue2) + Amount(h.TransitValue3);
+}
+
 }  // namespace
 
 // The full amount is priced; the period gives the factor (and the limit shown).
@@ -49,9 +56,7 @@ ULONGLONG CTavrin::CalcCourierRobberyPremium(ULONGLONG sum) const {
 ULONGLONG CTavrin::GetTransitPremium() const {
     const std::array<double, 3> rates = TransitRatesTaken(*this);
     const double rate = rates[TransitBase] + rates[TransitLoading] + rates[TransitTheft];
-    const double carried = static_cast<double>(Amount(HeaderOf(*this).TransitValue1)) + Amount(HeaderOf(*this).TransitValue2) +
-                           Amount(HeaderOf(*this).TransitValue3);
-    return static_cast<ULONGLONG>(RoundToInt64(carried * rate));
+    return static_cast<ULONGLONG>(RoundToInt64(TransitValues(*this) * rate));
 }
 
 ULONGLONG CTavrin::GetGlassPremium(int firstLoss, int limitIndex) const {
@@ -66,6 +71,13 @@ ULONGLONG CTavrin::GetGlassPremiumExcept(int firstLoss, int limitIndex, int site
 }
 
 ULONGLONG CTavrin::GetSolarInterruptionPremium() const { return HeaderOf(*this).SolarInterruption.GetPremium(); }
+
+std::array<ULONGLONG, 3> GetTransitPartPremiums(const CTavrin& offer) {
+    const std::array<double, 3> rates = TransitRatesTaken(offer);
+    std::array<ULONGLONG, 3> parts{};
+    for (std::size_t i = 0; i < rates.size(); ++i) parts[i] = SaturatedPremium(RoundToInt64(TransitValues(offer) * rates[i]));
+    return parts;
+}
 
 OfferCoverFigures CTavrin::GetOfferCoverFigures() const {
     const CAjanlat& h = HeaderOf(*this);

@@ -7,6 +7,7 @@
 #include "document/CBoraszat.h"
 #include "document/CTavrin.h"
 #include "document/FileHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/FlagSet.h"
 #include "document/Luhn.h"
 #include "document/ProgramGlobals.h"
@@ -60,7 +61,7 @@ static CString CompactDate(const COleDateTime& date) {
 }
 
 CString CTavrin::FormatCoverStartDate() const {
-    if (HeaderOf(*this).TermKind == 1 && HeaderOf(*this).FixedTermStart.GetStatus() == COleDateTime::valid)
+    if (IsFixedTerm(HeaderOf(*this).TermKind) && HeaderOf(*this).FixedTermStart.GetStatus() == COleDateTime::valid)
         return CompactDate(HeaderOf(*this).FixedTermStart);
     if (CoverStartKnown && CoverStartDate.GetStatus() == COleDateTime::valid) return CompactDate(CoverStartDate);
     return CString();

@@ -11,8 +11,10 @@
 #include <cstdint>
 
 #include "document/CTavrin.h"
+#include "document/FixedTerm.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/PrintedPremiums.h"
 #include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
@@ -90,10 +92,8 @@ bool HoldsOnlyEquipmentAndPupils(const CTavrin& offer, const PremiumLines& lines
     return Add(lines.Equipment(), pupils) == lines.Total();
 }
 
-bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
-
 double SurchargeRate(const CTavrin& offer) {
-    return IsFixedTerm(offer) ? 0.0 : CTavrin::GetSurchargeRate(HeaderOf(offer).PaymentFrequency);
+    return IsFixedTerm(HeaderOf(offer).TermKind) ? 0.0 : CTavrin::GetSurchargeRate(HeaderOf(offer).PaymentFrequency);
 }
 
 std::int64_t DiscountOn(std::int64_t amount, double percent) {
@@ -205,6 +205,17 @@ ULONGLONG CTavrin::GetDiscountedAnnualPremium() {
     return DiscountedPremium(*this, lines, HoldsOnlyEquipmentAndPupils(*this, lines));
 }
 
+// The printed offer's minimums: its equipment test counts no pupils' liability beside the equipment.
+ULONGLONG GetPrintedAnnualPremium(CTavrin& offer) {
+    const PremiumLines lines = PriceLines(offer, {});
+    const ULONGLONG premium = DiscountedPremium(offer, lines, HoldsOnlyEquipmentAndPupils(offer, lines));
+    if (IsPremiumMinimumWaived(offer)) return premium;
+    const auto payable = static_cast<std::int64_t>(premium);
+    if (lines.Equipment() == lines.Total()) return SaturatedPremium(RaisedTo(payable, kEquipmentOfferMinimum));
+    if (HasFuneralActivity(offer)) return offer.ApplyFuneralMinimum(premium);
+    return SaturatedPremium(RaisedTo(payable, kOfferMinimum));
+}
+
 // ---- Fixed term and instalments ----
 
 // The minimum on the annual premium, then the reduction, then the 20 000 / 10 000 floor (the
@@ -213,7 +224,7 @@ ULONGLONG CTavrin::GetFixedTermPremium() {
     const PremiumLines lines = PriceLines(*this, {});
     const bool onlyEquipment = HoldsOnlyEquipmentAndPupils(*this, lines);
     const std::int64_t premium =
-        FixedTermAmount(HeaderOf(*this).TermKind, HeaderOf(*this).ShortTermChoice, DiscountedPremium(*this, lines, onlyEquipment));
+        FixedTermAmount(IsFixedTerm(HeaderOf(*this).TermKind), HeaderOf(*this).ShortTermChoice, DiscountedPremium(*this, lines, onlyEquipment));
     return SaturatedPremium(premium == 0 ? 0 : RaisedTo(premium, OfferMinimum(onlyEquipment)));
 }
 
@@ -224,7 +235,7 @@ ULONGLONG CTavrin::CalcFixedTermPremium(int fixedTerm, int reductionIndex, ULONG
 }
 
 ULONGLONG CTavrin::GetInstalmentAmount() {
-    return CalcInstalmentAmount(HeaderOf(*this).TermKind, HeaderOf(*this).PaymentFrequency, GetDiscountedAnnualPremium());
+    return CalcInstalmentAmount(IsFixedTerm(HeaderOf(*this).TermKind), HeaderOf(*this).PaymentFrequency, GetDiscountedAnnualPremium());
 }
 
 ULONGLONG CTavrin::CalcInstalmentAmount(int fixedTerm, int frequency, ULONGLONG amount) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "document/CTavrin.h"
+#include "document/FixedTerm.h"
 #include "document/TableAt.h"
 #include "document/TextHelpers.h"
 #include "engine/TariffTables.h"
@@ -151,7 +152,7 @@ CString CTavrin::GetOfferPage1FieldText(int /*site*/, int field) const {
     if (IsOneOf(field, {47, 48, 49, 50, 51, 52, 68, 69, 70})) return ClaimText(*this, field);
     if (IsOneOf(field, {53, 54, 55, 56, 57, 58, 92})) return LoanText(*this, field);
 
-    const bool fixedTerm = Header.TermKind == 1;
+    const bool fixedTerm = IsFixedTerm(Header.TermKind);
     const bool rework = ContractKind == 1;
     const bool productGroup = FindProductGroup() >= 0;
     switch (field) {

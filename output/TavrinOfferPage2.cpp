@@ -1,29 +1,25 @@
 // Field texts of offer page 2: the covers of the contract as a whole (glass, courier robbery,
 // business interruption, transit, the four liability covers, the solar plants' business
-// interruption), each with its sums, rates, modifiers, premium and internal multiplier.
+// interruption), each with its sums, rates, modifiers, premium and internal multiplier. The rates,
+// modifiers and premiums are the engine's figures of the covers (GetOfferCoverFigures,
+// GetLiabilityFigures), as the offer page shows them, so that the printed lines add up to the
+// printed premium.
 #include <cmath>
-#include <cstdint>
 
 #include "document/CTavrin.h"
+#include "document/CoverFigures.h"
 #include "document/MoneyText.h"
-#include "document/Rounding.h"
-#include "document/TableAt.h"
-#include "engine/SiteSums.h"
-#include "engine/TariffTables.h"
-#include "engine/UnderwritingThresholds.h"
 #include "output/FieldTextFormats.h"
 
 namespace {
 
-constexpr double kCourierRobberyBaseRate = 7.5;
 constexpr int kPupilLimitMillions = 2;
-constexpr ULONGLONG kFuneralProductMinimum = 10'000;
 constexpr double kMultiplierTolerance = 0.0001;
 
-// A rate the tariff keeps with the cover's multiplier in it, shown without it. A multiplier of 0
-// leaves nothing to show.
-CString RateWithoutMultiplier(double rate, double multiplier) {
-    return TextIf(multiplier != 0, DecimalText(rate / multiplier, 2));
+// A tariff rate before the cover's multiplier; the printed offer leaves it out where the
+// multiplier is 0.
+CString TariffRateText(double tariffRate, double multiplier) {
+    return TextIf(multiplier != 0, DecimalText(tariffRate, 2));
 }
 
 // Glass (first loss only; the itemised glass belongs to the sites).
@@ -41,7 +37,7 @@ CString CourierRobberyText(const CTavrin& offer, int field) {
     if (premium == 0) return {};
     switch (field) {
     case 62: return AmountText(h.CourierRobberySum);
-    case 63: return DecimalText(h.CourierRobberyMultiplier * kCourierRobberyBaseRate, 2);
+    case 63: return DecimalText(offer.GetCourierRobberyRate(), 2);
     default: return AmountText(premium);
     }
 }
@@ -50,17 +46,14 @@ CString InterruptionText(const CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
     const ULONGLONG premium = offer.GetInterruptionPremium();
     if (premium == 0) return {};
-    const int fireClass = offer.GetMaxFireClass();
-    const double classRate = TableAt(g_InterruptionClassRateTable, fireClass);
+    const OfferCoverFigures f = offer.GetOfferCoverFigures();
     switch (field) {
-    case 65: return IntToString(fireClass);
-    case 66: return DecimalText(classRate, 2);
+    case 65: return IntToString(f.FireClass);
+    case 66: return DecimalText(f.InterruptionTariffRate, 2);
     case 67: return IntToString(h.GetInterruptionPeriodMonths());
     case 68: return AmountText(h.InterruptionBasis);
     case 69: return AmountText(CTavrin::GetInterruptionLimit(static_cast<ULONGLONG>(h.InterruptionBasis), h.InterruptionPeriodChoice));
-    case 70:
-        return DecimalText(Round2Decimals(CTavrin::GetInterruptionRatioFactor(h.InterruptionPeriodChoice) * classRate *
-                                          h.InterruptionMultiplier), 2);
+    case 70: return DecimalText(f.InterruptionRate, 2);
     default: return AmountText(premium);
     }
 }
@@ -90,43 +83,36 @@ CString TransitText(const CTavrin& offer, int field) {
         if (field == vehicle.nameField) return h.*vehicle.name;
         if (field == vehicle.plateField) return h.*vehicle.plate;
     }
-    const double m = h.TransitMultiplier;
-    const double extra = m * g_TransitRateTable[1];
-    const int extras = (h.TransitLoading ? 1 : 0) + (h.TransitTheft ? 1 : 0);
+    const OfferCoverFigures f = offer.GetOfferCoverFigures();
     switch (field) {
-    case 72: return TextIf(h.TransitLoading, DecimalText(extra, 2));
-    case 73: return TextIf(h.TransitTheft, DecimalText(extra, 2));
-    case 74: return DecimalText(m * g_TransitRateTable[0] + extras * extra, 2);
-    case 155: return DecimalText(m * g_TransitRateTable[0], 2);
+    case 72: return TextIf(h.TransitLoading, DecimalText(offer.GetTransitRate(1), 2));
+    case 73: return TextIf(h.TransitTheft, DecimalText(offer.GetTransitRate(2), 2));
+    case 74: return DecimalText(f.TransitRate, 2);
+    case 155: return DecimalText(offer.GetTransitRate(0), 2);
     case 152: return "10%, de min. 50.000 Ft";
     case 153: return TextIf(h.TransitLoading, "10%, de min. 100.000 Ft");
     case 154: return TextIf(h.TransitTheft, "10%, de min. 100.000 Ft");
-    case 84:
-        return AmountText(static_cast<ULONGLONG>(h.TransitValue1) + static_cast<ULONGLONG>(h.TransitValue2) +
-                      static_cast<ULONGLONG>(h.TransitValue3));
+    case 84: return AmountText(f.TransitSum);
     case 85: return AmountText(premium);
     default: return {};
     }
 }
 
-// What the liability fields share, read from the offer once a field.
+// What the liability fields share, read from the offer once a field: the engine's figures of the
+// four covers.
 struct Liability {
     explicit Liability(const CTavrin& offer)
         : offer(offer),
           h(offer.Header),
           areaMode(offer.NoTurnover),
-          liabilityClass(offer.GetMaxLiabilityClass()),
           turnover(static_cast<ULONGLONG>(offer.Header.Turnover)),
-          degression(CTavrin::GetTurnoverDegression(turnover, areaMode)),
-          deductible(CTavrin::GetLiabilityDeductibleFactor(offer.Header.LiabilityDeductibleChoice)) {}
+          f(offer.GetLiabilityFigures()) {}
 
     const CTavrin& offer;
     const CAjanlat& h;
     int areaMode;
-    int liabilityClass;
     ULONGLONG turnover;  // or the floor area in m²
-    double degression;
-    double deductible;
+    LiabilityFigures f;
 };
 
 CString LimitPairText(int index) {
@@ -140,15 +126,13 @@ CString RateUnit(const Liability& l) { return l.areaMode ? "Ft/m2" : "‰"; }
 
 CString GeneralLiabilityText(const Liability& l, int field) {
     if (!l.offer.HasGeneralLiabilityPremium()) return {};
-    const double limit = CTavrin::GetLiabilityLimitFactor(l.h.GeneralLiabilityLimitChoice);
-    const double rate = l.offer.GetGeneralLiabilityRate(l.liabilityClass, l.areaMode);
-    const double modified = Round2Decimals(l.deductible * l.degression * limit * rate);
+    const LiabilityFigures::OnTurnover& general = l.f.General;
     switch (field) {
-    case 90: return RateWithoutMultiplier(rate, l.h.GeneralLiabilityMultiplier);
+    case 90: return TariffRateText(general.TariffRate, l.h.GeneralLiabilityMultiplier);
     case 91: return LimitPairText(l.h.GeneralLiabilityLimitChoice);
-    case 92: return DecimalText(l.degression * l.deductible * limit, 4);
-    case 93: return DecimalText(modified, 2);
-    case 94: return AmountText(RoundToInt64(modified * l.turnover));
+    case 92: return DecimalText(general.Modifier, 4);
+    case 93: return DecimalText(general.Rate, 2);
+    case 94: return AmountText(general.Premium);
     case 192: return l.areaMode ? "módosított díjtétel (Ft/m2)" : "módosított díjtétel (‰)";
     default: return RateUnit(l);  // 193
     }
@@ -157,36 +141,26 @@ CString GeneralLiabilityText(const Liability& l, int field) {
 CString EmployerLiabilityText(const Liability& l, int field) {
     const int employees = l.h.EmployeeCount;
     if (employees <= 0) return {};
-    const double limit = CTavrin::GetLiabilityLimitFactor(l.h.EmployerLiabilityLimitChoice);
-    const double headcount = CTavrin::GetHeadcountFactor(employees);
-    const int baseRate = TableAt(g_EmployerLiabilityRateTable, l.liabilityClass);
-    const int perHead = RoundToInt(headcount * limit * l.deductible * baseRate * l.h.EmployerLiabilityMultiplier);
+    const LiabilityFigures::PerHead& employer = l.f.Employer;
     switch (field) {
-    case 95: return AmountText(baseRate);
+    case 95: return AmountText(employer.TariffRate);
     case 96: return AmountText(employees);
     case 97: return LimitPairText(l.h.EmployerLiabilityLimitChoice);
-    case 98: return DecimalText(limit * headcount * l.deductible, 4);
-    case 99: return AmountText(perHead);
-    default: return AmountText(SaturatedPremium(static_cast<std::int64_t>(perHead) * employees));  // 100
+    case 98: return DecimalText(employer.Modifier, 4);
+    case 99: return AmountText(employer.Rate);
+    default: return AmountText(employer.Premium);  // 100
     }
 }
 
 CString ProductLiabilityText(const Liability& l, int field) {
     if (l.h.NoProductLiability || !l.offer.HasProductLiabilityPremium()) return {};
-    const double limit = CTavrin::GetLiabilityLimitFactor(l.h.ProductLiabilityLimitChoice);
-    const double rate = l.offer.GetProductLiabilityRate(l.liabilityClass, l.areaMode);
-    const double modified = Round2Decimals(limit * l.deductible * l.degression * rate);
+    const LiabilityFigures::OnTurnover& product = l.f.Product;
     switch (field) {
-    case 101: return RateWithoutMultiplier(rate, l.h.ProductLiabilityMultiplier);
+    case 101: return TariffRateText(product.TariffRate, l.h.ProductLiabilityMultiplier);
     case 102: return LimitPairText(l.h.ProductLiabilityLimitChoice);
-    case 103: return DecimalText(limit * l.deductible * l.degression, 4);
-    case 104: return DecimalText(modified, 2);
-    default: {  // 105
-        auto premium = static_cast<ULONGLONG>(RoundToInt64(modified * l.turnover));
-        if (HasFuneralActivity(l.offer) && l.turnover != 0 && premium < kFuneralProductMinimum)
-            premium = kFuneralProductMinimum;
-        return AmountText(premium);
-    }
+    case 103: return DecimalText(product.Modifier, 4);
+    case 104: return DecimalText(product.Rate, 2);
+    default: return AmountText(product.Premium);  // 105, with the funeral activity's floor
     }
 }
 
@@ -195,18 +169,14 @@ CString PupilLiabilityText(const Liability& l, int field) {
     const int pupils = l.h.PupilCount;
     if (pupils <= 0) return {};
     switch (field) {
-    case 106: {
-        const double multiplier = l.h.PupilLiabilityMultiplier;
-        if (multiplier == 0) return {};
-        return AmountText(RoundToInt64(l.offer.GetPupilRate(pupils, l.liabilityClass) / multiplier));
-    }
+    case 106: return TextIf(l.h.PupilLiabilityMultiplier != 0, AmountText(l.f.PupilTariffRate));
     case 107: return IntToString(pupils);
     case 157: {
         CString text;
         text.Format("%d M Ft/kár/év", kPupilLimitMillions);
         return text;
     }
-    default: return AmountText(l.offer.GetPupilLiabilityPremium(pupils));  // 108
+    default: return AmountText(l.f.PupilPremium);  // 108
     }
 }
 
@@ -224,15 +194,15 @@ CString LiabilityText(const CTavrin& offer, int field) {
     if (field >= 101 && field <= 105) return ProductLiabilityText(l, field);
     if ((field >= 106 && field <= 108) || field == 157) return PupilLiabilityText(l, field);
     switch (field) {
-    case 86: return IntToString(l.liabilityClass);
+    case 86: return IntToString(l.f.Class);
     case 87: return AmountText(l.turnover);
     case 88: {
         CString text;
         text.Format("10%%, de min. %s Ft", static_cast<const char*>(AmountText(offer.Header.GetLiabilityDeductibleMinimum())));
         return text;
     }
-    case 89: return TextIf(!area, DecimalText(CTavrin::GetTurnoverDegression(l.turnover, 0), 2));
-    case 109: return AmountText(CTavrin::ApplyLiabilityMinimum(total, offer.Header.GeneralLiabilityLimitChoice));
+    case 89: return TextIf(!area, DecimalText(l.f.Degression, 2));
+    case 109: return AmountText(CTavrin::ApplyLiabilityMinimum(l.f.Total, offer.Header.GeneralLiabilityLimitChoice));
     default: return {};
     }
 }

@@ -1,17 +1,19 @@
 // Field texts of offer page 3: the discounts granted, the premium summary of every site and cover,
 // the annual premium with its discount and instalment surcharge, the instalment and the payment
-// of the first premium.
-#include <algorithm>
+// of the first premium. The premiums are the engine's figures of the offer page's summary
+// (GetOfferPagePremiums), so that the printed rows add up to the printed total.
 #include <array>
 
 #include "document/CTavrin.h"
 #include "document/DateHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/MoneyText.h"
 #include "document/ProgramGlobals.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/OfferPagePremiums.h"
+#include "engine/PrintedPremiums.h"
 #include "engine/TariffTables.h"
-#include "engine/UnderwritingThresholds.h"
 #include "output/FieldTextFormats.h"
 
 namespace {
@@ -22,24 +24,7 @@ constexpr int kFirstDiscountPercentField = 191;
 constexpr int kDiscountNameColumn = 0;
 constexpr int kDiscountPercentColumn = 2;
 
-constexpr ULONGLONG kPropertyMinimum = 10'000;
-constexpr ULONGLONG kEquipmentMinimum = 3'000;
-constexpr ULONGLONG kEquipmentOfferMinimum = 10'000;
-constexpr ULONGLONG kOfferMinimum = 20'000;
-constexpr ULONGLONG kInstalmentMinimum = 5'000;
-constexpr int kPremiumMinimumApproval = 44;
 constexpr int kPupilLimitMillions = 2;
-
-// A premium that is not 0 raised to the minimum.
-ULONGLONG RaisedIfNotZero(ULONGLONG premium, ULONGLONG minimum) { return premium == 0 ? 0 : std::max(premium, minimum); }
-
-bool IsFixedTerm(const CTavrin& offer) { return offer.Header.TermKind == 1; }
-
-// The annual premium less the discount; a discount of 100 % or more leaves 0, as in the premium.
-ULONGLONG DiscountedTotal(CTavrin& offer) {
-    const ULONGLONG total = offer.GetTotalAnnualPremium();
-    return total - std::min(total, offer.GetDiscountAmount());
-}
 
 // ---- Discounts ----
 
@@ -67,12 +52,11 @@ CString DiscountRowText(int field) {
 
 // ---- Premium summary ----
 
-CString PropertyText(const CTavrin& offer, int field) {
-    const ULONGLONG premium = offer.SumSitePropertyPremiums();
+CString PropertyText(CTavrin& offer, int field) {
     if (field == 173) return offer.IsBasicCoverOnly() ? "Alapfedezet" : "Alap- és Kibővített fedezet";
-    if (premium == 0) return {};
+    if (offer.SumSitePropertyPremiums() == 0) return {};
     if (field == 124) return AmountText(offer.GetTotalPropertySum());
-    return AmountText(RaisedIfNotZero(premium, kPropertyMinimum));  // 125
+    return AmountText(GetOfferPagePremiums(offer).PropertyWithMinimum);  // 125
 }
 
 CString BurglaryText(const CTavrin& offer, int field) {
@@ -81,20 +65,18 @@ CString BurglaryText(const CTavrin& offer, int field) {
 }
 
 // Electrical equipment and computers, with the data recovery of the sites that insure computers.
-CString EquipmentText(const CTavrin& offer, int field) {
-    const ULONGLONG computers = offer.GetComputerPremium();
-    const ULONGLONG dataBackup = offer.SumSiteDataBackupPremiums();
+CString EquipmentText(CTavrin& offer, int field) {
     if (field == 179) {
         static constexpr std::array<const char*, 3> kLabels = {"Elektromos berendezések és számítógépek biztosítása",
                                                                "Számítógépek biztosítása",
                                                                "Elektromos berendezések biztosítása"};
         // Data recovery of any site, as the premium beside it counts it.
-        return CString(TableAt(kLabels, offer.GetOfferComputerCoverState())) + TextIf(dataBackup != 0, "+Adatmentes");
+        return CString(TableAt(kLabels, offer.GetOfferComputerCoverState())) +
+               TextIf(offer.SumSiteDataBackupPremiums() != 0, "+Adatmentes");
     }
-    const ULONGLONG equipment = computers + offer.SumSiteElectricalPremiums();
-    if (equipment == 0) return {};
+    if (offer.GetEquipmentPremium() == 0) return {};
     if (field == 128) return AmountText(offer.SumSiteElectricalSums() + offer.SumSiteComputerSums());
-    return AmountText(RaisedIfNotZero(equipment + (computers != 0 ? dataBackup : 0), kEquipmentMinimum));  // 129
+    return AmountText(GetOfferSummaryFigures(offer).EquipmentRow);  // 129
 }
 
 CString GlassText(const CTavrin& offer, int field) {
@@ -202,34 +184,17 @@ CString LiabilityText(const CTavrin& offer, int field) {
 
 // ---- Totals ----
 
-bool PremiumMinimumWaived(const CTavrin& offer) { return offer.Approvals.GetApprovalGranted(kPremiumMinimumApproval) != 0; }
-
-// Open-ended: the annual premium to pay with its minimum. Fixed term: what the term reduction
-// takes off the discounted premium.
+// Open-ended: the annual premium to pay with the printed offer's minimum. Fixed term: what the
+// term reduction takes off the discounted premium.
 CString AnnualPremiumText(CTavrin& offer) {
-    const CAjanlat& h = offer.Header;
-    if (IsFixedTerm(offer)) {
-        const ULONGLONG discounted = DiscountedTotal(offer);
-        const double reduction = CTavrin::GetShortTermReduction(h.ShortTermChoice);
-        return AmountText(discounted - static_cast<ULONGLONG>(RoundToInt64(discounted * (1 - reduction))));
-    }
-    const ULONGLONG premium = offer.GetDiscountedAnnualPremium();
-    if (PremiumMinimumWaived(offer)) return AmountText(premium);
-    if (offer.IsEquipmentOnlyOffer()) return AmountText(std::max(premium, kEquipmentOfferMinimum));
-    if (HasFuneralActivity(offer)) return AmountText(offer.ApplyFuneralMinimum(premium));
-    return AmountText(std::max(premium, kOfferMinimum));
-}
-
-CString InstalmentText(CTavrin& offer) {
-    const ULONGLONG instalment = IsFixedTerm(offer) ? offer.GetFixedTermPremium() : offer.GetInstalmentAmount();
-    if (offer.GetInstalmentBelowMinimum() != 0 && PremiumMinimumWaived(offer)) return AmountText(instalment);
-    return AmountText(std::max(instalment, kInstalmentMinimum));
+    if (IsFixedTerm(offer.Header.TermKind)) return AmountText(GetOfferSummaryFigures(offer).TermReduction);
+    return AmountText(GetPrintedAnnualPremium(offer));
 }
 
 // "Tartam: 6 hónap, tartam engedménye: 40%"; nothing when a date of the term is not valid.
 CString TermText(const CTavrin& offer) {
     const CAjanlat& h = offer.Header;
-    if (!IsFixedTerm(offer)) return "Szerződés éves díja összesen";
+    if (!IsFixedTerm(h.TermKind)) return "Szerződés éves díja összesen";
     if (h.FixedTermStart.GetStatus() != COleDateTime::valid || h.FixedTermEnd.GetStatus() != COleDateTime::valid) return {};
     CString text;
     text.Format("Tartam: %d hónap, tartam engedménye: %d%%", MonthsBetweenDates(h.FixedTermStart, h.FixedTermEnd),
@@ -239,18 +204,18 @@ CString TermText(const CTavrin& offer) {
 
 CString TotalsText(CTavrin& offer, int field) {
     const CAjanlat& h = offer.Header;
-    const bool fixedTerm = IsFixedTerm(offer);
+    const bool fixedTerm = IsFixedTerm(h.TermKind);
     switch (field) {
     case 140: return AmountText(offer.GetTotalAnnualPremium());
     case 141: return AmountText(offer.GetDiscountAmount());
-    case 142: return AmountText(DiscountedTotal(offer));
+    case 142: return AmountText(GetOfferSummaryFigures(offer).Discounted);
     case 149: return fixedTerm ? CString("0") : IntToString(RoundToInt(CTavrin::GetSurchargeRate(h.PaymentFrequency) * 100));
     case 150: return fixedTerm ? CString("egyszeri") : CString(TableAt(g_PaymentFrequencyTextTable, h.PaymentFrequency));
     case 143: return AmountText(offer.GetInstalmentSurcharge());
     case 158: return TermText(offer);
     case 144: return AnnualPremiumText(offer);
     case 153: return fixedTerm ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
-    case 145: return InstalmentText(offer);
+    case 145: return AmountText(GetPrintedInstalment(offer));
     case 200: return TextIf(h.PaymentRule == 1, "X");
     case 201: return TextIf(h.PaymentRule == 2, "X");
     default: return {};

@@ -9,10 +9,13 @@
 #include "document/ActivityTable.h"
 #include "document/CTavrin.h"
 #include "document/DateHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/MoneyText.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
 #include "document/TextHelpers.h"
+#include "engine/OfferPagePremiums.h"
+#include "engine/PrintedPremiums.h"
 #include "engine/TariffTables.h"
 #include "output/FieldTextFormats.h"
 #include "platform/core/Clock.h"
@@ -21,8 +24,6 @@ namespace {
 
 constexpr const char* kDiffers = "Telephelyenként/épületenként eltérő";
 constexpr const char* kDiffersShort = "eltérő";
-constexpr ULONGLONG kPropertyMinimum = 10'000;
-constexpr ULONGLONG kEquipmentMinimum = 3'000;
 constexpr int kOfferNumberMinLength = 6;
 
 // An amount, empty when it is 0.
@@ -38,11 +39,6 @@ CString Formatted(const char* format, int value) {
 
 CString ForintsText(std::int64_t amount) { return AmountText(static_cast<ULONGLONG>(amount)) + " Ft"; }
 CString MinimumText(std::int64_t amount) { return "de min. " + ForintsText(amount); }
-
-// A premium raised to its minimum when it lies between 1 and the minimum.
-ULONGLONG RaisedToMinimum(ULONGLONG premium, ULONGLONG minimum) {
-    return premium != 0 && premium < minimum ? minimum : premium;
-}
 
 CString Compared(CString text) {
     RemoveBlanksLower(text);
@@ -65,12 +61,6 @@ struct Uniform {
     bool uniform = true;
     bool found = false;
 };
-
-// Transit premium parts: V times the rate of the part and the offer's multiplier.
-std::int64_t TransitPart(const CAjanlat& header, int part) {
-    const double values = static_cast<double>(header.TransitValue1) + header.TransitValue2 + header.TransitValue3;
-    return RoundToInt64(values * (TableAt(g_TransitRateTable, part) * header.TransitMultiplier));
-}
 
 struct DiscountWord {
     const char* word;
@@ -164,9 +154,14 @@ private:
 
     ULONGLONG EquipmentPremium() const { return o.SumSiteElectricalPremiums() + o.GetComputerPremium(); }
     ULONGLONG LiabilityPremium() const { return CTavrin::ApplyLiabilityMinimum(o.GetLiabilityPremiumTotal(), h.GeneralLiabilityLimitChoice); }
+    // The engine's figures of the offer page: premiums with their minimums and the totals.
+    OfferPagePremiums Premiums() { return GetOfferPagePremiums(o); }
+    OfferSummaryFigures Totals() { return GetOfferSummaryFigures(o); }
+    // The vehicles' values at the base, loading and theft rates; 0 for an extra not taken.
+    ULONGLONG TransitPart(int part) const { return GetTransitPartPremiums(o).at(static_cast<size_t>(part)); }
     ULONGLONG PupilPremium() const { return o.GetPupilLiabilityPremium(h.PupilCount); }
     ULONGLONG GlassPremium() const { return o.GetGlassPremium(h.GlassCoverKind, h.GlassLimitChoice); }
-    bool FixedTerm() const { return h.TermKind != 0; }
+    bool FixedTerm() const { return IsFixedTerm(h.TermKind); }
     double ShortTermReduction() const { return CTavrin::GetShortTermReduction(h.ShortTermChoice); }
     std::int64_t TransitValues() const { return std::int64_t{h.TransitValue1} + h.TransitValue2 + h.TransitValue3; }
     ULONGLONG InterruptionLimit() const {
@@ -293,18 +288,16 @@ PremiumCalcTexts::Answer PremiumCalcTexts::PremiumText(int field) {
     switch (field) {
     case 11: return AmountOrEmpty(std::max<std::int64_t>(0, static_cast<std::int64_t>(o.SumSitePropertyPremiums()) - o.SumSiteExtendedCoverPremiums()));
     case 12: return AmountOrEmpty(o.SumSiteExtendedCoverPremiums());
-    case 13: return AmountOrEmpty(RaisedToMinimum(o.SumSitePropertyPremiums(), kPropertyMinimum));
+    case 13: return AmountOrEmpty(Premiums().PropertyWithMinimum);
     case 14: return AmountOrEmpty(o.SumSiteBurglaryPremiums());
     case 15: return AmountOrEmpty(o.SumSiteElectricalPremiums());
     case 16: return AmountOrEmpty(o.GetComputerPremium());
-    case 17: return AmountOrEmpty(RaisedToMinimum(EquipmentPremium(), kEquipmentMinimum));
+    case 17: return AmountOrEmpty(Premiums().EquipmentWithMinimum);
     case 93: return TextIf(o.GetComputerPremium() != 0, AmountOrEmpty(o.SumSiteDataBackupPremiums()));
     case 18: return AmountOrEmpty(GlassPremium());
     case 19: return AmountOrEmpty(o.GetCourierRobberyPremium());
     case 20: return AmountOrEmpty(o.GetInterruptionPremium());
-    case 21: return AmountOrEmpty(TransitPart(h, 0));
-    case 22: return AmountOrEmpty(h.TransitLoading ? TransitPart(h, 1) : 0);
-    case 23: return AmountOrEmpty(h.TransitTheft ? TransitPart(h, 2) : 0);
+    case 21: case 22: case 23: return AmountOrEmpty(TransitPart(field - 21));
     case 24: return AmountOrEmpty(o.GetTransitPremium());
     case 25: case 26: case 27: return AmountOrEmpty(o.GetLiabilityPremium(field - 25));
     case 28: return AmountOrEmpty(PupilPremium());
@@ -367,10 +360,10 @@ PremiumCalcTexts::Answer PremiumCalcTexts::DeductibleText(int field) {
     case 42: return TextIf(LiabilityPremium() != 0, MinimumText(h.GetLiabilityDeductibleMinimum()));
     case 73: return TextIf(o.GetInterruptionPremium() != 0, "3 nap,");
     case 74: return TextIf(o.GetInterruptionPremium() != 0, "de min. 100.000 Ft");
-    case 75: return TextIf(TransitPart(h, 0) != 0, "10%%,");
-    case 76: return TextIf(TransitPart(h, 0) != 0, "de min. 50.000 Ft");
+    case 75: return TextIf(TransitPart(0) != 0, "10%%,");
+    case 76: return TextIf(TransitPart(0) != 0, "de min. 50.000 Ft");
     case 77: case 78: {
-        const bool extras = (h.TransitLoading && TransitPart(h, 1) != 0) || (h.TransitTheft && TransitPart(h, 2) != 0);
+        const bool extras = TransitPart(1) != 0 || TransitPart(2) != 0;
         return TextIf(extras, field == 77 ? "10%%," : "de min. 100.000 Ft");
     }
     case 79: case 80: case 81: return TextIf(o.GetLiabilityPremium(field - 79) != 0, "M Ft/kár,");
@@ -383,9 +376,9 @@ PremiumCalcTexts::Answer PremiumCalcTexts::DeductibleText(int field) {
 
 PremiumCalcTexts::Answer PremiumCalcTexts::TotalText(int field) {
     switch (field) {
-    case 30: return AmountText(o.GetTotalAnnualPremium());
-    case 31: return AmountText(o.GetDiscountAmount());
-    case 32: return AmountText(o.GetInstalmentSurcharge());
+    case 30: return AmountText(Totals().Total);
+    case 31: return AmountText(Totals().Discount);
+    case 32: return AmountText(Totals().Surcharge);
     case 43: return Formatted("%d%%", RoundToInt(o.GetTariffDiscountPercent()));
     case 72: return DiscountsGranted(o);
     case 44: return FixedTerm() ? CString("0%%") : Formatted("%d%%", RoundToInt(CTavrin::GetSurchargeRate(h.PaymentFrequency) * 100));
@@ -402,13 +395,17 @@ PremiumCalcTexts::Answer PremiumCalcTexts::TotalText(int field) {
                     static_cast<int>(ShortTermReduction() * 100));
         return text;
     }
+    // Open-ended: the annual premium to pay; fixed term: what the term's reduction takes off.
     case 33: {
-        if (!FixedTerm()) return AmountText(o.GetDiscountedAnnualPremium());
-        const std::int64_t base = static_cast<std::int64_t>(o.GetTotalAnnualPremium()) - o.GetDiscountAmount();
-        return AmountText(static_cast<ULONGLONG>(base - RoundToInt64(static_cast<double>(base) * (1 - ShortTermReduction()))));
+        const OfferSummaryFigures totals = Totals();
+        return AmountText(FixedTerm() ? totals.TermReduction : totals.Contract);
     }
     case 46: return FixedTerm() ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
-    case 34: return AmountText(FixedTerm() ? o.GetFixedTermPremium() : o.GetInstalmentAmount());
+    // The fixed term's single premium, or the instalment.
+    case 34: {
+        const OfferSummaryFigures totals = Totals();
+        return AmountText(FixedTerm() ? totals.Contract : totals.Instalment);
+    }
     default: return std::nullopt;
     }
 }

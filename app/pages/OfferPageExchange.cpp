@@ -7,6 +7,7 @@
 #include "app/pages/OfferPageIds.h"
 #include "document/CTavrin.h"
 #include "document/DateHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/FlagSet.h"
 #include "document/MoneyText.h"
 #include "engine/UnderwritingThresholds.h"
@@ -226,7 +227,7 @@ void CDlgAjanlat::UpdatePriorityTradeList() {
 }
 
 void CDlgAjanlat::UpdateShortTermIndex() {
-    if (m_TermKind != 0) m_ShortTermIndex = FixedTermIndex(m_InsuranceStart, m_InsuranceEnd);
+    if (IsFixedTerm(m_TermKind)) m_ShortTermIndex = FixedTermIndex(m_InsuranceStart, m_InsuranceEnd);
 }
 
 // The rates, factors and premiums of the offer-level covers and the discount components, as the

@@ -7,6 +7,7 @@
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/OfferPageIds.h"
 #include "document/CTavrin.h"
+#include "document/FixedTerm.h"
 #include "engine/UnderwritingThresholds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/Notifications.h"
@@ -309,7 +310,7 @@ void CDlgAjanlat::OnCbnSelchangePaymentMethod() {
         EnableControl(kDirectDebitList, false);
         EnableControl(kDirectDebitButton, false);
     } else {
-        if (m_TermKind == 0) EnableControl(kDirectDebitList, true);
+        if (!IsFixedTerm(m_TermKind)) EnableControl(kDirectDebitList, true);
         else AfxMessageBox(kFixedTermDirectDebit, MB_OK);
         EnableControl(kDirectDebitButton, true);
         g_Offer.Mandate.PrintThreeCopies = 1;

@@ -4,6 +4,7 @@
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/OfferPageIds.h"
 #include "document/CTavrin.h"
+#include "document/FixedTerm.h"
 #include "document/FlagSet.h"
 #include "engine/UnderwritingThresholds.h"
 #include "platform/core/CommandLine.h"
@@ -188,7 +189,7 @@ void CDlgAjanlat::ApplySolarBusinessInterruption() {
 // ---- Control states ----
 
 void CDlgAjanlat::UpdateTermControls() {
-    const bool fixed = m_TermKind == 1;
+    const bool fixed = IsFixedTerm(m_TermKind);
     EnableTermControls(fixed);
     EnableControl(kStartKnown, !fixed);
     ShowTermSummaryRows(fixed);
@@ -290,9 +291,9 @@ void CDlgAjanlat::UpdateBusinessPolicyDiscount() {
 
 void CDlgAjanlat::UpdateDirectDebitDiscountState() { EnableControl(kDirectDebitList, g_Offer.Header.PaymentMethod == 0); }
 
-void CDlgAjanlat::UpdateRiskDiscountState() { EnableControl(kRiskList, g_Offer.Header.TermKind == 0); }
+void CDlgAjanlat::UpdateRiskDiscountState() { EnableControl(kRiskList, !IsFixedTerm(g_Offer.Header.TermKind)); }
 
-void CDlgAjanlat::UpdateSpecialistDiscountState() { EnableControl(kSpecialistList, g_Offer.Header.TermKind == 0); }
+void CDlgAjanlat::UpdateSpecialistDiscountState() { EnableControl(kSpecialistList, !IsFixedTerm(g_Offer.Header.TermKind)); }
 
 // Monthly payment is collected by direct debit only; any other frequency leaves the method to the
 // user, whatever the offer shown before was paid by.
@@ -315,7 +316,7 @@ void CDlgAjanlat::UpdateProductLiability() {
 }
 
 void CDlgAjanlat::ApplyFixedTermDiscountRules() {
-    if (m_TermKind == 1) {
+    if (IsFixedTerm(m_TermKind)) {
         for (int id : {kSpecialistList, kRiskList, kDirectDebitList}) EnableControl(id, false);
     } else if (m_PaymentMethod != 0) {
         EnableControl(kDirectDebitList, false);

@@ -8,6 +8,7 @@
 #include "document/CAppData.h"
 #include "document/CNaperomuUzemszunet.h"
 #include "document/CTavrin.h"
+#include "document/FixedTerm.h"
 #include "document/MoneyText.h"
 #include "engine/SiteSums.h"
 
@@ -125,12 +126,12 @@ std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& p, const O
         {kSummaryTotal, MaskedOr(masked, Amount(t.Total))},
         {kSummaryDiscount, Amount(t.Discount)},
         {kSummaryDiscounted, MaskedOr(masked, Amount(t.Discounted))},
-        {kSummarySurchargeOrReduction, MaskedOr(masked, Amount(c.TermKind != 0 ? t.TermReduction : t.Surcharge))},
+        {kSummarySurchargeOrReduction, MaskedOr(masked, Amount(IsFixedTerm(c.TermKind) ? t.TermReduction : t.Surcharge))},
         {kSummaryContractPremium, MaskedOr(masked, Amount(t.Contract)), t.ContractRaised},
         {kInstalmentValue, MaskedOr(masked, Amount(t.Instalment))},
         {kDiscountCaption, DiscountCaption(p.DiscountPercent)},
     };
-    if (c.TermKind != 0) {
+    if (IsFixedTerm(c.TermKind)) {
         CString caption;
         caption.Format("Határozott idejű biztosítás tartam engedménye (%d %%)",
                        static_cast<int>(CTavrin::GetShortTermReduction(c.ShortTermIndex) * 100));

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "document/DateHelpers.h"
+#include "document/FixedTerm.h"
 #include "document/FlagSet.h"
 #include "document/Luhn.h"
 #include "document/MoneyText.h"
@@ -29,7 +30,7 @@ struct Gate {
 
     bool Granted(int id) const { return approvals.GetApprovalGranted(id) != 0; }
     bool Printable() const { return (offer.ApprovalFlagsB & 1) != 0; }
-    bool FixedTerm() const { return offer.Header.TermKind == 1; }
+    bool FixedTerm() const { return IsFixedTerm(offer.Header.TermKind); }
     bool FirstLossGlass() const { return offer.Header.GlassCoverKind == 1; }
     bool HasSwitch(const char* name) const { return CommandLine::HasSwitch(name); }
 };

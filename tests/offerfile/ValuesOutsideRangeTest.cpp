@@ -32,6 +32,9 @@ const Case kCases[] = {
      [](const CTavrin& o) { return o.Header.ProductLiabilityLimitChoice == -1; }},
     {"GeneralLiabilityLimitChoice", [](CTavrin& o) { o.Header.GeneralLiabilityLimitChoice = -2; },
      [](const CTavrin& o) { return o.Header.GeneralLiabilityLimitChoice == -1; }},
+    // Every rule of a fixed term asks one test of the term kind: a file's other values open as an
+    // open-ended offer, for the premium, the pages and the print alike.
+    {"TermKind", [](CTavrin& o) { o.Header.TermKind = 2; }, [](const CTavrin& o) { return o.Header.TermKind == 0; }},
     {"PaymentFrequency", [](CTavrin& o) { o.Header.PaymentFrequency = 4; },
      [](const CTavrin& o) { return o.Header.PaymentFrequency == 0; }},
     {"ActivityIndex", [](CTavrin& o) { o.Sites[1].ActivityIndex = 523; },

@@ -223,6 +223,26 @@ TEST_F(OfferPage3FieldTexts, SmallPremiumsShowTheirMinimumsUnlessApproved) {
     EXPECT_EQ(Page3(145), AmountText(instalment));
 }
 
+// Electrical equipment of 5 600 Ft and pupils' liability raised to the 5 000 Ft liability minimum:
+// the contract premium takes the smaller minimum of an offer of equipment and pupils, while the
+// printed annual premium gives it only to an offer of equipment alone. Without pupils both agree.
+TEST_F(OfferPage3FieldTexts, PrintedAnnualPremiumTakesTheSmallerMinimumOnlyForEquipmentAlone) {
+    SetUpOneSiteOffer();
+    CTelephely& site = g_Offer.Sites[0];
+    site.BuildingOwn = site.MachineryOwn = site.StockOwn = 0;
+    site.EquipmentSum[0] = 400;  // 400 × 20 ‰ × 0.7
+    g_Offer.Header.PupilCount = 3;
+    g_Offer.Header.PupilLiabilityMultiplier = 0.5;  // 3 × 750 = 2 250
+    g_Offer.Header.PaymentFrequency = 3;
+    ASSERT_EQ(g_Offer.GetTotalAnnualPremium(), 5'600u + 5'000u);
+    ASSERT_EQ(g_Offer.GetDiscountedAnnualPremium(), 10'600u);
+    EXPECT_EQ(Page3(144), "20.000");
+
+    g_Offer.Header.PupilCount = 0;
+    ASSERT_EQ(g_Offer.GetDiscountedAnnualPremium(), 10'000u);
+    EXPECT_EQ(Page3(144), "10.000");
+}
+
 TEST_F(OfferPage3FieldTexts, DiscountOfAHundredPercentOrMoreLeavesNothingToPay) {
     SetUpOneSiteOffer();
     SetEveryDiscount(g_Offer);
@@ -243,10 +263,13 @@ TEST_F(OfferPage3FieldTexts, FixedTerm) {
     EXPECT_EQ(Page3(149), "0");
     EXPECT_EQ(Page3(150), "egyszeri");
     EXPECT_EQ(Page3(153), "Határozott idejű szerződés egyszeri díja");
-    const unsigned discounted = g_Offer.GetTotalAnnualPremium() - g_Offer.GetDiscountAmount();
-    // What the reduction takes off: B − round(B × 0.6).
-    EXPECT_EQ(Page3(144), AmountText(discounted - static_cast<unsigned>(discounted * 0.6 + 0.5)));
-    EXPECT_EQ(Page3(145), AmountText(std::max<ULONGLONG>(g_Offer.GetFixedTermPremium(), 5'000u)));
+    // The annual premium: 54 020 (fire) + 8 190 (burglary) + 21 000 (equipment) = 83 210, no
+    // discount, no surcharge on a fixed term. The reduction takes off 83 210 − 49 926 = 33 284;
+    // the single premium is 83 210 × 0.6 = 49 926.
+    EXPECT_EQ(Page3(140), "83.210");
+    EXPECT_EQ(Page3(143), "0");
+    EXPECT_EQ(Page3(144), "33.284");
+    EXPECT_EQ(Page3(145), "49.926");
 
     h.FixedTermEnd.SetDate(2018, 13, 40);
     EXPECT_EQ(Page3(158), "");

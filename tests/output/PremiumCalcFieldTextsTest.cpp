@@ -221,6 +221,22 @@ TEST_F(PremiumCalcFieldTexts, FixedTermPrintsTheTermAndTheOneOffPremium) {
     EXPECT_EQ(Field(33), AmountText(static_cast<unsigned>(base - RoundToInt(static_cast<double>(base) * 0.6))));
 }
 
+// Discounts of 105 % leave nothing to pay, and so nothing for the term's reduction to take off.
+TEST_F(PremiumCalcFieldTexts, FixedTermWithTheWholePremiumDiscountedReducesNothing) {
+    CAjanlat& h = g_Offer.Header;
+    h.TermKind = 1;
+    h.ShortTermChoice = 3;
+    h.TermDiscount = h.StartUpDiscount = 1;
+    h.LoyaltyDiscountChoice = 2;
+    h.QuantityDiscountChoice = h.AgentDiscountChoice = h.PriorityTradeDiscountChoice = 1;
+    h.SpecialistDiscountChoice = h.RiskDiscountChoice = h.DirectDebitDiscountChoice = 1;
+    g_Offer.BusinessPolicyDiscount = 50;
+    ASSERT_GT(g_Offer.GetDiscountAmount(), g_Offer.GetTotalAnnualPremium());
+
+    EXPECT_EQ(Field(33), "0");
+    EXPECT_EQ(Field(34), "0");
+}
+
 TEST_F(PremiumCalcFieldTexts, SumsSummaryOfOneSiteShowsEveryAmount) {
     const std::pair<int, const char*> fields[] = {
         {1, "532123456"}, {2, "Minta Kereskedelmi Kft."}, {3, ""}, {9, ""}, {28, ""}, {29, ""}, {37, ""},
