@@ -73,12 +73,13 @@ PremiumLabelText ContractPremiumLabel(CTavrin& offer, int siteIndex, CTelephely&
 }
 
 PremiumLabelText ContractPremiumLabel(CTavrin& offer) {
-    PremiumLabelText label;
     const ContractPremium premium = GetPageContractPremium(offer);
-    if (IsSolarPremiumMasked(offer.SumSiteSolarPremiums()))
-        label.Text = CString("Díj:") + g_AppData.GetMaskedText();
-    else
-        label.Text = CString("Díj:") + FormatAmountCached(premium.Premium);
-    label.Colour = premium.RaisedByMinimum() ? kRaisedPremiumColour : RGB(0, 0, 0);
+    return PremiumLabelFor(premium.Premium, premium.RaisedByMinimum(), IsSolarPremiumMasked(offer.SumSiteSolarPremiums()));
+}
+
+PremiumLabelText PremiumLabelFor(ULONGLONG contractPremium, bool raisedByMinimum, bool masked) {
+    PremiumLabelText label;
+    label.Text = CString("Díj:") + (masked ? g_AppData.GetMaskedText() : FormatAmountCached(contractPremium));
+    label.Colour = raisedByMinimum ? kRaisedPremiumColour : RGB(0, 0, 0);
     return label;
 }
