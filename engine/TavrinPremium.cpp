@@ -25,6 +25,7 @@ constexpr std::int64_t kEquipmentOfferMinimum = 10'000;  // only equipment and p
 constexpr ULONGLONG kFuneralMinimum = 30'000;
 constexpr ULONGLONG kFuneralMinimumLargeTurnover = 40'000;
 constexpr int kFuneralLargeTurnover = 10'000;  // eFt
+constexpr int kFuneralLowestProductLimit = 1;   // the 5/15 limit pair
 constexpr std::array<int, 4> kInstalmentsPerYear{12, 4, 2, 1};
 
 ULONGLONG Add(ULONGLONG a, ULONGLONG b) { return SaturatedPremium(static_cast<std::uint64_t>(a) + b); }
@@ -192,6 +193,12 @@ ULONGLONG CTavrin::CalcInstalmentSurcharge(int fixedTerm, int frequency, ULONGLO
 bool HasFuneralActivity(const CTavrin& offer) { return offer.HasActivity(kFuneralActivityCode) != FALSE; }
 
 bool IsLargeFuneralTurnover(int turnoverEft) { return turnoverEft > kFuneralLargeTurnover; }
+
+bool IsFuneralProductLimitTooLow(const CTavrin& offer, int turnoverEft, int productLimitChoice) {
+    return HasFuneralActivity(offer) && IsLargeFuneralTurnover(turnoverEft) && productLimitChoice < kFuneralLowestProductLimit;
+}
+
+bool FuneralClauseApplies(const CTavrin& offer) { return HasFuneralActivity(offer) && offer.GetLiabilityPremium(2) != 0; }
 
 ULONGLONG CTavrin::ApplyFuneralMinimum(ULONGLONG premium) const { return CalcFuneralMinimum(premium, HeaderOf(*this).Turnover); }
 
