@@ -1,27 +1,16 @@
 #include "engine/PagePremiums.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "document/CAppData.h"
 #include "document/MoneyText.h"
-#include "document/Rounding.h"
 #include "document/ShellGlobals.h"
+#include "engine/PremiumSteps.h"
 #include "engine/SiteSums.h"
 
 // ---- Contract premium ----
 
 namespace {
-
-// Total less discount plus surcharge, as the engine works it before its minimums; a discount above
-// the total gives 0.
-std::int64_t PayableBeforeMinimum(CTavrin& offer) {
-    const ULONGLONG total = offer.GetTotalAnnualPremium();
-    const std::int64_t payable =
-        static_cast<std::int64_t>(total - offer.CalcDiscountAmount(total)) +
-        static_cast<std::int64_t>(offer.CalcSurchargeForAmount(total));
-    return std::max<std::int64_t>(0, payable);
-}
 
 bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
 
@@ -30,11 +19,11 @@ bool IsFixedTerm(const CTavrin& offer) { return HeaderOf(offer).TermKind != 0; }
 ContractPremium GetContractPremium(CTavrin& offer) {
     ContractPremium result;
     result.EquipmentOnly = IsEquipmentOnlyContract(offer);
-    const std::int64_t payable = PayableBeforeMinimum(offer);
+    const std::int64_t payable = PayableBeforeMinimum(offer, offer.GetTotalAnnualPremium());
     if (IsFixedTerm(offer)) {
         result.Premium = offer.GetFixedTermPremium();
-        const double factor = 1.0 - CTavrin::GetShortTermReduction(HeaderOf(offer).ShortTermChoice);
-        result.BeforeMinimum = SaturatedPremium(RoundToInt64(static_cast<double>(payable) * factor));
+        result.BeforeMinimum = SaturatedPremium(
+            FixedTermAmount(HeaderOf(offer).TermKind, HeaderOf(offer).ShortTermChoice, SaturatedPremium(payable)));
     } else {
         result.Premium = offer.GetDiscountedAnnualPremium();
         result.BeforeMinimum = SaturatedPremium(payable);

@@ -13,6 +13,7 @@
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/PremiumSteps.h"
 #include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
@@ -105,14 +106,8 @@ std::int64_t SurchargeOn(std::int64_t amount, double percent, double rate) {
     return RoundToInt64(static_cast<double>(amount - DiscountOn(amount, percent)) * rate);
 }
 
-// Total less discount plus surcharge; a discount above 100 % gives 0.
-std::int64_t PayableBeforeMinimum(std::int64_t total, double percent, double rate) {
-    return std::max<std::int64_t>(0, total - DiscountOn(total, percent) + SurchargeOn(total, percent, rate));
-}
-
 std::int64_t RaisedTo(std::int64_t premium, std::int64_t minimum) { return std::max(premium, minimum); }
 
-// The fixed-term reduction; an index outside the table (an end before the start) reduces nothing.
 double FixedTermFactor(int fixedTerm, int reductionIndex) {
     return fixedTerm ? 1.0 - CTavrin::GetShortTermReduction(reductionIndex) : 1.0;
 }
@@ -121,15 +116,11 @@ std::int64_t OfferMinimum(bool onlyEquipment) { return onlyEquipment ? kEquipmen
 
 // The annual premium to pay; the minimum applies last, and only to a premium that is not 0.
 ULONGLONG DiscountedPremium(const CTavrin& offer, const PremiumLines& lines, bool onlyEquipment) {
-    const std::int64_t payable = PayableBeforeMinimum(lines.Total(), offer.GetTariffDiscountPercent(), SurchargeRate(offer));
+    const std::int64_t payable = PayableBeforeMinimum(offer, lines.Total());
     if (payable == 0) return 0;
     if (!onlyEquipment && HasFuneralActivity(offer))
         return offer.ApplyFuneralMinimum(SaturatedPremium(payable));
     return SaturatedPremium(RaisedTo(payable, OfferMinimum(onlyEquipment)));
-}
-
-std::int64_t FixedTermAmount(int fixedTerm, int reductionIndex, ULONGLONG amount) {
-    return RoundToInt64(amount * FixedTermFactor(fixedTerm, reductionIndex));
 }
 
 int InstalmentsPerYear(int fixedTerm, int frequency) {
@@ -137,6 +128,18 @@ int InstalmentsPerYear(int fixedTerm, int frequency) {
 }
 
 }  // namespace
+
+// ---- Steps to the premium to pay ----
+
+std::int64_t PayableBeforeMinimum(const CTavrin& offer, ULONGLONG total) {
+    const auto amount = static_cast<std::int64_t>(total);
+    const double percent = offer.GetTariffDiscountPercent();
+    return std::max<std::int64_t>(0, amount - DiscountOn(amount, percent) + SurchargeOn(amount, percent, SurchargeRate(offer)));
+}
+
+std::int64_t FixedTermAmount(int fixedTerm, int reductionIndex, ULONGLONG amount) {
+    return RoundToInt64(amount * FixedTermFactor(fixedTerm, reductionIndex));
+}
 
 // ---- Total annual premium ----
 
