@@ -1,8 +1,12 @@
 #include "site/SitePremiumTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "document/CAppData.h"
 #include "document/MoneyText.h"
@@ -24,12 +28,43 @@ CString ShareText(double percent) {
     return percent == std::floor(percent) ? FormatFixed(percent, 0) : FormatFixed(percent, 1);
 }
 
+// A label that shows a figure: only a label of kFigureLabelIds makes one, and that is checked
+// when the program is built, so that the page shows no figure its list does not name.
+class FigureLabel {
+public:
+    consteval FigureLabel(int id) : m_id(id) {
+        if (std::ranges::find(kFigureLabelIds, id) == std::end(kFigureLabelIds))
+            throw "a label that shows a figure belongs in kFigureLabelIds";
+    }
+    int Id() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+// The figure labels of a column of rows, by row.
+template <std::size_t N>
+consteval std::array<FigureLabel, N> FigureLabels(const int (&ids)[N]) {
+    return [&ids]<std::size_t... Row>(std::index_sequence<Row...>) consteval {
+        return std::array<FigureLabel, N>{FigureLabel(ids[Row])...};
+    }(std::make_index_sequence<N>{});
+}
+
+constexpr auto kEquipmentRateLabels = FigureLabels(kEquipmentRateLabelIds);
+constexpr auto kEquipmentPremiumLabels = FigureLabels(kEquipmentPremiumLabelIds);
+constexpr auto kGlassSumLabels = FigureLabels(kGlassSumLabelIds);
+constexpr auto kGlassRateLabels = FigureLabels(kGlassRateLabelIds);
+constexpr auto kGlassPremiumLabels = FigureLabels(kGlassPremiumLabelIds);
+
 class Writer {
 public:
     explicit Writer(std::vector<SiteLabelText>& labels) : m_labels(labels) {}
-    void Text(int id, const CString& text, COLORREF colour = RGB(0, 0, 0)) { m_labels.push_back({id, text, colour}); }
-    void Amount(int id, double value) { Text(id, ::Amount(value)); }
-    void Rate(int id, double value) { Text(id, ::Rate(value)); }
+    void Text(FigureLabel label, const CString& text, COLORREF colour = RGB(0, 0, 0)) {
+        m_labels.push_back({label.Id(), text, colour});
+    }
+    void Amount(FigureLabel label, double value) { Text(label, ::Amount(value)); }
+    void Rate(FigureLabel label, double value) { Text(label, ::Rate(value)); }
+    void Caption(int id, const CString& text) { m_labels.push_back({id, text}); }
 
 private:
     std::vector<SiteLabelText>& m_labels;
@@ -93,8 +128,8 @@ void ShowEquipment(const CTelephely& s, const SitePageFigures& figures, Writer& 
         const EquipmentRowFigures& f = figures.EquipmentRows[row];
         if (s.EquipmentCategory[row] != kOwnRateCategory)
             out.EquipmentRateFields[row] = {false, static_cast<ULONGLONG>(f.TariffRate)};
-        w.Rate(kEquipmentRateLabelIds[row], f.Rate);
-        w.Amount(kEquipmentPremiumLabelIds[row], f.Premium);
+        w.Rate(kEquipmentRateLabels[row], f.Rate);
+        w.Amount(kEquipmentPremiumLabels[row], f.Premium);
     }
     w.Amount(kEquipmentSumLabelId, figures.Equipment.SumInsured);
     w.Amount(kEquipmentPremiumLabelId, figures.Equipment.Premium);
@@ -110,9 +145,9 @@ void ShowComputers(const ComputerCoverFigures& f, Writer& w) {
 
 void ShowGlass(const SitePageFigures& f, Writer& w) {
     for (std::size_t row = 0; row < 4; ++row) {
-        w.Amount(kGlassSumLabelIds[row], static_cast<double>(f.GlassRows[row].SumInsured));
-        w.Rate(kGlassRateLabelIds[row], f.GlassRows[row].Rate);
-        w.Amount(kGlassPremiumLabelIds[row], f.GlassRows[row].Premium);
+        w.Amount(kGlassSumLabels[row], static_cast<double>(f.GlassRows[row].SumInsured));
+        w.Rate(kGlassRateLabels[row], f.GlassRows[row].Rate);
+        w.Amount(kGlassPremiumLabels[row], f.GlassRows[row].Premium);
     }
     w.Amount(kGlassSumLabelId, static_cast<double>(f.GlassSum));
     w.Amount(kGlassPremiumLabelId, f.GlassPremium);
@@ -135,12 +170,12 @@ void ShowSummary(const CTelephely& s, const SitePageFigures& f, bool glassEnable
     const SiteCoverPremiums& p = f.Premiums;
     const double equipmentSum = double(f.Computers.SumInsured) + f.Equipment.SumInsured;
     const std::int64_t glassSum = glassEnabled && f.GlassSum > 0 ? f.GlassSum : 0;
-    w.Text(kSummaryPropertyCaptionId, s.ExtendedCover ? "Alap- és Kibővített fedezet" : "Alapfedezet");
+    w.Caption(kSummaryPropertyCaptionId, s.ExtendedCover ? "Alap- és Kibővített fedezet" : "Alapfedezet");
     w.Amount(kSummaryPropertySumId, f.PropertySum);
     w.Amount(kSummaryPropertyPremiumId, p.Basic);
     w.Amount(kSummaryBurglaryLimitId, f.Burglary.Limit);
     w.Amount(kSummaryBurglaryPremiumId, p.Burglary);
-    w.Text(kSummaryEquipmentCaptionId, EquipmentCaption(p.Equipment, p.Computers, s.DataRecovery.GetTotalPremium() != 0));
+    w.Caption(kSummaryEquipmentCaptionId, EquipmentCaption(p.Equipment, p.Computers, s.DataRecovery.GetTotalPremium() != 0));
     w.Amount(kSummaryEquipmentSumId, equipmentSum);
     w.Amount(kSummaryEquipmentPremiumId, AddPremiums({p.Equipment, p.Computers, p.DataRecovery}));
     w.Amount(kSummaryGlassSumId, static_cast<ULONGLONG>(glassSum));
