@@ -123,11 +123,8 @@ void CAjanlat::AfterExchange(const CArchive& ar) {
 
 // The clause bits in the order their pieces stand in the special agreements.
 static constexpr int kSpecialAgreementOrder[] = {1, 5, 0, 2, 6, 3, 4, 7, 8, 13, 9, 11, 12, 14, 15};
-// The funeral-services clause stands only while a site has activity 9303 and the product and
-// service liability costs something.
+// The funeral-services clause stands only while it applies to the offer (FuneralClauseApplies).
 static constexpr int kFuneralClauseBit = 11;
-
-static bool FuneralClauseApplies() { return HasFuneralActivity(g_Offer) && g_Offer.GetLiabilityPremium(2) != 0; }
 
 // The clauses the user chooses in the offer's clause dialog, in the same order; the KVX clauses
 // (7, 8, 13) are the offer page's to set.
@@ -136,7 +133,7 @@ static constexpr int kChosenClauseOrder[] = {1, 5, 0, 2, 6, 3, 4, 9, 11, 12, 14,
 CString CAjanlat::JoinClausePieces(std::span<const int> order) const {
     CString text;
     for (int bit : order) {
-        if (!IsBitSet(ClauseFlags, bit) || (bit == kFuneralClauseBit && !FuneralClauseApplies())) continue;
+        if (!IsBitSet(ClauseFlags, bit) || (bit == kFuneralClauseBit && !FuneralClauseApplies(g_Offer))) continue;
         if (!text.IsEmpty()) text += "\r\n";
         text += SpecialAgreementPiece(bit);
     }

@@ -1,39 +1,24 @@
 #include "engine/PagePremiums.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "document/CAppData.h"
 #include "document/FixedTerm.h"
 #include "document/MoneyText.h"
-#include "document/Rounding.h"
 #include "document/ShellGlobals.h"
+#include "engine/PremiumSteps.h"
 #include "engine/SiteSums.h"
 
 // ---- Contract premium ----
 
-namespace {
-
-// Total less discount plus surcharge, as the engine works it before its minimums; a discount above
-// the total gives 0.
-std::int64_t PayableBeforeMinimum(CTavrin& offer) {
-    const ULONGLONG total = offer.GetTotalAnnualPremium();
-    const std::int64_t payable =
-        static_cast<std::int64_t>(total - offer.CalcDiscountAmount(total)) +
-        static_cast<std::int64_t>(offer.CalcSurchargeForAmount(total));
-    return std::max<std::int64_t>(0, payable);
-}
-
-}  // namespace
-
 ContractPremium GetContractPremium(CTavrin& offer) {
     ContractPremium result;
     result.EquipmentOnly = IsEquipmentOnlyContract(offer);
-    const std::int64_t payable = PayableBeforeMinimum(offer);
+    const std::int64_t payable = PayableBeforeMinimum(offer, offer.GetTotalAnnualPremium());
     if (IsFixedTerm(HeaderOf(offer).TermKind)) {
         result.Premium = offer.GetFixedTermPremium();
-        const double factor = 1.0 - CTavrin::GetShortTermReduction(HeaderOf(offer).ShortTermChoice);
-        result.BeforeMinimum = SaturatedPremium(RoundToInt64(static_cast<double>(payable) * factor));
+        result.BeforeMinimum = SaturatedPremium(
+            FixedTermAmount(HeaderOf(offer).TermKind, HeaderOf(offer).ShortTermChoice, SaturatedPremium(payable)));
     } else {
         result.Premium = offer.GetDiscountedAnnualPremium();
         result.BeforeMinimum = SaturatedPremium(payable);
@@ -72,12 +57,13 @@ PremiumLabelText ContractPremiumLabel(CTavrin& offer, int siteIndex, CTelephely&
 }
 
 PremiumLabelText ContractPremiumLabel(CTavrin& offer) {
-    PremiumLabelText label;
     const ContractPremium premium = GetPageContractPremium(offer);
-    if (IsSolarPremiumMasked(offer.SumSiteSolarPremiums()))
-        label.Text = CString("Díj:") + g_AppData.GetMaskedText();
-    else
-        label.Text = CString("Díj:") + FormatAmountCached(premium.Premium);
-    label.Colour = premium.RaisedByMinimum() ? kRaisedPremiumColour : RGB(0, 0, 0);
+    return PremiumLabelFor(premium.Premium, premium.RaisedByMinimum(), IsSolarPremiumMasked(offer.SumSiteSolarPremiums()));
+}
+
+PremiumLabelText PremiumLabelFor(ULONGLONG contractPremium, bool raisedByMinimum, bool masked) {
+    PremiumLabelText label;
+    label.Text = CString("Díj:") + (masked ? g_AppData.GetMaskedText() : FormatAmountCached(contractPremium));
+    label.Colour = raisedByMinimum ? kRaisedPremiumColour : RGB(0, 0, 0);
     return label;
 }

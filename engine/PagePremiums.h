@@ -95,5 +95,9 @@ struct PremiumLabelText {
     COLORREF Colour = 0;
 };
 inline constexpr COLORREF kRaisedPremiumColour = RGB(255, 0, 0);
+// The label of a contract premium that raisedByMinimum says a minimum raised; masked while the
+// offer's solar premiums are hidden from the user (IsSolarPremiumMasked). Every page's label is
+// this one.
+PremiumLabelText PremiumLabelFor(ULONGLONG contractPremium, bool raisedByMinimum, bool masked);
 PremiumLabelText ContractPremiumLabel(CTavrin& offer);
 PremiumLabelText ContractPremiumLabel(CTavrin& offer, int siteIndex, CTelephely& pageValues);

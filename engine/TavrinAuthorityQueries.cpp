@@ -2,6 +2,7 @@
 // accept. The lower level's answer yields to a granted approval of the higher level, so that only
 // one of the two rules is asked for.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -31,6 +32,9 @@ constexpr std::int64_t kHeadOfficeGlassLimit = 1'000;
 constexpr std::int64_t kSpecialistGlassLimit = 150;
 constexpr std::int64_t kHeadOfficeUnlistedEquipment = 50'000;
 constexpr std::int64_t kVandalismLimitFt = 1'000'000;
+constexpr ULONGLONG kVandalismMinimumPremium = 100'000;
+// The annual premium a KVX offer needs for its first-loss glass limit choices 0 to 5.
+constexpr std::array<ULONGLONG, 6> kKvxGlassLimitPremiums{0, 0, 0, 400'000, 600'000, 800'000};
 constexpr std::int64_t kHeadOfficeFireClass7Sum = 200'000;
 constexpr std::int64_t kSenior6512Sum = 100'000;
 constexpr int kFireClass7 = 7;
@@ -150,6 +154,13 @@ int CTavrin::IsUnlistedEquipmentOverAuthority(UserMode level) const {
 // limit × 1000 > premium, without the product: for whole numbers that is limit > premium / 1000.
 bool IsVandalismLimitAbovePremium(std::int64_t limitEft, ULONGLONG annualPremium) {
     return limitEft > static_cast<std::int64_t>(annualPremium / 1000);
+}
+
+bool AllowsVandalismApproval(ULONGLONG annualPremium) { return annualPremium >= kVandalismMinimumPremium; }
+
+std::optional<ULONGLONG> KvxGlassLimitMinimumPremium(int choice) {
+    if (choice < 0 || choice >= static_cast<int>(kKvxGlassLimitPremiums.size())) return std::nullopt;
+    return kKvxGlassLimitPremiums[static_cast<std::size_t>(choice)];
 }
 
 int CTavrin::IsVandalismLimitOverAuthority(UserMode level) {

@@ -14,6 +14,7 @@
 #include "document/FixedTerm.h"
 #include "document/Rounding.h"
 #include "document/TableAt.h"
+#include "engine/PremiumSteps.h"
 #include "engine/PrintedPremiums.h"
 #include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
@@ -27,6 +28,7 @@ constexpr std::int64_t kEquipmentOfferMinimum = 10'000;  // only equipment and p
 constexpr ULONGLONG kFuneralMinimum = 30'000;
 constexpr ULONGLONG kFuneralMinimumLargeTurnover = 40'000;
 constexpr int kFuneralLargeTurnover = 10'000;  // eFt
+constexpr int kFuneralLowestProductLimit = 1;   // the 5/15 limit pair
 constexpr std::array<int, 4> kInstalmentsPerYear{12, 4, 2, 1};
 
 ULONGLONG Add(ULONGLONG a, ULONGLONG b) { return SaturatedPremium(static_cast<std::uint64_t>(a) + b); }
@@ -104,14 +106,8 @@ std::int64_t SurchargeOn(std::int64_t amount, double percent, double rate) {
     return RoundToInt64(static_cast<double>(amount - DiscountOn(amount, percent)) * rate);
 }
 
-// Total less discount plus surcharge; a discount above 100 % gives 0.
-std::int64_t PayableBeforeMinimum(std::int64_t total, double percent, double rate) {
-    return std::max<std::int64_t>(0, total - DiscountOn(total, percent) + SurchargeOn(total, percent, rate));
-}
-
 std::int64_t RaisedTo(std::int64_t premium, std::int64_t minimum) { return std::max(premium, minimum); }
 
-// The fixed-term reduction; an index outside the table (an end before the start) reduces nothing.
 double FixedTermFactor(int fixedTerm, int reductionIndex) {
     return fixedTerm ? 1.0 - CTavrin::GetShortTermReduction(reductionIndex) : 1.0;
 }
@@ -120,15 +116,11 @@ std::int64_t OfferMinimum(bool onlyEquipment) { return onlyEquipment ? kEquipmen
 
 // The annual premium to pay; the minimum applies last, and only to a premium that is not 0.
 ULONGLONG DiscountedPremium(const CTavrin& offer, const PremiumLines& lines, bool onlyEquipment) {
-    const std::int64_t payable = PayableBeforeMinimum(lines.Total(), offer.GetTariffDiscountPercent(), SurchargeRate(offer));
+    const std::int64_t payable = PayableBeforeMinimum(offer, lines.Total());
     if (payable == 0) return 0;
     if (!onlyEquipment && HasFuneralActivity(offer))
         return offer.ApplyFuneralMinimum(SaturatedPremium(payable));
     return SaturatedPremium(RaisedTo(payable, OfferMinimum(onlyEquipment)));
-}
-
-std::int64_t FixedTermAmount(int fixedTerm, int reductionIndex, ULONGLONG amount) {
-    return RoundToInt64(amount * FixedTermFactor(fixedTerm, reductionIndex));
 }
 
 int InstalmentsPerYear(int fixedTerm, int frequency) {
@@ -136,6 +128,18 @@ int InstalmentsPerYear(int fixedTerm, int frequency) {
 }
 
 }  // namespace
+
+// ---- Steps to the premium to pay ----
+
+std::int64_t PayableBeforeMinimum(const CTavrin& offer, ULONGLONG total) {
+    const auto amount = static_cast<std::int64_t>(total);
+    const double percent = offer.GetTariffDiscountPercent();
+    return std::max<std::int64_t>(0, amount - DiscountOn(amount, percent) + SurchargeOn(amount, percent, SurchargeRate(offer)));
+}
+
+std::int64_t FixedTermAmount(int fixedTerm, int reductionIndex, ULONGLONG amount) {
+    return RoundToInt64(amount * FixedTermFactor(fixedTerm, reductionIndex));
+}
 
 // ---- Total annual premium ----
 
@@ -192,6 +196,12 @@ ULONGLONG CTavrin::CalcInstalmentSurcharge(int fixedTerm, int frequency, ULONGLO
 bool HasFuneralActivity(const CTavrin& offer) { return offer.HasActivity(kFuneralActivityCode) != FALSE; }
 
 bool IsLargeFuneralTurnover(int turnoverEft) { return turnoverEft > kFuneralLargeTurnover; }
+
+bool IsFuneralProductLimitTooLow(const CTavrin& offer, int turnoverEft, int productLimitChoice) {
+    return HasFuneralActivity(offer) && IsLargeFuneralTurnover(turnoverEft) && productLimitChoice < kFuneralLowestProductLimit;
+}
+
+bool FuneralClauseApplies(const CTavrin& offer) { return HasFuneralActivity(offer) && offer.GetLiabilityPremium(2) != 0; }
 
 ULONGLONG CTavrin::ApplyFuneralMinimum(ULONGLONG premium) const { return CalcFuneralMinimum(premium, HeaderOf(*this).Turnover); }
 

@@ -1,12 +1,16 @@
 #include "site/SitePremiumTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "document/CAppData.h"
 #include "document/MoneyText.h"
-#include "document/Rounding.h"
+#include "engine/SitePageFigures.h"
 #include "engine/SiteSums.h"
 #include "site/SiteSheetIds.h"
 
@@ -24,43 +28,63 @@ CString ShareText(double percent) {
     return percent == std::floor(percent) ? FormatFixed(percent, 0) : FormatFixed(percent, 1);
 }
 
+// A label that shows a figure: only a label of kFigureLabelIds makes one, and that is checked
+// when the program is built, so that the page shows no figure its list does not name.
+class FigureLabel {
+public:
+    consteval FigureLabel(int id) : m_id(id) {
+        if (std::ranges::find(kFigureLabelIds, id) == std::end(kFigureLabelIds))
+            throw "a label that shows a figure belongs in kFigureLabelIds";
+    }
+    int Id() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+// The figure labels of a column of rows, by row.
+template <std::size_t N>
+consteval std::array<FigureLabel, N> FigureLabels(const int (&ids)[N]) {
+    return [&ids]<std::size_t... Row>(std::index_sequence<Row...>) consteval {
+        return std::array<FigureLabel, N>{FigureLabel(ids[Row])...};
+    }(std::make_index_sequence<N>{});
+}
+
+constexpr auto kEquipmentRateLabels = FigureLabels(kEquipmentRateLabelIds);
+constexpr auto kEquipmentPremiumLabels = FigureLabels(kEquipmentPremiumLabelIds);
+constexpr auto kGlassSumLabels = FigureLabels(kGlassSumLabelIds);
+constexpr auto kGlassRateLabels = FigureLabels(kGlassRateLabelIds);
+constexpr auto kGlassPremiumLabels = FigureLabels(kGlassPremiumLabelIds);
+
 class Writer {
 public:
     explicit Writer(std::vector<SiteLabelText>& labels) : m_labels(labels) {}
-    void Text(int id, const CString& text, COLORREF colour = RGB(0, 0, 0)) { m_labels.push_back({id, text, colour}); }
-    void Amount(int id, double value) { Text(id, ::Amount(value)); }
-    void Rate(int id, double value) { Text(id, ::Rate(value)); }
+    void Text(FigureLabel label, const CString& text, COLORREF colour = RGB(0, 0, 0)) {
+        m_labels.push_back({label.Id(), text, colour});
+    }
+    void Amount(FigureLabel label, double value) { Text(label, ::Amount(value)); }
+    void Rate(FigureLabel label, double value) { Text(label, ::Rate(value)); }
+    void Caption(int id, const CString& text) { m_labels.push_back({id, text}); }
 
 private:
     std::vector<SiteLabelText>& m_labels;
 };
 
-// What the later steps need of the earlier ones.
-struct Totals {
-    ULONGLONG Property = 0;   // S
-    ULONGLONG BurglaryLimit = 0;
-    ULONGLONG EquipmentSum = 0;
-    ULONGLONG ComputerSum = 0;
-    ULONGLONG GlassSum = 0;
-};
-
-void ShowSums(const CTelephely& s, Writer& w, Totals& t) {
-    const SiteSumFigures f = s.GetSumFigures();
-    w.Amount(kOwnSumsLabelId, f.Own);
-    w.Amount(kForeignSumsLabelId, f.Foreign);
-    w.Amount(kBuildingProvisionLabelId, f.BuildingProvision);
-    w.Amount(kMachineryProvisionLabelId, f.MachineryProvision);
-    w.Amount(kBuildingSumLabelId, s.GetBuildingSum());
-    w.Amount(kMachinerySumLabelId, s.GetMachinerySum());
-    w.Amount(kStockSumLabelId, s.GetStockSum());
-    w.Amount(kCashSumLabelId, s.GetCashSum());
-    w.Amount(kAdditionalCostsSumLabelId, s.GetAdditionalCostsSum());
-    t.Property = s.GetTotalSumInsured();
-    w.Amount(kPropertySumLabelId, t.Property);
+void ShowSums(const SitePageFigures& f, Writer& w) {
+    w.Amount(kOwnSumsLabelId, f.Sums.Own);
+    w.Amount(kForeignSumsLabelId, f.Sums.Foreign);
+    w.Amount(kBuildingProvisionLabelId, f.Sums.BuildingProvision);
+    w.Amount(kMachineryProvisionLabelId, f.Sums.MachineryProvision);
+    w.Amount(kBuildingSumLabelId, f.BuildingSum);
+    w.Amount(kMachinerySumLabelId, f.MachinerySum);
+    w.Amount(kStockSumLabelId, f.StockSum);
+    w.Amount(kCashSumLabelId, f.CashSum);
+    w.Amount(kAdditionalCostsSumLabelId, f.AdditionalCostsSum);
+    w.Amount(kPropertySumLabelId, f.PropertySum);
 }
 
-void ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
-    const PropertyCoverFigures f = s.GetPropertyCoverFigures();
+void ShowBasicCover(const CTelephely& s, const SitePageFigures& figures, Writer& w) {
+    const PropertyCoverFigures& f = figures.Property;
     w.Rate(kPropertySizeFactorLabelId, f.SizeFactor);
     w.Rate(kFlammableFactorLabelId, f.FlammableFactor);
     w.Rate(kPipeFactorLabelId, f.PipeFactor);
@@ -70,13 +94,12 @@ void ShowBasicCover(const CTelephely& s, Writer& w, const Totals& t) {
     w.Rate(kExtendedFactorLabelId, f.ExtendedFactor);
     w.Rate(kBasicRateLabelId, f.BasicRate);
     w.Rate(kExtendedRateLabelId, f.ExtendedRate);
-    w.Amount(kPropertyCoverSumLabelId, t.Property);
+    w.Amount(kPropertyCoverSumLabelId, figures.PropertySum);
     w.Rate(kPropertyRateLabelId, f.Rate);
     w.Amount(kPropertyPremiumLabelId, f.Premium);
 }
 
-void ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
-    const BurglaryCoverFigures f = s.GetBurglaryCoverFigures();
+void ShowBurglary(const CTelephely& s, const BurglaryCoverFigures& f, Writer& w) {
     w.Rate(kBurglarySizeFactorLabelId, f.SizeFactor);
     w.Rate(kBurglaryLocationFactorLabelId, f.LocationFactor);
     w.Rate(kBurglaryDeductibleFactorLabelId, f.DeductibleFactor);
@@ -94,60 +117,40 @@ void ShowBurglary(const CTelephely& s, Writer& w, Totals& t) {
     w.Rate(kCashRateLabelId, f.CashRate);
     w.Amount(kCashLimitLabelId, f.Cash);
     w.Amount(kBurglaryCoveredSumLabelId, f.CoveredSum);
-    t.BurglaryLimit = f.Limit;
     w.Amount(kBurglaryLimitLabelId, f.Limit);
     w.Amount(kMovablesPremiumLabelId, f.MovablesPremium);
     w.Amount(kCashPremiumLabelId, f.CashPremium);
     w.Amount(kBurglaryPremiumLabelId, f.Premium);
 }
 
-void ShowEquipment(const CTelephely& s, Writer& w, Totals& t, SitePremiumTexts& out) {
+void ShowEquipment(const CTelephely& s, const SitePageFigures& figures, Writer& w, SitePremiumTexts& out) {
     for (std::size_t row = 0; row < 4; ++row) {
-        const EquipmentRowFigures f = s.GetElectricalRowFigures(static_cast<int>(row));
+        const EquipmentRowFigures& f = figures.EquipmentRows[row];
         if (s.EquipmentCategory[row] != kOwnRateCategory)
             out.EquipmentRateFields[row] = {false, static_cast<ULONGLONG>(f.TariffRate)};
-        w.Rate(kEquipmentRateLabelIds[row], f.Rate);
-        w.Amount(kEquipmentPremiumLabelIds[row], f.Premium);
+        w.Rate(kEquipmentRateLabels[row], f.Rate);
+        w.Amount(kEquipmentPremiumLabels[row], f.Premium);
     }
-    const EquipmentCoverFigures f = s.GetElectricalCoverFigures();
-    t.EquipmentSum = f.SumInsured;
-    w.Amount(kEquipmentSumLabelId, f.SumInsured);
-    w.Amount(kEquipmentPremiumLabelId, f.Premium);
+    w.Amount(kEquipmentSumLabelId, figures.Equipment.SumInsured);
+    w.Amount(kEquipmentPremiumLabelId, figures.Equipment.Premium);
 }
 
 // The rows of the transport cover pay the laptop tariff on top; the label turns red then.
-void ShowComputers(const CTelephely& s, Writer& w, Totals& t) {
-    const ComputerCoverFigures f = s.GetComputerCoverFigures();
-    t.ComputerSum = f.SumInsured;
+void ShowComputers(const ComputerCoverFigures& f, Writer& w) {
     w.Amount(kComputerSumLabelId, f.SumInsured);
     w.Rate(kComputerTariffRateLabelId, f.TariffRate);
     w.Rate(kComputerRateLabelId, f.Rate);
     w.Text(kComputerPremiumLabelId, Amount(f.Premium), f.Transport ? kRed : RGB(0, 0, 0));
 }
 
-// The rate shows while the premium counts: on a winery activity, at a limit priced for the user.
-void ShowWinery(const CTelephely& s, Writer& w, ULONGLONG premium) {
-    const bool priced = CBoraszat::IsWineryActivity(s.ActivityIndex) && WineryLimitIsPriced(s.Winery.LimitIndex);
-    w.Rate(kWineryRateLabelId, priced ? CBoraszat::GetLimitRate(s.Winery.LimitIndex) : 0.0);
-    w.Amount(kWineryPremiumLabelId, premium);
-}
-
-// The rows' sums and premiums are added without wrapping.
-void ShowGlass(const CTelephely& s, Writer& w, Totals& t) {
-    std::int64_t sums = 0;
-    std::uint64_t premiums = 0;
+void ShowGlass(const SitePageFigures& f, Writer& w) {
     for (std::size_t row = 0; row < 4; ++row) {
-        const GlassRowFigures f = s.GetGlassRowFigures(static_cast<int>(row));
-        w.Amount(kGlassSumLabelIds[row], static_cast<double>(f.SumInsured));
-        w.Rate(kGlassRateLabelIds[row], f.Rate);
-        w.Amount(kGlassPremiumLabelIds[row], f.Premium);
-        sums = AddSaturated(sums, f.SumInsured);
-        premiums += f.Premium;
+        w.Amount(kGlassSumLabels[row], static_cast<double>(f.GlassRows[row].SumInsured));
+        w.Rate(kGlassRateLabels[row], f.GlassRows[row].Rate);
+        w.Amount(kGlassPremiumLabels[row], f.GlassRows[row].Premium);
     }
-    t.GlassSum = sums < 0 ? 0 : static_cast<ULONGLONG>(sums);
-    const ULONGLONG premium = SaturatedPremium(premiums);
-    w.Amount(kGlassSumLabelId, static_cast<double>(sums));
-    w.Amount(kGlassPremiumLabelId, premium);
+    w.Amount(kGlassSumLabelId, static_cast<double>(f.GlassSum));
+    w.Amount(kGlassPremiumLabelId, f.GlassPremium);
 }
 
 CString EquipmentCaption(ULONGLONG equipment, ULONGLONG computers, bool dataRecovery) {
@@ -162,19 +165,23 @@ CString EquipmentCaption(ULONGLONG equipment, ULONGLONG computers, bool dataReco
     return caption;
 }
 
-void ShowSummary(const CTelephely& s, Writer& w, const Totals& t, const SiteCoverPremiums& p, bool wineryShown) {
-    w.Text(kSummaryPropertyCaptionId, s.ExtendedCover ? "Alap- és Kibővített fedezet" : "Alapfedezet");
-    w.Amount(kSummaryPropertySumId, t.Property);
+// The summary's glass sum is 0 while first-loss glass stands in for the itemised rows.
+void ShowSummary(const CTelephely& s, const SitePageFigures& f, bool glassEnabled, Writer& w) {
+    const SiteCoverPremiums& p = f.Premiums;
+    const double equipmentSum = double(f.Computers.SumInsured) + f.Equipment.SumInsured;
+    const std::int64_t glassSum = glassEnabled && f.GlassSum > 0 ? f.GlassSum : 0;
+    w.Caption(kSummaryPropertyCaptionId, s.ExtendedCover ? "Alap- és Kibővített fedezet" : "Alapfedezet");
+    w.Amount(kSummaryPropertySumId, f.PropertySum);
     w.Amount(kSummaryPropertyPremiumId, p.Basic);
-    w.Amount(kSummaryBurglaryLimitId, t.BurglaryLimit);
+    w.Amount(kSummaryBurglaryLimitId, f.Burglary.Limit);
     w.Amount(kSummaryBurglaryPremiumId, p.Burglary);
-    w.Text(kSummaryEquipmentCaptionId, EquipmentCaption(p.Equipment, p.Computers, s.DataRecovery.GetTotalPremium() != 0));
-    w.Amount(kSummaryEquipmentSumId, double(t.ComputerSum) + t.EquipmentSum);
+    w.Caption(kSummaryEquipmentCaptionId, EquipmentCaption(p.Equipment, p.Computers, s.DataRecovery.GetTotalPremium() != 0));
+    w.Amount(kSummaryEquipmentSumId, equipmentSum);
     w.Amount(kSummaryEquipmentPremiumId, AddPremiums({p.Equipment, p.Computers, p.DataRecovery}));
-    w.Amount(kSummaryGlassSumId, t.GlassSum);
+    w.Amount(kSummaryGlassSumId, static_cast<ULONGLONG>(glassSum));
     w.Amount(kSummaryGlassPremiumId, p.Glass);
-    w.Text(kSummaryWineryLimitId, wineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
-    w.Amount(kSummaryWineryPremiumId, wineryShown ? p.Winery : 0);
+    w.Text(kSummaryWineryLimitId, f.WineryShown ? CBoraszat::GetLimitText(s.Winery.LimitIndex) : CString("0"));
+    w.Amount(kSummaryWineryPremiumId, f.WineryShown ? p.Winery : 0);
     w.Amount(kSummarySolarSumId, static_cast<ULONGLONG>(s.Solar.SumInsured));
     const CString masked = g_AppData.GetMaskedText();
     w.Text(kSummarySolarPremiumId, IsSolarPremiumMasked(p.Solar) ? masked : Amount(p.Solar));
@@ -190,20 +197,10 @@ const SiteLabelText* SitePremiumTexts::Find(int id) const {
 
 namespace {
 
-// The site's premiums as the page counts them: a high winery limit that awaits its approval counts
-// nothing meanwhile, so the site is priced at limit "---" (as the contract premium is).
-SiteCoverPremiums PagePremiums(CTavrin& offer, int siteIndex, const CTelephely& site) {
-    if (!WineryAwaitsApproval(site)) return GetSiteCoverPremiums(offer, siteIndex);
-    CTelephely values = site;
-    values.Winery.LimitIndex = 0;
-    return AskWithSiteValues(offer, siteIndex, values, [&] { return GetSiteCoverPremiums(offer, siteIndex); });
-}
-
 // The texts of site: the offer's record of it, or the page's values standing in for the record.
 SitePremiumTexts BuildTexts(CTavrin& offer, int siteIndex, CTelephely& site, bool withContractLabel) {
     SitePremiumTexts out;
     Writer w(out.Labels);
-    Totals t;
 
     const FirstRiskShareChoice share = CheckFirstRiskShare(site);
     site.FirstRiskShare = share.Share;
@@ -211,30 +208,25 @@ SitePremiumTexts BuildTexts(CTavrin& offer, int siteIndex, CTelephely& site, boo
     out.ShareListEnabled = share.ListEnabled;
     out.ShareLimitRefused = share.LimitRefused;
 
-    // Every site premium is banded by sums of all sites (the first-risk share changes none of
-    // them); they are summed once for the whole answer.
-    const BandingSumsScope bandingSums(offer);
-    const SiteCoverPremiums& p = out.Premiums = PagePremiums(offer, siteIndex, site);
+    const SitePageFigures f = GetSitePageFigures(offer, siteIndex);
+    const SiteCoverPremiums& p = out.Premiums = f.Premiums;
     out.WineryPremiumFactor = site.Winery.PremiumFactor;
     out.SolarPremiumFactor = site.Solar.PremiumFactor;
-    ShowSums(site, w, t);
-    ShowBasicCover(site, w, t);
-    ShowBurglary(site, w, t);
+    ShowSums(f, w);
+    ShowBasicCover(site, f, w);
+    ShowBurglary(site, f.Burglary, w);
     out.FirstEquipmentLabel = out.Labels.size();
-    ShowEquipment(site, w, t, out);
-    ShowComputers(site, w, t);
-    w.Amount(kEquipmentAndComputerSumLabelId, double(t.ComputerSum) + t.EquipmentSum);
+    ShowEquipment(site, f, w, out);
+    ShowComputers(f.Computers, w);
+    w.Amount(kEquipmentAndComputerSumLabelId, double(f.Computers.SumInsured) + f.Equipment.SumInsured);
     w.Amount(kEquipmentAndComputerPremiumLabelId, AddPremiums({p.Equipment, p.Computers}));
     w.Amount(kDataRecoveryPremiumLabelId, p.DataRecovery);
     w.Text(kSolarPremiumLabelId, IsSolarPremiumMasked(p.Solar) ? g_AppData.GetMaskedText() : Amount(p.Solar));
-    ShowWinery(site, w, p.Winery);
-    const bool wineryShown =
-        (p.Winery != 0) || (CBoraszat::IsHighLimitApproved(site.Winery.LimitIndex) != 0);
-
-    ShowGlass(site, w, t);
+    w.Rate(kWineryRateLabelId, f.WineryRate);
+    w.Amount(kWineryPremiumLabelId, p.Winery);
+    ShowGlass(f, w);
     out.GlassEnabled = offer.Header.GlassCoverKind == 0;
-    if (!out.GlassEnabled) t.GlassSum = 0;
-    ShowSummary(site, w, t, p, wineryShown);
+    ShowSummary(site, f, out.GlassEnabled, w);
 
     if (withContractLabel) {
         out.HasContractLabel = true;

@@ -3,9 +3,9 @@
 // the main window's premium label. No window is involved: the page writes the texts it gets into
 // its labels.
 //
-// The factors, rates and premiums are the engine's figures of each cover for the page's values of
-// the site, and the totals add up without wrapping, so that the figures the page shows
-// are the figures the printed offer shows.
+// The factors, rates and premiums are the engine's figures of the site for the page's values of
+// the site, asked for in one answer (GetSitePageFigures), and the totals add up without wrapping,
+// so that the figures the page shows are the figures the printed offer shows.
 #pragma once
 
 #include <array>

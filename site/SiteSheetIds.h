@@ -199,6 +199,46 @@ inline constexpr int kSummarySolarSumId = 1947;
 inline constexpr int kSummarySolarPremiumId = 1948;
 inline constexpr int kSiteTotalPremiumId = 1566;
 
+// Every label that shows one of the site's figures, in the order the page writes them: the page
+// writes a figure into no other label, and the site sheet's tests name each with its figure.
+inline constexpr int kFigureLabelIds[] = {
+    // The sums insured.
+    kOwnSumsLabelId, kForeignSumsLabelId, kBuildingProvisionLabelId, kMachineryProvisionLabelId, kBuildingSumLabelId,
+    kMachinerySumLabelId, kStockSumLabelId, kCashSumLabelId, kAdditionalCostsSumLabelId, kPropertySumLabelId,
+    // Basic and extended cover.
+    kPropertySizeFactorLabelId, kFlammableFactorLabelId, kPipeFactorLabelId, kPropertyDeductibleFactorLabelId,
+    kPropertyFactorProductLabelId, kFireClassRateLabelId, kExtendedFactorLabelId, kBasicRateLabelId,
+    kExtendedRateLabelId, kPropertyCoverSumLabelId, kPropertyRateLabelId, kPropertyPremiumLabelId,
+    // Burglary and robbery, with the cash.
+    kBurglarySizeFactorLabelId, kBurglaryLocationFactorLabelId, kBurglaryDeductibleFactorLabelId, kShareFactorLabelId,
+    kBurglaryFactorProductLabelId, kBurglaryClassRateLabelId, kBurglaryRateLabelId, kBurglaryMachineryLabelId,
+    kBurglaryStockLabelId, kBurglaryMovablesLabelId, kMovablesRateLabelId, kSharePercentLabelId, kShareLimitLabelId,
+    kBurglaryCashLabelId, kCashRateLabelId, kCashLimitLabelId, kBurglaryCoveredSumLabelId, kBurglaryLimitLabelId,
+    kMovablesPremiumLabelId, kCashPremiumLabelId, kBurglaryPremiumLabelId,
+    // Electrical equipment, row by row, and computers.
+    kEquipmentRateLabelIds[0], kEquipmentPremiumLabelIds[0], kEquipmentRateLabelIds[1], kEquipmentPremiumLabelIds[1],
+    kEquipmentRateLabelIds[2], kEquipmentPremiumLabelIds[2], kEquipmentRateLabelIds[3], kEquipmentPremiumLabelIds[3],
+    kEquipmentSumLabelId, kEquipmentPremiumLabelId,
+    kComputerSumLabelId, kComputerTariffRateLabelId, kComputerRateLabelId, kComputerPremiumLabelId,
+    kEquipmentAndComputerSumLabelId, kEquipmentAndComputerPremiumLabelId,
+    // Data recovery, solar plant, winery.
+    kDataRecoveryPremiumLabelId, kSolarPremiumLabelId, kWineryRateLabelId, kWineryPremiumLabelId,
+    // Itemised glass, row by row.
+    kGlassSumLabelIds[0], kGlassRateLabelIds[0], kGlassPremiumLabelIds[0],
+    kGlassSumLabelIds[1], kGlassRateLabelIds[1], kGlassPremiumLabelIds[1],
+    kGlassSumLabelIds[2], kGlassRateLabelIds[2], kGlassPremiumLabelIds[2],
+    kGlassSumLabelIds[3], kGlassRateLabelIds[3], kGlassPremiumLabelIds[3],
+    kGlassSumLabelId, kGlassPremiumLabelId,
+    // The site's summary.
+    kSummaryPropertySumId, kSummaryPropertyPremiumId, kSummaryBurglaryLimitId, kSummaryBurglaryPremiumId,
+    kSummaryEquipmentSumId, kSummaryEquipmentPremiumId, kSummaryGlassSumId, kSummaryGlassPremiumId,
+    kSummaryWineryLimitId, kSummaryWineryPremiumId, kSummarySolarSumId, kSummarySolarPremiumId, kSiteTotalPremiumId,
+};
+
+// Every control of the page that shows a figure: the figure labels, the own-rate fields (where the
+// tariff's rows show their rate) and the internal multiplier buttons.
+inline constexpr auto kEveryFigureIds = JoinIds(kFigureLabelIds, kOwnRateIds, kMultiplierButtonIds);
+
 // The buttons of the data-recovery and solar-plant modules, of the building characteristics (made
 // at run time), of the site's clauses, and the computer cover's information button.
 inline constexpr int kDataRecoveryButtonId = 1134;

@@ -2,7 +2,11 @@
 
 #include "platform/core/VirtualKeys.h"
 
+bool IsEnterOrEscKeyDown(const MSG* msg) {
+    return msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+}
+
 BOOL SwallowEnterEsc(CDialog& dialog, MSG* msg) {
-    if (msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return TRUE;
+    if (IsEnterOrEscKeyDown(msg)) return TRUE;
     return dialog.CDialog::PreTranslateMessage(msg);
 }

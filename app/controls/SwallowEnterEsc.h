@@ -5,6 +5,10 @@
 
 #include "platform/gui/CDialog.h"
 
+// Whether msg is Enter or Esc pressed: the keys such a window and the tab control of the pages
+// keep from closing anything.
+bool IsEnterOrEscKeyDown(const MSG* msg);
+
 // The body of such a window's PreTranslateMessage:
 //     BOOL CTEAORDlg::PreTranslateMessage(MSG* msg) { return SwallowEnterEsc(*this, msg); }
 BOOL SwallowEnterEsc(CDialog& dialog, MSG* msg);

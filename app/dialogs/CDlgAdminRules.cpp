@@ -2,13 +2,13 @@
 
 #include "document/CTavrin.h"
 #include "document/TextHelpers.h"
+#include "engine/UnderwritingThresholds.h"
 
 namespace {
 
 // The approval bits that the KVX mode sets for its extra choices.
 constexpr int kKvxApprovalBits = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28);
 constexpr int kVandalismClauseBit = 14;
-constexpr unsigned kVandalismMinimumPremium = 100000;
 
 // Rules weighed together: a change of one recolours the rows of the whole group, in this order.
 const std::vector<std::vector<int>> kRecolourGroups{
@@ -91,7 +91,7 @@ std::optional<ApprovalCloseRefusal> CheckApprovalsBeforeClose(const CEngedelyeze
     int second = 0;
     if (approvals.FindConflictingApprovals(&first, &second)) return ApprovalCloseRefusal{true, ConflictingApprovalsText(first, second)};
     const bool vandalism = approvals.GetApprovalGranted(46) || approvals.GetApprovalGranted(47);
-    if (vandalism && annualPremium < kVandalismMinimumPremium)
+    if (vandalism && !AllowsVandalismApproval(annualPremium))
         return ApprovalCloseRefusal{false, "A vandlizmus záradék engedélyezéséhez minimum 100 eFt bruttó éves díj szükséges."};
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "app/pages/CDlgKalkulacio.h"
 
+#include "app/controls/SwallowEnterEsc.h"
 #include "app/pages/CoverSheetIds.h"
 #include "document/CFedlap.h"
 #include "document/CTavrin.h"
@@ -201,7 +202,7 @@ void CDlgKalkulacio::OnBnClickedSave() {
 // Enter and Esc do nothing on the page; only Ctrl+Enter in the remark goes on, where it starts a
 // new line (anywhere else it would reach the page's default button and close the page).
 BOOL CDlgKalkulacio::PreTranslateMessage(MSG* msg) {
-    if (msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+    if (IsEnterOrEscKeyDown(msg)) {
         const CWnd* remark = GetDlgItem(kRemark);
         const bool newLineInRemark = msg->wParam == VK_RETURN && (GetKeyState(VK_CONTROL) & 0x8000) && remark &&
                                      msg->hwnd == remark->m_hWnd;

@@ -251,7 +251,7 @@ void CDlgAjanlat::OnCbnSelchangeEmployerLiabilityLimit() {
 // pair: the user is told, the choice stays.
 void CDlgAjanlat::OnCbnSelchangeProductLiabilityLimit() {
     if (AcceptLimitBelowGeneral(kProductLimit, m_ProductLimit, g_Offer.Header.ProductLiabilityLimitChoice, kProductAboveGeneral) &&
-        HasFuneralActivity(g_Offer) && IsLargeFuneralTurnover(m_Turnover) && m_ProductLimit < 1)
+        IsFuneralProductLimitTooLow(g_Offer, m_Turnover, m_ProductLimit))
         AfxMessageBox(kFuneralLimitWarning, MB_OK);
     UpdateData(TRUE);
 }

@@ -42,7 +42,7 @@ void CDlgAjanlat::ShowMainWindowPremium(const OfferPagePremiums& premiums) {
     while (CWnd* parent = window->GetParent()) window = parent;
     auto* label = window != this ? dynamic_cast<CLabel*>(window->GetDlgItem(main_window::kPremiumLabel)) : nullptr;
     if (!label) return;
-    const SummaryLabel text = BuildMainWindowPremium(premiums);
+    const PremiumLabelText text = BuildMainWindowPremium(premiums);
     if (label->GetWindowText() != text.Text) label->SetWindowText(text.Text);
-    SetLabelColour(*label, text.Red ? kRaisedPremiumColour : RGB(0, 0, 0));
+    SetLabelColour(*label, text.Colour);
 }

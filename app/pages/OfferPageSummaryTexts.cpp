@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/pages/OfferPageIds.h"
-#include "app/shell/MainWindowIds.h"
 #include "document/CAjanlat.h"
 #include "document/CAppData.h"
 #include "document/CNaperomuUzemszunet.h"
@@ -152,7 +151,6 @@ std::vector<SummaryLabel> BuildSummaryCaptions(const OfferPagePremiums& p, const
     };
 }
 
-SummaryLabel BuildMainWindowPremium(const OfferPagePremiums& premiums) {
-    const CString amount = IsSummaryMasked(premiums) ? g_AppData.GetMaskedText() : Amount(premiums.Totals.Contract);
-    return {main_window::kPremiumLabel, "Díj:" + amount, premiums.Totals.ContractRaised};
+PremiumLabelText BuildMainWindowPremium(const OfferPagePremiums& premiums) {
+    return PremiumLabelFor(premiums.Totals.Contract, premiums.Totals.ContractRaised, IsSummaryMasked(premiums));
 }

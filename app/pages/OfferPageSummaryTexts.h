@@ -37,5 +37,5 @@ bool IsSummaryMasked(const OfferPagePremiums& premiums);
 std::vector<SummaryLabel> BuildSummaryValues(const OfferPagePremiums& premiums, const OfferSummaryChoices& choices);
 // The row captions that name what a row holds.
 std::vector<SummaryLabel> BuildSummaryCaptions(const OfferPagePremiums& premiums, const OfferSummaryChoices& choices);
-// The main window's premium label: "Díj:" and the contract premium, or "Díj:****".
-SummaryLabel BuildMainWindowPremium(const OfferPagePremiums& premiums);
+// The main window's premium label: the engine's label of the page's contract premium.
+PremiumLabelText BuildMainWindowPremium(const OfferPagePremiums& premiums);

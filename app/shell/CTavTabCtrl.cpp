@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "app/controls/SwallowEnterEsc.h"
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/CDlgCimek.h"
 #include "app/pages/CDlgKalkulacio.h"
 #include "app/shell/PageTransfer.h"
 #include "document/CTavrin.h"
-#include "platform/core/VirtualKeys.h"
 #include "site/CDlgTelephely.h"
 
 int g_CurrentTab = 0;
@@ -211,7 +211,7 @@ void CTavTabCtrl::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 BOOL CTavTabCtrl::PreTranslateMessage(MSG* msg) {
-    if (msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return TRUE;
+    if (IsEnterOrEscKeyDown(msg)) return TRUE;
     return CTabCtrl::PreTranslateMessage(msg);
 }
 

@@ -75,13 +75,8 @@ Check WhenNumber(std::function<int(Gate&)> number, CString format, bool stopsAbo
 bool KvxGlassLimitTooHigh(Gate& g) {
     if (!g.HasSwitch("/kvx") || !g.FirstLossGlass()) return false;
     const ULONGLONG premium = g.offer.GetTotalAnnualPremium();
-    switch (g.offer.Header.GlassLimitChoice) {
-    case 0: case 1: case 2: return false;
-    case 3: return premium < 400'000;
-    case 4: return premium < 600'000;
-    case 5: return premium < 800'000;
-    default: return !g.Printable();
-    }
+    const std::optional<ULONGLONG> minimum = KvxGlassLimitMinimumPremium(g.offer.Header.GlassLimitChoice);
+    return minimum ? premium < *minimum : !g.Printable();
 }
 
 bool SolarInterruptionWithoutModule(Gate& g) {
@@ -351,8 +346,7 @@ const std::vector<Row>& Rows() {
         {65, When([](Gate& g) { return g.offer.IsTurnoverOverAuthority(UserMode::HeadOffice) && !g.Granted(34); }, turnover)},
         {66, When([](Gate& g) { return g.offer.IsTurnoverOverAuthority(UserMode::Specialist) && !g.Granted(10); }, turnover)},
         {67, When([](Gate& g) {
-            return HasFuneralActivity(g.offer) && IsLargeFuneralTurnover(g.offer.Header.Turnover) &&
-                   g.offer.Header.ProductLiabilityLimitChoice < 1;
+            return IsFuneralProductLimitTooLow(g.offer, g.offer.Header.Turnover, g.offer.Header.ProductLiabilityLimitChoice);
         }, CString("10 millió Ft-nál magasabb árbevétel esetén a kártérítési limit nem lehet kisebb az 5/15-ös limitpárnál.") + kNotPrintable)},
         {68, When([](Gate& g) { return !g.offer.AllElectricalEquipmentWithinAge() && !g.Granted(26); },
              CString("Figyelmeztetés: 5 évesnél idősebb elektromos berendezésre nem köthető ajánlat.") + kNotPrintable)},

@@ -167,7 +167,7 @@ BOOL CDlgZaradekAjanlatV::OnInitDialog() {
     ShowControls({kKvxFrameId}, anyKvx);
 
     // The funeral clause: a funeral site with product or service liability.
-    if (HasFuneralActivity(g_Offer) && g_Offer.GetLiabilityPremium(2) != 0) {
+    if (FuneralClauseApplies(g_Offer)) {
         EnableControls({kFuneralLiabilityBoxId}, TRUE);
     } else {
         EnableControls({kFuneralLiabilityBoxId}, FALSE);

@@ -159,36 +159,6 @@ constexpr Figure kAgentsOwnFigures[] = {
     {kSolarPremiumLabelId, "****"}, {kSummarySolarPremiumId, "****"}, {kSiteTotalPremiumId, "****"},
 };
 
-// Every label of the page that shows a figure, and the multiplier buttons.
-constexpr int kEveryFigureId[] = {
-    kOwnSumsLabelId, kForeignSumsLabelId, kBuildingProvisionLabelId, kMachineryProvisionLabelId, kBuildingSumLabelId,
-    kMachinerySumLabelId, kStockSumLabelId, kCashSumLabelId, kAdditionalCostsSumLabelId, kPropertySumLabelId,
-    kPropertySizeFactorLabelId, kFlammableFactorLabelId, kPipeFactorLabelId, kPropertyDeductibleFactorLabelId,
-    kPropertyFactorProductLabelId, kFireClassRateLabelId, kExtendedFactorLabelId, kBasicRateLabelId,
-    kExtendedRateLabelId, kPropertyCoverSumLabelId, kPropertyRateLabelId, kPropertyPremiumLabelId,
-    kBurglarySizeFactorLabelId, kBurglaryLocationFactorLabelId, kBurglaryDeductibleFactorLabelId, kShareFactorLabelId,
-    kBurglaryFactorProductLabelId, kBurglaryClassRateLabelId, kBurglaryRateLabelId, kBurglaryMachineryLabelId,
-    kBurglaryStockLabelId, kBurglaryMovablesLabelId, kMovablesRateLabelId, kSharePercentLabelId, kShareLimitLabelId,
-    kBurglaryCashLabelId, kCashRateLabelId, kCashLimitLabelId, kBurglaryCoveredSumLabelId, kBurglaryLimitLabelId,
-    kMovablesPremiumLabelId, kCashPremiumLabelId, kBurglaryPremiumLabelId,
-    kOwnRateIds[0], kOwnRateIds[1], kOwnRateIds[2], kOwnRateIds[3],
-    kEquipmentRateLabelIds[0], kEquipmentRateLabelIds[1], kEquipmentRateLabelIds[2], kEquipmentRateLabelIds[3],
-    kEquipmentPremiumLabelIds[0], kEquipmentPremiumLabelIds[1], kEquipmentPremiumLabelIds[2],
-    kEquipmentPremiumLabelIds[3], kEquipmentSumLabelId, kEquipmentPremiumLabelId, kComputerSumLabelId,
-    kComputerTariffRateLabelId, kComputerRateLabelId, kComputerPremiumLabelId, kEquipmentAndComputerSumLabelId,
-    kEquipmentAndComputerPremiumLabelId, kDataRecoveryPremiumLabelId, kSolarPremiumLabelId, kWineryRateLabelId,
-    kWineryPremiumLabelId,
-    kGlassSumLabelIds[0], kGlassSumLabelIds[1], kGlassSumLabelIds[2], kGlassSumLabelIds[3],
-    kGlassRateLabelIds[0], kGlassRateLabelIds[1], kGlassRateLabelIds[2], kGlassRateLabelIds[3],
-    kGlassPremiumLabelIds[0], kGlassPremiumLabelIds[1], kGlassPremiumLabelIds[2], kGlassPremiumLabelIds[3],
-    kGlassSumLabelId, kGlassPremiumLabelId,
-    kSummaryPropertySumId, kSummaryPropertyPremiumId, kSummaryBurglaryLimitId, kSummaryBurglaryPremiumId,
-    kSummaryEquipmentSumId, kSummaryEquipmentPremiumId, kSummaryGlassSumId, kSummaryGlassPremiumId,
-    kSummaryWineryLimitId, kSummaryWineryPremiumId, kSummarySolarSumId, kSummarySolarPremiumId, kSiteTotalPremiumId,
-    kBasicMultiplierButtonId, kBurglaryMultiplierButtonId, kElectricalMultiplierButtonId, kGlassMultiplierButtonId,
-    kComputerMultiplierButtonId, kWineryMultiplierButtonId, kSolarMultiplierButtonId,
-};
-
 bool HasNonZeroDigit(const char* text) { return std::string(text).find_first_of("123456789") != std::string::npos; }
 
 class SiteSheetFigures : public SiteSheetTest {
@@ -210,7 +180,7 @@ protected:
 }  // namespace
 
 TEST_F(SiteSheetFigures, TheTableNamesEveryFigureOfThePageNonZero) {
-    for (const int id : kEveryFigureId) {
+    for (const int id : kEveryFigureIds) {
         const auto found = std::find_if(std::begin(kEveryCoverFigures), std::end(kEveryCoverFigures),
                                         [id](const Figure& figure) { return figure.id == id; });
         ASSERT_NE(found, std::end(kEveryCoverFigures)) << "label " << id;

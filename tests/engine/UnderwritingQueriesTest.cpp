@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -157,6 +158,16 @@ TEST(UnderwritingThresholds, FuneralTurnoverIsLargeAbove10000EFtOnly) {
     EXPECT_FALSE(IsLargeFuneralTurnover(10'000));
     EXPECT_TRUE(IsLargeFuneralTurnover(10'001));
     EXPECT_FALSE(IsLargeFuneralTurnover(-20'000));
+}
+
+// The annual premium a KVX offer needs for its own first-loss glass limit (choices 3 to 5 are 200,
+// 300 and 400 thousand Ft; none above, nor without a choice), and the vandalism approval's.
+TEST(UnderwritingThresholds, PremiumsThatKvxGlassLimitsAndTheVandalismApprovalNeed) {
+    const std::vector<std::tuple<int, std::optional<ULONGLONG>>> glass{
+        {-1, std::nullopt}, {0, 0}, {2, 0}, {3, 400'000}, {4, 600'000}, {5, 800'000}, {6, std::nullopt}, {8, std::nullopt}};
+    for (const auto& [choice, premium] : glass) EXPECT_EQ(KvxGlassLimitMinimumPremium(choice), premium) << choice;
+    EXPECT_FALSE(AllowsVandalismApproval(99'999));
+    EXPECT_TRUE(AllowsVandalismApproval(100'000));
 }
 
 TEST_F(UnderwritingQueries, AgesCountFromTheCurrentYear) {
