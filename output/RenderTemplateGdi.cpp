@@ -260,9 +260,31 @@ private:
         const int background = draw.background ? static_cast<int>(PrintColour(*draw.background)) : 0;
         CPrintRegion* region = m_page.CreateRegionInches(a.top, a.left, a.bottom, a.right, background);
         if (!region) return;  // off the page
+        const int flags = StyleFlags(style, underline);
+        const int shown = IsFigureText(text) ? FigureSizeIn(*region, flags, size, text) : size;
         // A field's text is printed as it stands: the offer's data must not switch the markup.
         if (isField) text = EscapeMarkup(text);
-        CPage::PrintMarkupText(&m_page, region, 0, 0, StyleFlags(style, underline), size, text);
+        CPage::PrintMarkupText(&m_page, region, 0, 0, flags, shown, text);
+    }
+
+    // The point size, at most the text's own, at which a figure stands whole on one line of the
+    // region: a figure is printed smaller rather than cut.
+    int FigureSizeIn(const CPrintRegion& region, int style, int size, const CString& figure) {
+        for (; size > 1; --size) {
+            m_page.SaveState();
+            DrawState& state = m_page.State();
+            state.text = figure;
+            state.pointSize = size;
+            state.style = style;
+            state.top = region.yOrigin;
+            state.left = region.xOrigin;
+            state.right = region.right;
+            state.bottom = region.bottom;
+            const int fit = m_page.Printer().MeasureText(state);
+            m_page.RestoreState();
+            if (fit >= figure.GetLength()) break;
+        }
+        return size;
     }
 
     CPage& m_page;

@@ -225,6 +225,17 @@ void ApplyProviderStyle(const FieldText& field, TextStyle& style) {
     if (field.italic >= 0) style.italic = field.italic != 0;
 }
 
+// The size at which a figure fills no more than the width: its own when it fits, else a little
+// under the exact fit, so that the library's own measure keeps it on one line.
+double FigureSizeInBox(HPDF_Font font, double size, std::string_view cp1250, double width) {
+    cp1250 = cp1250.substr(0, cp1250.find('\n'));
+    const HPDF_TextWidth measured =
+        HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(cp1250.data()), static_cast<HPDF_UINT>(cp1250.size()));
+    const double wide = measured.width * size / 1000;
+    constexpr double kUnderTheFit = 0.98;
+    return wide <= width || wide <= 0 ? size : size * width / wide * kUnderTheFit;
+}
+
 class PageRenderer {
 public:
     PageRenderer(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request)
@@ -300,6 +311,7 @@ private:
         // No box holds more than the library sets in one go; the rest would be cut anyway.
         if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN);
         HPDF_Font font = m_document.TimesFont(style.bold, style.italic);
+        if (draw.rotate != 90 && IsFigureText(text)) style.size = FigureSizeInBox(font, style.size, bytes, box.Width());
         const BoxMetrics metrics{font, style.size, box.Width()};
         BoxRows rows = SetIntoBox(metrics, bytes);
 

@@ -86,6 +86,16 @@ void UndoublePercentSigns(int templateId, int field, CString& text) {
     text.Replace("%%", "%");
 }
 
+bool IsFigureText(const CString& text) {
+    bool digit = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char32_t c = text.GetAt(i);
+        if (c >= U'0' && c <= U'9') digit = true;
+        else if (c != U'.' && c != U',' && c != U' ' && c != U'-' && c != U'+') return false;
+    }
+    return digit;
+}
+
 bool IsFormDrawShown(CFormDataSource& source, FieldQuery page, const CString& name) {
     if (name.GetLength() < 3) return true;
     if (name.GetAt(0) == U'T' && name.GetAt(1) == U'U') {

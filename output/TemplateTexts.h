@@ -37,6 +37,11 @@ std::optional<CString> RendererFieldText(CFormDataSource& source, int templateId
 // description, the numbers) print as typed.
 void UndoublePercentSigns(int templateId, int field, CString& text);
 
+// A figure: one line that holds a digit and nothing but digits, group and decimal marks, signs
+// and blanks ("29.999.999.970", "150.00"). A figure wider than its box is printed smaller, never
+// cut; any other text is cut as the box cuts it.
+bool IsFigureText(const CString& text);
+
 // Whether a drawing of a template stands on the page (page asks for it: template, site, sub):
 // - a unit or word of ours after a value (a text named "TU" and the value's field number: "Ft",
 //   "‰", "hónap") stands only beside a value, never beside an empty field;

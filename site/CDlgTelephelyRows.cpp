@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "document/CTavrin.h"
+#include "document/SiteSheetRules.h"
 #include "platform/gui/CButton.h"
 #include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
@@ -164,11 +165,11 @@ void CDlgTelephely::ShowBuildingListSums(bool on, int s) {
     int* sums[] = {&m_Fields.BuildingOwn, &m_Fields.MachineryOwn, &m_Fields.StockOwn, &m_Fields.CashSum,
                    &m_Fields.AdditionalCosts, &m_Fields.BuildingForeign, &m_Fields.MachineryForeign,
                    &m_Fields.StockForeign};
+    const std::array<int, 8> listed = BuildingListSums(*site);
     for (size_t i = 0; i < std::size(kPropertySumIds); ++i) {
-        const LONGLONG total = site->SumOverBuildings(static_cast<int>(i) + 1);
-        *sums[i] = static_cast<int>(std::min<LONGLONG>(total, INT32_MAX));
+        *sums[i] = listed[i];
         CString text;
-        text.Format("%lld", static_cast<long long>(total));
+        text.Format("%d", listed[i]);
         SetDlgItemText(kPropertySumIds[i], text);
         Amount(kPropertySumIds[i]).SetReadOnly(TRUE);
     }

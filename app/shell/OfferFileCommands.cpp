@@ -17,6 +17,7 @@
 #include "document/CTavrin.h"
 #include "document/FileHelpers.h"
 #include "document/OfferFile.h"
+#include "document/SiteSheetRules.h"
 #include "document/VersionStamp.h"
 #include "engine/CEngedelyezes.h"
 #include "platform/core/CException.h"
@@ -173,6 +174,8 @@ void CTavrinDlg::OnBnClickedLoad() {
         for (int site = 0; site < g_Offer.SitesInUse(); ++site) g_Offer.Sites[site].ActivityIndex = kNoActivity;
         AfxMessageBox(kConversionMessage, MB_OK);
     }
+    // Every site as its sheet takes it, whether its page is ever shown or not.
+    for (int site = 0; site < g_Offer.SitesInUse(); ++site) TakeAsTheSheetShows(g_Offer.Sites[site]);
     {
         CWaitCursor busy;
         RebuildSitePages();

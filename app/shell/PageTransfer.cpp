@@ -3,6 +3,7 @@
 #include "app/pages/COfferPage.h"
 #include "app/shell/CTavTabCtrl.h"
 #include "document/CTavrin.h"
+#include "document/SiteSheetRules.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void UpdatePageControlStates(CTavTabCtrl& tabs, int index) {
 }
 
 void ShowOfferOnPage(CTavTabCtrl& tabs, int index) {
+    // A site page takes its site as the sheet shows it, as the load took every site.
+    if (tabs.GetKind(index) == TabPageKind::SitePage && index - 1 < g_Offer.SitesInUse())
+        TakeAsTheSheetShows(g_Offer.Sites[static_cast<size_t>(index - 1)]);
     ApplyApprovalsToPage(tabs, index);
     CopyDocumentToPage(tabs, index, true);
     UpdatePageControlStates(tabs, index);

@@ -14,6 +14,7 @@
 #include "LayoutCheck.h"
 #include "app/pages/OfferPageIds.h"
 #include "app/pages/OfferPageSummaryTexts.h"
+#include "app/shell/PageTransfer.h"
 #include "app/shell/CDlgIPID.h"
 #include "platform/core/Resources.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -79,8 +80,9 @@ const NeverShown kNeverShown[] = {
 };
 
 bool IsAccepted(const Fault& fault) {
+    // A window checked in another state is named after it: "521 site sheet, ...".
     for (const Accepted& accepted : kAccepted)
-        if (fault.window == accepted.window && fault.control == accepted.control &&
+        if (fault.window.rfind(accepted.window, 0) == 0 && fault.control == accepted.control &&
             fault.what.rfind(accepted.what, 0) == 0)
             return true;
     for (const NeverShown& hidden : kNeverShown)
@@ -289,6 +291,47 @@ TEST_F(LayoutCheck, EveryWindowShowsItsControlsWholeAndOpensInsideTheScreen) {
             if (HostedPageOf(dialog.id, false)) continue;
             if (IsChildTemplate(dialog)) CheckPageTemplate(window, dialog);
             else CheckDialog(window, dialog);
+        }
+    });
+    std::string report;
+    for (const Fault& fault : m_faults)
+        if (!IsAccepted(fault)) report += layout_check::Describe(fault) + "\n";
+    EXPECT_EQ(report, "");
+}
+
+// The site sheet with the largest figures its fields take: four equipment rows of 999 999 999 eFt
+// at an own rate of 30 per mille (29 999 999 970 Ft each) and four glass rows of the dearest kind
+// whose area times unit price is the most a row takes, at the highest glass multiplier. Every label
+// shows its figure whole and none that grows for it covers another control.
+TEST_F(LayoutCheck, TheSiteSheetShowsTheLargestFiguresWholeBesideTheirNeighbours) {
+    g_UserMode = UserMode::HeadOffice;
+    Run([&](CDialog& window, CTavTabCtrl& tabs) {
+        constexpr int kOffTariffBit = 1 << 24;
+        g_Offer.ApprovalFlagsA |= kOffTariffBit;
+        CTelephely& site = g_Offer.Sites[0];
+        site.Multiplier[SiteMultiplierSlot::ElectricalEquipment] = 1.0;
+        for (size_t row = 0; row < 4; ++row) {
+            site.EquipmentCategory[row] = 16;
+            site.EquipmentOwnRate[row] = 30;
+            site.EquipmentSum[row] = 999'999'999;
+        }
+        const std::pair<int, int> glass[] = {{999'999'999, 1}, {1, 999'999'999}, {33'333, 30'000}, {31'622, 31'622}};
+        site.Multiplier[SiteMultiplierSlot::ItemisedGlass] = 999;
+        for (size_t row = 0; row < 4; ++row) {
+            site.GlassKind[row] = 1;
+            site.GlassArea[row] = glass[row].first;
+            site.GlassUnitPrice[row] = glass[row].second;
+        }
+        for (int page = 0; page < tabs.GetPageCount(); ++page) ShowOfferOnPage(tabs, page);
+        ui::ClickTab(tabs, 1);
+        CWnd& sheet = *tabs.GetPage(1);
+        for (const int id : kEquipmentPremiumLabelIds) EXPECT_EQ(TextOf(sheet, id), "29.999.999.970") << id;
+        Check(sheet, "521 site sheet, largest figures");
+        // The equipment and glass rows, for a person to look at.
+        for (const auto& [file, notches] : {std::pair{"/layout_largest_figures_equipment.png", 10},
+                                            std::pair{"/layout_largest_figures_glass.png", 5}}) {
+            for (int notch = 0; notch < notches; ++notch) ui::TurnWheel(sheet, -120);
+            EXPECT_TRUE(ui::SaveScreenshot(sheet, CString((std::string(CORVA_TEST_OUTPUT_DIR) + file).c_str())));
         }
     });
     std::string report;

@@ -236,6 +236,23 @@ TEST_F(RenderTemplateGdiTest, StaticTextsWriteTheHungarianLettersAndFieldsStandA
     EXPECT_EQ(TextsDrawn(), (std::vector<std::string>{"szerződő ŐŰ tűz", "[Kft.]"}));
 }
 
+// A figure wider than its box is printed smaller, whole on one line inside the box; a text that is
+// no figure keeps its size, broken and cut by the box as before.
+TEST_F(RenderTemplateGdiTest, AFigureWiderThanItsBoxIsPrintedSmallerAndWhole) {
+    source.fields[{110, 5}] = "29.999.999.970";
+    source.fields[{110, 6}] = "huszonkilenc";
+    // Half an inch: 50 pixels, the text starting one pixel inside.
+    Render(Text("T1", "$5", kPlain10, R"(x="1in" y="2in" w="0.5in" minH="0.2in")") +
+           Text("T2", "$6", kPlain10, R"(x="1in" y="3in" w="0.5in" minH="0.2in")"));
+    const CanvasRecord figure = Run("29.999.999.970");
+    const int width = 14 * RecordingDevice::CharWidth(figure.font.pixelHeight);
+    EXPECT_LE(width, 49) << figure.font.pixelHeight;
+    EXPECT_GE(width, 30) << "no smaller than it needs";
+    if (figure.run.clipped) EXPECT_LE(figure.run.origin.x + width, figure.run.clip.right);
+    for (const CanvasRecord& text : device.Texts())
+        if (text.run.text.Utf8() != "29.999.999.970") EXPECT_EQ(text.font.pixelHeight, 14) << text.run.text.Utf8();
+}
+
 TEST_F(RenderTemplateGdiTest, RendererFillsStampTitleAndPageNumber) {
     doubles::TestClock().Set(COleDateTime(2026, 3, 4, 9, 0, 0));
     const std::string footer = Text("T1", "$160", kPlain10, At(1)) + Text("T2", "$161", kPlain10, At(2)) +

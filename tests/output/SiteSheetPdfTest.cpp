@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
@@ -10,6 +14,7 @@
 #include "output/CPdfDocument.h"
 #include "output/CPrintList.h"
 #include "output/RenderTemplatePdf.h"
+#include "output/TemplateTexts.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
@@ -84,6 +89,59 @@ std::string RenderPages(const char* fileName, std::initializer_list<int> templat
     return path;
 }
 
+// The largest figures the fields take: every sum insured 999 999 999 eFt, four equipment rows of
+// that sum at an own rate of 30 per mille (29 999 999 970 Ft each), the computer rows at their
+// approved limit, and four glass rows of the dearest kind whose area times unit price is the most
+// a row takes, in both fields' widest forms.
+void SetUpLargestFigures() {
+    SetUpOneSiteOffer();
+    CTelephely& site = g_Offer.Sites[0];
+    for (int* sum : {&site.BuildingOwn, &site.MachineryOwn, &site.StockOwn, &site.CashSum, &site.AdditionalCosts,
+                     &site.BuildingForeign, &site.MachineryForeign, &site.StockForeign})
+        *sum = 999'999'999;
+    site.Multiplier[SiteMultiplierSlot::ElectricalEquipment] = 1.0;
+    for (size_t k = 0; k < 4; ++k) {
+        site.EquipmentCategory[k] = 16;
+        site.EquipmentOwnRate[k] = 30;
+        site.EquipmentSum[k] = 999'999'999;
+        site.EquipmentPiecesText[k] = "9999";
+        site.EquipmentYear[k] = "2026";
+    }
+    site.ComputerSum = {1'000'000, 1'000'000, 1'000'000};
+    const std::pair<int, int> glass[] = {{999'999'999, 1}, {1, 999'999'999}, {33'333, 30'000}, {31'622, 31'622}};
+    for (size_t k = 0; k < 4; ++k) {
+        site.GlassKind[k] = 1;
+        site.GlassArea[k] = glass[k].first;
+        site.GlassUnitPrice[k] = glass[k].second;
+    }
+}
+
+// The words pdftotext reads on the page, each with its box (points, from the top left).
+struct Word {
+    double left, top, right, bottom;
+    std::string text;
+};
+
+std::vector<Word> WordsOf(const std::string& path) {
+    const std::string html = RunCommand("pdftotext -bbox '" + path + "' -").output;
+    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
+    return words;
+}
+
+// What the page shows inside the field's box: the words whose middle lies in it, in their order.
+std::string TextInBox(const std::vector<Word>& words, const FieldBox& box, double pageHeight) {
+    std::string text;
+    for (const Word& w : words) {
+        const double x = (w.left + w.right) / 2, y = pageHeight - (w.top + w.bottom) / 2;
+        if (x < box.left || x > box.right || y > box.top || y < box.bottom) continue;
+        text += (text.empty() ? "" : " ") + w.text;
+    }
+    return text;
+}
+
 class SiteSheetPdf : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -117,6 +175,39 @@ TEST_F(SiteSheetPdf, PlainAndOnePageSolarSheets) {
     for (const char* expected : {"Iparcikk jellegű bolti vegyes kiskereskedelem", "25 %", "Naperőmű biztosítás",
                                  "Elektromos berendezések és számítógépek biztosítása+Adatmentes"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+// Every figure of the site sheets is printed whole in its own box, however wide: the field's text
+// is read back from the page, box by box.
+TEST_F(SiteSheetPdf, TheLargestFiguresArePrintedWholeInTheirBoxes) {
+    SetUpLargestFigures();
+    constexpr double kA4Height = 841.89;
+    int figures = 0;
+    std::set<std::string> seen;
+    for (const int templateId : {107, 108, 138}) {
+        SCOPED_TRACE(templateId);
+        CProviderFormSource source;
+        const std::string path = RenderPdfPage(source, {.templateId = templateId, .site = 0, .pageCount = 1},
+                                               "largest_figures_" + std::to_string(templateId) + ".pdf");
+        const std::vector<Word> words = WordsOf(path);
+        ASSERT_FALSE(words.empty());
+        std::set<int> asked;
+        for (const FieldQuery& query : source.queries) asked.insert(query.field);
+        for (const int field : asked) {
+            const std::optional<FieldBox> box = FindFieldBox(static_cast<UINT>(templateId), field);
+            if (!box) continue;
+            FieldQuery query{.templateId = templateId, .field = field, .site = 0, .pageIndex = 0};
+            const CString text = source.GetFieldText(query).text;
+            if (!IsFigureText(text)) continue;
+            ++figures;
+            seen.insert(text.Utf8());
+            EXPECT_EQ(TextInBox(words, *box, kA4Height), text.Utf8()) << "field " << field;
+        }
+    }
+    // The widest figures were among them.
+    for (const char* figure : {"999.999.999", "29.999.999.970", "119.999.999.880", "149.999.999.850"})
+        EXPECT_TRUE(seen.count(figure)) << figure;
+    EXPECT_GT(figures, 30);
 }
 
 }  // namespace

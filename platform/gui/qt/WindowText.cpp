@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,31 +92,82 @@ CString WindowText(HWND hwnd) {
 }
 
 namespace {
-// Whether the place would cover a control beside the label (not a frame the label stands in).
+// The controls beside the label that count as its neighbours: those its page shows (whether the
+// page itself is shown now or not), not a frame the label stands in.
+template <class Visit>
+void ForEachNeighbour(const QLabel& label, Visit visit) {
+    const QWidget* parent = label.parentWidget();
+    if (!parent) return;
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == &label || sibling->isWindow() || !sibling->isVisibleTo(parent)) continue;
+        if (sibling->geometry().contains(label.geometry())) continue;
+        visit(sibling->geometry());
+    }
+}
+
+// Whether the place would cover a control beside the label or reach out of its parent.
 bool CoversASibling(const QLabel& label, const QRect& place) {
     const QWidget* parent = label.parentWidget();
     if (!parent) return false;
     if (place.left() < 0 || place.right() >= parent->width()) return true;
-    for (const QObject* child : parent->children()) {
-        const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (!sibling || sibling == &label || sibling->isWindow() || !sibling->isVisible()) continue;
-        if (sibling->geometry().contains(label.geometry())) continue;
-        if (sibling->geometry().intersects(place)) return true;
-    }
-    return false;
+    bool covers = false;
+    ForEachNeighbour(label, [&](const QRect& neighbour) { covers = covers || neighbour.intersects(place); });
+    return covers;
 }
 
-// A figure (a word of one line with a digit in it: an amount, "Díj:1.234") is never shown cut: a
-// label too narrow for it grows, away from the side its text keeps to or else towards it, where it
-// covers no other control; when both would, away from that side, drawn over its neighbour.
+// The pixels the label may grow by to the left and to the right before it would cover a control
+// of its row or reach out of its parent.
+std::pair<int, int> RoomBeside(const QLabel& label) {
+    const QRect place = label.geometry();
+    int left = place.left(), right = label.parentWidget()->width() - 1 - place.right();
+    ForEachNeighbour(label, [&](const QRect& neighbour) {
+        if (neighbour.bottom() < place.top() || neighbour.top() > place.bottom()) return;
+        if (neighbour.right() < place.left()) left = std::min(left, place.left() - neighbour.right() - 1);
+        if (neighbour.left() > place.right()) right = std::min(right, neighbour.left() - place.right() - 1);
+    });
+    return {std::max(left, 0), std::max(right, 0)};
+}
+
+// The width a figure takes in the font: its advance, or the ink of its letters where that reaches
+// further.
+int FigureWidth(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, text);
+    return std::max(metrics.horizontalAdvance(text), ink.width());
+}
+
+// The font a step smaller, in the unit it is given in; false when it is as small as it goes.
+bool Shrink(QFont& font) {
+    if (font.pixelSize() > 0) {
+        if (font.pixelSize() <= 2) return false;
+        font.setPixelSize(font.pixelSize() - 1);
+    } else {
+        if (font.pointSizeF() <= 2) return false;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return true;
+}
+
+// The font a label had before a figure was drawn smaller in it.
+constexpr const char* kFigureFontProperty = "corvaFontBeforeFigure";
+
+// A figure (a word of one line with a digit in it: an amount, "Díj:1.234") is never shown cut, and
+// a label that grows for it covers no other control: a label too narrow for it grows, away from
+// the side its text keeps to or else towards it; where both would cover a neighbour it takes the
+// room its row leaves on both sides, and the figure is drawn smaller for what is still missing.
 void WidenToShowFigure(QLabel& label) {
+    if (const QVariant before = label.property(kFigureFontProperty); before.isValid()) {
+        label.setFont(before.value<QFont>());
+        label.setProperty(kFigureFontProperty, QVariant());
+    }
     const QString text = label.text();
     const bool hasDigit = std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!hasDigit || text.contains(u'\n') || text.contains(u' ')) return;
     // A framed label keeps half an x of room inside its frame unless told otherwise.
     const int indent = label.indent() >= 0 ? label.indent()
                        : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 : 0;
-    const int missing = label.fontMetrics().horizontalAdvance(text) + indent - label.contentsRect().width();
+    const int missing = FigureWidth(label.font(), text) + indent - label.contentsRect().width();
     if (missing <= 0) return;
     const QRect place = label.geometry();
     const Qt::Alignment alignment = label.alignment();
@@ -124,12 +176,30 @@ void WidenToShowFigure(QLabel& label) {
     const QRect other = place.adjusted(away - missing, 0, away, 0);
     if (!CoversASibling(label, preferred)) {
         label.setGeometry(preferred);
-    } else if (!CoversASibling(label, other)) {
-        label.setGeometry(other);
-    } else {
-        label.setGeometry(preferred);
-        label.raise();
+        return;
     }
+    if (!CoversASibling(label, other)) {
+        label.setGeometry(other);
+        return;
+    }
+    // The side away from the text's own first, then the other.
+    const auto [roomLeft, roomRight] = RoomBeside(label);
+    int left = 0, right = 0;
+    if (alignment & Qt::AlignRight) {
+        left = std::min(missing, roomLeft);
+        right = std::min(missing - left, roomRight);
+    } else {
+        right = std::min(missing, roomRight);
+        left = std::min(missing - right, roomLeft);
+    }
+    label.setGeometry(place.adjusted(-left, 0, right, 0));
+    const QFont own = label.font();
+    QFont smaller = own;
+    auto width = [&](const QFont& font) { return FigureWidth(font, text) + indent; };
+    while (width(smaller) > label.contentsRect().width())
+        if (!Shrink(smaller)) break;
+    label.setFont(smaller);
+    label.setProperty(kFigureFontProperty, QVariant::fromValue(own));
 }
 }  // namespace
 

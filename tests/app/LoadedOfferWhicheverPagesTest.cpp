@@ -1,0 +1,152 @@
+// A loaded offer is the same whichever site pages the program has made: a site page made for the
+// first time takes nothing of the offer that the load had not taken already. With several buildings
+// ticked, the building list's totals are the site's sums and its equipment and computer rows give
+// way to the list; the site's clause text is the one its clause ticks make. So the main window's
+// premium is the same after the load, after a click on the site's tab and after every tab, and a
+// save without a change writes the same bytes in a new run of the program as in one that showed
+// every tab of another offer first.
+#include <array>
+#include <string>
+
+#include "AcceptanceFixture.h"
+#include "bench/LargestOffer.h"
+#include "document/OfferFile.h"
+#include "site/SiteHandlerRules.h"
+
+namespace {
+
+using namespace acceptance_test;
+
+constexpr int kSecondSiteTab = 2;
+
+// Two sites; the second with "Több épület" ticked and no further building, 30 000 eFt of own
+// buildings and an equipment row, which the building list (empty) replaces.
+void FillSeveralBuildingsOffer() {
+    g_Offer.ResetAll();
+    g_Offer.SiteCount = 2;
+    const char* codes[] = {"5530", "5231"};
+    for (int index = 0; index < 2; ++index) {
+        CTelephely& site = g_Offer.Sites[index];
+        site.ActivityIndex = ActivityRowOfCode(codes[index]);
+        const ActivityClasses classes = ActivityClassesOf(site.ActivityIndex);
+        site.HazardClass = classes.HazardClass;
+        site.ClassRate = classes.ClassRate;
+        site.BuildingOwn = 25'000;
+        site.CashSum = 800;
+    }
+    CTelephely& second = g_Offer.Sites[1];
+    second.SeveralBuildings = 1;
+    second.BuildingOwn = 30'000;
+    second.CashSum = 0;
+    second.EquipmentCategory[0] = 3;
+    second.EquipmentSum[0] = 2'000;
+    second.EquipmentName[0] = "Pénztárgép";
+    g_Offer.Header.NoProductLiability = 1;
+}
+
+// Fifteen sites as large as the program takes them; every other one with several buildings whose
+// list's totals are not the sums the file holds, and every site with clause ticks whose text the
+// file does not hold.
+void FillFifteenSites() {
+    FillLargestOffer();
+    for (int index = 0; index < g_Offer.SiteCount; ++index) {
+        CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+        site.Address.PostalCode = 1051;
+        site.Clauses.LightningClause = 1;
+        site.Clauses.FreeTextClause = 1;
+        site.Clauses.FreeText = "Saját záradék " + CString(std::to_string(index + 1).c_str());
+        site.ClauseText = "régi szöveg";
+        if (index % 2 == 1) site.SeveralBuildings = 1;
+    }
+}
+
+class LoadedOfferWhicheverPages : public AcceptanceTest {
+protected:
+    fs::path Write(const char* name) const {
+        const fs::path path = folder / name;
+        SaveOfferFile(path.string().c_str());
+        g_Offer.ResetAll();
+        return path;
+    }
+};
+
+}  // namespace
+
+// The figure is the building list's: the premium of the same offer whose second site holds what
+// its empty list gives, no own buildings and no equipment row.
+TEST_F(LoadedOfferWhicheverPages, HasOnePremiumAfterTheLoadAndAfterEveryTab) {
+    FillSeveralBuildingsOffer();
+    const fs::path offer = Write("tobb_epulet.tvd");
+    FillSeveralBuildingsOffer();
+    CTelephely& listed = g_Offer.Sites[1];
+    listed.BuildingOwn = 0;
+    listed.EquipmentCategory[0] = listed.EquipmentSum[0] = 0;
+    listed.EquipmentName[0].Empty();
+    const fs::path asListed = Write("lista_szerint.tvd");
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl& tabs) {
+        Load(window, asListed);
+        const std::string listFigure = TextOf(window, kPremiumLabel);
+        Load(window, offer);
+        EXPECT_EQ(TextOf(window, kPremiumLabel), listFigure) << "after the load";
+        const CTelephely& second = g_Offer.Sites[1];
+        EXPECT_EQ(second.BuildingOwn, 0);
+        EXPECT_EQ(second.EquipmentCategory[0], 0);
+        EXPECT_EQ(second.EquipmentSum[0], 0);
+        ui::ClickTab(tabs, kSecondSiteTab);
+        EXPECT_EQ(TextOf(window, kPremiumLabel), listFigure) << "after Részletező_2";
+        for (int tab = 0; tab < tabs.GetPageCount(); ++tab) {
+            ui::ClickTab(tabs, tab);
+            EXPECT_EQ(TextOf(window, kPremiumLabel), listFigure) << "tab " << tab;
+        }
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(LoadedOfferWhicheverPages, IsSavedUnchangedAsTheSameBytesWhicheverTabsWereShownBefore) {
+    FillFifteenSites();
+    const fs::path offer = Write("tizenot.tvd");
+    FillLargestOffer();
+    g_Offer.Sites[3].Address.Name = "Másik ajánlat";
+    const fs::path other = Write("masik.tvd");
+
+    // A new run of the program: the offer loaded and saved at once.
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl&) {
+        Load(window, offer);
+        Save(window, folder / "uj_futas.tvd");
+        window.EndDialog(IDCANCEL);
+    });
+    const std::string fresh = ReadFileBytes(folder / "uj_futas.tvd");
+
+    // A run that showed every tab of another offer first, then of this one.
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl& tabs) {
+        Load(window, other);
+        for (int tab = 0; tab < tabs.GetPageCount(); ++tab) ui::ClickTab(tabs, tab);
+        Load(window, offer);
+        Save(window, folder / "lapok_utan.tvd");
+        for (int tab = 0; tab < tabs.GetPageCount(); ++tab) ui::ClickTab(tabs, tab);
+        Save(window, folder / "minden_ful_utan.tvd");
+        window.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(ReadFileBytes(folder / "lapok_utan.tvd") == fresh) << "loaded after another offer's pages";
+    EXPECT_TRUE(ReadFileBytes(folder / "minden_ful_utan.tvd") == fresh) << "after every tab";
+
+    // The offer as saved: the building list's sums, the clause ticks' text.
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl&) {
+        Load(window, folder / "uj_futas.tvd");
+        const CTelephely& second = g_Offer.Sites[1];
+        EXPECT_EQ(second.BuildingOwn, 150 * 100);
+        EXPECT_EQ(second.EquipmentCategory, (std::array<int, 4>{0, 0, 0, 0}));
+        EXPECT_EQ(second.EquipmentInTable, 0);
+        EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 20'000);
+        for (int index = 0; index < 15; ++index) {
+            const CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+            EXPECT_EQ(site.ClauseText.Find("régi szöveg"), -1) << index;
+            EXPECT_NE(site.ClauseText.Find("Saját záradék " + CString(std::to_string(index + 1).c_str())), -1) << index;
+        }
+        window.EndDialog(IDCANCEL);
+    });
+}
