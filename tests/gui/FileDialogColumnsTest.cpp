@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -89,6 +90,8 @@ TEST(FileDialogColumns, EveryColumnOpensWideEnoughAndAFolderIsAMappa) {
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(22, 19)), QFileDevice::FileModificationTime));
     file.close();
+    // The toolkit opens its dialog with the columns as one was last closed: here as it first opens.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
     const ListShown shown = ReadList(QString::fromStdString(folder.string()), QStringLiteral("mellekletek"));
     EXPECT_EQ(shown.folderType.toStdString(), "Mappa");
     for (const std::string& text : shown.narrow) ADD_FAILURE() << "cut by its column: " << text;
