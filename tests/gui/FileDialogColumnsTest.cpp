@@ -1,6 +1,6 @@
 // The file dialog's detail list as it opens: every column wide enough for its caption and for the
 // texts of its rows (Hungarian dates, sizes and types are longer than the toolkit's English
-// samples), and a folder's type in Hungarian.
+// samples), and a folder's type, like every other word of the dialog, in Hungarian.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "UntranslatedWords.h"
 #include "platform/gui/qt/QtServices.h"
 #include "platform/gui/qt/WindowText.h"
 
@@ -92,7 +93,9 @@ TEST(FileDialogColumns, EveryColumnOpensWideEnoughAndAFolderIsAMappa) {
     file.close();
     // The toolkit opens its dialog with the columns as one was last closed: here as it first opens.
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+    UntranslatedWords untranslated;
     const ListShown shown = ReadList(QString::fromStdString(folder.string()), QStringLiteral("mellekletek"));
     EXPECT_EQ(shown.folderType.toStdString(), "Mappa");
     for (const std::string& text : shown.narrow) ADD_FAILURE() << "cut by its column: " << text;
+    for (const std::string& word : untranslated.Words()) ADD_FAILURE() << "shown in English: " << word;
 }

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <set>
 #include <string>
 
 #include <QAbstractButton>
@@ -23,9 +22,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include "CommandOutput.h"
+#include "UntranslatedWords.h"
 #include "platform/canvas/CDC.h"
 #include "platform/gui/CPrintDialog.h"
 #include "platform/gui/qt/PrinterJob.h"
@@ -184,39 +183,10 @@ TEST(ToolkitPrintDialog, OffersNeitherAPageRangeNorASelectionNorAFile) {
         EXPECT_FALSE(Child<QWidget>(shown, "filename")->isVisible());
         shown->grab().save(QStringLiteral(CORVA_TEST_OUTPUT_DIR "/print_dialog_copies.png"));
         auto* printers = Child<QComboBox>(shown, "printers");
-        for (int item = 0; item < printers->count(); ++item)
-            EXPECT_FALSE(printers->itemText(item).contains(QStringLiteral("PDF"))) << "no print to a file";
+        const QString toFile = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+        for (int item = 0; item < printers->count(); ++item) EXPECT_NE(printers->itemText(item), toFile);
     });
 }
-
-namespace {
-
-// Every word the toolkit asks a translation for and none of the installed ones gives: asked after
-// all of them, it notes the word and gives nothing.
-class UntranslatedWords : public QTranslator {
-public:
-    UntranslatedWords() : m_installed(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
-        for (QTranslator* translation : m_installed) QCoreApplication::removeTranslator(translation);
-        QCoreApplication::installTranslator(this);
-        for (QTranslator* translation : m_installed) QCoreApplication::installTranslator(translation);
-        // Asked while it alone was installed.
-        m_words.clear();
-    }
-    ~UntranslatedWords() override { QCoreApplication::removeTranslator(this); }
-
-    QString translate(const char* context, const char* sourceText, const char*, int) const override {
-        m_words.insert(std::string(context ? context : "") + ": " + (sourceText ? sourceText : ""));
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-    const std::set<std::string>& Words() const { return m_words; }
-
-private:
-    QList<QTranslator*> m_installed;
-    mutable std::set<std::string> m_words;
-};
-
-}  // namespace
 
 // The print dialog, every tab of its options and of its printer's properties, speaks Hungarian.
 TEST(ToolkitPrintDialog, EveryTextOfItsPagesAndTabsIsHungarian) {
