@@ -93,6 +93,28 @@ int RowCapacity(const BoxMetrics& box, double height) {
     return rows;
 }
 
+double BoxLeading(const BoxRows& rows, double size) { return rows.Count() > 1 ? 1.2 * size : 0; }
+
+ShownRows RowsShown(BoxMetrics box, double height, std::string_view cp1250) {
+    std::string text(cp1250);
+    text += '\n';
+    // No box holds more than the library sets in one go.
+    if (text.size() > HPDF_LIMIT_MAX_STRING_LEN) text.resize(HPDF_LIMIT_MAX_STRING_LEN);
+    const BoxRows rows = SetIntoBox(box, text);
+    ShownRows shown;
+    shown.set = rows.Count();
+    shown.leading = box.leading = BoxLeading(rows, box.size);
+    const size_t count = std::min(rows.rowStarts.size(), static_cast<size_t>(RowCapacity(box, height)));
+    for (size_t row = 0; row < count; ++row) {
+        const size_t end = row + 1 < rows.rowStarts.size() ? rows.rowStarts[row + 1] : text.size();
+        std::string shownRow = text.substr(rows.rowStarts[row], end - rows.rowStarts[row]);
+        const size_t last = shownRow.find_last_not_of(" \r\n");
+        shownRow.erase(last == std::string::npos ? 0 : last + 1);
+        shown.rows.push_back(std::move(shownRow));
+    }
+    return shown;
+}
+
 BOOL TextExceedsLineLimit(const BoxMetrics& box, int limit, std::string_view text) {
     return RowCount(box, text) > limit ? TRUE : FALSE;
 }

@@ -37,6 +37,20 @@ BoxRows SetIntoBox(const BoxMetrics& box, std::string_view cp1250);
 // them is dropped.
 int RowCapacity(const BoxMetrics& box, double height);
 
+// The pitch a form's text box sets its rows at: 1.2 times the size for a text of more than one row;
+// 0 for a single row, which lets the library take the font's own height.
+double BoxLeading(const BoxRows& rows, double size);
+
+// A form's text as its box of that height (points) shows it: the text closed by a line break and
+// set into rows, the rows at the box's pitch that the box holds, each without the blank or line
+// break that ends it.
+struct ShownRows {
+    std::vector<std::string> rows;
+    int set = 0;  // the rows the whole text takes
+    double leading = 0;
+};
+ShownRows RowsShown(BoxMetrics box, double height, std::string_view cp1250);
+
 // 1 when the text needs more than limit rows in the box, else 0.
 BOOL TextExceedsLineLimit(const BoxMetrics& box, int limit, std::string_view cp1250);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/BoxText.h"
+#include "output/CPdfDocument.h"
 #include "output/RenderTemplatePdf.h"
 #include "output/TemplateTexts.h"
 #include "platform/core/CLocaleScope.h"
@@ -18,6 +20,15 @@ constexpr int kDirectDebitMandate = 169;
 constexpr int kBuildingList = 171;
 
 constexpr double kPointsPerInch = 72;
+
+// The face the PDF renderer sets the forms in; the printers' Times New Roman has its letters' widths.
+constexpr const char* kTimesFace = "Times New Roman";
+
+// The PDF renderer's Times faces, to measure the rows of a text box as it sets them.
+CPdfDocument& MeasuringDocument() {
+    static CPdfDocument document;
+    return document;
+}
 
 // The templates are laid out for the PDF page; the printer's page starts at its printable area.
 struct Offset {
@@ -261,6 +272,7 @@ private:
         CPrintRegion* region = m_page.CreateRegionInches(a.top, a.left, a.bottom, a.right, background);
         if (!region) return;  // off the page
         const int flags = StyleFlags(style, underline);
+        if (DrawRowsAsInThePdf(draw, style, *region, flags, size, text)) return;
         const int shown = IsFigureText(text) ? FigureSizeIn(*region, flags, size, text) : size;
         // A field's text is printed as it stands: the offer's data must not switch the markup.
         if (isField) text = EscapeMarkup(text);
@@ -285,6 +297,24 @@ private:
             if (fit >= figure.GetLength()) break;
         }
         return size;
+    }
+
+    // A text of more than one row in the PDF's face shows the rows the PDF file shows, at its
+    // pitch, each whole: the printer's own line breaks and line height would show other lines, the
+    // last one cut by the box's edge. False for a text of one row or in another face.
+    bool DrawRowsAsInThePdf(const FormDraw& draw, const TextStyle& style, CPrintRegion& region, int flags, int size,
+                            const CString& text) {
+        if (m_page.SetFontName(nullptr) != kTimesFace) return false;
+        const BoxMetrics box{MeasuringDocument().TimesFont(style.bold, style.italic), static_cast<double>(size), draw.w};
+        const ShownRows shown = RowsShown(box, draw.h, text.ToCp1250());
+        if (shown.set < 2) return false;
+        // Each row on a line of its own, held to the box's width as the PDF's rows are.
+        flags |= PageStyle::SingleLine | PageStyle::NoClip;
+        for (size_t row = 0; row < shown.rows.size(); ++row) {
+            m_page.PrintPlainInRegion(region, static_cast<double>(row) * shown.leading / kPointsPerInch, 0, flags, size,
+                                      CString::FromCp1250(shown.rows[row]));
+        }
+        return true;
     }
 
     CPage& m_page;

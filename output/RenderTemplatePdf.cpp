@@ -317,7 +317,7 @@ private:
 
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, font, static_cast<HPDF_REAL>(style.size));
-        HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(LeadingFor(rows, style.size)));
+        HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(BoxLeading(rows, style.size)));
 
         HPDF_RGBColor textColour = HPDF_Page_GetRGBFill(m_page);
         if (draw.underline) HPDF_Page_SetRGBFill(m_page, 0, 116 / 255.0f, 200 / 255.0f);
@@ -347,12 +347,6 @@ private:
         }
         HPDF_Page_EndText(m_page);
     }
-
-    // A text that does not fit one line of its box is set with 1.2 times its size between lines;
-    // otherwise 0 lets the library use the font's own. The rows were set as the library sets them
-    // (a word wider than the box broken first, since the library would stop at it), so a text
-    // fits one line exactly when it takes one row.
-    static double LeadingFor(const BoxRows& rows, double size) { return rows.Count() > 1 ? 1.2 * size : 0; }
 
     void FlagOverflow() {
         if (m_templateId == 131 || m_templateId == 1934) {

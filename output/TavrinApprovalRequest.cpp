@@ -1,7 +1,9 @@
 // Field texts of the head-office approval request: the printed approval list (24 lines a page, as
-// many pages as the list needs), the head-office remarks, the site survey, the justification with
+// many pages as the list needs, a group's heading never alone at a page's foot), the head-office remarks, the site survey, the justification with
 // its attachments, and who asked and approved.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "document/CTavrin.h"
 #include "document/TableAt.h"
@@ -31,31 +33,49 @@ CString JustificationText(const CString& justification, const CString& first, co
     return text;
 }
 
+// The lines of the list in use: up to the last one with a text or a mark.
+int UsedLines(const CEngedelyezes& approvals) {
+    int used = 0;
+    for (int line = 0; line < approvals.GetApprovalListLineCount(); ++line) {
+        if (!approvals.GetApprovalListText(line).IsEmpty() || !approvals.GetApprovalListMark(line).IsEmpty()) {
+            used = line + 1;
+        }
+    }
+    return used;
+}
+
+// The first line of each page, and after them the end of the last page: 24 lines a page, except
+// that a group's heading never ends a page; it opens the next page with its first rule.
+std::vector<int> PageBounds(const CEngedelyezes& approvals) {
+    const int used = UsedLines(approvals);
+    std::vector<int> bounds{0};
+    while (bounds.back() + kLinesPerPage < used) {
+        int next = bounds.back() + kLinesPerPage;
+        while (next - 1 > bounds.back() && approvals.IsApprovalListHeading(next - 1)) --next;
+        bounds.push_back(next);
+    }
+    bounds.push_back(bounds.back() + kLinesPerPage);
+    return bounds;
+}
+
 }  // namespace
 
 CString GetFieldStyleWord(int styleCode) { return TextIf(styleCode == 1, "bold"); }
 
-int CTavrin::GetApprovalRequestPageCount() const {
-    int used = 0;
-    for (int line = 0; line < Approvals.GetApprovalListLineCount(); ++line) {
-        if (!Approvals.GetApprovalListText(line).IsEmpty() || !Approvals.GetApprovalListMark(line).IsEmpty()) {
-            used = line + 1;
-        }
-    }
-    return used == 0 ? 1 : (used + kLinesPerPage - 1) / kLinesPerPage;
-}
+int CTavrin::GetApprovalRequestPageCount() const { return static_cast<int>(PageBounds(Approvals).size()) - 1; }
 
 CString CTavrin::GetApprovalRequestFieldText(int field, CString& styleWord, int page) const {
-    const int firstLine = (page > 1 ? page - 1 : 0) * kLinesPerPage;
-    if (field >= 1 && field <= kLinesPerPage) {
-        const int line = firstLine + field - 1;
-        styleWord = GetFieldStyleWord(Approvals.IsApprovalListHeading(line));
-        return Approvals.GetApprovalListMark(line);
-    }
-    if (field >= kFirstTextField && field < kFirstTextField + kLinesPerPage) {
-        const int line = firstLine + field - kFirstTextField;
-        styleWord = GetFieldStyleWord(Approvals.IsApprovalListHeading(line));
-        return Approvals.GetApprovalListText(line);
+    const bool markField = field >= 1 && field <= kLinesPerPage;
+    if (markField || (field >= kFirstTextField && field < kFirstTextField + kLinesPerPage)) {
+        const std::vector<int> bounds = PageBounds(Approvals);
+        // A page below 1 is the first; a line beyond its page's end (a heading moved on to the next
+        // page) or a page after the last shows nothing.
+        const size_t index = static_cast<size_t>(std::max(page, 1) - 1);
+        const int line = index + 1 < bounds.size() ? bounds[index] + field - (markField ? 1 : kFirstTextField) : -1;
+        const bool onPage = line >= 0 && line < bounds[index + 1];
+        styleWord = GetFieldStyleWord(onPage && Approvals.IsApprovalListHeading(line));
+        if (!onPage) return {};
+        return markField ? Approvals.GetApprovalListMark(line) : Approvals.GetApprovalListText(line);
     }
     switch (field) {
     case 33: return PartyName;

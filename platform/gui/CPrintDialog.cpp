@@ -1,27 +1,62 @@
 #include "platform/gui/CPrintDialog.h"
 
+#include <initializer_list>
+
 #include <QApplication>
+#include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/gui/qt/PrinterJob.h"
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
 
+// The toolkit's print dialog with the choices the flags allow: without page numbers it offers no
+// range of pages (the print system would print that range, out of the program's page numbering),
+// without a selection no selection.
+class ProgramPrintDialog : public QPrintDialog {
+public:
+    ProgramPrintDialog(QPrinter* printer, QWidget* owner, DWORD flags) : QPrintDialog(printer, owner), m_flags(flags) {
+        PrintDialogOptions options = PrintShowPageSize;
+        if (!(flags & PD_HIDEPRINTTOFILE)) options |= PrintToFile;
+        if (!(flags & PD_NOSELECTION)) options |= PrintSelection;
+        if (!(flags & PD_NOPAGENUMS)) options |= PrintPageRange;
+        setOptions(options);
+    }
+
+    // The toolkit shows its range choices anew each time the dialog is shown.
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (!visible) return;
+        if (m_flags & PD_NOPAGENUMS) Hide({"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"});
+        if (m_flags & PD_NOSELECTION) Hide({"printSelection"});
+    }
+
+private:
+    void Hide(std::initializer_list<const char*> names) {
+        auto* range = findChild<QGroupBox*>(QStringLiteral("gbPrintRange"));
+        if (!range) return;
+        for (const char* name : names)
+            if (auto* widget = range->findChild<QWidget*>(QLatin1String(name))) widget->hide();
+    }
+
+    DWORD m_flags;
+};
+
 class QtPrintDialogs : public PrintDialogService {
 public:
     bool Run(PrinterSetup& setup, DWORD flags, CWnd* parent) override {
-        QPrinter printer(QPrinter::HighResolution);
+        auto chosen = std::make_shared<ChosenPrinter>();
+        QPrinter& printer = chosen->printer;
+        // The forms are laid out on A4: the dialog proposes it.
+        printer.setPageSize(QPageSize(QPageSize::A4));
         QWidget* owner = parent && parent->m_hWnd ? parent->m_hWnd->widget->window() : QApplication::activeWindow();
-        QPrintDialog dialog(&printer, owner);
-        QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
-        if (!(flags & PD_HIDEPRINTTOFILE)) options |= QAbstractPrintDialog::PrintToFile;
-        if (!(flags & PD_NOSELECTION)) options |= QAbstractPrintDialog::PrintSelection;
-        if (!(flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;
-        dialog.setOptions(options);
+        ProgramPrintDialog dialog(&printer, owner, flags);
         if (dialog.exec() != QDialog::Accepted) return false;
         setup.printerName = FromQt(printer.printerName());
         setup.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? FromQt(printer.outputFileName()) : CString();
+        setup.chosen = std::move(chosen);
         return true;
     }
 };

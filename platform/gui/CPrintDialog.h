@@ -2,6 +2,8 @@
 // The dialog runs over a service, so that tests choose a PDF file instead of a person.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/CString.h"
 #include "platform/core/Service.h"
 #include "platform/gui/CWnd.h"
@@ -15,10 +17,16 @@ inline constexpr DWORD PD_RETURNDC = 0x00000100;
 inline constexpr DWORD PD_USEDEVMODECOPIES = 0x00040000;
 inline constexpr DWORD PD_HIDEPRINTTOFILE = 0x00100000;
 
-// The printer a job goes to: a named printer, or a PDF file when outputFile is set.
+// The printer the print dialog hands back, with every choice the user made there (copies, paper
+// size, double-sided printing, page set and order, the print system's job options).
+struct ChosenPrinter;
+
+// The printer a job goes to: the printer chosen in the dialog; else a named printer, or a PDF file
+// when outputFile is set.
 struct PrinterSetup {
     CString printerName;
     CString outputFile;
+    std::shared_ptr<ChosenPrinter> chosen;
 };
 
 class PrintDialogService {

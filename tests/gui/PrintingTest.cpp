@@ -5,20 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "CommandOutput.h"
 #include "platform/gui/CPrinterDC.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
 
 namespace {
-
-std::string Output(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
 
 // A page as the page-layout code draws it: a 1000 x 1000 window over the printable area, a
 // framed box and a text in 14-point Times New Roman (its height in the window's units).
@@ -70,11 +61,11 @@ TEST(Printing, TwoPagesPortraitThenLandscapeReachThePdfWithTheirHungarianText) {
     }
     ASSERT_GT(dc.EndDoc(), 0);
 
-    const std::string info = Output("pdfinfo -f 1 -l 2 '" + pdf + "'");
+    const std::string info = CommandOutput("pdfinfo -f 1 -l 2 '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
     EXPECT_NE(info.find("1 size:  595 x 842 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(info.find("2 size:  842 x 595 pts (A4)"), std::string::npos) << info;
-    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find(pages[0].text), std::string::npos) << text;
     EXPECT_NE(text.find(pages[1].text), std::string::npos) << text;
 }

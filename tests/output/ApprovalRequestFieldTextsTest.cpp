@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "OfferPdfSamples.h"
@@ -68,6 +69,43 @@ TEST_F(ApprovalRequestFieldTexts, PageCountFollowsTheLinesInUse) {
         ListRules(c.rules);
         EXPECT_EQ(g_Offer.GetApprovalRequestPageCount(), c.pages) << c.rules;
     }
+}
+
+// A group's heading never ends a page: it opens the next page with its first rule. Every list of
+// 1 to 120 rules prints each of its lines once, in order, with its mark and weight, and no page but
+// the last ends with a heading; among them are lists whose heading would fall on the last line of
+// page 1 at 24 lines a page.
+TEST_F(ApprovalRequestFieldTexts, AGroupHeadingNeverEndsAPage) {
+    struct Line {
+        CString text, mark;
+        bool heading;
+        bool operator==(const Line&) const = default;
+    };
+    std::set<int> headingsAtAFoot;
+    for (int rules = 1; rules <= 120; ++rules) {
+        SCOPED_TRACE(rules);
+        ListRules(rules);
+        const CEngedelyezes& approvals = g_Offer.Approvals;
+        std::vector<Line> listed;
+        for (int line = 0; line < approvals.GetApprovalListLineCount(); ++line) {
+            if (approvals.GetApprovalListText(line).IsEmpty()) continue;
+            listed.push_back({approvals.GetApprovalListText(line), approvals.GetApprovalListMark(line),
+                              approvals.IsApprovalListHeading(line) != 0});
+            if (approvals.IsApprovalListHeading(line) && line % 24 == 23) headingsAtAFoot.insert(line);
+        }
+        const int pages = g_Offer.GetApprovalRequestPageCount();
+        std::vector<Line> printed;
+        for (int page = 1; page <= pages; ++page) {
+            for (int k = 1; k <= 24; ++k) {
+                if (Field(100 + k, page).IsEmpty()) continue;
+                EXPECT_EQ(Style(k, page), Style(100 + k, page));
+                printed.push_back({Field(100 + k, page), Field(k, page), Style(100 + k, page) == "bold"});
+            }
+            if (page < pages) EXPECT_FALSE(printed.back().heading) << "page " << page << " ends with a heading";
+        }
+        EXPECT_EQ(printed, listed);
+    }
+    EXPECT_TRUE(headingsAtAFoot.count(23));
 }
 
 TEST_F(ApprovalRequestFieldTexts, HeadingsAreBoldInBothColumns) {

@@ -14,6 +14,7 @@
 #include "platform/gui/qt/DialogStyle.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/QtServices.h"
+#include "platform/gui/qt/ToolkitWords.h"
 
 namespace {
 // The dialog font: its average letter width and height give the dialog units the Windows
@@ -50,6 +51,8 @@ GuiSetup::GuiSetup(int& argc, char** argv) {
     auto* translator = new QTranslator(m_app.get());
     if (translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    // The words that translation lacks, asked before it.
+    QApplication::installTranslator(new ToolkitWords(m_app.get()));
     m_keys = std::make_unique<KeyRouter>();
     m_app->installEventFilter(m_keys.get());
     QObject::connect(m_app.get(), &QApplication::focusChanged, m_app.get(), &SendFocusMessages);

@@ -3,14 +3,18 @@
 #include "platform/canvas/PrinterDefaults.h"
 
 PrinterJob::PrinterJob(const PrinterSetup& setup)
-    : m_printer(QPrinter::HighResolution), m_device(&m_printer, nullptr, {}) {
-    if (!setup.outputFile.IsEmpty()) {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(QString::fromUtf8(setup.outputFile.GetString()));
-    } else if (!setup.printerName.IsEmpty()) {
-        m_printer.setPrinterName(QString::fromUtf8(setup.printerName.GetString()));
+    : m_chosen(setup.chosen ? setup.chosen : std::make_shared<ChosenPrinter>()),
+      m_printer(m_chosen->printer),
+      m_device(&m_printer, nullptr, {}) {
+    if (!setup.chosen) {
+        if (!setup.outputFile.IsEmpty()) {
+            m_printer.setOutputFormat(QPrinter::PdfFormat);
+            m_printer.setOutputFileName(QString::fromUtf8(setup.outputFile.GetString()));
+        } else if (!setup.printerName.IsEmpty()) {
+            m_printer.setPrinterName(QString::fromUtf8(setup.printerName.GetString()));
+        }
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
     }
-    m_printer.setPageSize(QPageSize(QPageSize::A4));
     m_device.OnReset([this](const DEVMODE& settings) {
         m_orientation = settings.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait;
         if (!m_inPage) {
@@ -61,6 +65,9 @@ bool PrinterJob::EndDoc() {
     if (!m_docStarted) return false;
     m_docStarted = false;
     m_device.SetPainter(nullptr);
+    // The print system turns every page of a job whose printer ends in landscape: each page
+    // already carries its own orientation.
+    m_printer.setPageOrientation(QPageLayout::Portrait);
     return m_pages == 0 || m_painter.end();
 }
 

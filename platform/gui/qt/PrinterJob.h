@@ -1,6 +1,9 @@
 // One print job on a Qt printer: pages begin on StartPage with the orientation last set, text
-// and drawings go through the painter device.
+// and drawings go through the painter device. A printer chosen in the print dialog is printed on
+// as the user set it up there; each page's orientation is the program's.
 #pragma once
+
+#include <memory>
 
 #include <QPainter>
 #include <QPrinter>
@@ -8,11 +11,16 @@
 #include "platform/gui/CPrintDialog.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 
+struct ChosenPrinter {
+    QPrinter printer{QPrinter::HighResolution};
+};
+
 class PrinterJob {
 public:
     explicit PrinterJob(const PrinterSetup& setup);
 
     QtPainterDevice& Device() { return m_device; }
+    const QPrinter& Printer() const { return m_printer; }
     bool StartDoc(const CString& name);
     bool StartPage();
     bool EndPage();
@@ -22,7 +30,8 @@ public:
 private:
     void UpdateMetrics();
 
-    QPrinter m_printer;
+    std::shared_ptr<ChosenPrinter> m_chosen;
+    QPrinter& m_printer;
     QPainter m_painter;
     QtPainterDevice m_device;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;

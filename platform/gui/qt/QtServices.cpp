@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "platform/gui/CWinApp.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -84,6 +86,23 @@ private:
     static constexpr int kDateColumn = 3;
 };
 
+// The detail list's columns open as wide as their texts and captions need: the toolkit sizes them
+// for English dates, sizes and types. Each folder listed widens them again where its texts need
+// it; no column is made narrower than the toolkit or the user made it.
+void WidenColumnsOnEachListing(QFileDialog& dialog) {
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!files || !list) return;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, list, [list] {
+        QHeaderView* header = list->header();
+        for (int column = 0; column < header->count(); ++column) {
+            const int before = header->sectionSize(column);
+            list->resizeColumnToContents(column);
+            if (header->sectionSize(column) < before) header->resizeSection(column, before);
+        }
+    });
+}
+
 }  // namespace
 
 int QtMessageBoxes::Show(const CString& text, UINT type) {
@@ -122,6 +141,7 @@ bool QtFileDialogs::Run(const FileDialogRequest& request, CString& path) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setProxyModel(new FileDetailsInProgramLocale(&dialog));
+    WidenColumnsOnEachListing(dialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!request.title.IsEmpty()) dialog.setWindowTitle(ToQt(request.title));
