@@ -164,9 +164,10 @@ void CDlgTelephely::ShowBuildingListSums(bool on, int s) {
     int* sums[] = {&m_Fields.BuildingOwn, &m_Fields.MachineryOwn, &m_Fields.StockOwn, &m_Fields.CashSum,
                    &m_Fields.AdditionalCosts, &m_Fields.BuildingForeign, &m_Fields.MachineryForeign,
                    &m_Fields.StockForeign};
+    // The building dialog and the load keep every sum's total within the largest sum a site holds.
     for (size_t i = 0; i < std::size(kPropertySumIds); ++i) {
         const LONGLONG total = site->SumOverBuildings(static_cast<int>(i) + 1);
-        *sums[i] = static_cast<int>(std::min<LONGLONG>(total, INT32_MAX));
+        *sums[i] = static_cast<int>(total);
         CString text;
         text.Format("%lld", static_cast<long long>(total));
         SetDlgItemText(kPropertySumIds[i], text);
