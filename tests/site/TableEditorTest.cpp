@@ -322,6 +322,7 @@ TEST_F(TableEditor, BaseDataColumnsStayWithinTheLargestSum) {
         ui::EditGridCell(grid, 1, 5, "999999000");
         ui::EditGridCell(grid, 2, 5, "999");
         doubles::MessageBoxes().Finish();
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CString(CORVA_TEST_OUTPUT_DIR "/table-editor-largest-base-sums.png")));
         ui::Click(dialog, IDOK);
     });
     const auto& rows = Site().BaseDataTable.Rows;
