@@ -13,9 +13,10 @@
 inline ULONGLONG SaturatedPremium(std::int64_t total) { return total < 0 ? 0 : static_cast<ULONGLONG>(total); }
 inline ULONGLONG SaturatedPremium(std::uint64_t total) { return total; }
 
-// The largest total: a total that would go beyond it stays at it, so that it reads as a signed
-// 64-bit number too.
-inline constexpr std::uint64_t kLargestTotal = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+// The largest total (forints, or eFt for sums): a total that would go beyond it stays at it. Far
+// beyond any offer's premium, and small enough that the offer's total with its discount and
+// surcharge is still a signed 64-bit number.
+inline constexpr std::uint64_t kLargestTotal = 1'000'000'000'000'000'000;
 
 // a + b, held at the largest total instead of wrapping.
 inline std::uint64_t AddToTotal(std::uint64_t a, std::uint64_t b) {

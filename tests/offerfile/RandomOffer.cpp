@@ -107,8 +107,11 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
                       &offer.AdvertisingConsentYes, &offer.AdvertisingConsentNo, &offer.InsuredVatEntitled,
                       &offer.InsuredVatNotEntitled, &offer.HadPreviousInsurance, &offer.NoPreviousInsurance,
                       &offer.HadPreviousClaims, &offer.NoPreviousClaims, &offer.HasLoanBeneficiary,
-                      &offer.NoLoanBeneficiary, &offer.NoTurnover, &offer.CoverStartKnown})
+                      &offer.NoLoanBeneficiary, &offer.CoverStartKnown})
         *tick = Between(0, 1);
+    // Ticked, as the whole numbers this filled in before read: with it unticked, showing the offer
+    // page can take back the "no product liability" tick of an offer of offices only.
+    offer.NoTurnover = 1;
     offer.SiteCount = siteCount;
     offer.ContractKind = Between(0, 1);
     offer.SalutationTitle = Between(0, 2);
