@@ -80,11 +80,13 @@ double CBoraszat::CalcFactorKeepingMinimum(ULONGLONG amount, int index, double f
     return CalcMinimumPremiumFactor(amount, index);
 }
 
+// A negative factor, which only a damaged file can hold, prices the module at 0.
 ULONGLONG CBoraszat::CalcPremium(ULONGLONG amount, int index) {
     if (amount == 0 || index == 0) return 0;
     const ULONGLONG base = CalcBasePremium(amount, index);
     if (AutoMinimum != 0) PremiumFactor = base >= kMinimumPremium ? 1.0 : CalcMinimumPremiumFactor(amount, index);
-    return static_cast<ULONGLONG>(RoundToInt64(base * PremiumFactor));
+    const std::int64_t premium = RoundToInt64(base * PremiumFactor);
+    return premium < 0 ? 0 : static_cast<ULONGLONG>(premium);
 }
 
 ULONGLONG CBoraszat::GetPremium() { return CalcPremium(static_cast<ULONGLONG>(Amount), LimitIndex); }

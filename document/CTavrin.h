@@ -257,10 +257,12 @@ public:
     static double GetFirstRiskPercent(int index);  // 100 for "nincs", the full value
     static double GetBooleanFactor(int flag);
     static double GetValueProvisionRate(int index);
-    // (own + foreign) raised by the value provision, rounded half up (eFt).
-    static int ApplyValueProvision(int own, int foreign, int index);
-    static int SumOwnForeign(int own, int foreign);
-    static int SumAssetGroups(int buildings, int machinery, int stock, int cash, int additionalCosts);
+    // (own + foreign) raised by the value provision, rounded half up (eFt). Sums are added in 64
+    // bits: two of the largest stored sums, raised, leave 32.
+    static LONGLONG ApplyValueProvision(int own, int foreign, int index);
+    static LONGLONG SumOwnForeign(int own, int foreign);
+    static LONGLONG SumAssetGroups(LONGLONG buildings, LONGLONG machinery, LONGLONG stock, LONGLONG cash,
+                                   LONGLONG additionalCosts);
     static int GetSingleAmount(int amount);
     // The rate of cash and valuables in the burglary cover (per mille).
     double GetBurglaryRateScale(double multiplier, int useMultiplier, int activityIndex, int cash) const;

@@ -114,6 +114,6 @@ int CTelephely::IsPossiblyUnderinsured() const {
 }
 
 int CKiterjesztett::IsPossiblyUnderinsured(const CTelephely& site) const {
-    const int sum = CTavrin::ApplyValueProvision(BuildingOwn, BuildingForeign, site.BuildingProvision);
+    const LONGLONG sum = CTavrin::ApplyValueProvision(BuildingOwn, BuildingForeign, site.BuildingProvision);
     return IsSumPossiblyLow(static_cast<ULONGLONG>(sum), Building.FloorArea, site.Clauses);
 }

@@ -8,7 +8,7 @@ namespace {
 // A modified rate at or below this is no rate at all.
 constexpr double kNoRate = 0.0001;
 
-ULONGLONG Unsigned(int amount) { return static_cast<ULONGLONG>(amount); }
+ULONGLONG Unsigned(LONGLONG amount) { return static_cast<ULONGLONG>(amount); }
 
 }  // namespace
 

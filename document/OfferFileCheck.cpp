@@ -1,10 +1,11 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
 // would reach beyond the offer's slots stop the read; choices outside their lists are taken back
-// to "not chosen" (a tick to unticked), as are an activity that is a heading of the classification, a hazard class the
-// tariff has no rate for and a postal code of more than four digits or below 0; amounts that no
-// edit of the program takes (negative, or above nine digits) are taken back to 0, and an internal
-// multiplier outside what its dialog takes (0 to 999) to a new record's, so that every premium,
-// rate and sum over them stays in range.
+// to "not chosen", as are an activity that is a heading of the classification, a hazard class the
+// tariff has no rate for and a postal code of more than four digits or below 0; a tick that is not
+// 0 is ticked; amounts that no edit of the program takes (negative, above nine digits, or taking a
+// site's sum or a glass row beyond nine digits) are taken back to 0, and an internal multiplier or
+// a module's premium factor outside what its dialog takes (0 to 999) to a new record's, so that
+// every premium, rate and sum over them stays in range.
 #include <array>
 #include <cmath>
 #include <span>
@@ -35,6 +36,13 @@ ChoiceList(Members, int, int) -> ChoiceList<Members>;
 template <class Members>
 ChoiceList(Members, int, int, int) -> ChoiceList<Members>;
 
+// A tick: whatever a file holds, any value but 0 reads as ticked (1), as the pages and the tariff
+// read a tick, so that showing a page changes nothing.
+template <class Members>
+ChoiceList<Members> Tick(Members members) {
+    return {members, 0, 1, 1};
+}
+
 #define ONE(member) [](auto& r) { return std::span<int>(&r.member, 1); }
 #define ROW(member) [](auto& r) { return std::span<int>(r.member); }
 
@@ -56,6 +64,21 @@ const std::tuple kOfferChoices{
     ChoiceList{ONE(MandateHolderPostalCode), 0, kLargestPostalCode},
     ChoiceList{ONE(SalutationTitle), 0, LastIndexOf(g_SalutationTextTable)},
     ChoiceList{ONE(BusinessPolicyDiscount), 0, LastIndexOf(g_BusinessPolicyDiscountTable)},
+    Tick(ONE(PartyAddressIsSite1)),
+    Tick(ONE(PartyVatEntitled)),
+    Tick(ONE(PartyVatNotEntitled)),
+    Tick(ONE(AdvertisingConsentYes)),
+    Tick(ONE(AdvertisingConsentNo)),
+    Tick(ONE(InsuredVatEntitled)),
+    Tick(ONE(InsuredVatNotEntitled)),
+    Tick(ONE(HadPreviousInsurance)),
+    Tick(ONE(NoPreviousInsurance)),
+    Tick(ONE(HadPreviousClaims)),
+    Tick(ONE(NoPreviousClaims)),
+    Tick(ONE(HasLoanBeneficiary)),
+    Tick(ONE(NoLoanBeneficiary)),
+    Tick(ONE(NoTurnover)),
+    Tick(ONE(CoverStartKnown)),
 };
 
 // A liability limit of the offer page is "not chosen" as its list's -1.
@@ -79,14 +102,17 @@ const std::tuple kHeaderChoices{
     ChoiceList{ONE(PaymentRule), 0, 2},
     ChoiceList{ONE(SolarInterruption.PeriodIndex), 0, LastIndexOf(g_SolarInterruptionPeriodTable)},
     ChoiceList{ONE(SolarInterruption.CoverKind), 0, LastIndexOf(g_SolarCoverKindTable)},
-    ChoiceList{ONE(TransitLoading), 0, 1},
-    ChoiceList{ONE(TransitTheft), 0, 1},
-    ChoiceList{ONE(NoProductLiability), 0, 1},
+    Tick(ONE(TransitLoading)),
+    Tick(ONE(TransitTheft)),
+    Tick(ONE(NoProductLiability)),
+    Tick(ONE(SolarLiabilityExclusion)),
+    Tick(ONE(TermDiscount)),
+    Tick(ONE(StartUpDiscount)),
 };
 
 // The SME clauses are ticked one by one.
 const std::tuple kSmeClauseChoices{
-    ChoiceList{ROW(Flags), 0, 1},
+    Tick(ROW(Flags)),
 };
 
 // A site without an activity has the activity -1.
@@ -111,21 +137,42 @@ const std::tuple kSiteChoices{
     ChoiceList{ONE(Solar.PctDeductibleChoice), 0, LastIndexOf(g_SolarPctDeductibleTable)},
     ChoiceList{ONE(Solar.FixedDeductibleChoice), 0, LastIndexOf(g_SolarFixedDeductibleTable)},
     ChoiceList{ROW(Solar.Limits), 0, 2},
-    // Ticks of the site sheet: a page reads any other value as ticked and writes 1 back, which would
-    // change the premium the first time the page is shown.
-    ChoiceList{ONE(BasicCover), 0, 1},
-    ChoiceList{ONE(ExtendedCover), 0, 1},
-    ChoiceList{ONE(FlammableStructure), 0, 1},
-    ChoiceList{ONE(ExtensivePipeNetwork), 0, 1},
-    ChoiceList{ONE(NoBurglaryCover), 0, 1},
-    ChoiceList{ONE(BurglaryMachinery), 0, 1},
-    ChoiceList{ONE(BurglaryStock), 0, 1},
-    ChoiceList{ONE(BurglaryCash), 0, 1},
-    ChoiceList{ONE(CashUsesMultiplier), 0, 1},
-    ChoiceList{ONE(SeveralBuildings), 0, 1},
-    ChoiceList{ONE(EquipmentInTable), 0, 1},
-    ChoiceList{ONE(ComputersInTable), 0, 1},
-    ChoiceList{ROW(ComputerTransport), 0, 1},
+    // Ticks of the site sheet, its clause dialog and its modules.
+    Tick(ONE(BasicCover)),
+    Tick(ONE(ExtendedCover)),
+    Tick(ONE(FlammableStructure)),
+    Tick(ONE(ExtensivePipeNetwork)),
+    Tick(ONE(NoBurglaryCover)),
+    Tick(ONE(BurglaryMachinery)),
+    Tick(ONE(BurglaryStock)),
+    Tick(ONE(BurglaryCash)),
+    Tick(ONE(CashUsesMultiplier)),
+    Tick(ONE(SeveralBuildings)),
+    Tick(ONE(EquipmentInTable)),
+    Tick(ONE(ComputersInTable)),
+    Tick(ROW(ComputerTransport)),
+    Tick(ONE(Clauses.ForeignBuildingClause)),
+    Tick(ONE(Clauses.OutdoorItemsClause)),
+    Tick(ONE(Clauses.ColdStoreClause)),
+    Tick(ONE(Clauses.FreeTextClause)),
+    Tick(ONE(Clauses.PrescriptionsClause)),
+    Tick(ONE(Clauses.LightningClause)),
+    Tick(ONE(Clauses.TermsDeviationClause)),
+    Tick(ONE(Clauses.FloodExclusionClause)),
+    Tick(ONE(Clauses.UnfinishedBuildingClause)),
+    Tick(ONE(Clauses.UnderinsuranceClause)),
+    Tick(ONE(Clauses.SecurityClause)),
+    Tick(ONE(Clauses.RobberyClause)),
+    Tick(ONE(Clauses.WorksOfArtClause)),
+    Tick(ONE(Clauses.StormHailClause)),
+    Tick(ONE(Clauses.InsufficientSecurityClause)),
+    Tick(ONE(Clauses.UsedVehiclesClause)),
+    Tick(ONE(Clauses.HighValueItemsClause)),
+    Tick(ONE(Solar.NamedPerilsModule)),
+    Tick(ONE(Solar.ElectricalModule)),
+    Tick(ROW(Solar.Answers)),
+    Tick(ONE(Solar.AutoMinimum)),
+    Tick(ONE(Winery.AutoMinimum)),
 };
 
 const std::tuple kBuildingChoices{
@@ -170,11 +217,49 @@ const std::tuple kHeaderAmounts{
 // The eight property sums, which a site, a further building and a row of the base-data table hold
 // under the same names. Every building of every site has them: they are tested directly.
 template <class Record>
+constexpr std::array<int Record::*, 8> kPropertySums{&Record::BuildingOwn,     &Record::MachineryOwn,
+                                                     &Record::StockOwn,        &Record::CashSum,
+                                                     &Record::AdditionalCosts, &Record::BuildingForeign,
+                                                     &Record::MachineryForeign, &Record::StockForeign};
+
+template <class Record>
 void ResetPropertySums(Record& record) {
-    for (int Record::*sum : {&Record::BuildingOwn, &Record::MachineryOwn, &Record::StockOwn, &Record::CashSum,
-                             &Record::AdditionalCosts, &Record::BuildingForeign, &Record::MachineryForeign,
-                             &Record::StockForeign})
+    for (int Record::*sum : kPropertySums<Record>)
         if (record.*sum < 0 || record.*sum > kMaxAmount) record.*sum = 0;
+}
+
+// A site's sum is one stored amount, so the further buildings' or the base-data rows' amounts of
+// one sum add up to no more than the largest amount, as their editors keep them. Read in order, an
+// amount that would take the total beyond it is read as 0, as its editor would have refused it;
+// a site that takes its sums from those rows takes the totals that remain.
+template <class Row>
+void KeepTotalsWithinLargestAmount(std::span<Row> rows, CTelephely& site, bool siteTakesTotals) {
+    for (size_t column = 0; column < kPropertySums<Row>.size(); ++column) {
+        LONGLONG total = 0;
+        bool cut = false;
+        for (Row& row : rows) {
+            int& amount = row.*kPropertySums<Row>[column];
+            if (total + amount > kMaxAmount) {
+                amount = 0;
+                cut = true;
+            }
+            total += amount;
+        }
+        if (cut && siteTakesTotals) site.*kPropertySums<CTelephely>[column] = static_cast<int>(total);
+    }
+}
+
+std::span<CKiterjesztett> ListedBuildings(CTelephely& site) {
+    return std::span<CKiterjesztett>(site.Buildings).first(site.ListedBuildings().size());
+}
+
+// A glass row's sum, area times unit price, is no larger than the largest amount either.
+void ResetGlassRowsAboveLargestAmount(CTelephely& site) {
+    for (size_t row = 0; row < site.GlassArea.size(); ++row) {
+        if (LONGLONG{site.GlassArea[row]} * site.GlassUnitPrice[row] <= kMaxAmount) continue;
+        site.GlassArea[row] = 0;
+        site.GlassUnitPrice[row] = 0;
+    }
 }
 
 const std::tuple kSiteAmounts{
@@ -197,6 +282,12 @@ const std::tuple kEquipmentRowAmounts{
 // What the multiplier dialog takes: 0 to 999. Not a number is outside too.
 bool IsMultiplierInRange(double multiplier) { return multiplier >= 0 && multiplier <= 999; }
 
+// A module's premium factor carries the site's multiplier for the module; above 999 only the
+// module's automatic minimum sets it, which works it out again.
+bool IsPremiumFactorInRange(double factor, int autoMinimum) {
+    return IsMultiplierInRange(factor) || (autoMinimum != 0 && factor > 999 && std::isfinite(factor));
+}
+
 // A multiplier outside that range, or a factor or rate that is not a number or is infinite, takes
 // the value of a new record.
 void ResetNonFiniteNumbers(CAjanlat& header) {
@@ -211,8 +302,8 @@ void ResetNonFiniteNumbers(CTelephely& site) {
         if (!IsMultiplierInRange(site.Multiplier[slot])) site.Multiplier[slot] = kFreshMultipliers[slot];
     for (double& rate : site.ClassRate)
         if (!std::isfinite(rate)) rate = 0.0;
-    for (double* factor : {&site.Winery.PremiumFactor, &site.Solar.PremiumFactor})
-        if (!std::isfinite(*factor)) *factor = 1.0;
+    if (!IsPremiumFactorInRange(site.Winery.PremiumFactor, site.Winery.AutoMinimum)) site.Winery.PremiumFactor = 1.0;
+    if (!IsPremiumFactorInRange(site.Solar.PremiumFactor, site.Solar.AutoMinimum)) site.Solar.PremiumFactor = 1.0;
     if (!std::isfinite(site.Solar.ReservedDouble)) site.Solar.ReservedDouble = 0.0;
 }
 
@@ -273,6 +364,7 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         ResetClassesOutsideTheTariff(site);
         ResetOutsideLists(site, kSiteAmounts);
         ResetPropertySums(site);
+        ResetGlassRowsAboveLargestAmount(site);
         ResetOutsideLists(site.Building, kBuildingChoices);
         ResetOutsideLists(site.Building, kBuildingFeatureAmounts);
         for (CKiterjesztett& building : site.Buildings) {
@@ -290,6 +382,9 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
             ResetOutsideLists(row, kBaseDataRowChoices);
             ResetPropertySums(row);
         }
+        KeepTotalsWithinLargestAmount(ListedBuildings(site), site, site.SeveralBuildings != 0);
+        KeepTotalsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site,
+                                      site.BaseDataTable.HasData());
         ResetNonFiniteNumbers(site);
     }
 }

@@ -46,6 +46,8 @@ std::int64_t RoundToInt64(double x) { return TruncateToInt64(x + 0.5); }
 
 int RoundHalfUp(double x) { return TruncateToInt(Floor(x + 0.5)); }
 
+std::int64_t RoundHalfUp64(double x) { return TruncateToInt64(Floor(x + 0.5)); }
+
 double Round2Decimals(double x) {
     double whole = 0.0;
     const double fraction = std::modf(x * 100.0 + 0.5, &whole);

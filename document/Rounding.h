@@ -14,6 +14,8 @@ int RoundToInt(double x);
 std::int64_t RoundToInt64(double x);
 // floor(x + 0.5) (-0.7 gives -1).
 int RoundHalfUp(double x);
+// The same in 64 bits: sums insured and premiums are rounded with it, so that none wraps.
+std::int64_t RoundHalfUp64(double x);
 // Two decimals by scaling; a fraction short of 1 only by binary representation counts as 1, so that
 // 1.005 gives 1.01.
 double Round2Decimals(double x);

@@ -5,10 +5,11 @@
 
 #include "document/CTelephely.h"
 
+// The building dialog and the load keep every sum's total within the largest sum a site holds, so
+// each total fits the site's sum as it is.
 std::array<int, 8> BuildingListSums(const CTelephely& site) {
     std::array<int, 8> sums{};
-    for (size_t i = 0; i < sums.size(); ++i)
-        sums[i] = static_cast<int>(std::min<LONGLONG>(site.SumOverBuildings(static_cast<int>(i) + 1), INT32_MAX));
+    for (size_t i = 0; i < sums.size(); ++i) sums[i] = static_cast<int>(site.SumOverBuildings(static_cast<int>(i) + 1));
     return sums;
 }
 

@@ -13,10 +13,20 @@
 inline ULONGLONG SaturatedPremium(std::int64_t total) { return total < 0 ? 0 : static_cast<ULONGLONG>(total); }
 inline ULONGLONG SaturatedPremium(std::uint64_t total) { return total; }
 
+// The largest total (forints, or eFt for sums): a total that would go beyond it stays at it. Far
+// beyond any offer's premium, and small enough that the offer's total with its discount and
+// surcharge is still a signed 64-bit number.
+inline constexpr std::uint64_t kLargestTotal = 1'000'000'000'000'000'000;
+
+// a + b, held at the largest total instead of wrapping.
+inline std::uint64_t AddToTotal(std::uint64_t a, std::uint64_t b) {
+    return a >= kLargestTotal || b >= kLargestTotal - a ? kLargestTotal : a + b;
+}
+
 // Premiums of one site or one row of a summary added in 64 bits.
 inline ULONGLONG AddPremiums(std::initializer_list<ULONGLONG> premiums) {
     std::uint64_t total = 0;
-    for (ULONGLONG premium : premiums) total += premium;
+    for (ULONGLONG premium : premiums) total = AddToTotal(total, premium);
     return SaturatedPremium(total);
 }
 
@@ -28,12 +38,12 @@ inline double RateBeforeMultiplier(double rate, double multiplier, double tariff
 }
 
 // value(site) added in 64 bits over the sites in use, leaving out site number except (1-based; 0
-// leaves out none).
+// leaves out none); the total stays at the largest instead of wrapping.
 template <class Offer, class Value>
 std::uint64_t SumSites(Offer& offer, Value value, int except = 0) {
     std::uint64_t total = 0;
     for (int index = 0; index < offer.SitesInUse(); ++index)
-        if (index + 1 != except) total += value(SiteOf(offer, index));
+        if (index + 1 != except) total = AddToTotal(total, static_cast<std::uint64_t>(value(SiteOf(offer, index))));
     return total;
 }
 

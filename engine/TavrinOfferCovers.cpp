@@ -67,7 +67,7 @@ ULONGLONG CTavrin::GetGlassPremium(int firstLoss, int limitIndex) const {
 ULONGLONG CTavrin::GetGlassPremiumExcept(int firstLoss, int limitIndex, int site) const {
     if (!firstLoss) return SumSitePremiums(*this, &CTelephely::GetItemisedGlassPremium, site);
     if (!CAjanlat::IsValidGlassLimitIndex(limitIndex)) return 0;
-    return static_cast<ULONGLONG>(RoundHalfUp(TableAt(g_GlassFirstLossPremiumTable, limitIndex) * HeaderOf(*this).GlassMultiplier));
+    return static_cast<ULONGLONG>(RoundHalfUp64(TableAt(g_GlassFirstLossPremiumTable, limitIndex) * HeaderOf(*this).GlassMultiplier));
 }
 
 ULONGLONG CTavrin::GetSolarInterruptionPremium() const { return HeaderOf(*this).SolarInterruption.GetPremium(); }

@@ -31,7 +31,7 @@ constexpr int kFuneralLargeTurnover = 10'000;  // eFt
 constexpr int kFuneralLowestProductLimit = 1;   // the 5/15 limit pair
 constexpr std::array<int, 4> kInstalmentsPerYear{12, 4, 2, 1};
 
-ULONGLONG Add(ULONGLONG a, ULONGLONG b) { return SaturatedPremium(static_cast<std::uint64_t>(a) + b); }
+ULONGLONG Add(ULONGLONG a, ULONGLONG b) { return AddToTotal(a, b); }
 
 // The site being edited and its current values; site 0 stands for none.
 struct EditedSite {
@@ -56,8 +56,8 @@ struct PremiumLines {
     ULONGLONG Equipment() const { return Lines[2]; }
     ULONGLONG Total() const {
         std::uint64_t total = 0;
-        for (ULONGLONG line : Lines) total += line;
-        return SaturatedPremium(total);
+        for (ULONGLONG line : Lines) total = AddToTotal(total, line);
+        return total;
     }
 };
 

@@ -47,12 +47,8 @@ int FirstSiteNumber(const CTavrin& offer, Match match) {
     return FirstSiteIndex(offer, match) + 1;
 }
 
-std::int64_t WithProvision(int own, int foreign, int provisionChoice) {
-    return RoundHalfUp((1 + TableAt(g_ValueProvisionTable, provisionChoice)) * (double(own) + foreign));
-}
-
 std::int64_t MachineryWithProvision(const CTelephely& site) {
-    return WithProvision(site.MachineryOwn, site.MachineryForeign, site.MachineryProvision);
+    return CTavrin::ApplyValueProvision(site.MachineryOwn, site.MachineryForeign, site.MachineryProvision);
 }
 
 bool IsWinerySite(const CTelephely& site) {
@@ -115,9 +111,9 @@ int CTavrin::FindSiteWithoutPropertyCover() const {
 // Deductibles are in forints, sums in thousand forints.
 int CTavrin::FindSiteBasicDeductibleAboveSum() const {
     return FirstSiteNumber(*this, [](const CTelephely& site) {
-        const std::int64_t sum = WithProvision(site.BuildingOwn, site.BuildingForeign, site.BuildingProvision) +
-                                 MachineryWithProvision(site) + site.StockOwn + site.StockForeign + site.CashSum +
-                                 site.AdditionalCosts;
+        const std::int64_t sum =
+            CTavrin::ApplyValueProvision(site.BuildingOwn, site.BuildingForeign, site.BuildingProvision) +
+            MachineryWithProvision(site) + site.StockOwn + site.StockForeign + site.CashSum + site.AdditionalCosts;
         return sum != 0 && std::int64_t{site.GetPropertyDeductible()} >= sum * 1000;
     });
 }

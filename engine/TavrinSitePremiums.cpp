@@ -6,9 +6,7 @@
 
 namespace {
 
-ULONGLONG AddPremiums(ULONGLONG a, ULONGLONG b) {
-    return SaturatedPremium(static_cast<std::uint64_t>(a) + b);
-}
+ULONGLONG AddPremiums(ULONGLONG a, ULONGLONG b) { return AddToTotal(a, b); }
 
 }  // namespace
 

@@ -1,5 +1,4 @@
-// Sums insured over the sites in use (eFt). Like the site sums they add up as stored offers were
-// summed, in 32 bits.
+// Sums insured over the sites in use (eFt), added and raised by the value provision in 64 bits.
 #include <array>
 #include <utility>
 
@@ -13,7 +12,7 @@ ULONGLONG Amount(int stored) { return static_cast<ULONGLONG>(stored); }
 
 // The value provision of own and foreign sums, rounded half up per site.
 ULONGLONG ProvisionAmount(int own, int foreign, int provision) {
-    return static_cast<ULONGLONG>(RoundHalfUp((static_cast<double>(own) + foreign) * CTavrin::GetValueProvisionRate(provision)));
+    return static_cast<ULONGLONG>(RoundHalfUp64((static_cast<double>(own) + foreign) * CTavrin::GetValueProvisionRate(provision)));
 }
 
 using SiteColumn = ULONGLONG (*)(const CTelephely&);

@@ -93,14 +93,15 @@ double CTavrin::GetBooleanFactor(int flag) { return flag != 0 ? 1.0 : 0.0; }
 
 double CTavrin::GetValueProvisionRate(int index) { return TableAt(g_ValueProvisionTable, index); }
 
-int CTavrin::ApplyValueProvision(int own, int foreign, int index) {
-    const double sum = static_cast<double>(static_cast<ULONGLONG>(own) + static_cast<ULONGLONG>(foreign));
-    return RoundHalfUp(sum * (1 + GetValueProvisionRate(index)));
+LONGLONG CTavrin::ApplyValueProvision(int own, int foreign, int index) {
+    const double sum = static_cast<double>(static_cast<LONGLONG>(own) + foreign);
+    return RoundHalfUp64(sum * (1 + GetValueProvisionRate(index)));
 }
 
-int CTavrin::SumOwnForeign(int own, int foreign) { return own + foreign; }
+LONGLONG CTavrin::SumOwnForeign(int own, int foreign) { return static_cast<LONGLONG>(own) + foreign; }
 
-int CTavrin::SumAssetGroups(int buildings, int machinery, int stock, int cash, int additionalCosts) {
+LONGLONG CTavrin::SumAssetGroups(LONGLONG buildings, LONGLONG machinery, LONGLONG stock, LONGLONG cash,
+                                 LONGLONG additionalCosts) {
     return buildings + machinery + stock + cash + additionalCosts;
 }
 

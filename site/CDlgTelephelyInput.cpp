@@ -18,6 +18,7 @@
 #include "app/controls/SwallowEnterEsc.h"
 #include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
+#include "site/SumLimit.h"
 
 namespace {
 
@@ -54,6 +55,16 @@ int RowOf(const int (&ids)[N], int id) {
     return -1;
 }
 
+// Whether a glass row's area times its unit price, with typed in the field id, stays within the
+// largest sum; every other amount's field holds nine digits at most.
+bool GlassRowFits(const SiteSheetFields& f, int id, int typed) {
+    if (const int row = RowOf(kGlassAreaIds, id); row >= 0)
+        return sum_limit::Fits(LONGLONG{typed} * f.GlassUnitPrice[static_cast<size_t>(row)]);
+    if (const int row = RowOf(kGlassPriceIds, id); row >= 0)
+        return sum_limit::Fits(LONGLONG{typed} * f.GlassArea[static_cast<size_t>(row)]);
+    return true;
+}
+
 }  // namespace
 
 // ---- Amounts ----
@@ -74,7 +85,13 @@ int* CDlgTelephely::AmountField(int id) {
 void CDlgTelephely::OnAmountChanged(UINT id) {
     int* field = AmountField(static_cast<int>(id));
     if (!field || !Amount(static_cast<int>(id)).GetSafeHwnd()) return;
-    *field = static_cast<int>(std::trunc(Amount(static_cast<int>(id)).GetValue()));
+    const int typed = static_cast<int>(std::trunc(Amount(static_cast<int>(id)).GetValue()));
+    if (typed > *field && !GlassRowFits(m_Fields, static_cast<int>(id), typed)) {
+        Amount(static_cast<int>(id)).SetValue(*field);  // the row's sum as it was
+        sum_limit::SayRefused();
+        return;
+    }
+    *field = typed;
     const bool computerSum = RowOf(kComputerSumIds, static_cast<int>(id)) >= 0;
     const bool winery = static_cast<int>(id) == kWineryAmountId;
     if (HoldShowingWhileClearing(computerSum, winery)) return;

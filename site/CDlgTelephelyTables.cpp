@@ -166,6 +166,7 @@ void CDlgTelephely::OnBnClickedBaseDataTable() {
     for (const int id : kPropertySumIds) EnableItem(*this, id, false);
     CDlgTablazat editor(0, CDlgTablazat::kBaseData, m_SiteIndex, ListChoice(*this, kEquipmentDeductibleListId), 0, this);
     if (editor.DoModal() == IDOK) {
+        // The editor keeps every column's total within the largest sum a site holds.
         SiteSheetFields& f = m_Fields;
         int* const columns[] = {&f.BuildingOwn, &f.BuildingForeign, &f.MachineryOwn, &f.MachineryForeign,
                                 &f.StockOwn,    &f.StockForeign,    &f.CashSum,      &f.AdditionalCosts};

@@ -94,6 +94,7 @@ void CDlgKiterjesztettL::OnAdd() {
     building.m_siteIndex = m_siteIndex;
     building.m_mode = 0;
     building.m_buildingNumber = m_buildingCount + 1;
+    for (int i = 0; i < m_buildingCount; ++i) building.AddOtherBuilding(m_copies[static_cast<size_t>(i)]);
     if (building.DoModal() != IDOK || m_buildingCount >= CTelephely::kMaxBuildings) return;
     m_copies[static_cast<size_t>(m_buildingCount)].CopyFrom(building.m_building);
     ShowRow(m_buildingCount, true);
@@ -110,6 +111,8 @@ void CDlgKiterjesztettL::OnDoubleClick(NMHDR* header, LRESULT* result) {
     building.m_siteIndex = m_siteIndex;
     building.m_mode = 1;
     building.m_building.CopyFrom(m_copies[static_cast<size_t>(row)]);
+    for (int i = 0; i < m_buildingCount; ++i)
+        if (i != row) building.AddOtherBuilding(m_copies[static_cast<size_t>(i)]);
     if (building.DoModal() == IDOK) {
         m_copies[static_cast<size_t>(row)].CopyFrom(building.m_building);
         ShowRow(row, false);

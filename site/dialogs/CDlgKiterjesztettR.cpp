@@ -5,6 +5,7 @@
 #include "platform/core/CLocaleScope.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/DataExchange.h"
+#include "site/SumLimit.h"
 #include "site/dialogs/CDlgTablazat.h"
 #include "site/dialogs/FurtherBuildingIds.h"
 
@@ -32,7 +33,7 @@ constexpr SumEdit kSumEdits[] = {
     {kStockForeignId, &CKiterjesztett::StockForeign},
 };
 
-unsigned Amount(int value) { return static_cast<unsigned>(value); }
+ULONGLONG Amount(LONGLONG value) { return static_cast<ULONGLONG>(value); }
 
 }  // namespace
 
@@ -88,9 +89,9 @@ void CDlgKiterjesztettR::DoDataExchange(CDataExchange* dx) {
     exchangeUnsigned(kYearId, m_building.Building.ConstructionYear);
 
     const CKiterjesztett& b = m_building;
-    const int building = CTavrin::ApplyValueProvision(b.BuildingOwn, b.BuildingForeign, 0);
-    const int machinery = CTavrin::ApplyValueProvision(b.MachineryOwn, b.MachineryForeign, 0);
-    const int stock = CTavrin::SumOwnForeign(b.StockOwn, b.StockForeign);
+    const LONGLONG building = CTavrin::ApplyValueProvision(b.BuildingOwn, b.BuildingForeign, 0);
+    const LONGLONG machinery = CTavrin::ApplyValueProvision(b.MachineryOwn, b.MachineryForeign, 0);
+    const LONGLONG stock = CTavrin::SumOwnForeign(b.StockOwn, b.StockForeign);
     const int cash = CTavrin::GetSingleAmount(b.CashSum);
     const int costs = CTavrin::GetSingleAmount(b.AdditionalCosts);
     DDX_ShowAmount(dx, kBuildingTotalLabelId, Amount(building));
@@ -99,11 +100,15 @@ void CDlgKiterjesztettR::DoDataExchange(CDataExchange* dx) {
     DDX_ShowAmount(dx, kCashTotalLabelId, Amount(cash));
     DDX_ShowAmount(dx, kAdditionalCostsTotalLabelId, Amount(costs));
     DDX_ShowAmount(dx, kOwnTotalLabelId,
-                   Amount(b.BuildingOwn + b.MachineryOwn + b.StockOwn + b.CashSum + b.AdditionalCosts));
-    DDX_ShowAmount(dx, kForeignTotalLabelId, Amount(b.BuildingForeign + b.MachineryForeign + b.StockForeign));
+                   Amount(CTavrin::SumAssetGroups(b.BuildingOwn, b.MachineryOwn, b.StockOwn, b.CashSum, b.AdditionalCosts)));
+    DDX_ShowAmount(dx, kForeignTotalLabelId, Amount(LONGLONG{b.BuildingForeign} + b.MachineryForeign + b.StockForeign));
     DDX_ShowAmount(dx, kSumTotalLabelId, Amount(CTavrin::SumAssetGroups(building, machinery, stock, cash, costs)));
-    DDX_ShowAmount(dx, kBuildingProvisionLabelId, Amount(b.BuildingOwn + b.BuildingForeign));
-    DDX_ShowAmount(dx, kMachineryProvisionLabelId, Amount(b.MachineryOwn + b.MachineryForeign));
+    DDX_ShowAmount(dx, kBuildingProvisionLabelId, Amount(CTavrin::SumOwnForeign(b.BuildingOwn, b.BuildingForeign)));
+    DDX_ShowAmount(dx, kMachineryProvisionLabelId, Amount(CTavrin::SumOwnForeign(b.MachineryOwn, b.MachineryForeign)));
+}
+
+void CDlgKiterjesztettR::AddOtherBuilding(const CKiterjesztett& other) {
+    for (size_t i = 0; i < std::size(kSumEdits); ++i) m_otherBuildingsSums[i] += other.*kSumEdits[i].field;
 }
 
 void CDlgKiterjesztettR::OnCancel() {
@@ -115,10 +120,18 @@ void CDlgKiterjesztettR::OnCancel() {
 
 // ---- Sums ----
 
+// A sum raised so that it would take the site's sum beyond the largest a site holds is refused: the
+// edit shows the building's sum as it was.
 void CDlgKiterjesztettR::OnSumChanged(UINT id) {
     for (size_t i = 0; i < std::size(kSumEdits); ++i) {
         if (kSumEdits[i].id != static_cast<int>(id) || !m_sums[i].GetSafeHwnd()) continue;
-        m_building.*kSumEdits[i].field = static_cast<int>(m_sums[i].GetValue());
+        const int typed = static_cast<int>(m_sums[i].GetValue());
+        if (typed > m_building.*kSumEdits[i].field && !sum_limit::Fits(m_otherBuildingsSums[i] + typed)) {
+            m_sums[i].SetValue(m_building.*kSumEdits[i].field);
+            sum_limit::SayRefused();
+            return;
+        }
+        m_building.*kSumEdits[i].field = typed;
         UpdateData(TRUE);
         return;
     }

@@ -23,6 +23,9 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnCancel() override;
+    // Counts another building of the site's list in the site's sums, which this building's sums
+    // may not take beyond the largest sum a site holds.
+    void AddOtherBuilding(const CKiterjesztett& other);
 
     CKiterjesztett m_building;
     int m_buildingNumber = 0;  // of the tables and sums; in mode 1 the building's own number
@@ -43,6 +46,8 @@ private:
     void ShowTableSums();
 
     std::array<CQVNCurrencyEdit, 8> m_sums;
+    // The other buildings' totals of the eight sums, in the order of the edits.
+    std::array<LONGLONG, 8> m_otherBuildingsSums{};
     // The postal code and its settlement; armed while the code is typed anew.
     PostalLookup m_postalLookup{building_editor::kPostalCodeId, building_editor::kTownId};
     CTblEber m_equipmentOnOpening;

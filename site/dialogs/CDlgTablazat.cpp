@@ -10,6 +10,7 @@
 #include "platform/core/CException.h"
 #include "platform/core/CLocaleScope.h"
 #include "platform/core/MessageBox.h"
+#include "site/SumLimit.h"
 #include "site/dialogs/TableEditorIds.h"
 
 using namespace table_editor;
@@ -42,6 +43,7 @@ constexpr int kComputerYearColumn = 3;
 constexpr int kComputerSumColumn = 4;
 // Base-data columns: name, postal code, town, street, then the eight sums.
 constexpr int kFirstBaseSumColumn = 5;
+constexpr int kBaseSumColumns = 8;
 
 constexpr int kOwnRateCategory = 16;
 constexpr int kOffTariffApprovals[] = {27, 48};
@@ -253,9 +255,11 @@ void CDlgTablazat::ShowBaseDataRow(int gridRow, const BaseDataRow& row) {
     m_grid->SetItemText(gridRow, 2, Number(row.PostalCode));
     m_grid->SetItemText(gridRow, 3, row.Town);
     m_grid->SetItemText(gridRow, 4, row.Street);
-    const int sums[] = {row.BuildingOwn, row.BuildingForeign, row.MachineryOwn, row.MachineryForeign,
-                        row.StockOwn,    row.StockForeign,    row.CashSum,      row.AdditionalCosts};
-    for (int i = 0; i < 8; ++i) m_grid->SetItemText(gridRow, kFirstBaseSumColumn + i, Number(sums[i]));
+    std::array<int, 8>& sums = m_baseSums[static_cast<size_t>(gridRow)];
+    sums = {row.BuildingOwn, row.BuildingForeign, row.MachineryOwn, row.MachineryForeign,
+            row.StockOwn,    row.StockForeign,    row.CashSum,      row.AdditionalCosts};
+    for (int i = 0; i < kBaseSumColumns; ++i)
+        m_grid->SetItemText(gridRow, kFirstBaseSumColumn + i, Number(sums[static_cast<size_t>(i)]));
 }
 
 // ---- Equipment rates ----
@@ -292,7 +296,12 @@ void CDlgTablazat::OnGridEndEdit(NMHDR* header, LRESULT* result) {
     *result = 0;
     const auto* cell = reinterpret_cast<NM_GRIDVIEW*>(header);
     const int row = cell->iRow;
-    if (m_kind != kEquipment || row < 1 || row >= kGridRows) return;
+    if (row < 1 || row >= kGridRows) return;
+    if (m_kind == kBaseData) {
+        KeepBaseSumWithinLargest(row, cell->iColumn);
+        return;
+    }
+    if (m_kind != kEquipment) return;
     if (cell->iColumn != kCategoryColumn && cell->iColumn != kSumColumn && cell->iColumn != kRateColumn) return;
     const int category = m_grid->GetCellSelection(row, kCategoryColumn);
     const bool ownRate = category == kOwnRateCategory;
@@ -302,9 +311,45 @@ void CDlgTablazat::OnGridEndEdit(NMHDR* header, LRESULT* result) {
     RecomputeRow(row, category, sum, ownRate ? rate : 0);
 }
 
+// ---- Base-data sums ----
+
+// Each sum column adds up to one of the site's sums.
+LONGLONG CDlgTablazat::BaseSumColumnTotal(int column) const {
+    LONGLONG total = 0;
+    for (int gridRow = 1; gridRow < kGridRows; ++gridRow) total += ReadCell(gridRow, column);
+    return total;
+}
+
+// An entry raised so that its column's total would go beyond the largest sum is refused: the cell
+// shows what it held before.
+void CDlgTablazat::KeepBaseSumWithinLargest(int gridRow, int column) {
+    const int sum = column - kFirstBaseSumColumn;
+    if (sum < 0 || sum >= kBaseSumColumns) return;
+    int& taken = m_baseSums[static_cast<size_t>(gridRow)][static_cast<size_t>(sum)];
+    const int typed = ReadCell(gridRow, column);
+    if (typed <= taken || sum_limit::Fits(BaseSumColumnTotal(column))) {
+        taken = typed;
+        return;
+    }
+    m_grid->SetItemText(gridRow, column, Number(taken));
+    m_grid->RedrawRow(gridRow);
+    sum_limit::SayRefused();
+}
+
+// A sum moved between cells by dragging is not typed: OK looks at the totals once more.
+bool CDlgTablazat::BaseSumsWithinLargest() const {
+    for (int sum = 0; sum < kBaseSumColumns; ++sum)
+        if (!sum_limit::Fits(BaseSumColumnTotal(kFirstBaseSumColumn + sum))) return false;
+    return true;
+}
+
 // ---- OK ----
 
 void CDlgTablazat::OnOK() {
+    if (m_setUp && m_kind == kBaseData && !BaseSumsWithinLargest()) {
+        sum_limit::SayRefused();
+        return;
+    }
     if (m_setUp) {
         bool stored = true;
         switch (m_kind) {

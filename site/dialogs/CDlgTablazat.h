@@ -59,6 +59,9 @@ private:
     void ReadEquipmentRow(int gridRow, EquipmentRow& row) const;
     void ReadComputerRow(int gridRow, EquipmentRow& row) const;
     void WarnOfRowsWithoutPremium() const;
+    LONGLONG BaseSumColumnTotal(int column) const;
+    void KeepBaseSumWithinLargest(int gridRow, int column);
+    bool BaseSumsWithinLargest() const;
 
     void OnGridEndEdit(NMHDR* header, LRESULT* result);
     void OnSize(UINT type, int cx, int cy);
@@ -71,6 +74,8 @@ private:
     std::unique_ptr<CGridCtrl> m_grid;
     // The table row each grid row was loaded from (empty rows below them).
     std::array<EquipmentRow, 50> m_loaded{};
+    // The base-data sums each grid row holds as last taken: a refused entry goes back to them.
+    std::array<std::array<int, 8>, 50> m_baseSums{};
     bool m_setUp = false;
     // The client size the grid was laid out for; showing the dialog at that size moves nothing.
     CSize m_laidOutSize;  // false after a failed set-up: OK then stores nothing

@@ -192,9 +192,131 @@ std::vector<Case> Cases() {
     };
 }
 
-class LoadedValuesOutsideTheTariff : public AcceptanceTest {};
+class LoadedValuesOutsideTheTariff : public AcceptanceTest {
+protected:
+    // Writes the offer as it is, as a program that kept other values would.
+    fs::path Write(const char* name) const {
+        const fs::path path = folder / name;
+        SaveOfferFile(path.string().c_str());
+        return path;
+    }
+
+    // What a person sees of the offer a file holds, loaded through the load button in a new run of
+    // the program: every control of every page and the main window's premium, each tab shown in
+    // turn. `read` looks at the offer as the load left it, before any page showed it.
+    std::vector<std::string> SeenAfterLoading(const fs::path& path, const std::function<void()>& read) {
+        std::vector<std::string> seen;
+        StartAgain("");
+        Run([&](CDialog& window, CTavTabCtrl& tabs) {
+            Load(window, path);
+            read();
+            seen.push_back(TextOf(window, kPremiumLabel));
+            for (int tab = 0; tab < tabs.GetPageCount(); ++tab) {
+                ui::ClickTab(tabs, tab);
+                control_description::DescribeTree(*tabs.GetPage(tab)->m_hWnd->widget, seen);
+                seen.push_back(TextOf(window, kPremiumLabel));
+            }
+            window.EndDialog(IDCANCEL);
+        });
+        doubles::MessageBoxes().Finish();
+        return seen;
+    }
+};
+
+// The ticks that a record of the offer holds, given the values other than 0 and 1 that a file may
+// hold: 5 and -1 in turn.
+void SetTicks(int five, int minusOne) {
+    CTavrin& o = g_Offer;
+    o.HadPreviousClaims = five;
+    o.NoTurnover = minusOne;
+    o.Header.TermDiscount = five;
+    o.Header.TransitTheft = minusOne;
+    CTelephely& site = o.Sites[1];
+    site.FlammableStructure = five;
+    site.BurglaryCash = minusOne;
+    site.Clauses.LightningClause = five;
+    site.Clauses.UnderinsuranceClause = minusOne;
+    site.Solar.Answers[2] = five;
+    site.Solar.NamedPerilsModule = minusOne;
+    site.Solar.SumInsured = 40'000;
+    site.Solar.FixedDeductibleChoice = 3;
+    site.ActivityIndex = ActivityRowOf("1593");
+    site.Winery.Amount = 26'000;
+    site.Winery.LimitIndex = 1;
+    site.Winery.AutoMinimum = minusOne;
+    o.SmeClauseFlags.Flags[3] = five;
+}
+
+// A winery on the second site (26 000 eFt at the limit of 1 000 eFt, 4 per mille: 104 000 Ft) and
+// a solar plant on the first (40 000 eFt, named perils, deductible "100 000 Ft": 64 000 Ft), their
+// automatic minimums off, with the premium factors given.
+void SetModuleFactors(double winery, double solar) {
+    CTelephely& vineyard = g_Offer.Sites[1];
+    vineyard.ActivityIndex = ActivityRowOf("1593");
+    const ActivityClasses classes = ActivityClassesOf(vineyard.ActivityIndex);
+    vineyard.HazardClass = classes.HazardClass;
+    vineyard.ClassRate = classes.ClassRate;
+    vineyard.Multiplier[SiteMultiplierSlot::Winery] = 1.0;
+    vineyard.Winery.Amount = 26'000;
+    vineyard.Winery.LimitIndex = 1;
+    vineyard.Winery.AutoMinimum = 0;
+    vineyard.Winery.PremiumFactor = winery;
+    CTelephely& plant = g_Offer.Sites[0];
+    plant.Multiplier[SiteMultiplierSlot::Solar] = 1.0;
+    plant.Solar.NamedPerilsModule = 1;
+    plant.Solar.FixedDeductibleChoice = 3;
+    plant.Solar.SumInsured = 40'000;
+    plant.Solar.AutoMinimum = 0;
+    plant.Solar.PremiumFactor = solar;
+}
 
 }  // namespace
+
+// A tick of every record of the offer holding 5 or -1, as a file from elsewhere may: each reads as
+// ticked, and the offer shows and prices on every page as the same offer with those ticks 1.
+TEST_F(LoadedValuesOutsideTheTariff, TicksOtherThanZeroReadAsTicked) {
+    FillOffer();
+    SetTicks(1, 1);
+    const fs::path ticked = Write("pipa.tvd");
+    SetTicks(5, -1);
+    const fs::path odd = Write("mas_pipa.tvd");
+    const std::vector<std::string> seen = SeenAfterLoading(odd, [] {
+        const CTavrin& o = g_Offer;
+        const CTelephely& site = o.Sites[1];
+        for (const int tick : {o.HadPreviousClaims, o.NoTurnover, o.Header.TermDiscount, o.Header.TransitTheft,
+                               site.FlammableStructure, site.BurglaryCash, site.Clauses.LightningClause,
+                               site.Clauses.UnderinsuranceClause, site.Solar.Answers[2], site.Solar.NamedPerilsModule,
+                               site.Winery.AutoMinimum, o.SmeClauseFlags.Flags[3]})
+            EXPECT_EQ(tick, 1);
+    });
+    EXPECT_EQ(seen, SeenAfterLoading(ticked, [] {}));
+}
+
+// A winery factor of -1 and a solar factor of 1 500 with the automatic minimums off, which no
+// dialog takes, read as 1.0: every page shows the winery's 104 000 Ft and the same figures as the
+// same offer with both factors 1.0; no premium of the offer is lowered.
+TEST_F(LoadedValuesOutsideTheTariff, ModuleFactorsOutsideTheirRangeReadAsOne) {
+    FillOffer();
+    SetModuleFactors(1.0, 1.0);
+    const fs::path plain = Write("tenyezo.tvd");
+    SetModuleFactors(-1.0, 1'500.0);
+    const fs::path odd = Write("mas_tenyezo.tvd");
+    const std::vector<std::string> seen = SeenAfterLoading(odd, [] {
+        EXPECT_EQ(g_Offer.Sites[1].Winery.PremiumFactor, 1.0);
+        EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, 1.0);
+    });
+    EXPECT_EQ(seen, SeenAfterLoading(plain, [] {}));
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl& tabs) {
+        Load(window, odd);
+        ui::ClickTab(tabs, kSecondSiteTab);
+        EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kWineryPremiumLabelId), "104.000");
+        EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kSummaryWineryPremiumId), "104.000");
+        ui::ClickTab(tabs, 0);
+        EXPECT_EQ(TextOf(*tabs.GetPage(0), offer_page::kSummaryWineryPremium), "104.000");
+        window.EndDialog(IDCANCEL);
+    });
+}
 
 TEST_F(LoadedValuesOutsideTheTariff, AreReadAsTheRangeCheckTakesThemAndShowNumbersOnEveryPage) {
     FillOffer();

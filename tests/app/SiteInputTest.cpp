@@ -34,6 +34,11 @@ using namespace shell_test;
 using namespace site_sheet;
 using main_window::kInsertSiteButton;
 
+// What the editors say of an entry that would take a sum beyond the largest a site holds.
+constexpr const char* kSumBeyondTheLargest =
+    "Egy biztosítási összeg legfeljebb 999.999.999 eFt lehet.\n"
+    "A beírt értékkel az összeg ezt meghaladná, ezért a program nem vette fel.";
+
 
 std::string TextOf(const CWnd& page, int id) {
     CString text;
@@ -291,6 +296,32 @@ TEST_F(SiteInput, GlassKindOpensAndClearsItsRow) {
         EXPECT_FALSE(IsEnabled(page, kGlassPriceIds[1]));
         EXPECT_EQ(TextOf(page, kGlassAreaIds[1]), "");
         EXPECT_EQ(TextOf(page, kGlassPriceIds[1]), "");
+    });
+}
+
+// A glass row's area times its unit price is a sum insured of 999 999 999 eFt at the most: the key
+// that would take it beyond is refused, with the message, and the field keeps what it held; the
+// row's sum shows whole.
+TEST_F(SiteInput, AGlassRowStaysWithinTheLargestSum) {
+    OnSitePage([](CDialog&, CDlgTelephely& page) {
+        const SiteSheetFields& f = page.m_Fields;
+        ui::ChooseItem(page, kGlassKindIds[0], 1);
+        ui::Type(page, kGlassAreaIds[0], "999999999");
+        ui::Type(page, kGlassPriceIds[0], "1");
+        EXPECT_EQ(TextOf(page, kGlassSumLabelIds[0]), "999.999.999");
+        doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+        ui::Type(page, kGlassPriceIds[0], "0");
+        EXPECT_EQ(f.GlassUnitPrice[0], 1);
+        EXPECT_EQ(ValueOf(page, kGlassPriceIds[0]), 1.0);
+        EXPECT_EQ(f.GlassArea[0], 999'999'999);
+
+        ui::ChooseItem(page, kGlassKindIds[1], 1);
+        ui::Type(page, kGlassPriceIds[1], "999999999");
+        doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+        ui::Type(page, kGlassAreaIds[1], "9");
+        EXPECT_EQ(f.GlassArea[1], 0);
+        EXPECT_EQ(f.GlassUnitPrice[1], 999'999'999);
+        EXPECT_EQ(TextOf(page, kGlassSumLabelIds[1]), "0");
     });
 }
 

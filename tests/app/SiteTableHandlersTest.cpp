@@ -53,6 +53,11 @@ constexpr const char* kSolarRefused =
     "engedélyezett.";
 
 CTelephely& Site(int s) { return g_Offer.Sites[static_cast<size_t>(s)]; }
+// What the editors say of an entry that would take a sum beyond the largest a site holds.
+constexpr const char* kSumBeyondTheLargest =
+    "Egy biztosítási összeg legfeljebb 999.999.999 eFt lehet.\n"
+    "A beírt értékkel az összeg ezt meghaladná, ezért a program nem vette fel.";
+
 CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetDlgItem(table_editor::kGridId)); }
 
 EquipmentRow TableRow(const char* name, int category, int sum, int building = 0) {
@@ -408,6 +413,26 @@ TEST_F(SiteHandlerTest, BaseDataTableAsksAndTakesItsColumnSums) {
         EXPECT_EQ(page.m_Fields.BuildingOwn, 12'000);
         EXPECT_EQ(page.m_Fields.StockOwn, 300);
         EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "12,000");
+    });
+}
+
+// Three base-data rows of 999 999 999 eFt of own buildings: the second and the third are refused
+// where they are typed, so that the site's own buildings are 999 999 999 eFt, the largest sum a
+// site holds, which the load takes as it is.
+TEST_F(SiteHandlerTest, BaseDataRowsBeyondTheLargestSumAreRefused) {
+    OnSite(FillRestaurantSite, [](CTavTabCtrl&, CDlgTelephely& page) {
+        doubles::MessageBoxes().ExpectExactly(IDYES, kBaseDataQuestion);
+        doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+            for (int row : {1, 2, 3}) {
+                if (row > 1) doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+                ui::EditGridCell(GridOf(editor), row, 5, "999999999");
+            }
+            ui::Click(editor, IDOK);
+        });
+        page.OnBnClickedBaseDataTable();
+        EXPECT_EQ(page.m_Fields.BuildingOwn, 999'999'999);
+        EXPECT_EQ(TextOf(page, kPropertySumIds[0]), "999,999,999");
+        EXPECT_EQ(TextOf(page, kBuildingSumLabelId), "999.999.999");
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include "document/CTavrin.h"
 #include "engine/OfferPagePremiums.h"
+#include "engine/SitePremiums.h"
+#include "engine/SiteSums.h"
 #include "tests/document/RecordFileSupport.h"
 #include "tests/engine/PagePremiumFixture.h"
 
@@ -176,6 +178,33 @@ TEST_F(OfferPremium, TotalsHoldTheirWholeValue) {
     Header().PaymentFrequency = kMonthly;  // 9 % surcharge: 7 848 000 000 Ft, 654 000 000 a month
     EXPECT_EQ(g_Offer.GetDiscountedAnnualPremium(), 7'848'000'000u);
     EXPECT_EQ(g_Offer.GetInstalmentAmount(), 654'000'000u);
+}
+
+// Premium totals stay at the largest total instead of wrapping; a winery's negative factor, which
+// only a damaged offer can hold, prices the module at 0 and leaves the site's other premiums whole.
+TEST_F(OfferPremium, TotalsStayAtTheLargestAndANegativeFactorCountsAsZero) {
+    EXPECT_EQ(AddPremiums({kLargestTotal - 1, 5}), kLargestTotal);
+    EXPECT_EQ(AddPremiums({~0ull, 1}), kLargestTotal);
+    g_Offer.SiteCount = 3;
+    EXPECT_EQ(SumSites(g_Offer, [](const CTelephely&) { return kLargestTotal / 2; }), kLargestTotal);
+
+    g_Offer.SiteCount = 1;
+    CTelephely& site = g_Offer.Sites[0];
+    site.ActivityIndex = ActivityRowOf("1593");
+    site.BuildingOwn = 10'000;
+    site.ClassRate[0] = CTavrin::GetClassRate(0, 4);  // 16 500 Ft, as a site's basic cover is worked out
+    site.Winery.Amount = 26'000;
+    site.Winery.LimitIndex = 1;  // 104 000 Ft at the factor 1.0
+    site.Winery.AutoMinimum = 0;
+    site.Winery.PremiumFactor = -1.0;
+    const SiteCoverPremiums premiums = GetSiteCoverPremiums(g_Offer, 0);
+    EXPECT_EQ(premiums.Basic, 16'500u);
+    EXPECT_EQ(premiums.Winery, 0u);
+    EXPECT_EQ(premiums.Total, 16'500u);
+    EXPECT_EQ(g_Offer.SumSiteWineryPremiums(), 0u);
+    const ULONGLONG total = g_Offer.GetTotalAnnualPremium();
+    site.Winery.LimitIndex = 0;  // as without the module
+    EXPECT_EQ(total, g_Offer.GetTotalAnnualPremium());
 }
 
 // An offer with something in every line.

@@ -55,6 +55,35 @@ TEST_F(SitePremiums, ExtendedPartIsTruncated) {
     EXPECT_EQ(site.GetPropertyPremium(), 1'235u);
 }
 
+// The largest own and foreign buildings, 999 999 999 eFt each, raised by the value provision: the
+// sum and the premium stay whole. At the rate 0.60 (class rate 1.0, offer-size factor 0.6) the
+// premium is the sum × 0.6, rounded.
+TEST_F(SitePremiums, LargestBuildingsWithTheValueProvision) {
+    struct Case {
+        int provision;
+        ULONGLONG sum;      // 1 999 999 998 × (1 + provision), rounded half up
+        ULONGLONG premium;  // sum × 0.6, rounded
+    };
+    const Case cases[] = {
+        {2, 2'199'999'998u, 1'319'999'999u},  // 10 %: 2 199 999 997.8
+        {3, 2'299'999'998u, 1'379'999'999u},  // 15 %: 2 299 999 997.7
+        {4, 2'399'999'998u, 1'439'999'999u},  // 20 %: 2 399 999 997.6
+    };
+    CTelephely& site = Site();
+    site.BuildingOwn = 999'999'999;
+    site.BuildingForeign = 999'999'999;
+    site.ClassRate[0] = 1.0;
+    site.ExtendedCover = 0;
+    site.Multiplier[SiteMultiplierSlot::Basic] = 1.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.provision);
+        site.BuildingProvision = c.provision;
+        EXPECT_EQ(site.GetBuildingSum(), c.sum);
+        EXPECT_EQ(site.GetTotalSumInsured(), c.sum);
+        EXPECT_EQ(site.GetPropertyPremium(), c.premium);
+    }
+}
+
 TEST_F(SitePremiums, BurglaryWithCash) {
     CTelephely& site = Site();
     site.MachineryOwn = 1'000;

@@ -95,17 +95,24 @@ TEST_F(OfferFileTest, AmountsNoEditTakesAreReadAs0AndTheEditsLimitsAreKept) {
     }
 }
 
-// Every glass row of every site at the largest area and unit price the edits take: the sums stay
-// at the largest value a 64-bit sum holds instead of overflowing.
+// Every glass row of every site at the largest area and unit price the fields take: a file holding
+// them reads them as 0; held in memory, the sums stay at the largest value a 64-bit sum holds
+// instead of overflowing.
 TEST_F(OfferFileTest, GlassSumsOfTheLargestAmountsDoNotOverflow) {
     g_Offer.SiteCount = CTavrin::kSiteSlots;
-    for (CTelephely& site : g_Offer.Sites) {
-        site.GlassArea = {kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount};
-        site.GlassUnitPrice = {kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount};
-    }
+    const auto largestRows = [] {
+        for (CTelephely& site : g_Offer.Sites) {
+            site.GlassArea = {kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount};
+            site.GlassUnitPrice = {kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount};
+        }
+    };
+    largestRows();
     const std::vector<BYTE> bytes = StoreOffer();
     g_Offer.ResetAll();
     testfile::ReadOffer(bytes);
+    // No edit takes a row above the largest amount: the read takes both its values as 0.
+    EXPECT_EQ(g_Offer.Sites[3].GetItemisedGlassSumInsured(), 0);
+    largestRows();
     const LONGLONG row = LONGLONG{kMaxAmount} * kMaxAmount;
     EXPECT_EQ(g_Offer.Sites[3].GetItemisedGlassSumInsured(), 4 * row);
     EXPECT_EQ(g_Offer.GetGlassLimit(0, 0), LLONG_MAX);

@@ -1,5 +1,6 @@
 #include "tests/offerfile/RandomOffer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "document/ActivityTable.h"
@@ -51,6 +52,22 @@ int RandomOffer::Amount() {
 
 int RandomOffer::Between(int first, int last) { return std::uniform_int_distribution<int>(first, last)(m_rng); }
 
+template <class Record>
+void RandomOffer::FillPropertySums(Record& record, PropertySumsLeft& left) {
+    int* const sums[] = {&record.BuildingOwn,     &record.MachineryOwn,    &record.StockOwn,
+                         &record.CashSum,         &record.AdditionalCosts, &record.BuildingForeign,
+                         &record.MachineryForeign, &record.StockForeign};
+    for (size_t i = 0; i < left.size(); ++i) {
+        *sums[i] = std::min(Amount(), left[i]);
+        left[i] -= *sums[i];
+    }
+}
+
+// Up to 999 the factor is a multiplier of the dialog's; beyond, only the automatic minimum sets it.
+double RandomOffer::ModuleFactor(int autoMinimum) {
+    return autoMinimum && Between(0, 3) == 0 ? std::uniform_real_distribution<double>(999, 1e6)(m_rng) : Multiplier();
+}
+
 double RandomOffer::Multiplier() { return std::uniform_real_distribution<double>(0, 999)(m_rng); }
 
 int RandomOffer::PostalCode() { return Between(0, 9999); }
@@ -86,6 +103,15 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
     }
     for (int* amount : {&offer.LoanAmount, &offer.ClaimAmount1, &offer.ClaimAmount2, &offer.ClaimAmount3})
         *amount = Amount();
+    for (int* tick : {&offer.PartyAddressIsSite1, &offer.PartyVatEntitled, &offer.PartyVatNotEntitled,
+                      &offer.AdvertisingConsentYes, &offer.AdvertisingConsentNo, &offer.InsuredVatEntitled,
+                      &offer.InsuredVatNotEntitled, &offer.HadPreviousInsurance, &offer.NoPreviousInsurance,
+                      &offer.HadPreviousClaims, &offer.NoPreviousClaims, &offer.HasLoanBeneficiary,
+                      &offer.NoLoanBeneficiary, &offer.CoverStartKnown})
+        *tick = Between(0, 1);
+    // Ticked, as the whole numbers this filled in before read: with it unticked, showing the offer
+    // page can take back the "no product liability" tick of an offer of offices only.
+    offer.NoTurnover = 1;
     offer.SiteCount = siteCount;
     offer.ContractKind = Between(0, 1);
     offer.SalutationTitle = Between(0, 2);
@@ -135,11 +161,11 @@ void RandomOffer::Fill(CAjanlat& h) {
     for (int* amount : {&h.CourierRobberySum, &h.InterruptionBasis, &h.TransitValue1, &h.TransitValue2,
                         &h.TransitValue3, &h.Turnover, &h.EmployeeCount, &h.PupilCount})
         *amount = Amount();
-    h.TransitLoading = Between(0, 1);
-    h.TransitTheft = Between(0, 1);
-    for (int* number : {&h.TermDiscount, &h.StartUpDiscount,
-                        &h.LegacyHeaderInt1, &h.LegacyHeaderInt2, &h.ClauseFlags, &h.LegacyHeaderInt3,
-                        &h.SolarLiabilityExclusion, &h.SpecialistDiscountChoice})
+    for (int* tick : {&h.TransitLoading, &h.TransitTheft, &h.TermDiscount, &h.StartUpDiscount,
+                      &h.SolarLiabilityExclusion})
+        *tick = Between(0, 1);
+    for (int* number : {&h.LegacyHeaderInt1, &h.LegacyHeaderInt2, &h.ClauseFlags, &h.LegacyHeaderInt3,
+                        &h.SpecialistDiscountChoice})
         *number = Int();
     h.NoProductLiability = Between(0, 1);  // with a premium, the read may grant its limit approval
     h.LegacyVandalismChoice = Int();  // converted by reads of files before version 68 only
@@ -201,7 +227,13 @@ void RandomOffer::Fill(CTelephely& s) {
                      Between(1, LastClassOf(g_LiabilityClassFactorTable))};
     for (int& tick : s.ComputerTransport) tick = Between(0, 1);
     for (int& number : s.ReservedInt) number = Int();
-    for (auto* row : {&s.EquipmentSum, &s.GlassUnitPrice, &s.GlassArea}) for (int& amount : *row) amount = Amount();
+    for (int& amount : s.EquipmentSum) amount = Amount();
+    // A glass row's area times its unit price is an amount too.
+    for (size_t row = 0; row < s.GlassArea.size(); ++row) {
+        s.GlassUnitPrice[row] = Amount();
+        const int price = s.GlassUnitPrice[row];
+        s.GlassArea[row] = std::min(Amount(), price != 0 ? kLargestAmount / price : kLargestAmount);
+    }
     for (int& number : s.EquipmentOwnRate) number = Int();
     for (int& amount : s.ComputerSum) amount = Amount();
     for (double& rate : s.ClassRate) rate = Double();
@@ -219,11 +251,11 @@ void RandomOffer::Fill(CTelephely& s) {
     // Mostly a few further buildings, now and then a full list.
     s.BuildingCount = Between(0, 9) == 0 ? CTelephely::kMaxBuildings : Between(0, 3);
     s.Buildings.resize(s.BuildingCount);
+    PropertySumsLeft left;
+    left.fill(kLargestAmount);
     for (CKiterjesztett& b : s.Buildings) {
         b.Number = Int();
-        for (int* amount : {&b.BuildingOwn, &b.MachineryOwn, &b.StockOwn, &b.CashSum, &b.AdditionalCosts,
-                            &b.BuildingForeign, &b.MachineryForeign, &b.StockForeign})
-            *amount = Amount();
+        FillPropertySums(b, left);
         Fill(b.Address);
         Fill(b.Building);
     }
@@ -236,7 +268,7 @@ void RandomOffer::Fill(CTelephely& s) {
                       &c.UnfinishedBuildingClause, &c.UnderinsuranceClause, &c.SecurityClause, &c.RobberyClause,
                       &c.WorksOfArtClause, &c.StormHailClause, &c.InsufficientSecurityClause, &c.UsedVehiclesClause,
                       &c.HighValueItemsClause})
-        *flag = Int();
+        *flag = Between(0, 1);
     for (CString* text : {&c.ForeignBuildingCosts, &c.OutdoorItemsGroup, &c.OutdoorItemsAmount,
                           &c.ReservedClauseText, &c.FreeText, &c.PrescriptionsAmount, &c.TermsDeviationPoint,
                           &c.TermsDeviationGroup, &c.TermsDeviationItems, &c.SecurityLevelText, &c.RobberyLimitText,
@@ -256,22 +288,21 @@ void RandomOffer::FillModules(CTelephely& s) {
     for (int& pieces : s.DataRecovery.RowPieces) pieces = Between(0, CAdatmentes::kMaxPieces);
     if (Between(0, 1)) {
         s.ActivityIndex = WineryActivity();
-        s.Winery.AutoMinimum = Int();
+        s.Winery.AutoMinimum = Between(0, 1);
         s.Winery.LimitIndex = Between(0, 7);
         s.Winery.Amount = Amount();
-        s.Winery.PremiumFactor = Double();
+        s.Winery.PremiumFactor = ModuleFactor(s.Winery.AutoMinimum);
     }
     CNaperomu& p = s.Solar;
     p.SumInsured = Amount();
-    for (int* number : {&p.NamedPerilsModule, &p.ElectricalModule, &p.Reserved1, &p.AutoMinimum,
-                        &p.Reserved2, &p.Reserved3, &p.Reserved4, &p.Reserved5})
-        *number = Int();
-    for (int& answer : p.Answers) answer = Int();
+    for (int* tick : {&p.NamedPerilsModule, &p.ElectricalModule, &p.AutoMinimum}) *tick = Between(0, 1);
+    for (int* number : {&p.Reserved1, &p.Reserved2, &p.Reserved3, &p.Reserved4, &p.Reserved5}) *number = Int();
+    for (int& answer : p.Answers) answer = Between(0, 1);
     for (int& limit : p.Limits) limit = Between(0, 2);
     p.PctDeductibleChoice = Between(0, 6);
     p.FixedDeductibleChoice = Between(0, 7);
     p.ReservedDouble = Double();
-    p.PremiumFactor = Double();
+    p.PremiumFactor = ModuleFactor(p.AutoMinimum);
     p.CommissioningDate = Date();
     p.Text = Text();
 }
@@ -288,11 +319,11 @@ void RandomOffer::FillTables(CTelephely& s) {
             row.Name = Text();
             row.SpareText = Text();
         }
+    PropertySumsLeft left;
+    left.fill(kLargestAmount);
     for (BaseDataRow& row : s.BaseDataTable.Rows) {
         if (Between(0, 3)) continue;
-        for (int* amount : {&row.BuildingOwn, &row.BuildingForeign, &row.MachineryOwn, &row.MachineryForeign,
-                            &row.StockOwn, &row.StockForeign, &row.CashSum, &row.AdditionalCosts})
-            *amount = Amount();
+        FillPropertySums(row, left);
         row.PostalCode = PostalCode();
         row.ReservedInt = Int();
         for (int& number : row.ReservedInts) number = Int();

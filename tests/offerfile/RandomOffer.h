@@ -4,12 +4,15 @@
 // the form it leaves alone, so that a stored and read offer compares equal.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 
 #include "document/CTavrin.h"
 
 namespace testfile {
+
+inline constexpr int kLargestAmount = 999'999'999;
 
 class RandomOffer {
 public:
@@ -27,6 +30,11 @@ private:
     void Fill(CCim& address);
     void Fill(CEpuletjellemzok& building);
     void Fill(CEngedelyezes& approvals);
+    // What is left of the largest amount for each of the eight property sums of a site, which its
+    // further buildings or base-data rows add up to.
+    using PropertySumsLeft = std::array<int, 8>;
+    template <class Record>
+    void FillPropertySums(Record& record, PropertySumsLeft& left);
 
     CString Text();
     CString TextOfLength(int length);
@@ -36,6 +44,7 @@ private:
     int Between(int first, int last);
     double Double();
     double Multiplier();  // what the multiplier dialog takes
+    double ModuleFactor(int autoMinimum);  // a winery's or solar plant's premium factor
     int PostalCode();     // four digits at most
     int Activity();
     COleDateTime Date();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "tests/document/RecordFileSupport.h"
 #include "tests/offerfile/OfferFileFixture.h"
@@ -19,6 +20,16 @@ struct Case {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The first site a winery with the premium factor and automatic minimum given.
+void WineryFactor(CTavrin& o, double factor, int autoMinimum) {
+    CTelephely& site = o.Sites[0];
+    site.ActivityIndex = ActivityRowOf("1593");
+    site.Winery.LimitIndex = 1;
+    site.Winery.Amount = 1;
+    site.Winery.PremiumFactor = factor;
+    site.Winery.AutoMinimum = autoMinimum;
+}
 
 const Case kCases[] = {
     {"ContractKind", [](CTavrin& o) { o.ContractKind = 2; }, [](const CTavrin& o) { return o.ContractKind == 0; }},
@@ -73,9 +84,57 @@ const Case kCases[] = {
     {"postal codes of the parties", [](CTavrin& o) { o.PartyPostalCode = -1; o.InsuredPostalCode = 123456; },
      [](const CTavrin& o) { return o.PartyPostalCode == 0 && o.InsuredPostalCode == 0; }},
     {"tick of a site", [](CTavrin& o) { o.Sites[1].BurglaryStock = 2; o.Sites[0].ComputerTransport[2] = -1; },
-     [](const CTavrin& o) { return o.Sites[1].BurglaryStock == 0 && o.Sites[0].ComputerTransport[2] == 0; }},
+     [](const CTavrin& o) { return o.Sites[1].BurglaryStock == 1 && o.Sites[0].ComputerTransport[2] == 1; }},
     {"SME clause flag", [](CTavrin& o) { o.SmeClauseFlags.Flags[3] = 7; },
-     [](const CTavrin& o) { return o.SmeClauseFlags.Flags[3] == 0; }},
+     [](const CTavrin& o) { return o.SmeClauseFlags.Flags[3] == 1; }},
+    {"glass row beyond the largest sum", [](CTavrin& o) {
+         o.Sites[0].GlassArea = {999'999'999, 1'000, 1'000, 0};
+         o.Sites[0].GlassUnitPrice = {999'999'999, 999'999, 1'000'000, 0};
+     }, [](const CTavrin& o) {
+         return o.Sites[0].GlassArea == std::array<int, 4>{0, 1'000, 0, 0} &&
+                o.Sites[0].GlassUnitPrice == std::array<int, 4>{0, 999'999, 0, 0};
+     }},
+    {"further buildings beyond the largest sum", [](CTavrin& o) {
+         CTelephely& site = o.Sites[1];
+         site.SeveralBuildings = 1;
+         site.BuildingCount = 4;
+         site.Buildings.resize(4);
+         for (int i = 0; i < 4; ++i) {
+             site.Buildings[i].BuildingOwn = i == 2 ? 1 : 999'999'999;
+             site.Buildings[i].StockForeign = 7;
+         }
+         site.Buildings[0].BuildingOwn = 999'999'998;
+         site.BuildingOwn = 0;  // the total the page kept before could not be stored
+         site.StockForeign = 28;
+     }, [](const CTavrin& o) {
+         const CTelephely& site = o.Sites[1];
+         return site.Buildings[0].BuildingOwn == 999'999'998 && site.Buildings[1].BuildingOwn == 0 &&
+                site.Buildings[2].BuildingOwn == 1 && site.Buildings[3].BuildingOwn == 0 &&
+                site.BuildingOwn == 999'999'999 && site.Buildings[3].StockForeign == 7 && site.StockForeign == 28;
+     }},
+    {"base-data rows beyond the largest sum", [](CTavrin& o) {
+         for (BaseDataRow& row : std::span(o.Sites[0].BaseDataTable.Rows).first(3)) row.CashSum = 999'999'999;
+         o.Sites[0].BaseDataTable.Rows[3].CashSum = 5;
+         o.Sites[0].CashSum = 0;
+     }, [](const CTavrin& o) {
+         const auto& rows = o.Sites[0].BaseDataTable.Rows;
+         return rows[0].CashSum == 999'999'999 && rows[1].CashSum == 0 && rows[2].CashSum == 0 &&
+                rows[3].CashSum == 0 && o.Sites[0].CashSum == 999'999'999;
+     }},
+    {"winery factor below 0", [](CTavrin& o) { WineryFactor(o, -1.0, 0); }, [](const CTavrin& o) {
+         return o.Sites[0].Winery.PremiumFactor == 1.0;
+     }},
+    {"winery factor above 999 without the automatic minimum", [](CTavrin& o) { WineryFactor(o, 1'000.0, 0); },
+     [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 1.0; }},
+    {"winery factor above 999 with the automatic minimum", [](CTavrin& o) { WineryFactor(o, 25'000.0, 1); },
+     [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 25'000.0; }},
+    {"winery factor not a number", [](CTavrin& o) { WineryFactor(o, kNaN, 1); },
+     [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 1.0; }},
+    {"solar factors", [](CTavrin& o) {
+         o.Sites[0].Solar.PremiumFactor = -0.5;
+         o.Sites[1].Solar.PremiumFactor = 999.5;
+         o.Sites[1].Solar.AutoMinimum = 0;
+     }, [](const CTavrin& o) { return o.Sites[0].Solar.PremiumFactor == 1.0 && o.Sites[1].Solar.PremiumFactor == 1.0; }},
     {"SME clause flags that follow the sites", [](CTavrin& o) {
          o.SmeClauseFlags.Flags[12] = 1;  // prescriptions, without a pharmacy
          o.Sites[1].ActivityIndex = ActivityRowOf("5200");

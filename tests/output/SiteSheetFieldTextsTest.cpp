@@ -70,6 +70,12 @@ TEST_F(SiteSheetFieldTexts, FirstPageSiteDataAndSums) {
             {"provision on a zero sum prints 0", [](CTelephely& s) { s.BuildingProvision = 1; s.BuildingOwn = 0; }, 15, "0"},
             {"building with provision", [](CTelephely& s) { s.BuildingProvision = 3; s.BuildingForeign = 1'000; }, 16,
              "35.650"},
+            {"largest buildings with provision",
+             [](CTelephely& s) {
+                 s.BuildingProvision = 4;
+                 s.BuildingOwn = s.BuildingForeign = 999'999'999;
+             },
+             16, "2.399.999.998"},
             {"machinery with provision", [](CTelephely& s) { s.MachineryProvision = 1; }, 21, "4.200"},
             {"stock together", [](CTelephely& s) { s.StockForeign = 500; }, 24, "3.000"},
             {"cash twice", [](CTelephely& s) { s.CashSum = 800; }, 26, "800"},

@@ -36,6 +36,11 @@ namespace {
 
 CTelephely& Site() { return g_Offer.Sites[0]; }
 
+// What the editors say of an entry that would take a sum beyond the largest a site holds.
+constexpr const char* kSumBeyondTheLargest =
+    "Egy biztosítási összeg legfeljebb 999.999.999 eFt lehet.\n"
+    "A beírt értékkel az összeg ezt meghaladná, ezért a program nem vette fel.";
+
 EquipmentRow RowOf(int building, const char* name) {
     EquipmentRow row;
     row.Category = 1;
@@ -404,6 +409,41 @@ TEST_F(FurtherBuildings, DeleteAddAndOk) {
     EXPECT_EQ(rows[1].BuildingNumber, 2);
     EXPECT_EQ(rows[2].Name, "");
     EXPECT_EQ(Site().ComputerTable.Rows[0].BuildingNumber, 2);
+}
+
+// The site's eight sums are the totals of its buildings, each 999 999 999 eFt at the most: in the
+// building dialog a sum typed so that the site's total would go beyond it is refused at the key
+// that would do it, with the message, and the edit keeps what was typed before; the other
+// buildings of the list count, the building's own former sum does not.
+TEST_F(FurtherBuildings, ASumThatWouldTakeTheSiteBeyondTheLargestIsRefusedWhereTyped) {
+    Site().Buildings[0].BuildingOwn = 999'990'000;  // with 2 000 and 3 000: 999 995 000
+    RunList([](CDialog& dialog) {
+        doubles::Dialogs().Expect(119, [](CDialog& building) {
+            ui::Type(building, building_editor::kBuildingOwnId, "4999");  // 999 999 999
+            doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+            ui::Type(building, building_editor::kBuildingOwnId, "9");
+            EXPECT_EQ(TextOf(building, building_editor::kBuildingTotalLabelId), "4.999");
+            ui::Type(building, building_editor::kStockOwnId, "999999999");  // no building has stock
+            ui::Click(building, IDOK);
+        });
+        ui::Click(dialog, building_list::kAddButtonId);
+        EXPECT_EQ(ListRow(dialog, 3)[3], "4999");
+
+        doubles::Dialogs().Expect(119, [](CDialog& building) {
+            Retype(building, building_editor::kBuildingOwnId, "1999");
+            Retype(building, building_editor::kBuildingOwnId, "2000");  // its own 2 000 again: 999 999 999
+            doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+            ui::Type(building, building_editor::kBuildingOwnId, "1");
+            EXPECT_EQ(TextOf(building, building_editor::kBuildingTotalLabelId), "2.000");
+            ui::Click(building, IDOK);
+        });
+        ui::DoubleClickRow(dialog, building_list::kListId, 1);
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Site().Buildings[1].BuildingOwn, 2'000);
+    EXPECT_EQ(Site().Buildings[3].BuildingOwn, 4'999);
+    EXPECT_EQ(Site().Buildings[3].StockOwn, 999'999'999);
+    EXPECT_EQ(Site().SumOverBuildings(1), 999'999'999);
 }
 
 // An empty list shows no area and proposes number 1; a cancelled new building adds nothing.

@@ -299,6 +299,40 @@ TEST_F(TableEditor, BaseDataStoresEveryRow) {
     EXPECT_EQ(Site().BaseDataTable.Rows[49].Name, "ötvenedik");
 }
 
+constexpr const char* kSumBeyondTheLargest =
+    "Egy biztosítási összeg legfeljebb 999.999.999 eFt lehet.\n"
+    "A beírt értékkel az összeg ezt meghaladná, ezért a program nem vette fel.";
+
+// A base-data column adds up to one of the site's sums, which holds 999 999 999 eFt at the most:
+// an entry that would take the column beyond it is refused where it is typed, with the message,
+// and the cell shows what it held; an entry that keeps within it, or lowers the total, is taken.
+TEST_F(TableEditor, BaseDataColumnsStayWithinTheLargestSum) {
+    Site().BaseDataTable.Rows[5].StockOwn = 400;
+    RunEditor(0, 2, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        ui::EditGridCell(grid, 1, 5, "999999999");  // own building
+        for (int row : {2, 3}) {
+            doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+            ui::EditGridCell(grid, row, 5, "999999999");
+            EXPECT_EQ(grid.GetItemText(row, 5), "0");
+        }
+        ui::EditGridCell(grid, 1, 9, "999999599");  // own stock: with row 6's 400, the largest
+        doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+        ui::EditGridCell(grid, 6, 9, "401");
+        EXPECT_EQ(grid.GetItemText(6, 9), "400");
+        ui::EditGridCell(grid, 1, 5, "999999000");
+        ui::EditGridCell(grid, 2, 5, "999");
+        doubles::MessageBoxes().Finish();
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CString(CORVA_TEST_OUTPUT_DIR "/table-editor-largest-base-sums.png")));
+        ui::Click(dialog, IDOK);
+    });
+    const auto& rows = Site().BaseDataTable.Rows;
+    EXPECT_EQ(rows[0].BuildingOwn, 999'999'000);
+    EXPECT_EQ(rows[1].BuildingOwn, 999);
+    EXPECT_EQ(rows[2].BuildingOwn, 0);
+    EXPECT_EQ(Site().BaseDataTable.SumColumn(0), 999'999'999);
+    EXPECT_EQ(Site().BaseDataTable.SumColumn(4), 999'999'999);
+}
+
 // What a person can type into each column of the three kinds: digits only in the numeric cells,
 // any text in the text cells, nothing in the computed cells.
 TEST_F(TableEditor, EachColumnTakesWhatItsKindAllows) {
