@@ -1,5 +1,6 @@
 #include "document/FileHelpers.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/core/CFile.h"
@@ -106,7 +107,7 @@ CString AsFileName(const CString& text) {
     std::string name = text.Utf8();
     for (char& byte : name) {
         const auto ch = static_cast<unsigned char>(byte);
-        if (ch == '/' || ch == '\\' || ch == ':' || ch < 0x20 || ch == 0x7F) byte = '_';
+        if (ch < 0x20 || ch == 0x7F || std::strchr("/\\:*?\"<>|", ch)) byte = '_';
     }
     return CString(name.c_str()).Trim(". ");
 }

@@ -22,8 +22,9 @@ BOOL FileExists(const CString& path);
 // missing one appended; "a.pdf" becomes "a.tvd", "a.TVD" stays. Only the file's own name is looked
 // at, so a dot in a folder name is no extension.
 void ForceFileExtension(CString& path, const CString& extension);
-// A text typed by the user made fit to be one file name: no folder separators, drive colons or
-// control characters, and no dots or blanks at its ends (so ".." cannot name a folder).
+// A text typed by the user made fit to be one file name: no folder separators, drive colons,
+// control characters or characters a file name cannot hold or a file dialog takes for a pattern
+// (* ? " < > |), and no dots or blanks at its ends (so ".." cannot name a folder).
 CString AsFileName(const CString& text);
 // Shows the busy cursor (on) or the normal one again (off).
 void ShowWaitCursor(bool on);

@@ -10,6 +10,13 @@
 #include "platform/core/WaitCursor.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
+#include "platform/gui/ScreenRoom.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 using namespace approval_sheet;
 
@@ -18,6 +25,8 @@ namespace {
 // The list's own margin and scroll bar beside its one column.
 constexpr int kColumnMargin = 18;
 constexpr int kSolarInterruptionRule = 54;
+// The least a list keeps on a low screen: a few rows under its heading.
+constexpr int kLowestListHeight = 60;
 
 constexpr const char* kOneInterruptionKind =
     "Egy szerződésen csak egy típusú üzemszünet köthető(naperőmű üzemszünet vagy klasszikus üzemszünet)";
@@ -46,12 +55,62 @@ void CDlgAdmin::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgAdmin::OnInitDialog() {
     CDialog::OnInitDialog();
+    FitToScreen();
     g_OfferApprovals.RefreshRequiredApprovals();
     UpdateData(FALSE);
     g_CheckListNotify = 0;
     FillApprovalLists();
     g_CheckListNotify = 1;
     return TRUE;
+}
+
+// On a screen lower than the sheet (a scaled one), the lists give up the height it lacks, each in
+// proportion to its own, and scroll; the controls below each list move up with it, so that the
+// buttons stay on the screen.
+void CDlgAdmin::FitToScreen() {
+    CRect client;
+    GetClientRect(&client);
+    const int lacking = client.Height() - ClientHeightRoom(*this);
+    if (lacking <= 0) return;
+    CCheckListCtrl* const lists[] = {&m_specialistList, &m_seniorList, &m_headOfficeList};  // top to bottom
+    std::vector<CRect> listRects;
+    int listsHeight = 0;
+    for (CCheckListCtrl* list : lists) {
+        CRect rect;
+        list->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        listRects.push_back(rect);
+        listsHeight += rect.Height();
+    }
+    const int given = std::min(lacking, listsHeight - kLowestListHeight * static_cast<int>(std::size(lists)));
+    if (given <= 0) return;
+    std::vector<std::pair<CWnd*, CRect>> controls;
+    for (const int id : {kSpecialistList, kSeniorList, kHeadOfficeList, kPrintHost, kJustificationButton, kPreviewButton,
+                         kPrintButton, kCloseButton}) {
+        CWnd* control = GetDlgItem(id);
+        CRect rect;
+        control->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        controls.emplace_back(control, rect);
+    }
+    // Each list gives its share; a control below a list moves up by the shares of all the lists
+    // above it, measured where everything stood before.
+    std::vector<int> shares;
+    for (size_t i = 0; i < std::size(lists); ++i)
+        shares.push_back(i + 1 == std::size(lists) ? given - std::accumulate(shares.begin(), shares.end(), 0)
+                                                   : given * listRects[i].Height() / listsHeight);
+    for (auto& [control, rect] : controls) {
+        const CRect before = rect;
+        for (size_t i = 0; i < std::size(lists); ++i) {
+            if (control->m_hWnd == lists[i]->m_hWnd) rect.bottom -= shares[i];
+            if (before.top >= listRects[i].bottom) rect.OffsetRect(0, -shares[i]);
+        }
+    }
+    for (const auto& [control, rect] : controls) control->MoveWindow(&rect);
+    CRect window;
+    GetWindowRect(&window);
+    window.bottom -= given;
+    MoveWindow(&window);
 }
 
 CCheckListCtrl& CDlgAdmin::ListOf(ApprovalAuthority authority) {

@@ -50,6 +50,7 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
+    void FitToScreen();
     void FillList(ApprovalAuthority authority, const char* heading, int columnWidth);
     void OnLvnItemchanging(NMHDR* header, LRESULT* result);
     void OnNMClickHeadOfficeList(NMHDR* header, LRESULT* result);

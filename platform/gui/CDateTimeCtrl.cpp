@@ -21,6 +21,7 @@ BOOL CDateTimeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 BOOL CDateTimeCtrl::GetTime(COleDateTime& time) const {
     auto* field = WidgetOf<DateWidget>(m_hWnd);
     if (!field) return FALSE;
+    field->FinishTyping();
     if (!field->HasDate()) {
         time = COleDateTime();
         time.SetStatus(COleDateTime::null);
@@ -34,8 +35,7 @@ BOOL CDateTimeCtrl::GetTime(COleDateTime& time) const {
 BOOL CDateTimeCtrl::SetTime(const COleDateTime& time) {
     auto* field = WidgetOf<DateWidget>(m_hWnd);
     if (!field) return FALSE;
-    const QSignalBlocker block(field);
     const QDate date = time.GetStatus() == COleDateTime::valid ? QDate(time.GetYear(), time.GetMonth(), time.GetDay()) : QDate();
-    field->setDate(date.isValid() && date > DateWidget::NoDate() ? date : DateWidget::NoDate());
+    field->SetShownDate(date.isValid() && date > DateWidget::NoDate() ? date : DateWidget::NoDate());
     return TRUE;
 }

@@ -1,10 +1,13 @@
 #include "platform/gui/DataExchange.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/core/CException.h"
@@ -65,6 +68,7 @@ void ExchangeNumber(CDataExchange* dx, int id, Number& value, long long minimum,
                     const char* format) {
     HWND hwnd = dx->PrepareEditCtrl(id);
     if (!hwnd) return;
+    hwnd->wholeNumber = true;
     CWnd* control = CWnd::FromHandle(hwnd);
     if (!dx->m_bSaveAndValidate) {
         control->SetWindowText(Formatted(format, value));
@@ -228,6 +232,21 @@ void DDV_MaxChars(CDataExchange* dx, const CString&, int maxChars) {
     if (dx->m_idLastControl != 0 && dx->m_bEditLastControl)
         if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(static_cast<int>(dx->m_idLastControl)))
             SetTextLimit(control->m_hWnd, maxChars);
+}
+
+// A text the user has not changed since it was shown (one read from an offer file) is read as it is.
+void DDV_WholeNumber(CDataExchange* dx, const CString& value) {
+    if (dx->m_idLastControl == 0 || !dx->m_bEditLastControl) return;
+    CWnd* control = dx->m_pDlgWnd->GetDlgItem(static_cast<int>(dx->m_idLastControl));
+    if (!control) return;
+    control->m_hWnd->wholeNumber = true;
+    const auto* line = qobject_cast<QLineEdit*>(control->m_hWnd->widget);
+    if (!dx->m_bSaveAndValidate || !line || !line->isModified()) return;
+    const std::string text = value.GetString();
+    if (!std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        AfxMessageBox(AFX_IDP_PARSE_INT, MB_ICONEXCLAMATION);
+        dx->Fail();
+    }
 }
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {

@@ -52,6 +52,10 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 // Sets the last control's text limit, which stops typing and pasting; a longer text already in
 // the control is kept and read whole.
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
+// A text member that holds a whole number ("" for none): its edit keeps a decimal separator typed
+// into it, and reading fails with the framework's whole-number message when the text holds
+// anything but digits, so that "5,5" is never taken as 55.
+void DDV_WholeNumber(CDataExchange* dx, const CString& value);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum);
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minimum, UINT maximum);
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minimum, double maximum);

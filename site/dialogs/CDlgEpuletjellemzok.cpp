@@ -46,6 +46,7 @@ void CDlgEpuletjellemzok::DoDataExchange(CDataExchange* dx) {
     DDV_MaxChars(dx, m_FloorCountText, 2);
     DDX_Text(dx, kFloorAreaId, m_FloorAreaText);
     DDV_MaxChars(dx, m_FloorAreaText, 5);
+    DDV_WholeNumber(dx, m_FloorAreaText);
     DDX_Text(dx, kConstructionYearId, m_ConstructionYearText);
     DDV_MaxChars(dx, m_ConstructionYearText, 4);
 }

@@ -87,6 +87,7 @@ void CDlgZaradekV::DoDataExchange(CDataExchange* dx) {
     DDV_MaxChars(dx, m_OutdoorItemsGroup, 20);
     DDX_Text(dx, kOutdoorItemsAmountId, m_OutdoorItemsAmount);
     DDV_MaxChars(dx, m_OutdoorItemsAmount, 8);
+    DDV_WholeNumber(dx, m_OutdoorItemsAmount);
     DDX_Check(dx, kFreeTextBoxId, m_FreeText);
     DDX_Text(dx, kFreeTextId, m_FreeTextClause);
     DDV_MaxChars(dx, m_FreeTextClause, 1000);
@@ -96,6 +97,7 @@ void CDlgZaradekV::DoDataExchange(CDataExchange* dx) {
     DDX_Check(dx, kStormHailBoxId, m_StormHail);
     DDX_Text(dx, kStormHailLimitId, m_StormHailLimit);
     DDV_MaxChars(dx, m_StormHailLimit, 5);
+    DDV_WholeNumber(dx, m_StormHailLimit);
     DDX_Check(dx, kColdStoreBoxId, m_ColdStore);
     DDX_Check(dx, kSecurityBoxId, m_Security);
     DDX_Text(dx, kSecurityLevelId, m_SecurityLevel);
@@ -103,6 +105,7 @@ void CDlgZaradekV::DoDataExchange(CDataExchange* dx) {
     DDX_Check(dx, kRobberyBoxId, m_Robbery);
     DDX_Text(dx, kRobberyLimitId, m_RobberyLimit);
     DDV_MaxChars(dx, m_RobberyLimit, 5);
+    DDV_WholeNumber(dx, m_RobberyLimit);
     DDX_Check(dx, kWorksOfArtBoxId, m_WorksOfArt);
     DDX_Check(dx, kFloodExclusionBoxId, m_FloodExclusion);
     DDX_Check(dx, kInsufficientSecurityBoxId, m_InsufficientSecurity);

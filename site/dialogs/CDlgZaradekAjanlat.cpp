@@ -102,10 +102,13 @@ void CDlgZaradekAjanlatV::DoDataExchange(CDataExchange* dx) {
     DDV_MaxChars(dx, m_FreeText, 3500);
     DDX_Text(dx, kAtmPerClaimId, m_AtmPerClaim);
     DDV_MaxChars(dx, m_AtmPerClaim, 4);
+    DDV_WholeNumber(dx, m_AtmPerClaim);
     DDX_Text(dx, kAtmPerYearId, m_AtmPerYear);
     DDV_MaxChars(dx, m_AtmPerYear, 4);
+    DDV_WholeNumber(dx, m_AtmPerYear);
     DDX_Text(dx, kVandalismLimitId, m_VandalismLimit);
     DDV_MaxChars(dx, m_VandalismLimit, 6);
+    DDV_WholeNumber(dx, m_VandalismLimit);
     DDX_Control(dx, kVandalismLimitId, m_limitEdit);
     DDX_Text(dx, kExtensionCoverId, m_ExtensionCover);
     DDX_Text(dx, kExtensionTerritoryId, m_ExtensionTerritory);

@@ -53,6 +53,7 @@ void CDlgZaradekKKVV::DoDataExchange(CDataExchange* dx) {
     for (int flag = 0; flag < kShownFlags; ++flag) DDX_Check(dx, kRows[flag].box, m_Flags[flag]);
     DDX_Text(dx, kOutdoorItemsGroupId, m_OutdoorGroup);
     DDX_Text(dx, kOutdoorItemsAmountId, m_OutdoorAmount);
+    DDV_WholeNumber(dx, m_OutdoorAmount);
     for (int i = 0; i < 17; ++i) DDX_Control(dx, kTitleIds[i], m_titles[i]);
     DDX_Control(dx, kVandalismNoticeId, m_notice);
 }

@@ -286,6 +286,39 @@ TEST_F(GeneralDataPage, ALoadedOfferIsShownWithTheRowsItsDataEnable) {
     });
 }
 
+// A birth date typed into the empty field as it is written, in each way a person writes it,
+// reaches the offer; a text that is no date leaves the field empty and says so.
+TEST_F(GeneralDataPage, ABirthDateTypedIntoTheEmptyFieldReachesTheOffer) {
+    const struct {
+        const char* typed;
+        int year, month, day;  // 0: no date
+    } cases[] = {{"1975.04.03", 1975, 4, 3}, {"1975. 4. 3.", 1975, 4, 3}, {"1975.04.03.", 1975, 4, 3},
+                 {"19750403", 1975, 4, 3},   {"1975.4", 0, 0, 0},         {"1975.04.31", 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_Offer.RepresentativeBirthDate.SetStatus(COleDateTime::null);
+        Run([&c](CDlgCimek& page, CTavTabCtrl& tabs) {
+            Load(tabs);
+            ui::Focus(page, kRepresentativeBirthDate);
+            ui::Type(page, kRepresentativeBirthDate, c.typed);
+            ui::PressKey(VK_TAB);
+            ui::ClickTab(tabs, 0);
+            CopyAllPagesToDocument(tabs);
+            const COleDateTime& birth = g_Offer.RepresentativeBirthDate;
+            if (c.year == 0) {
+                EXPECT_EQ(birth.GetStatus(), COleDateTime::null);
+                return;
+            }
+            ASSERT_EQ(birth.GetStatus(), COleDateTime::valid);
+            EXPECT_EQ(birth.GetYear(), c.year);
+            EXPECT_EQ(birth.GetMonth(), c.month);
+            EXPECT_EQ(birth.GetDay(), c.day);
+            ui::ClickTab(tabs, kGeneralDataTab);
+            EXPECT_EQ(TextOf(page, kRepresentativeBirthDate), "1975.04.03.");
+        });
+    }
+}
+
 // A text of a loaded offer may be longer than its edit now takes. The page re-reads every field
 // on each keystroke: the long text stays whole, and no message stops the typing elsewhere.
 TEST_F(GeneralDataPage, AnOverLongLoadedTextIsKeptWholeWhileTypingAround) {

@@ -137,6 +137,8 @@ TEST(OfferFileNames, TheProposedNameTakesThePartysNameInTheFileNameOnly) {
         {"", "Alfa Bt", "/progs/corva/Alfa Bt.tvd"},
         {"", "", "/progs/corva/Corvalinde1.tvd"},
         {"", "A/B: C.", "/progs/corva/A_B_ C.tvd"},
+        {"", "Ügyes*Kft", "/progs/corva/Ügyes_Kft.tvd"},
+        {"", "\"Bé?ta\" <Bt> | Zrt", "/progs/corva/_Bé_ta_ _Bt_ _ Zrt.tvd"},
         {"", " . ", "/progs/corva/Corvalinde1.tvd"},
         {"/x/Corvalinde1/Corvalinde1.tvd", "Alfa", "/x/Corvalinde1/Alfa.tvd"},
         {"/x/Corvalinde1/ajanlat.tvd", "Alfa", "/x/Corvalinde1/ajanlat.tvd"},
@@ -352,7 +354,10 @@ TEST_F(OfferFiles, TheProposedNameIsSafeAndLeavesTheFolderAlone) {
     const struct {
         const char* party;
         const char* proposed;
-    } cases[] = {{"A/B: C.", "A_B_ C.tvd"}, {"Corvalinde1 Kft", "Corvalinde1 Kft.tvd"}, {"..", "Corvalinde1.tvd"}};
+    } cases[] = {{"A/B: C.", "A_B_ C.tvd"},
+                 {"Ügyes*Kft", "Ügyes_Kft.tvd"},
+                 {"Corvalinde1 Kft", "Corvalinde1 Kft.tvd"},
+                 {"..", "Corvalinde1.tvd"}};
     Run([&](CDialog& window) {
         CDlgKalkulacio& cover = OpenCoverSheet(window);
         for (const auto& c : cases) {

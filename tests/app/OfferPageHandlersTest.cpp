@@ -58,6 +58,14 @@ std::string Replaced(std::string text, const std::string& placeholder, const std
     return text;
 }
 
+// An amount as the page shows it, without its grouping dots.
+std::string Digits(const std::string& text) {
+    std::string digits;
+    for (const char ch : text)
+        if (ch >= '0' && ch <= '9') digits += ch;
+    return digits;
+}
+
 // A multi-line edit gives every line break back as "\r\n".
 std::string WithCrLf(const std::string& text) {
     std::string lines;
@@ -521,6 +529,41 @@ TEST_F(OfferPage, ADatePickedInTheCalendarIsReadAtOnce) {
             EXPECT_EQ(date.GetYear(), c.year);
             EXPECT_EQ(date.GetMonth(), c.month);
             EXPECT_EQ(date.GetDay(), c.day);
+        }
+    });
+}
+
+// The start of a fixed term typed as it is written, over the date shown: once the field is left,
+// the term's reduction and the contract premium follow it. Up to 2026.07.15 the term from
+// 2026.01.01 counts 7 months (30 %), from 2026.06.01 2 months (70 %), from 2026.03.01 5 (50 %).
+TEST_F(OfferPage, AStartTypedAsWrittenSetsTheTermReductionAndThePremium) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        SetPropertyPremium(g_Offer.Sites[0], 200'000);
+        ui::ChooseItem(page, kMethodList, kCheque);
+        ui::Click(page, kTermFixed);
+        auto typeDate = [&page](int id, const char* typed) {
+            ui::Focus(page, id);
+            ui::Type(page, id, typed);
+            ui::PressKey(VK_TAB);
+        };
+        typeDate(kInsuranceEnd, "2026.07.15");
+        const struct {
+            const char* typed;
+            int month;
+            int reduction;
+        } cases[] = {{"2026.01.01", 1, 30}, {"2026. 06. 01.", 6, 70}, {"20260301", 3, 50}, {"2026.6.1", 6, 70}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            typeDate(kInsuranceStart, c.typed);
+            EXPECT_EQ(page.m_InsuranceStart.GetYear(), 2026);
+            EXPECT_EQ(page.m_InsuranceStart.GetMonth(), c.month);
+            EXPECT_EQ(page.m_InsuranceStart.GetDay(), 1);
+            EXPECT_EQ(TextOf(page, kSurchargeCaption),
+                      "Határozott idejű biztosítás tartam engedménye (" + std::to_string(c.reduction) + " %)");
+            const long long discounted = std::stoll(Digits(TextOf(page, kSummaryDiscounted)));
+            ASSERT_GT(discounted, 0);
+            EXPECT_EQ(std::stoll(Digits(TextOf(page, kSummaryContractPremium))),
+                      (discounted * (100 - c.reduction) + 50) / 100);
         }
     });
 }

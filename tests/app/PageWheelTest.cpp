@@ -48,6 +48,7 @@ enum class Spot {
     WideCombo,         // each one, without the focus
     FocusedWideCombo,  // keeps the turn: nothing moves
     Date,
+    FocusedDate,       // takes no turn either: the page moves
     CheckBox,
     Button,
     Disabled,          // each disabled control
@@ -62,6 +63,7 @@ const char* NameOf(Spot spot) {
     case Spot::WideCombo: return "wide combo box";
     case Spot::FocusedWideCombo: return "wide combo box with the focus";
     case Spot::Date: return "date field";
+    case Spot::FocusedDate: return "date field with the focus";
     case Spot::CheckBox: return "check box";
     case Spot::Button: return "button";
     case Spot::Disabled: return "disabled control";
@@ -87,7 +89,8 @@ bool SpotIs(HWND control, Spot spot) {
     case Spot::PlainCombo: return qobject_cast<QComboBox*>(widget) && !IsWideCombo(control);
     case Spot::WideCombo:
     case Spot::FocusedWideCombo: return IsWideCombo(control);
-    case Spot::Date: return control->kind == WindowKind::DateTime;
+    case Spot::Date:
+    case Spot::FocusedDate: return control->kind == WindowKind::DateTime;
     case Spot::CheckBox: return qobject_cast<QCheckBox*>(widget) != nullptr;
     case Spot::Button: return qobject_cast<QPushButton*>(widget) && !static_cast<QPushButton*>(widget)->isCheckable();
     case Spot::TextBox: return CannotScroll(widget);
@@ -216,10 +219,10 @@ std::vector<Turn> TurnsOver(CWnd& page, Spot spot, int step) {
     }
     if (deepest) {
         turns.push_back(TurnOver(page, deepest, deepestStart, moves));
-        if (spot == Spot::FocusedWideCombo)
+        if (spot == Spot::FocusedWideCombo || spot == Spot::FocusedDate)
             turns.back().prepare = [&page, deepest] {
                 ui::Focus(page, static_cast<int>(deepest->id));
-                ASSERT_EQ(QApplication::focusWidget(), deepest->widget) << "the combo has the focus";
+                ASSERT_EQ(QApplication::focusWidget(), deepest->widget) << "the control has the focus";
             };
     }
     return turns;
@@ -307,7 +310,7 @@ TEST_F(PageWheel, OfferPage) { OnTab(kOfferTab, kTallPageSpots); }
 
 TEST_F(PageWheel, SiteSheet) { OnTab(kSiteTab, kTallPageSpots); }
 
-TEST_F(PageWheel, GeneralDataPage) { OnTab(kGeneralDataTab, {Spot::Date, Spot::CheckBox, Spot::Gap}); }
+TEST_F(PageWheel, GeneralDataPage) { OnTab(kGeneralDataTab, {Spot::Date, Spot::CheckBox, Spot::Gap, Spot::FocusedDate}); }
 
 TEST_F(PageWheel, ClauseDialogPages) {
     InClauseDialog(kOfferTab, offer_page::kClausesButton, kOfferClauses, kClausePageSpots);

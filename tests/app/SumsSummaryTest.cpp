@@ -113,6 +113,29 @@ TEST_F(SumsSummary, APmlPercentOutsideItsRangeLeavesTheOffersPercent) {
     EXPECT_EQ(g_Offer.PmlPercent, 0);
 }
 
+// A percent written with a decimal comma or point is no whole number: closing and printing refuse
+// it with the framework's message and leave the offer's percent, never taking 55 for "5,5".
+TEST_F(SumsSummary, APmlPercentWithDecimalsIsRefusedNotJoined) {
+    for (const char* typed : {"5,5", "5.5"}) {
+        SCOPED_TRACE(typed);
+        g_Offer.PmlPercent = 40;
+        const CString shownBefore = FormatAmountCached(g_Offer.GetPmlAtPercent(40));
+        doubles::Dialogs().Expect(142, [&](CDialog& dialog) {
+            dialog.SetDlgItemText(kPmlPercent, "");
+            ui::Type(dialog, kPmlPercent, typed);
+            EXPECT_EQ(Text(dialog, kPmlPercent), typed) << "the separator stays where it was typed";
+            doubles::MessageBoxes().ExpectExactly(IDOK, "Adjon meg egy egész számot.");
+            ui::Click(dialog, kPrintButton);
+            doubles::MessageBoxes().Finish();
+            EXPECT_EQ(Text(dialog, kPmlValue), shownBefore);
+            doubles::MessageBoxes().ExpectExactly(IDOK, "Adjon meg egy egész számot.");
+            ui::Click(dialog, IDCANCEL);
+        });
+        ShowSumsSummary(host);
+        EXPECT_EQ(g_Offer.PmlPercent, 40);
+    }
+}
+
 TEST_F(SumsSummary, TheMissingDataListGivesItsBreaksBackWhenTheUserGoesOn) {
     CString list;
     for (int line = 1; line <= 12; ++line) list.AppendFormat("%d. adat\n", line);

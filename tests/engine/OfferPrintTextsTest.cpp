@@ -64,6 +64,8 @@ TEST_F(OfferPrintTexts, PartyNameNeverLeavesTheOffersFolder) {
         {"C:\\Temp\\x", "C__Temp_x ajánlat.pdf"},
         {"/abs/path", "_abs_path ajánlat.pdf"},
         {"Név\tfül\r\núj sor", "Név_fül__új sor ajánlat.pdf"},
+        {"Ügyes*Kft", "Ügyes_Kft ajánlat.pdf"},
+        {"\"Bé?ta\" <Bt> | Zrt", "_Bé_ta_ _Bt_ _ Zrt ajánlat.pdf"},
         {" . Pont Bt. . ", "Pont Bt ajánlat.pdf"},
         {"..", " ajánlat.pdf"},
         {"", " ajánlat.pdf"},

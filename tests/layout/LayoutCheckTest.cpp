@@ -1,5 +1,5 @@
 // Every dialog template and page of the program, laid out with the program's own fonts on a screen
-// of 1280 x 800 pixels: no control lies across another, every caption, notice and fixed text shows
+// of 1280 x 800 pixels, and again on one of 1920 x 1080 pixels at 150 %: no control lies across another, every caption, notice and fixed text shows
 // whole in the font it is shown in (hidden controls and the texts handlers write included), and
 // every dialog opens inside the screen wherever its owner stands. A fault fails the check unless it is
 // named below with the reason it is what the user should see.
@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "LayoutCheck.h"
+#include "app/dialogs/CDlgAdmin.h"
 #include "app/pages/OfferPageIds.h"
 #include "app/pages/OfferPageSummaryTexts.h"
 #include "app/shell/PageTransfer.h"
@@ -101,6 +102,7 @@ constexpr const char* kWidestPremium = "Díj:8.888.888.888";
 std::unique_ptr<CDialog> OpenedAsTheProgramOpensIt(UINT id, CWnd& owner) {
     switch (id) {
     case 236: return std::make_unique<CDlgIPID>(&owner);
+    case 527: return std::make_unique<CDlgAdmin>(&owner);
     case 541: return std::make_unique<CDlgNaperomu>(&owner);
     case 529: {
         auto dialog = std::make_unique<CDlgExtra>(&owner);
@@ -209,7 +211,9 @@ protected:
     // The window's faults; its picture is kept for a developer to look at.
     void Check(CWnd& window, const std::string& name) {
         for (Fault& fault : layout_check::FaultsOf(window, name)) m_faults.push_back(std::move(fault));
-        std::string file = "layout " + name + ".png";
+        // The scaled screen's run keeps pictures of its own, beside those of the first.
+        const bool scaled = window.m_hWnd->widget->screen()->devicePixelRatio() > 1;
+        std::string file = "layout " + name + (scaled ? " 150%" : "") + ".png";
         std::replace(file.begin(), file.end(), ' ', '_');
         EXPECT_TRUE(ui::SaveScreenshot(window, CString((std::string(CORVA_TEST_OUTPUT_DIR "/") + file).c_str())));
     }
@@ -280,7 +284,8 @@ protected:
 
 TEST_F(LayoutCheck, EveryWindowShowsItsControlsWholeAndOpensInsideTheScreen) {
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
-        ASSERT_EQ(ScreenArea(window), QRect(0, 0, 1280, 800)) << "the screen of tests/layout/screen.json";
+        ASSERT_TRUE(ScreenArea(window) == QRect(0, 0, 1280, 800) || ScreenArea(window) == QRect(0, 0, 1280, 720))
+            << "the screen of tests/layout/screen.json, or screen-150.json's 1920 x 1080 pixels at 150 %";
         CheckPlacement(window, "102 main window");
         MoveToCorner(window, true);
         window.SetDlgItemText(kPremiumLabel, kWidestPremium);
@@ -338,4 +343,31 @@ TEST_F(LayoutCheck, TheSiteSheetShowsTheLargestFiguresWholeBesideTheirNeighbours
     for (const Fault& fault : m_faults)
         if (!IsAccepted(fault)) report += layout_check::Describe(fault) + "\n";
     EXPECT_EQ(report, "");
+}
+
+// The approval sheet is taller than a scaled screen: its lists give up the height and scroll, and
+// its buttons stand whole inside the sheet and on the screen, below the last list.
+TEST_F(LayoutCheck, TheApprovalSheetsButtonsStayOnTheScreen) {
+    Run([&](CDialog& window, CTavTabCtrl&) {
+        doubles::Dialogs().Expect(CDlgAdmin::IDD, [&](CDialog& sheet) {
+            const QRect screen = ScreenArea(sheet);
+            CRect client;
+            sheet.GetClientRect(&client);
+            sheet.ClientToScreen(&client);
+            CRect lastList;
+            sheet.GetDlgItem(1212)->GetWindowRect(&lastList);
+            for (const int id : {1164, 1156, 1157, 8}) {
+                SCOPED_TRACE(id);
+                CRect button;
+                sheet.GetDlgItem(id)->GetWindowRect(&button);
+                EXPECT_GE(button.top, lastList.bottom);
+                EXPECT_LE(button.bottom, client.bottom) << "inside the sheet";
+                EXPECT_LE(button.bottom, screen.bottom() + 1) << "on the screen";
+            }
+            EXPECT_GE(lastList.Height(), 60);
+            sheet.EndDialog(IDCANCEL);
+        });
+        CDlgAdmin sheet(&window);
+        sheet.DoModal();
+    });
 }

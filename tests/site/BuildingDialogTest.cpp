@@ -119,3 +119,25 @@ TEST_F(BuildingDialog, CancelKeepsTheCallersValues) {
     EXPECT_EQ(m_dialog.m_FloorArea, 80u);
     EXPECT_EQ(m_dialog.m_Structure, 0);
 }
+
+// An area written with a decimal comma or point is refused whole, never read as the digits on
+// both sides of the separator (85,5 m2 as 855 m2); a whole number typed then is taken.
+TEST_F(BuildingDialog, AnAreaWithDecimalsIsRefusedNotJoined) {
+    for (const char* typed : {"85,5", "85.5"}) {
+        SCOPED_TRACE(typed);
+        m_dialog.m_FloorArea = 80;
+        const int result = Run([typed](CDialog& dlg) {
+            Retype(dlg, kFloorAreaId, typed);
+            EXPECT_EQ(TextOf(dlg, kFloorAreaId), typed);
+            doubles::MessageBoxes().ExpectExactly(IDOK, "Adjon meg egy egész számot.");
+            ui::Click(dlg, IDOK);
+            doubles::MessageBoxes().Finish();
+            EXPECT_FALSE(dlg.HasEnded());
+            EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(kFloorAreaId));
+            Retype(dlg, kFloorAreaId, "85");
+            ui::Click(dlg, IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(m_dialog.m_FloorArea, 85u);
+    }
+}

@@ -5,10 +5,13 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
+#include "platform/gui/qt/InputNotice.h"
+#include "platform/gui/qt/TypedDate.h"
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
@@ -194,10 +197,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            // The calendar opens at the month it announces.
+            // The calendar opens at the month it announces; for a field without a date, at today,
+            // marked but not taken until it is clicked.
             if (!m_field->HasDate()) {
                 const QDate today = QDate::currentDate();
-                m_field->calendarWidget()->setCurrentPage(today.year(), today.month());
+                QCalendarWidget* calendar = m_field->calendarWidget();
+                const QSignalBlocker quiet(calendar);
+                calendar->setSelectedDate(today);
+                calendar->setCurrentPage(today.year(), today.month());
             }
             NMHDR header{};
             NotifyParent(HWND__::Of(m_field), header, DTN_DROPDOWN);
@@ -223,8 +230,105 @@ DateWidget::DateWidget(QWidget* parent) : QDateEdit(parent) {
 }
 
 void DateWidget::mousePressEvent(QMouseEvent* event) {
+    FinishTyping();
     if (!m_calendarMade) MakeCalendar();
     QDateEdit::mousePressEvent(event);
+}
+
+void DateWidget::SetShownDate(QDate date) {
+    m_typing = false;
+    m_typed.clear();
+    const QSignalBlocker block(this);
+    setDate(date);
+}
+
+namespace {
+const QString kDateExample = QStringLiteral("A dátumot így írja: 2026.12.15. (év, hónap, nap)");
+
+bool IsDateCharacter(const QString& typed) {
+    return typed.size() == 1 && ((typed[0] >= u'0' && typed[0] <= u'9') || typed[0] == u'.' || typed[0] == u' ');
+}
+}  // namespace
+
+void DateWidget::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QString typed = event->text();
+    if (plain && typed.size() == 1 && typed[0].isPrint()) {
+        // Any other character is refused where it is typed, and so is one that would make the
+        // text no date ("13" as a month); the text typed so far stays.
+        if (!IsDateCharacter(typed)) m_refusedWhileTyping = m_typing;
+        if (!IsDateCharacter(typed) || !TypeCharacter(typed[0])) ShowInputNotice(this, kDateExample);
+        event->accept();
+        return;
+    }
+    if (plain && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)) {
+        // A new text in place of the date shown, or the last character typed taken back.
+        if (m_typing && event->key() == Qt::Key_Backspace) m_typed.chop(1);
+        else if (!m_typing) m_typing = true;
+        m_refusedWhileTyping = false;  // corrected
+        ShowTyped();
+        event->accept();
+        return;
+    }
+    if (m_typing && event->key() == Qt::Key_Escape) {
+        EndTyping();
+        event->accept();
+        return;
+    }
+    FinishTyping();
+    // The calendar the keys open (F4, Alt+Down) is the field's own, as a click opens it.
+    const bool opens = event->key() == Qt::Key_F4 ||
+                       ((event->modifiers() & Qt::AltModifier) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up));
+    if (opens && !m_calendarMade) MakeCalendar();
+    QDateEdit::keyPressEvent(event);
+}
+
+void DateWidget::focusOutEvent(QFocusEvent* event) {
+    FinishTyping();
+    QDateEdit::focusOutEvent(event);
+}
+
+bool DateWidget::TypeCharacter(QChar ch) {
+    const QString typed = (m_typing ? m_typed : QString()) + ch;
+    if (!ReadTypedDate(typed).possible) {
+        m_refusedWhileTyping = m_typing;
+        return false;
+    }
+    if (!m_typing) m_refusedWhileTyping = false;
+    m_typing = true;
+    m_typed = typed;
+    ShowTyped();
+    return true;
+}
+
+// The text typed so far stands in the field, the caret after it; the field's date is untouched.
+void DateWidget::ShowTyped() {
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(m_typed);
+    lineEdit()->setCursorPosition(static_cast<int>(m_typed.size()));
+}
+
+void DateWidget::EndTyping() {
+    m_typing = false;
+    m_typed.clear();
+    setDate(this->date());  // shows the date again
+}
+
+void DateWidget::FinishTyping() {
+    if (!m_typing) return;
+    const QString typed = m_typed.trimmed();
+    const QDate date = ReadTypedDate(typed).date;
+    EndTyping();
+    if (typed.isEmpty()) return;
+    if (date.isValid() && date > NoDate() && !m_refusedWhileTyping) {
+        setDate(date);
+        // The page reads a typed date as it reads one chosen in the calendar.
+        NMHDR header{};
+        NotifyParent(HWND__::Of(this), header, DTN_USERSTRING);
+        return;
+    }
+    ShowInputNotice(this, QStringLiteral("A beírt szöveg nem érvényes dátum, a mező %1. %2")
+                              .arg(HasDate() ? QStringLiteral("dátuma nem változott") : QStringLiteral("üres maradt"), kDateExample));
 }
 
 void DateWidget::MakeCalendar() {

@@ -112,18 +112,38 @@ private:
 };
 
 // A date field that shows no date while it holds none (the earliest date stands for "none").
+// A date is typed whole, as a person writes it (TypedDate.h), wherever the caret stands: the
+// first character typed starts a new text in place of the date shown, a character that cannot
+// lead to a date is refused with a word under the field, and the text becomes the field's date
+// when the typing ends (Enter, leaving the field, a click, another key), announced to the page as
+// DTN_USERSTRING. A text that is no whole date, or one some character of which was refused, then
+// leaves the date as it was, and says so.
 class DateWidget : public QDateEdit {
 public:
     explicit DateWidget(QWidget* parent);
     static QDate NoDate();
     bool HasDate() const { return date() != NoDate(); }
+    // The date given by the program; what was being typed is dropped.
+    void SetShownDate(QDate date);
+    // Takes what is being typed, as leaving the field does.
+    void FinishTyping();
 
 protected:
     // The calendar is made when the field is first pressed: making one loads the style's icons,
     // and a form of date fields would pay for every calendar before it shows.
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void MakeCalendar();
+    bool TypeCharacter(QChar ch);
+    void ShowTyped();
+    void EndTyping();
     bool m_calendarMade = false;
+    bool m_typing = false;
+    QString m_typed;
+    // A character was refused in the text being typed: what stands may be another day than the
+    // one meant ("2026.04.3" of "2026.04.31"), so it is not taken unless corrected.
+    bool m_refusedWhileTyping = false;
 };

@@ -95,7 +95,9 @@ bool AcceptsCharacter(HWND hwnd, char32_t ch) {
     if (ch == U'\r' || ch == U'\n') return (hwnd->style & ES_MULTILINE) && Room(hwnd) >= 2;
     if (ch < 0x20) return true;
     if (IsReadOnly(hwnd)) return false;
-    if ((hwnd->style & ES_NUMBER) && hwnd->kind == WindowKind::Edit && !(ch >= U'0' && ch <= U'9')) return false;
+    if ((hwnd->style & ES_NUMBER) && hwnd->kind == WindowKind::Edit && !(ch >= U'0' && ch <= U'9') &&
+        !(hwnd->wholeNumber && (ch == U',' || ch == U'.')))
+        return false;
     if (!CString(ch).CanEncodeCp1250()) {
         NoticeRefusedCharacters(hwnd->widget, QString::fromUcs4(&ch, 1));
         return false;

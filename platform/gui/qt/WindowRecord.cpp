@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWheelEvent>
@@ -43,8 +44,10 @@ LPARAM PointParam(QPoint p) {
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
 }
 
-// Lists and fields that step their value by the wheel take it only while they hold the focus.
+// Lists and fields that step their value by the wheel take it only while they hold the focus; a
+// date field never takes it (a notch would move the date by a year under a user scrolling the page).
 bool TakesWheelNow(const QWidget* widget) {
+    if (qobject_cast<const QDateTimeEdit*>(widget)) return false;
     if (!qobject_cast<const QComboBox*>(widget) && !qobject_cast<const QAbstractSpinBox*>(widget)) return true;
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == widget || widget->isAncestorOf(focus));
@@ -237,7 +240,8 @@ bool HWND__::TranslateEvent(QEvent* event) {
 // it still reaches no window the system would pass over:
 // - a disabled window takes no input: the turn goes on to its parent as the toolkit passes it;
 // - a list or a field that steps its value by the wheel gets the turn only while it has the focus,
-//   so that turning the wheel over a page scrolls the page and never changes a value by accident;
+//   so that turning the wheel over a page scrolls the page and never changes a value by accident
+//   (a date field, not even then);
 //   without the focus its parent gets the turn at once;
 // - the default processing gives the turn to the widget, and what the widget does not use (a text
 //   that cannot scroll further that way, a button, a label) goes on to the parent window.

@@ -100,6 +100,9 @@ struct HWND__ : public QObject {
     // a page's every exchange sets them, and a property by name is looked for among all the
     // widget class's own first.
     int textLimit = 0;
+    // An edit whose text is read as a whole number: a decimal separator typed into it is kept even
+    // when the edit takes digits only, so that reading refuses "5,5" instead of taking 55.
+    bool wholeNumber = false;
     struct CutText {
         CString given;
         CString held;
