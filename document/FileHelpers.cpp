@@ -29,7 +29,8 @@ struct FailureReason {
 };
 
 constexpr FailureReason kFailureReasons[] = {
-    {CFileException::accessDenied, "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
+    {CFileException::accessDenied, "A mappába nem lehet írni."},
+    {CFileException::readOnly, "A fájl írásvédett."},
     {CFileException::diskFull, "Nincs elég hely a lemezen."},
     {CFileException::fileNotFound, "A megadott mappa nem létezik."},
     {CFileException::badPath, "A megadott mappa nem létezik."},
@@ -43,6 +44,15 @@ const char* FileFailureReason(int cause) {
         if (known.cause == cause) return known.text;
     }
     return "A fájl írása nem sikerült.";
+}
+
+const char* OccupantOfFile(FileKind kind) {
+    switch (kind) {
+    case FileKind::folder: return "egy mappa";
+    case FileKind::link: return "egy szimbolikus hivatkozás";
+    case FileKind::other: return "egy különleges fájl (cső vagy eszköz)";
+    default: return nullptr;
+    }
 }
 
 BOOL LoadResourceToBuffer(std::vector<BYTE>& buffer, UINT id) {

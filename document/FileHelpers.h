@@ -5,6 +5,7 @@
 
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CString.h"
+#include "platform/core/PrivateFile.h"
 
 // The bytes of the built-in file (RCDATA) of that number; FALSE when there is none.
 BOOL LoadResourceToBuffer(std::vector<BYTE>& buffer, UINT id);
@@ -16,6 +17,9 @@ int WriteResourceFile(const CString& path, UINT id, bool open, bool ask);
 // Why a file could not be written, in Hungarian, for a CFileException cause: the sentence the
 // program's messages about a failed save end with.
 const char* FileFailureReason(int cause);
+// What stands in a file's place in the words of the messages ("egy mappa"), when it is a folder, a
+// link or a device, which the program neither reads nor writes over; nullptr for any other kind.
+const char* OccupantOfFile(FileKind kind);
 // TRUE when the file can be opened for reading.
 BOOL FileExists(const CString& path);
 // Gives the trimmed path the extension: a different one (compared in lower case) is replaced, a

@@ -14,10 +14,12 @@ constexpr const char* kThreeFailures = "Háromszor hibás jelszót adott meg.\nA
 // The command that sets a level's password, as the README gives it.
 constexpr const char* kSetPasswordCommand = "bash scripts/start.sh --set-password %s";
 
-// Why the file gives no level, and what mends it; the file's path and the command fill it in.
+// Why the file gives no level, and what mends it; the file's path and the command fill it in. A
+// file that cannot be read is nothing the command may write over: its owner is who mends it.
 CString UnusableFileMessage(PasswordFileState state, const char* levelSwitch) {
     CString why;
     const char* mend = nullptr;
+    const char* advice = nullptr;
     switch (state) {
     case PasswordFileState::damaged:
         why = "A jelszófájl sérült:";
@@ -28,14 +30,31 @@ CString UnusableFileMessage(PasswordFileState state, const char* levelSwitch) {
         mend = "A jelszó újbóli beállítása csak a tulajdonosa számára írja újra\n"
                "(a többi szint jelszavát is újra be kell állítani):";
         break;
+    case PasswordFileState::ownedByOther:
+        why = "A jelszófájl egy másik felhasználó tulajdona, ezért a program nem fogadja el:";
+        mend = "A jelszó újbóli beállítása ennek a felhasználónak írja újra\n"
+               "(a többi szint jelszavát is újra be kell állítani):";
+        break;
+    case PasswordFileState::unreadable:
+        why = "A jelszófájlt ez a felhasználó nem olvashatja:";
+        advice = "Olvasási jogot a fájl tulajdonosa vagy a rendszergazda adhat.";
+        break;
+    case PasswordFileState::readFailed:
+        why = "A jelszófájl olvasása nem sikerült:";
+        break;
     default:
         why.Format("A jelszófájl helyén %s áll:", OccupantOfPasswordFile(state));
         mend = "Törölje, majd állítsa be a jelszót:";
         break;
     }
-    CString command;
-    command.Format(kSetPasswordCommand, levelSwitch);
-    return why + "\n" + PasswordFilePath() + "\n" + mend + "\n" + command + "\n" + kAsAgent;
+    CString message = why + "\n" + PasswordFilePath() + "\n";
+    if (mend) {
+        CString command;
+        command.Format(kSetPasswordCommand, levelSwitch);
+        message += CString(mend) + "\n" + command + "\n";
+    }
+    if (advice) message += CString(advice) + "\n";
+    return message + kAsAgent;
 }
 
 bool Prove(UserMode level) {

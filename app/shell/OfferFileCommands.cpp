@@ -251,6 +251,9 @@ BOOL CTavrinDlg::OnBnClickedSave() {
     ForceFileExtension(path, kOwnExtension);
     RecordSaver(g_Offer);
     FormatVersionStamp(g_Offer.SaveStamp);
+    // A failed save leaves an earlier file as it was; a new name leaves nothing to speak of.
+    const FileKind found = JudgeFileName(path).kind;
+    const bool earlierFile = found == FileKind::plain || found == FileKind::link;
     try {
         SaveOfferFile(path);
         g_SavedOffer.CopyFrom(g_Offer);
@@ -260,8 +263,8 @@ BOOL CTavrinDlg::OnBnClickedSave() {
         ShowOfferTitle();
     } catch (const CFileException& failure) {
         CString message;
-        message.Format("Az ajánlat mentése nem sikerült:\n%s\n%s\nA korábbi állomány változatlan.", path.GetString(),
-                       FileFailureReason(failure.m_cause));
+        message.Format("Az ajánlat mentése nem sikerült:\n%s\n%s", path.GetString(), FileFailureReason(failure.m_cause));
+        if (earlierFile) message += "\nA korábbi állomány változatlan.";
         AfxMessageBox(message, MB_OK | MB_ICONWARNING);
     } catch (const CUserException&) {
         // A text the file cannot hold: the user has been told which.

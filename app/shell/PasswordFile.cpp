@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/UserLevel.h"
+#include "document/FileHelpers.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/ModulePath.h"
@@ -48,18 +49,21 @@ bool IsLevelLine(const std::string& line) {
     return false;
 }
 
-// What stands under the file's name, before its contents are read.
-PasswordFileState StateOfName() {
-    const PrivateFileStatus status = StatusOfPrivateFile(PasswordFilePath());
-    switch (status.kind) {
-    case PrivateFileKind::missing: return PasswordFileState::missing;
-    case PrivateFileKind::plain: return status.othersMayWrite ? PasswordFileState::writableByOthers : PasswordFileState::whole;
-    case PrivateFileKind::folder: return PasswordFileState::folder;
-    case PrivateFileKind::link: return PasswordFileState::link;
-    case PrivateFileKind::other: return PasswordFileState::notAFile;
-    case PrivateFileKind::unknown: break;
+// What the open found in the file's place, before its contents are read.
+PasswordFileState StateOf(const FileJudgement& found) {
+    switch (found.kind) {
+    case FileKind::missing: return PasswordFileState::missing;
+    case FileKind::plain:
+        return found.othersMayWrite ? PasswordFileState::writableByOthers
+               : found.ownedByOther ? PasswordFileState::ownedByOther
+                                    : PasswordFileState::whole;
+    case FileKind::folder: return PasswordFileState::folder;
+    case FileKind::link: return PasswordFileState::link;
+    case FileKind::other: return PasswordFileState::notAFile;
+    case FileKind::unreadable: return PasswordFileState::unreadable;
+    case FileKind::unknown: break;
     }
-    return PasswordFileState::damaged;
+    return PasswordFileState::readFailed;
 }
 
 struct PasswordLines {
@@ -70,20 +74,15 @@ struct PasswordLines {
 // The state of the file and, when it is read for the levels (whole or damaged), its whole lines.
 PasswordLines ReadPasswordFile() {
     PasswordLines read;
-    read.state = StateOfName();
-    if (read.state != PasswordFileState::whole) return read;
     CFile file;
-    CFileException error;
-    if (!file.Open(PasswordFilePath(), CFile::modeRead | modePrivateFile, &error)) {
-        read.state = error.m_cause == CFileException::fileNotFound ? PasswordFileState::missing : PasswordFileState::damaged;
-        return read;
-    }
+    read.state = StateOf(file.OpenJudged(PasswordFilePath()));
+    if (read.state != PasswordFileState::whole) return read;
     std::string text;
     char buffer[4096];
     try {
         for (UINT got; (got = file.Read(buffer, sizeof buffer)) > 0;) text.append(buffer, got);
     } catch (const CFileException&) {
-        read.state = PasswordFileState::damaged;
+        read.state = PasswordFileState::readFailed;
         return read;
     }
     size_t start = 0;
@@ -125,11 +124,15 @@ PasswordFileState InspectPasswordFile() { return ReadPasswordFile().state; }
 
 const char* OccupantOfPasswordFile(PasswordFileState state) {
     switch (state) {
-    case PasswordFileState::folder: return "egy mappa";
-    case PasswordFileState::link: return "egy szimbolikus hivatkozás";
-    case PasswordFileState::notAFile: return "egy különleges fájl (cső vagy eszköz)";
+    case PasswordFileState::folder: return OccupantOfFile(FileKind::folder);
+    case PasswordFileState::link: return OccupantOfFile(FileKind::link);
+    case PasswordFileState::notAFile: return OccupantOfFile(FileKind::other);
     default: return nullptr;
     }
+}
+
+bool IsPasswordFileUnread(PasswordFileState state) {
+    return state == PasswordFileState::unreadable || state == PasswordFileState::readFailed || OccupantOfPasswordFile(state);
 }
 
 PasswordFileState FindPasswordHash(const char* levelSwitch, CString& hash) {
@@ -143,21 +146,25 @@ PasswordFileState FindPasswordHash(const char* levelSwitch, CString& hash) {
     return read.state;
 }
 
-PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash) {
+PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash, int* failure) {
     const PasswordLines read = ReadPasswordFile();
-    if (OccupantOfPasswordFile(read.state)) return PasswordHashStored::refused;
+    if (IsPasswordFileUnread(read.state)) return PasswordHashStored::refused;
     std::string text;
     for (const std::string& line : read.levelLines)
         if (!HashOfLine(line, levelSwitch)) text += line + '\n';
     text += std::string(levelSwitch) + ' ' + hash.Utf8() + '\n';
     CFile file;
-    if (!file.Open(PasswordFilePath(), CFile::modeCreate | CFile::modeWrite | modePrivateFile))
+    CFileException error;
+    if (!file.Open(PasswordFilePath(), CFile::modeCreate | CFile::modeWrite | modePrivateFile, &error)) {
+        if (failure) *failure = error.m_cause;
         return PasswordHashStored::notWritten;
+    }
     try {
         file.Write(text.data(), static_cast<UINT>(text.size()));
         file.Close();
-    } catch (const CFileException&) {
+    } catch (const CFileException& failed) {
         file.Abort();
+        if (failure) *failure = failed.m_cause;
         return PasswordHashStored::notWritten;
     }
     return PasswordHashStored::stored;

@@ -3,11 +3,12 @@
 // ("/adm $argon2id$v=19$..."). A level whose line is missing cannot be entered. The file is a
 // secret of whoever runs the program: it is written readable and writable by that user only, and
 // read only when it is a plain file under its own name (never through a symbolic link) that no one
-// else may write. A file that cannot be read, or that holds a line of any other form (stray bytes,
-// a line cut short), is damaged: a level's whole line is still found in it, and setting a password
-// writes the file anew with the whole lines of the other levels. A file others may write is read
-// for no level, and setting a password writes it anew with that level's line alone. A folder, a
-// link or a device in its place is never written over.
+// else may write and that belongs to that user or to the administrator, as the file opened shows.
+// A file that holds a line of any other form (stray bytes, a line cut short) is damaged: a level's
+// whole line is still found in it, and setting a password writes the file anew with the whole
+// lines of the other levels. A file others may write, or that belongs to another user, is read for
+// no level, and setting a password writes it anew for this user with that level's line alone. A
+// folder, a link or a device in its place, or a file this user cannot read, is never written over.
 #pragma once
 
 #include <string_view>
@@ -38,8 +39,11 @@ CString PasswordFilePath();
 enum class PasswordFileState {
     missing,           // no level has a password yet
     whole,             // every line a level's switch and its hash
-    damaged,           // cannot be read, or holds a line of another form
+    damaged,           // holds a line of another form
     writableByOthers,  // its group or others may write it: its hashes may be anyone's
+    ownedByOther,      // it belongs to another user (not the administrator): its hashes are that user's
+    unreadable,        // this user may not read it: left as it is
+    readFailed,        // the system failed to read it: left as it is
     folder,            // something else stands in its place, left as it is
     link,
     notAFile,          // a named pipe, a device
@@ -48,6 +52,9 @@ PasswordFileState InspectPasswordFile();
 // What stands in the file's place, in the words of the messages ("egy mappa"), when it is a
 // folder, a link or a device, which nothing writes over; nullptr for any other state.
 const char* OccupantOfPasswordFile(PasswordFileState state);
+// Whether the file's contents are out of reach (a folder, a link or a device in its place, or a
+// file that cannot be read): then nothing writes over it.
+bool IsPasswordFileUnread(PasswordFileState state);
 
 // The hash of the level with this switch, empty when the file has no whole line for it or is read
 // for no level; answers the state of the file.
@@ -55,10 +62,11 @@ PasswordFileState FindPasswordHash(const char* levelSwitch, CString& hash);
 
 enum class PasswordHashStored { stored, refused, notWritten };
 // Stores the hash of a level, keeping the whole lines of the other levels unless others may write
-// the file. The file is written beside the old one and replaces it only when written whole; the
-// old file stays when the new one could not be written (notWritten), and a folder, a link or a
-// device in its place is left as it is (refused).
-PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash);
+// the file or it is another user's. The file is written beside the old one and replaces it only
+// when written whole; the old file stays when the new one could not be written (notWritten, with
+// the CFileException cause in *failure), and a folder, a link or a device in its place, or a file
+// that cannot be read, is left as it is (refused).
+PasswordHashStored StorePasswordHash(const char* levelSwitch, const CString& hash, int* failure = nullptr);
 
 // An Argon2id hash string of the password with the interactive limits (about a tenth of a second);
 // empty when hashing failed.

@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "app/shell/PasswordFile.h"
+#include "document/FileHelpers.h"
+#include "platform/core/CException.h"
 #include "platform/core/CString.h"
 #include "platform/core/Console.h"
 
@@ -44,6 +46,18 @@ bool TellOfTheFile(PasswordFileState state, const CString& path, std::ostream& e
                "újra, a többi szint jelszava nélkül (azokat is újra be kell állítani):\n"
             << path.Utf8() << '\n';
         return true;
+    case PasswordFileState::ownedByOther:
+        err << "A jelszófájl egy másik felhasználó tulajdona, ezért a program ennek a felhasználónak írja újra,\n"
+               "a többi szint jelszava nélkül (azokat is újra be kell állítani):\n"
+            << path.Utf8() << '\n';
+        return true;
+    case PasswordFileState::unreadable:
+        err << "A jelszófájlt ez a felhasználó nem olvashatja, a program nem írja felül, a jelszó nem változott:\n"
+            << path.Utf8() << "\nOlvasási jogot a fájl tulajdonosa vagy a rendszergazda adhat.\n";
+        return false;
+    case PasswordFileState::readFailed:
+        err << "A jelszófájl olvasása nem sikerült, a program nem írja felül, a jelszó nem változott:\n" << path.Utf8() << '\n';
+        return false;
     default: break;
     }
     const char* occupant = OccupantOfPasswordFile(state);
@@ -89,10 +103,16 @@ int RunSetPasswordCommand(const std::vector<std::string>& args, std::istream& in
         return 1;
     }
     const CString hash = HashPassword(first.text);
-    const PasswordHashStored stored = hash.IsEmpty() ? PasswordHashStored::notWritten : StorePasswordHash(levelSwitch, hash);
+    if (hash.IsEmpty()) {
+        err << "A jelszó titkosítása nem sikerült (kevés a memória), a jelszó nem változott.\n";
+        return 1;
+    }
+    int failure = CFileException::genericException;
+    const PasswordHashStored stored = StorePasswordHash(levelSwitch, hash, &failure);
     // Refused only when something took the file's place while the password was typed.
+    if (stored == PasswordHashStored::refused && !TellOfTheFile(InspectPasswordFile(), path, err)) return 1;
     if (stored != PasswordHashStored::stored) {
-        err << "A jelszófájl írása nem sikerült:\n" << path.Utf8() << '\n';
+        err << "A jelszófájl írása nem sikerült:\n" << path.Utf8() << '\n' << FileFailureReason(failure) << '\n';
         return 1;
     }
     out << "A(z) " << levelSwitch << " kapcsoló jelszava beállítva: " << path.Utf8() << '\n';

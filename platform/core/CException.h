@@ -35,6 +35,7 @@ public:
         diskFull,
         endOfFile,
         nameTooLong,  // a file name longer than the file system holds
+        readOnly,     // a file whose mode bits let no one write it is not replaced
     };
 
     CFileException() = default;

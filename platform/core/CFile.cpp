@@ -22,6 +22,15 @@ namespace {
 
 // The errno Open() reports for something that is not a plain file (a pipe, a device, a folder).
 constexpr int kNotAFile = -1;
+// The errno Open() reports for a file whose mode bits make it read-only.
+constexpr int kReadOnlyFile = -2;
+
+// How a disk file is opened besides its mode: under its own name only (a link in its place is
+// refused), and for a private file, created for its owner alone.
+struct Guard {
+    bool ownName = false;
+    bool privateFile = false;
+};
 
 fs::path PathOf(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -33,9 +42,9 @@ std::string Utf8Of(const fs::path& path) {
 }
 
 #ifdef _WIN32
-std::FILE* OpenStream(const std::string& utf8Path, const char* mode, bool privateFile) {
+std::FILE* OpenStream(const std::string& utf8Path, const char* mode, Guard guard) {
     std::error_code ignored;
-    if (privateFile && fs::is_symlink(PathOf(utf8Path), ignored)) {
+    if (guard.ownName && fs::is_symlink(PathOf(utf8Path), ignored)) {
         errno = kNotAFile;
         return nullptr;
     }
@@ -51,16 +60,17 @@ std::FILE* OpenStream(const std::string& utf8Path, const char* mode, bool privat
 #else
 // Opens only plain files. The file is opened without waiting, so that a named pipe or a device is
 // refused instead of blocking the program, and truncated only once it is known to be a plain file.
-// A private file is never reached through a symbolic link and is created for its owner alone.
-std::FILE* OpenStream(const std::string& utf8Path, const char* mode, bool privateFile) {
+// A file opened under its own name is never reached through a symbolic link; a private file is
+// created for its owner alone.
+std::FILE* OpenStream(const std::string& utf8Path, const char* mode, Guard guard) {
     const bool plus = std::strchr(mode, '+') != nullptr;
     int flags = O_NONBLOCK | O_CLOEXEC | (plus ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY);
     if (mode[0] == 'w') flags |= O_CREAT;
     if (std::strchr(mode, 'x')) flags |= O_EXCL;
-    if (privateFile) flags |= O_NOFOLLOW;
-    const int fd = ::open(utf8Path.c_str(), flags, privateFile ? 0600 : 0666);
+    if (guard.ownName) flags |= O_NOFOLLOW;
+    const int fd = ::open(utf8Path.c_str(), flags, guard.privateFile ? 0600 : 0666);
     if (fd < 0) {
-        if (errno == EISDIR || (privateFile && errno == ELOOP)) errno = kNotAFile;
+        if (errno == EISDIR || (guard.ownName && errno == ELOOP)) errno = kNotAFile;
         return nullptr;
     }
     struct stat info {};
@@ -88,10 +98,10 @@ std::FILE* OpenStream(const std::string& utf8Path, const char* mode, bool privat
 #endif
 
 // Every open of a disk file, where the test seam's open fault strikes as the operating system would.
-std::FILE* OpenDiskFile(const std::string& utf8Path, const char* mode, bool privateFile) {
+std::FILE* OpenDiskFile(const std::string& utf8Path, const char* mode, Guard guard) {
     int injected = 0;
     if (CFileFault::Hits(CFileFault::open, injected)) return nullptr;
-    return OpenStream(utf8Path, mode, privateFile);
+    return OpenStream(utf8Path, mode, guard);
 }
 
 int SeekStream(std::FILE* file, LONGLONG offset, int whence) {
@@ -175,14 +185,16 @@ bool ModeAllowsWriting(const fs::path& file) {
 }
 
 // The errno that refuses replacing this file, or 0: a file made read-only keeps its contents, a
-// folder or device (or, for a private file, a symbolic link) is never replaced, and a name longer
-// than the file system holds is refused before anything is written.
-int RefusalToReplace(const fs::path& file, bool privateFile) {
+// folder or device (or, for a file under its own name, a symbolic link) is never replaced, and a
+// name longer than the file system holds is refused before anything is written. A private file
+// of another user is replaced for this one: its mode bits speak for its owner only.
+int RefusalToReplace(const fs::path& file, Guard guard) {
     std::error_code error;
-    const fs::file_status status = privateFile ? fs::symlink_status(file, error) : fs::status(file, error);
+    const fs::file_status status = guard.ownName ? fs::symlink_status(file, error) : fs::status(file, error);
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) return kNotAFile;
-        if (!ModeAllowsWriting(file)) return EACCES;
+        const bool another = guard.privateFile && JudgeFileName(CString(Utf8Of(file).c_str())).ownedByOther;
+        if (!another && !ModeAllowsWriting(file)) return kReadOnlyFile;
     }
 #ifndef _WIN32
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -196,16 +208,16 @@ int RefusalToReplace(const fs::path& file, bool privateFile) {
 // with the permissions the target has (a private file: its owner's alone); never reuses an
 // existing name. When it cannot be created, errno holds why (nothing after the failed open may
 // overwrite it).
-std::FILE* CreateTempBeside(const fs::path& target, std::string& tempPath, bool privateFile) {
+std::FILE* CreateTempBeside(const fs::path& target, std::string& tempPath, Guard guard) {
     std::random_device random;
     const fs::path folder = target.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[16];
         std::snprintf(name, sizeof name, ".~%08x", static_cast<unsigned>(random()));
         tempPath = Utf8Of(folder / name);
-        std::FILE* file = OpenDiskFile(tempPath, "w+bx", privateFile);
+        std::FILE* file = OpenDiskFile(tempPath, "w+bx", guard);
         if (!file && errno == EEXIST) continue;
-        if (!file || privateFile) return file;
+        if (!file || guard.privateFile) return file;
         std::error_code error;
         const fs::file_status status = fs::status(target, error);
         if (fs::exists(status)) fs::permissions(PathOf(tempPath), status.permissions(), error);
@@ -268,26 +280,44 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     m_lastOp = LastOp::none;
     const bool writes = openFlags & (modeWrite | modeReadWrite);
     const bool replaces = writes && (openFlags & modeCreate) && !(openFlags & modeNoTruncate);
-    const bool privateFile = openFlags & modePrivateFile;
+    const Guard guard{(openFlags & (modeOwnName | modePrivateFile)) != 0, (openFlags & modePrivateFile) != 0};
     if (replaces) {
         const fs::path named = PathOf(m_path.Utf8());
-        const fs::path target = privateFile ? named : ReplacedFile(named);
+        const fs::path target = guard.ownName ? named : ReplacedFile(named);
         m_replacedPath = Utf8Of(target);
-        errno = RefusalToReplace(target, privateFile);
-        if (errno == 0) m_file = CreateTempBeside(target, m_tempPath, privateFile);
+        errno = RefusalToReplace(target, guard);
+        if (errno == 0) m_file = CreateTempBeside(target, m_tempPath, guard);
         if (!m_file) m_tempPath.clear();
     } else {
-        m_file = OpenDiskFile(m_path.Utf8(), StreamMode(openFlags), privateFile);
+        m_file = OpenDiskFile(m_path.Utf8(), StreamMode(openFlags), guard);
         if (!m_file && writes && (openFlags & modeCreate) && errno == ENOENT)
-            m_file = OpenDiskFile(m_path.Utf8(), (openFlags & modeReadWrite) ? "w+b" : "wb", privateFile);
+            m_file = OpenDiskFile(m_path.Utf8(), (openFlags & modeReadWrite) ? "w+b" : "wb", guard);
     }
     if (m_file) return TRUE;
     const int osError = errno;
     if (error) {
-        const int cause = osError == kNotAFile ? CFileException::invalidFile : CFileException::CauseFromErrno(osError);
-        *error = CFileException(cause, osError == kNotAFile ? 0 : osError, m_path);
+        const int cause = osError == kNotAFile      ? CFileException::invalidFile
+                          : osError == kReadOnlyFile ? CFileException::readOnly
+                                                     : CFileException::CauseFromErrno(osError);
+        *error = CFileException(cause, osError < 0 ? 0 : osError, m_path);
     }
     return FALSE;
+}
+
+FileJudgement CFile::OpenJudged(LPCTSTR fileName) {
+    Abort();
+    m_path = fileName ? fileName : "";
+    m_failed = false;
+    m_lastOp = LastOp::none;
+    FileJudgement judgement;
+    int injected = 0;
+    if (CFileFault::Hits(CFileFault::open, injected))
+        judgement.kind = injected == EACCES || injected == EPERM ? FileKind::unreadable
+                         : injected == ENOENT                    ? FileKind::missing
+                                                                 : FileKind::unknown;
+    else
+        m_file = OpenJudgedFile(m_path.Utf8(), judgement);
+    return judgement;
 }
 
 void CFile::ThrowError(int cause, int osError) const {

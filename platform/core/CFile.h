@@ -2,7 +2,7 @@
 // target's folder and replaces the target only when Close() has written, flushed and synced all of
 // it; a write that fails or is abandoned leaves the previous file as it was. The replaced file
 // keeps its permissions; saving through a symbolic link replaces the file the link points to; a
-// file whose mode bits make it read-only is refused (accessDenied) rather than replaced, and a
+// file whose mode bits make it read-only (for this user) is refused (readOnly) rather than replaced, and a
 // name longer than its folder allows is refused (nameTooLong) before anything is written. Only
 // plain files are opened: a folder, a named pipe or a device is refused (invalidFile).
 #pragma once
@@ -14,6 +14,7 @@
 #include "platform/core/AfxTypes.h"
 #include "platform/core/CException.h"
 #include "platform/core/CString.h"
+#include "platform/core/PrivateFile.h"
 
 class CFile {
 public:
@@ -45,6 +46,10 @@ public:
     // FALSE on failure, with the reason in *error when given. Sharing flags are accepted and
     // have no effect; text and binary mode are the same.
     virtual BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr);
+    // Opens a file for reading under its own name only (never through a symbolic link) and judges
+    // what it opened: the file is open only when the judgement finds a plain file, whatever its
+    // mode and owner (the caller decides by them whether to read it).
+    FileJudgement OpenJudged(LPCTSTR fileName);
 
     virtual UINT Read(void* buffer, UINT count);  // bytes read; fewer only at the end of the file
     virtual void Write(const void* buffer, UINT count);

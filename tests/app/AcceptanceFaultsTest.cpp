@@ -43,9 +43,10 @@ std::set<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
-CString SaveFailure(const fs::path& path, int cause) {
+// An earlier file under that name is left as it was, and the message says so.
+CString SaveFailure(const fs::path& path, int cause, bool earlierFile = true) {
     return CString("Az ajánlat mentése nem sikerült:\n") + path.string().c_str() + "\n" + FileFailureReason(cause) +
-           "\nA korábbi állomány változatlan.";
+           (earlierFile ? "\nA korábbi állomány változatlan." : "");
 }
 
 class AcceptanceFaults : public AcceptanceTest {
@@ -127,7 +128,7 @@ TEST_F(AcceptanceFaults, FilesThatCannotBeReadOrWrittenLeaveTheOfferAndTheDiskAs
         {
             SCOPED_TRACE("the folder refuses the new file");
             CFileFault refused(CFileFault::open, EACCES);
-            doubles::MessageBoxes().ExpectExactly(IDOK, SaveFailure(folder / "uj.tvd", CFileException::accessDenied));
+            doubles::MessageBoxes().ExpectExactly(IDOK, SaveFailure(folder / "uj.tvd", CFileException::accessDenied, false));
             Save(window, folder / "uj.tvd");
             EXPECT_TRUE(refused.Fired());
             doubles::MessageBoxes().Finish();

@@ -240,7 +240,7 @@ TEST_F(CoverSheet, AFailedSaveIsToldAndKeepsTheOldFile) {
     ASSERT_TRUE(g_CoverSheetSettings.SaveToFile());
     const std::string before = ReadFileBytes(folder / "Corvalinde.fd");
     const CString path = (folder / "Corvalinde.fd").string().c_str();
-    doubles::MessageBoxes().ExpectExactly(IDOK, "A beállítások mentése nem sikerült:\n" + path);
+    doubles::MessageBoxes().ExpectExactly(IDOK, "A beállítások mentése nem sikerült:\n" + path + "\nA mappába nem lehet írni.");
     Run([](CDialog&, CDlgKalkulacio& page) {
         page.SetDlgItemText(kClerk, "Új Ügyintéző");
         CFileFault refused(CFileFault::open, EACCES);

@@ -2,6 +2,7 @@
 // and the file dialogs and message boxes scripted: what is accepted and refused, what a failed load
 // or save leaves, the name a save proposes, who saved, the question before a load, and a KVX offer.
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "ShellFixture.h"
@@ -408,6 +409,45 @@ TEST_F(OfferFiles, ASaveTheFileSystemRefusesKeepsTheOldFile) {
         EXPECT_EQ(g_SavedOffer.PartyName, "Régi Bt");
     });
     EXPECT_EQ(ReadFileBytes(file), before);
+}
+
+// A failed save names the cause it met, and speaks of the earlier file only where there was one.
+TEST_F(OfferFiles, AFailedSaveNamesItsCauseAndAnEarlierFileOnlyWhereOneWas) {
+    const fs::path readOnly = WriteOffer("irasvedett.tvd", "Régi Bt");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path earlier = WriteOffer("regi.tvd", "Régi Bt");
+    const struct {
+        const char* name;
+        fs::path path;
+        CFileFault::Operation fault;
+        int osError;  // 0: no fault, the file system itself refuses
+        const char* ending;
+    } cases[] = {
+        {"a read-only file", readOnly, CFileFault::open, 0, "A fájl írásvédett.\nA korábbi állomány változatlan."},
+        {"a folder that refuses a new file", PathOf("uj.tvd"), CFileFault::open, EACCES, "A mappába nem lehet írni."},
+        {"a full disk under a new name", PathOf("uj.tvd"), CFileFault::write, ENOSPC, "Nincs elég hely a lemezen."},
+        {"a full disk over an earlier file", earlier, CFileFault::write, ENOSPC,
+         "Nincs elég hely a lemezen.\nA korábbi állomány változatlan."},
+    };
+    const std::string readOnlyBefore = ReadFileBytes(readOnly);
+    const std::string earlierBefore = ReadFileBytes(earlier);
+    Run([&](CDialog& window) {
+        ui::Type(OpenCoverSheet(window), kPartyName, "Új Kft");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const CString path = c.path.string().c_str();
+            doubles::FileDialogs().ExpectPath(path);
+            doubles::MessageBoxes().ExpectExactly(IDOK, CString("Az ajánlat mentése nem sikerült:\n") + path + "\n" + c.ending);
+            std::optional<CFileFault> fault;
+            if (c.osError) fault.emplace(c.fault, c.osError);
+            ui::Click(window, kSaveButton);
+            if (fault) EXPECT_TRUE(fault->Fired());
+            doubles::MessageBoxes().Finish();
+        }
+    });
+    EXPECT_EQ(ReadFileBytes(readOnly), readOnlyBefore);
+    EXPECT_EQ(ReadFileBytes(earlier), earlierBefore);
+    EXPECT_FALSE(fs::exists(PathOf("uj.tvd")));
 }
 
 TEST_F(OfferFiles, ExitYesWithTheSaveCancelledKeepsTheWindowOpen) {

@@ -139,7 +139,7 @@ TEST_F(SetPassword, AWriteThatFailsIsToldAndKeepsTheOldFile) {
     const std::string before = ReadFileBytes(PasswordFile());
     const ProgramRun run = RunProgram({"/szf"}, "új-jelszó\núj-jelszó\n", 64);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "A jelszófájl írása nem sikerült:\n" + PasswordFile().string() + "\n");
+    EXPECT_EQ(run.err, "A jelszófájl írása nem sikerült:\n" + PasswordFile().string() + "\nA fájl írása nem sikerült.\n");
     EXPECT_EQ(ReadFileBytes(PasswordFile()), before);
     // Nothing half-written is left beside it.
     int files = 0;

@@ -78,7 +78,8 @@ TEST_F(SettingsSave, AFailedWriteIsToldAndKeepsTheOldFile) {
         changed.ApproverName1 = "Új Név, aki hosszabb";
         const bool saved = changed.SaveToFile();
         const auto& shown = doubles::MessageBoxes().Shown();
-        const bool told = shown.size() == 1 && shown[0].text == CString("A beállítások mentése nem sikerült:\n") + path.c_str();
+        const bool told = shown.size() == 1 && shown[0].text == CString("A beállítások mentése nem sikerült:\n") + path.c_str() +
+                                                                "\nA fájl írása nem sikerült.";
         if (saved || !told) std::fprintf(stderr, "saved %d, boxes %zu\n", saved, shown.size());
         std::_Exit(!saved && told ? 0 : 1);
     };

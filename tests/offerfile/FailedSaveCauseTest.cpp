@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kDenied = "A mappába nem lehet írni, vagy a fájlt egy másik program használja.";
+constexpr const char* kDenied = "A mappába nem lehet írni.";
 
 // A folder of its own under the system's temporary folder, which every user may reach.
 class FailedSave : public ::testing::Test {

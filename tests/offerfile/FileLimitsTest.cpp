@@ -294,7 +294,7 @@ TEST_F(OfferFileOnDiskTest, SaveThatFailsKeepsThePreviousFileAndItsPermissions) 
         SaveOfferFile(m_path);
         ADD_FAILURE() << "a read-only file was replaced";
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+        EXPECT_EQ(e.m_cause, CFileException::readOnly);
     }
     g_Offer.ResetAll();
     LoadOfferFile(m_path);

@@ -155,7 +155,7 @@ TEST_F(AppendProductInfoTest, AWriteThatFailsKeepsTheOfferAndSaysWhy) {
     } cases[] = {
         {CFileFault::write, ENOSPC, 0, CFileException::diskFull, "Nincs elég hely a lemezen."},
         {CFileFault::open, EACCES, 1, CFileException::accessDenied,
-         "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
+         "A mappába nem lehet írni."},
     };
     for (const auto& c : cases) {
         int cause = CFileException::none;

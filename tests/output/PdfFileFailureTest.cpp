@@ -31,7 +31,7 @@ TEST(PdfFileFailure, TheMessageSaysWhyTheFileWasNotWritten) {
         const char* reason;
     };
     const Case cases[] = {
-        {readOnly, CFileFault::open, 0, "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
+        {readOnly, CFileFault::open, 0, "A fájl írásvédett."},
         {(folder / (std::string(252, 'a') + ".pdf")).string(), CFileFault::open, 0, "A megadott fájlnév túl hosszú."},
         {(folder / "nincs" / "a.pdf").string(), CFileFault::open, 0, "A megadott mappa nem létezik."},
         {(folder / "b.pdf").string(), CFileFault::write, ENOSPC, "Nincs elég hely a lemezen."},

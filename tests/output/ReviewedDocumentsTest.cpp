@@ -317,7 +317,7 @@ TEST_F(ReviewedDocumentsTest, AFailedProductInformationSaysWhyInHungarian) {
     };
     const Case cases[] = {
         {kAppendSaveFailed, CFileException::diskFull, "Nincs elég hely a lemezen."},
-        {kAppendSaveFailed, CFileException::accessDenied, "A mappába nem lehet írni, vagy a fájlt egy másik program használja."},
+        {kAppendSaveFailed, CFileException::accessDenied, "A mappába nem lehet írni."},
         {kAppendSaveFailed, CFileException::genericException, "A fájl írása nem sikerült."},
     };
     for (const Case& c : cases) {

@@ -82,7 +82,7 @@ TEST_F(CFileSaveTest, ReadOnlyFileIsRefusedAndKept) {
     CFile file;
     CFileException error;
     EXPECT_FALSE(file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite, &error));
-    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error.m_cause, CFileException::readOnly);
     EXPECT_EQ(error.m_strFileName, CString(target));
     EXPECT_EQ(Contents(target), "old");
     EXPECT_EQ(ModeOf(target), 0444u);
