@@ -34,8 +34,11 @@ static void OpenSheetOnTheLargestOffer(benchmark::State& state) {
         state.PauseTiming();
         FillEveryApprovalEntry();
         state.ResumeTiming();
-        CDlgAdmin sheet;
-        benchmark::DoNotOptimize(sheet.DoModal());
+        {
+            CDlgAdmin sheet;
+            benchmark::DoNotOptimize(sheet.DoModal());
+        }
+        FreeClosedWindowsUntimed(state);
     }
     g_CheckListNotify = 0;
 }

@@ -38,9 +38,12 @@ static void OpenPickerOnAnActivity(benchmark::State& state) {
     CloseAtOnce loop;
     ScopedService<ModalLoopService> installed(loop);
     for (auto _ : state) {
-        CTEAORDlg picker(2);
-        picker.m_SelectedRow = 416;  // "5200" Pláza, deep in the tree
-        benchmark::DoNotOptimize(picker.DoModal());
+        {
+            CTEAORDlg picker(2);
+            picker.m_SelectedRow = 416;  // "5200" Pláza, deep in the tree
+            benchmark::DoNotOptimize(picker.DoModal());
+        }
+        FreeClosedWindowsUntimed(state);
     }
 }
 BENCHMARK(OpenPickerOnAnActivity)->Unit(benchmark::kMillisecond);

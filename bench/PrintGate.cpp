@@ -13,6 +13,7 @@
 
 #include "MainWindowBench.h"
 #include "app/shell/PrintGate.h"
+#include "bench/DialogBench.h"
 #include "bench/LargestOffer.h"
 #include "document/ShellGlobals.h"
 #include "engine/CEngedelyezes.h"
@@ -52,11 +53,6 @@ public:
     int shown = 0;
     CString last;
 };
-
-// The windows of the dialogs the click closed are freed, as the program's event loop frees them
-// once the click has been handled; left standing, every click would leave a list of some 17 000
-// lines behind and slow the next one down.
-void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The largest offer made printable, so that all 88 checks run: each site's wine within its stock
 // and a fifth of it, solar plants of the smallest sum taken, the data every check asks for, and

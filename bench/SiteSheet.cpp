@@ -10,6 +10,7 @@
 #include "app/shell/CTavTabCtrl.h"
 #include "app/shell/CTavrinDlg.h"
 #include "app/shell/PageTransfer.h"
+#include "bench/DialogBench.h"
 #include "document/CTavrin.h"
 #include "platform/gui/testing/UserInput.h"
 #include "site/CDlgTelephely.h"
@@ -34,7 +35,10 @@ BENCHMARK(ExchangeShowingThePage)->Unit(benchmark::kMicrosecond);
 // The page read into its working copy, then every row recomputed.
 void ExchangeReadingThePage(benchmark::State& state) {
     CDlgTelephely& page = BenchedPage();
-    for (auto _ : state) page.UpdateData(TRUE);
+    for (auto _ : state) {
+        page.UpdateData(TRUE);
+        FreeClosedWindowsUntimed(state);
+    }
 }
 BENCHMARK(ExchangeReadingThePage)->Unit(benchmark::kMicrosecond);
 

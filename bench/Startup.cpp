@@ -1,14 +1,17 @@
-// Start-up to the painted main window, each figure beside a bare Qt Widgets program that shows an
-// empty main window of the same size as the program's, measured the same way:
+// Start-up to the painted main window, each figure beside two baselines of plain Qt Widgets,
+// measured the same way: the like program, whose window shows what the program's shows at the
+// start (the row of controls, 16 tabs, the page shown holding the first site page's kinds and number
+// of controls: bench/bare/LikeWindow.h), and the bare one, an empty window of the same size:
 // - StartToPaintedMainWindow: inside one process whose GUI is set up (Qt, the dialog font), the
 //   level (an agent's start), the version and title, the two settings files, the accelerator table,
 //   and the main window built, initialised with its tabs and the page it shows, shown and painted
-//   (the declaration, asked for as it shows, open until then); BareMainWindowPainted its baseline.
-// - FirstStart/program and FirstStart/bare: the start as the user meets it, from a new process's
+//   (the declaration, asked for as it shows, open until then); LikeMainWindowPainted and
+//   BareMainWindowPainted its baselines.
+// - FirstStart/program, FirstStart/like and FirstStart/bare: the start as the user meets it, from a new process's
 //   start (the libraries loaded, the GUI set up) to its window painted. Each iteration starts a
 //   child that reports that time: for the program's start bench_ProgramStart beside this program
 //   (bench/start/), linked with the program's libraries as the program is and nothing of the
-//   benchmarks', and for the bare one bench_BareStart (bench/bare/), linked with Qt alone. Each also counts
+//   benchmarks', and for the baselines bench_BareStart (bench/bare/), linked with Qt alone. Each also counts
 //   the processor time the child used by then (processor_ms), which a loaded machine disturbs
 //   least. Before the benchmarks one start of the program, not timed, gives its main window's
 //   size, which the bare window takes.
@@ -52,6 +55,10 @@ void BareMainWindowPainted(benchmark::State& state) {
     for (auto _ : state) ShowBareWindowUntilPainted(g_WindowWidth, g_WindowHeight);
 }
 
+void LikeMainWindowPainted(benchmark::State& state) {
+    for (auto _ : state) ShowLikeWindowUntilPainted(g_WindowWidth, g_WindowHeight);
+}
+
 // What a child start reports: its figures, and the program's its main window's size.
 struct ChildReport {
     StartFigures figures;
@@ -75,9 +82,11 @@ std::string Beside(const char* program) {
 
 ChildReport ProgramStart() { return ChildStart(Beside(kProgramStart), ""); }
 
-ChildReport BareStart() {
-    return ChildStart(Beside(kBareProgram), std::to_string(g_WindowWidth) + "x" + std::to_string(g_WindowHeight));
-}
+std::string WindowSize() { return std::to_string(g_WindowWidth) + "x" + std::to_string(g_WindowHeight); }
+
+ChildReport BareStart() { return ChildStart(Beside(kBareProgram), WindowSize()); }
+
+ChildReport LikeStart() { return ChildStart(Beside(kBareProgram), "like:" + WindowSize()); }
 
 void FirstStart(benchmark::State& state, ChildReport (*start)()) {
     double processorMs = 0;
@@ -98,9 +107,12 @@ double Minimum(const std::vector<double>& values) { return *std::min_element(val
 
 BENCHMARK(StartToPaintedMainWindow)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BareMainWindowPainted)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(LikeMainWindowPainted)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
 BENCHMARK_CAPTURE(FirstStart, program, ProgramStart)
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->ComputeStatistics("min", Minimum);
 BENCHMARK_CAPTURE(FirstStart, bare, BareStart)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->ComputeStatistics("min", Minimum);
+BENCHMARK_CAPTURE(FirstStart, like, LikeStart)
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->ComputeStatistics("min", Minimum);
 
 }  // namespace

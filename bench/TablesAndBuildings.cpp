@@ -60,8 +60,11 @@ void OpenEditor(benchmark::State& state, int kind) {
     CloseAtOnce loop;
     ScopedService<ModalLoopService> installed(loop);
     for (auto _ : state) {
-        CDlgTablazat editor(0, kind, 0, 1, 0);
-        benchmark::DoNotOptimize(editor.DoModal());
+        {
+            CDlgTablazat editor(0, kind, 0, 1, 0);
+            benchmark::DoNotOptimize(editor.DoModal());
+        }
+        FreeClosedWindowsUntimed(state);
     }
     g_OfferApprovals.ClearApprovals();
 }
@@ -80,10 +83,13 @@ static void OpenBuildingListWith150Buildings(benchmark::State& state) {
     CloseAtOnce loop;
     ScopedService<ModalLoopService> installed(loop);
     for (auto _ : state) {
-        CDlgKiterjesztettL list;
-        list.m_siteIndex = 0;
-        list.m_buildingCount = CTelephely::kMaxBuildings;
-        benchmark::DoNotOptimize(list.DoModal());
+        {
+            CDlgKiterjesztettL list;
+            list.m_siteIndex = 0;
+            list.m_buildingCount = CTelephely::kMaxBuildings;
+            benchmark::DoNotOptimize(list.DoModal());
+        }
+        FreeClosedWindowsUntimed(state);
     }
     g_OfferApprovals.ClearApprovals();
 }

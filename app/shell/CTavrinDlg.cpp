@@ -1,5 +1,6 @@
 #include "app/shell/CTavrinDlg.h"
 
+#include "app/pages/COfferPage.h"
 #include "app/shell/CAboutDlg.h"
 #include "app/shell/CDlgIPID.h"
 #include "app/shell/CViewPrintPreview.h"
@@ -9,6 +10,7 @@
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Resources.h"
+#include "platform/gui/TabOrder.h"
 #include "platform/gui/CMenu.h"
 #include "platform/gui/CWinApp.h"
 #include "platform/gui/DataExchange.h"
@@ -114,7 +116,14 @@ LRESULT CTavrinDlg::OnShowProductInfo(WPARAM, LPARAM) {
     UpdateWindow();
     CDlgIPID declaration(this);
     // Without the declaration the program does not go on.
-    if (declaration.DoModal() == IDCANCEL) EndDialog(IDCANCEL);
+    if (declaration.DoModal() == IDCANCEL) {
+        EndDialog(IDCANCEL);
+        return 0;
+    }
+    // The keyboard starts on the first field of the page shown, not on the row of buttons, where
+    // Return would open the help.
+    if (COfferPage* page = m_TabCtrl.GetPage(m_TabCtrl.GetCurrent()))
+        if (CWnd* first = FirstTabStopOf(*page)) GotoDlgCtrl(first);
     return 0;
 }
 

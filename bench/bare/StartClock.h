@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "LikeWindow.h"
+
 // How long the process has run, in milliseconds: its start time in /proc/self/stat (clock ticks
 // since boot) against the boot clock.
 inline double MillisecondsSinceProcessStart() {
@@ -112,6 +114,16 @@ private:
 inline StartFigures ShowBareWindowUntilPainted(int width, int height) {
     QMainWindow window;
     window.resize(width, height);
+    FirstPaint painted(window);
+    window.show();
+    painted.Wait();
+    return painted.Painted();
+}
+
+// The like program's window (LikeWindow.h) of the given size, shown until it has painted.
+inline StartFigures ShowLikeWindowUntilPainted(int width, int height) {
+    QWidget window;
+    BuildLikeMainWindow(window, width, height);
     FirstPaint painted(window);
     window.show();
     painted.Wait();

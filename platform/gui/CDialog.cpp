@@ -21,8 +21,10 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/ModalLoop.h"
+#include "platform/gui/TabOrder.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/KeyRouter.h"
+#include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowGeometry.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -154,7 +156,12 @@ INT_PTR CDialog::DoModal() {
         ShowWindow(SW_SHOW);
         if (focusFirst && m_hWnd)
             if (CWnd* first = FirstTabStop(m_hWnd)) first->SetFocus();
-        if (m_hWnd && !m_state->ended) Service<ModalLoopService>::Get().Run(*this);
+        if (m_hWnd && !m_state->ended) {
+            QWidget* window = m_hWnd->widget;
+            ModalWindowOpened(window);
+            Service<ModalLoopService>::Get().Run(*this);
+            ModalWindowClosed(window);
+        }
     }
     if (m_hWnd) DestroyWindow();
     return m_state->result;
@@ -355,6 +362,8 @@ DWORD CDialog::GetDefID() const { return static_cast<DWORD>(::SendMessage(m_hWnd
 void CDialog::GotoDlgCtrl(CWnd* control) {
     if (control) control->SetFocus();
 }
+
+CWnd* FirstTabStopOf(const CWnd& dialog) { return dialog.m_hWnd ? FirstTabStop(dialog.m_hWnd) : nullptr; }
 
 void CDialogEx::SetBackgroundColor(COLORREF colour, BOOL repaint) {
     if (!m_hWnd) return;

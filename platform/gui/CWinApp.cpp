@@ -6,6 +6,7 @@
 #include "platform/core/Resources.h"
 #include "platform/gui/qt/GuiSetup.h"
 #include "platform/gui/qt/Icons.h"
+#include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
@@ -53,6 +54,8 @@ HACCEL LoadAccelerators(UINT id) { return FindAcceleratorTable(id); }
 
 int TranslateAccelerator(HWND hwnd, HACCEL table, LPMSG msg) {
     if (!hwnd || !table || !msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return 0;
+    // A window under a modal window takes no key, its accelerators' neither.
+    if (IsBlockedByModalWindow(hwnd->widget)) return 0;
     for (const Accelerator& entry : table->entries) {
         if (!Matches(entry, *msg)) continue;
         const bool system = hwnd->systemMenu && hwnd->systemMenu->HasCommand(entry.command);

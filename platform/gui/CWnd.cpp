@@ -11,6 +11,7 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/WindowActivation.h"
 #include "platform/gui/qt/DefaultProcedure.h"
+#include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowGeometry.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -114,8 +115,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR text, DWORD style,
 
 BOOL CWnd::DestroyWindow() {
     if (!m_hWnd) return FALSE;
+    const bool window = m_hWnd->widget->isWindow();
     DestroyWindowTree(m_hWnd, /*sendDestroy=*/true);
     PostNcDestroy();
+    // A window gone from over a modal window gives it back the keyboard, with or without a window
+    // manager to do so.
+    if (window) ReturnKeyboardToTopModalWindow();
     return TRUE;
 }
 

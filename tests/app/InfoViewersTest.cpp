@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "app/dialogs/CDlgInfoEngedely.h"
+#include "tests/TestOutput.h"
 #include "app/dialogs/CDlgKSH.h"
 #include "app/dialogs/InfoTexts.h"
 #include "app/dialogs/InfoViewerIds.h"
@@ -220,7 +221,7 @@ protected:
         viewer.DoModal();
     }
 
-    fs::path m_folder = fs::path(CORVA_TEST_OUTPUT_DIR) / "info_viewer";
+    fs::path m_folder = TestOwnOutputFolder() / "info_viewer";
     FilesOverride m_files{{{132, std::string("%PDF-engedmenyek", 16)}, {133, "%PDF-sugo"}, {134, "%PDF-szakmak"}}};
 };
 

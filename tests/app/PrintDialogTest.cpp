@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FormTestSupport.h"
+#include "tests/TestOutput.h"
 #include "SampleOffers.h"
 #include "app/shell/CDlgNyomtatas.h"
 #include "app/shell/CPrintLabel.h"
@@ -49,7 +50,7 @@ protected:
     void SetUp() override {
         SetUpOneSiteOffer();
         g_OfferFilePath = "/iroda/ajanlatok/Kovács Bt.tvd";
-        folder = fs::path(CORVA_TEST_OUTPUT_DIR) / "print_dialog";
+        folder = TestOwnOutputFolder() / "print_dialog";
         fs::create_directories(folder);
     }
     std::string Fresh(const char* name) {

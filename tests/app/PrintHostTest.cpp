@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DocumentPages.h"
+#include "tests/TestOutput.h"
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "app/shell/CPrintLabel.h"
@@ -71,7 +72,7 @@ protected:
         site.BuildingCount = 10;
         site.Buildings.resize(10);
         for (int b = 0; b < 10; ++b) site.Buildings[b].Number = b + 1;
-        folder = fs::path(CORVA_TEST_OUTPUT_DIR) / "print_host";
+        folder = TestOwnOutputFolder() / "print_host";
         fs::create_directories(folder);
     }
     void TearDown() override {

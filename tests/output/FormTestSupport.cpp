@@ -1,5 +1,7 @@
 #include "FormTestSupport.h"
 
+#include "tests/TestOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +74,7 @@ std::string ReadSourceFile(const std::string& relativePath) {
     return bytes.str();
 }
 
-std::string TestOutputPath(const std::string& fileName) { return std::string(CORVA_TEST_OUTPUT_DIR) + "/" + fileName; }
+std::string TestOutputPath(const std::string& fileName) { return (TestOwnOutputFolder() / fileName).string(); }
 
 CommandResult RunCommand(const std::string& command) {
     CommandResult result;

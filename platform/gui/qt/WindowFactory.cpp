@@ -14,6 +14,7 @@
 #include "platform/gui/CStatic.h"
 #include "platform/gui/CTabCtrl.h"
 #include "platform/gui/CTreeCtrl.h"
+#include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/WindowGeometry.h"
 
 namespace {
@@ -134,21 +135,23 @@ BOOL ShowWindowRecord(HWND hwnd, int command) {
         ::SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
         if (!alive) return wasVisible;
     }
-    switch (command) {
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-        widget->showMinimized();
-        break;
-    case SW_SHOWMAXIMIZED:
-        widget->showMaximized();
-        break;
-    case SW_RESTORE:
-        widget->showNormal();
-        break;
-    default:
-        widget->show();
-        break;
-    }
+    ShowInModalOrder(widget, [widget, command] {
+        switch (command) {
+        case SW_MINIMIZE:
+        case SW_SHOWMINIMIZED:
+            widget->showMinimized();
+            break;
+        case SW_SHOWMAXIMIZED:
+            widget->showMaximized();
+            break;
+        case SW_RESTORE:
+            widget->showNormal();
+            break;
+        default:
+            widget->show();
+            break;
+        }
+    });
     return wasVisible;
 }
 

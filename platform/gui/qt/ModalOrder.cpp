@@ -1,0 +1,78 @@
+#include "platform/gui/qt/ModalOrder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+std::vector<QPointer<QWidget>>& Opened() {
+    static std::vector<QPointer<QWidget>> opened;
+    return opened;
+}
+
+// Whether the window is the owner's or one of the windows it opened (its children, windows of
+// their own included).
+bool BelongsTo(const QWidget* window, const QWidget* owner) {
+    for (const QWidget* widget = window; widget; widget = widget->parentWidget())
+        if (widget == owner) return true;
+    return false;
+}
+
+// The modal window on top: the toolkit's (its own dialogs are modal windows too), or else the last
+// of ours that is up, which the toolkit leaves out of its order once it has been shown again.
+QWidget* TopModalWindow() {
+    if (QWidget* top = QApplication::activeModalWidget()) return top;
+    const auto& opened = Opened();
+    for (auto entry = opened.rbegin(); entry != opened.rend(); ++entry)
+        if (*entry && (*entry)->isVisible()) return *entry;
+    return nullptr;
+}
+
+}  // namespace
+
+void ModalWindowOpened(QWidget* window) { Opened().emplace_back(window); }
+
+void ModalWindowClosed(QWidget* window) {
+    auto& opened = Opened();
+    opened.erase(std::remove_if(opened.begin(), opened.end(),
+                                [window](const QPointer<QWidget>& entry) { return !entry || entry == window; }),
+                 opened.end());
+}
+
+void ShowInModalOrder(QWidget* window, const std::function<void()>& show) {
+    const auto& opened = Opened();
+    const auto at = std::find(opened.begin(), opened.end(), window);
+    std::vector<QWidget*> above;
+    if (at != opened.end())
+        for (auto later = at + 1; later != opened.end(); ++later)
+            if (*later && (*later)->isVisible()) above.push_back(*later);
+    if (above.empty()) {
+        show();
+        return;
+    }
+    // Shown without its modality the window joins no modal order: the windows above block it as
+    // they did before it was hidden. It keeps its modality for when it is shown next.
+    const Qt::WindowModality modality = window->windowModality();
+    window->setWindowModality(Qt::NonModal);
+    show();
+    window->setWindowModality(modality);
+    for (QWidget* over : above) over->raise();
+    above.back()->activateWindow();
+}
+
+bool IsBlockedByModalWindow(const QWidget* window) {
+    const QWidget* top = TopModalWindow();
+    return top && window && !BelongsTo(window, top);
+}
+
+void ReturnKeyboardToTopModalWindow() {
+    QWidget* top = TopModalWindow();
+    if (!top || !top->isVisible()) return;
+    if (const QWidget* active = QApplication::activeWindow(); active && BelongsTo(active, top)) return;
+    top->raise();
+    top->activateWindow();
+}

@@ -1,0 +1,25 @@
+// The program's modal windows in the order they opened. The last one up takes the keyboard and the
+// mouse and blocks every window opened before it, whatever the toolkit would make of a window
+// shown again: it puts the modal window shown last on top, so the main window shown again after a
+// print preview stood in for it would otherwise take the keys from under the dialog it opened.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// A modal window's loop starts and ends (DoModal).
+void ModalWindowOpened(QWidget* window);
+void ModalWindowClosed(QWidget* window);
+
+// Shows a window. A modal window opened before the modal windows that are up now comes back
+// under them: they stay over it and blocking it, and the last of them keeps the keyboard.
+void ShowInModalOrder(QWidget* window, const std::function<void()>& show);
+
+// Whether a modal window above it blocks the window: neither the modal window on top nor one of its
+// own windows (a preview it opened).
+bool IsBlockedByModalWindow(const QWidget* window);
+
+// The keyboard back to the modal window on top, once a window over it has gone, unless a window
+// of its own (or it) already has it.
+void ReturnKeyboardToTopModalWindow();
