@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
+#include <QThread>
 
 #include "LayoutCheck.h"
 #include "app/dialogs/CDlgAdmin.h"
@@ -206,6 +210,93 @@ void MoveToCorner(CWnd& window, bool topLeft) {
     widget->move(topLeft ? screen.topLeft() : screen.bottomRight() - QPoint(frame.width() - 1, frame.height() - 1));
 }
 
+// What a page shows as it opens: where it stands in the tab control, how far it is scrolled, where
+// each of its controls stands on it, and on an X display the whole window as the screen shows it
+// (the tabs and the strip under them included).
+struct PageView {
+    QRect place;
+    int position = 0;
+    std::vector<std::string> controls;
+    QImage picture;
+};
+
+bool OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// The window's pixels on the screen once everything pending is painted: two pictures alike in a row.
+QImage ScreenPicture(CWnd& window) {
+    QWidget* top = window.m_hWnd->widget->window();
+    QImage last;
+    for (int round = 0; round < 40; ++round) {
+        QApplication::processEvents();
+        QThread::msleep(25);
+        const QRect frame = top->frameGeometry();
+        QImage now = top->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+        if (!last.isNull() && now == last) break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+PageView ViewOf(CTavTabCtrl& tabs, int tab) {
+    CWnd& page = *tabs.GetPage(tab);
+    QWidget* widget = page.m_hWnd->widget;
+    PageView view{widget->geometry(), page.GetScrollPos(SB_VERT), {}, {}};
+    for (QObject* child : widget->children()) {
+        const HWND control = HWND__::Of(child);
+        if (!control || control->widget->isWindow()) continue;
+        const QRect at = control->widget->geometry();
+        const QPalette& colours = control->widget->palette();
+        view.controls.push_back(std::to_string(control->id) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
+                                (control->widget->isVisible() ? "" : " hidden") + " on " +
+                                (control->widget->autoFillBackground() ? colours.color(QPalette::Window).name().toStdString() : "its parent") +
+                                ", text " + colours.color(QPalette::WindowText).name().toStdString() + " on " +
+                                colours.color(QPalette::Base).name().toStdString());
+    }
+    if (OnXDisplay()) view.picture = ScreenPicture(tabs);
+    return view;
+}
+
+// How many pixels differ; both pictures and the differing pixels (red) are kept for a developer.
+int DifferingPixels(const QImage& before, const QImage& after, const std::string& name) {
+    if (before.size() != after.size()) return before.width() * before.height();
+    QImage marked = after.convertToFormat(QImage::Format_RGB32);
+    const QImage first = before.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != marked.pixel(x, y)) {
+                marked.setPixel(x, y, qRgb(255, 0, 0));
+                ++count;
+            }
+    if (count > 0) {
+        const QString base = QString::fromStdString(std::string(CORVA_TEST_OUTPUT_DIR "/") + name);
+        first.save(base + " before.png");
+        after.save(base + " after plain.png");
+        marked.save(base + " after.png");
+    }
+    return count;
+}
+
+// The lines of the first list that the second has not, and the second's that the first has not.
+std::string ChangedLines(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::string changes;
+    for (const std::string& line : before)
+        if (std::find(after.begin(), after.end(), line) == after.end()) changes += "was: " + line + "\n";
+    for (const std::string& line : after)
+        if (std::find(before.begin(), before.end(), line) == before.end()) changes += "now: " + line + "\n";
+    return changes;
+}
+
+// The page turned to its end with the wheel, notch by notch as a person turns it.
+int ScrollToEnd(CWnd& page) {
+    for (int notch = 0; notch < 100; ++notch) {
+        const int position = page.GetScrollPos(SB_VERT);
+        ui::TurnWheel(page, -120);
+        if (page.GetScrollPos(SB_VERT) == position) break;
+    }
+    return page.GetScrollPos(SB_VERT);
+}
+
 class LayoutCheck : public SiteSheetTest {
 protected:
     // The window's faults; its picture is kept for a developer to look at.
@@ -275,6 +366,41 @@ protected:
         ASSERT_TRUE(page.Create(dialog.id, &window)) << dialog.id;
         Check(page, std::to_string(dialog.id));
         page.DestroyWindow();
+    }
+
+    // A page opens as it opened before another page was scrolled: in its place under the tabs, at the
+    // top, every control where it stood in its colours and, on an X display, the window the same to the
+    // pixel. The scrolled page keeps its own position. The tall page is scrolled to its end in a main
+    // window of its own, as a person would before opening the other pages.
+    static void ExpectPagesAsBeforeAfterScrolling(int scrolled) {
+        const char* names[] = {"offer page", "site sheet", "cover sheet", "general data"};
+        SCOPED_TRACE(std::string(names[scrolled]) + " scrolled to its end");
+        Run([&](CDialog&, CTavTabCtrl& tabs) {
+            // Each page as it shows once every page was made and shown.
+            for (int tab = 0; tab < 4; ++tab) ui::ClickTab(tabs, tab);
+            std::vector<PageView> before;
+            for (int tab = 0; tab < 4; ++tab) {
+                ui::ClickTab(tabs, tab);
+                before.push_back(ViewOf(tabs, tab));
+            }
+            ui::ClickTab(tabs, scrolled);
+            CWnd& page = *tabs.GetPage(scrolled);
+            const int end = ScrollToEnd(page);
+            ASSERT_GT(end, 100) << "a tall page";
+            for (int tab = 0; tab < 4; ++tab) {
+                if (tab == scrolled) continue;
+                SCOPED_TRACE(names[tab]);
+                ui::ClickTab(tabs, tab);
+                const PageView after = ViewOf(tabs, tab);
+                EXPECT_EQ(after.place, before[tab].place);
+                EXPECT_EQ(after.position, 0);
+                EXPECT_EQ(ChangedLines(before[tab].controls, after.controls), "");
+                const std::string name = std::string("pages after scrolling ") + names[scrolled] + ", " + names[tab];
+                EXPECT_EQ(DifferingPixels(before[tab].picture, after.picture, name), 0) << "see " << name << " before/after.png";
+            }
+            ui::ClickTab(tabs, scrolled);
+            EXPECT_EQ(page.GetScrollPos(SB_VERT), end) << "the page keeps its own position";
+        });
     }
 
     std::vector<Fault> m_faults;
@@ -370,4 +496,11 @@ TEST_F(LayoutCheck, TheApprovalSheetsButtonsStayOnTheScreen) {
         CDlgAdmin sheet(&window);
         sheet.DoModal();
     });
+}
+
+TEST_F(LayoutCheck, PagesOpenAsBeforeAfterTheOfferPageWasScrolled) { ExpectPagesAsBeforeAfterScrolling(0); }
+
+TEST_F(LayoutCheck, PagesOpenAsBeforeAfterTheSiteSheetOrTheGeneralDataWasScrolled) {
+    ExpectPagesAsBeforeAfterScrolling(1);
+    ExpectPagesAsBeforeAfterScrolling(3);
 }
