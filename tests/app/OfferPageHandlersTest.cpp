@@ -2,6 +2,10 @@
 // command line, the information buttons, the amounts, the liability limits with their refusals,
 // the term and payment choices, the mandate, the clauses and the keys that must close nothing.
 // Every dialog the page opens is scripted by its template number.
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -795,6 +799,40 @@ TEST_F(OfferPage, CheckBoxesAndRadiosArePaintedWithThePagesOneBrush) {
             EXPECT_EQ(dc.GetBkColor(), RGB(119, 203, 230)) << id;
             if (!first) first = brush;
             EXPECT_EQ(brush, first) << id;
+        }
+    });
+}
+
+// The page's light blue is the ground the controls stand on each time the page draws them (their
+// colours are asked as they are drawn): beside a radio button's and a check box's text, behind a
+// disabled figure, and at the corner of a multiplier button, outside its face.
+TEST_F(OfferPage, ControlsStandOnThePagesLightBlueEachTimeTheyAreDrawn) {
+    Run([](CDialog&, CDlgAjanlat& page) {
+        const QColor lightBlue(119, 203, 230);
+        enum class Where { TopLeft, TopRight, MiddleLeft, MiddleRight };
+        struct Spot {
+            int id;
+            const char* what;
+            Where where;  // a pixel of the control's ground, inside its edge
+        };
+        for (const Spot& spot : {Spot{kGlassItemised, "radio button", Where::MiddleRight},
+                                 Spot{kTransitLoading, "check box", Where::TopRight},
+                                 Spot{kSolarInterruptionAmount, "disabled figure", Where::MiddleLeft},
+                                 Spot{kGlassMultiplierButton, "multiplier button", Where::TopLeft}}) {
+            QWidget* widget = page.GetDlgItem(spot.id)->m_hWnd->widget;
+            if (spot.id == kSolarInterruptionAmount) ASSERT_FALSE(widget->isEnabled());
+            // The control brought into the page's view.
+            ui::DragVerticalThumb(page, std::max(page.GetScrollPos(SB_VERT) + widget->y() - 100, 0));
+            for (const char* drawing : {"one drawing", "the next"}) {
+                const QImage picture = page.m_hWnd->widget->grab(widget->geometry()).toImage();
+                const int right = picture.width() - 3, middle = picture.height() / 2;
+                const QPoint at = spot.where == Where::TopLeft      ? QPoint(0, 0)
+                                  : spot.where == Where::TopRight   ? QPoint(right, 0)
+                                  : spot.where == Where::MiddleLeft ? QPoint(3, middle)
+                                                                    : QPoint(right, middle);
+                EXPECT_EQ(QColor(picture.pixel(at)).name().toStdString(), lightBlue.name().toStdString())
+                    << spot.what << ", " << drawing;
+            }
         }
     });
 }

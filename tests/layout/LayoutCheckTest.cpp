@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -241,22 +242,24 @@ PageView ViewOf(CTavTabCtrl& tabs, int tab) {
     CWnd& page = *tabs.GetPage(tab);
     QWidget* widget = page.m_hWnd->widget;
     PageView view{widget->geometry(), page.GetScrollPos(SB_VERT), {}, {}};
+    // Taken first: the colours below are those the page's painting left.
+    if (OnXDisplay()) view.picture = ScreenPicture(tabs);
     for (QObject* child : widget->children()) {
         const HWND control = HWND__::Of(child);
         if (!control || control->widget->isWindow()) continue;
         const QRect at = control->widget->geometry();
         const QPalette& colours = control->widget->palette();
         view.controls.push_back(std::to_string(control->id) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
-                                (control->widget->isVisible() ? "" : " hidden") + " on " +
+                                (control->widget->isVisible() ? "" : " hidden") + (control->widget->isEnabled() ? "" : " disabled") + " on " +
                                 (control->widget->autoFillBackground() ? colours.color(QPalette::Window).name().toStdString() : "its parent") +
                                 ", text " + colours.color(QPalette::WindowText).name().toStdString() + " on " +
                                 colours.color(QPalette::Base).name().toStdString());
     }
-    if (OnXDisplay()) view.picture = ScreenPicture(tabs);
     return view;
 }
 
-// How many pixels differ; both pictures and the differing pixels (red) are kept for a developer.
+// How many pixels differ; where any do (or CORVA_KEEP_PICTURES is set), both pictures and the
+// differing pixels (red) are kept for a developer.
 int DifferingPixels(const QImage& before, const QImage& after, const std::string& name) {
     if (before.size() != after.size()) return before.width() * before.height();
     QImage marked = after.convertToFormat(QImage::Format_RGB32);
@@ -268,7 +271,7 @@ int DifferingPixels(const QImage& before, const QImage& after, const std::string
                 marked.setPixel(x, y, qRgb(255, 0, 0));
                 ++count;
             }
-    if (count > 0) {
+    if (count > 0 || std::getenv("CORVA_KEEP_PICTURES")) {
         const QString base = QString::fromStdString(std::string(CORVA_TEST_OUTPUT_DIR "/") + name);
         first.save(base + " before.png");
         after.save(base + " after plain.png");

@@ -47,8 +47,13 @@ void SetColours(QWidget* widget, HWND hwnd, const QColor& text, const QColor* ba
         palette.setColor(group, QPalette::ButtonText, text);
         if (background) palette.setColor(group, edit ? QPalette::Base : QPalette::Window, *background);
     }
+    // A disabled caption, check box or radio button keeps its window's ground; only its text greys.
+    if (background && !edit) palette.setColor(QPalette::Disabled, QPalette::Window, *background);
     if (palette != widget->palette()) widget->setPalette(palette);
     const bool fill = background != nullptr && !edit;
+    // A button fills its ground with the button colour; the colour its window gives is that of the
+    // ground it stands on (around a push button's face, behind a check box), as for a caption.
+    if (fill && widget->backgroundRole() != QPalette::Window) widget->setBackgroundRole(QPalette::Window);
     if (widget->autoFillBackground() != fill) widget->setAutoFillBackground(fill);
     widget->setProperty(kColoured, true);
 }
