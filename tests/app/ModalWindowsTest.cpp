@@ -33,12 +33,10 @@ constexpr UINT kSumsSummary = 142;
 constexpr UINT kHelpViewer = 146;
 constexpr int kCoverSheetTab = 2;
 
-bool OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 // Lets the window system deliver what the last step caused (on X: the server's answers).
 void Settle() {
     ui::ProcessPostedMessages();
-    if (OnXDisplay()) QTest::qWait(300);
+    if (ui::OnXDisplay()) QTest::qWait(300);
     QCoreApplication::processEvents();
     ui::ProcessPostedMessages();
 }
@@ -62,7 +60,7 @@ constexpr Key kCtrlF12{"ctrl+F12", Qt::Key_F12, Qt::ControlModifier};
 
 // A key as a person presses it: the window system hands it to the window that has the keyboard.
 void Press(const Key& key) {
-    if (OnXDisplay()) {
+    if (ui::OnXDisplay()) {
         Xdotool({QStringLiteral("key"), QString::fromLatin1(key.name)});
     } else {
         QWindow* focus = QGuiApplication::focusWindow();
@@ -74,7 +72,7 @@ void Press(const Key& key) {
 
 // Characters typed as a person types them.
 void TypeCharacters(const char* text) {
-    if (OnXDisplay()) {
+    if (ui::OnXDisplay()) {
         Xdotool({QStringLiteral("type"), QString::fromLatin1(text)});
     } else if (QWindow* focus = QGuiApplication::focusWindow()) {
         for (const char* c = text; *c; ++c) QTest::keyClick(focus, *c);
@@ -85,7 +83,7 @@ void TypeCharacters(const char* text) {
 // A click on a point of a widget as a person clicks there: the window system hands it to the
 // window on top at that point of the screen.
 void ClickAt(QWidget* widget, QPoint point) {
-    if (OnXDisplay()) {
+    if (ui::OnXDisplay()) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(widget->window(), 5000)) << "the window is not on the screen";
         const QPoint global = widget->mapToGlobal(point);
         Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()), QStringLiteral("click"),
@@ -113,7 +111,7 @@ QWidget* KeyboardWindow() {
 
 // Whether the window gets the keyboard, waiting for the X server's word on a loaded machine.
 bool GetsTheKeyboard(QWidget* window) {
-    return QTest::qWaitFor([window] { return KeyboardWindow() == window; }, OnXDisplay() ? 5000 : 0) ||
+    return QTest::qWaitFor([window] { return KeyboardWindow() == window; }, ui::OnXDisplay() ? 5000 : 0) ||
            KeyboardWindow() == window;
 }
 
@@ -134,7 +132,7 @@ std::vector<WId> StackFromTop() {
 
 // Whether the upper window stands over the lower one on the screen.
 bool StandsOver(QWidget* upper, QWidget* lower) {
-    if (!OnXDisplay()) return true;  // a headless screen has no stack
+    if (!ui::OnXDisplay()) return true;  // a headless screen has no stack
     const std::vector<WId> stack = StackFromTop();
     const auto at = [&stack](QWidget* window) { return std::find(stack.begin(), stack.end(), window->winId()); };
     return at(lower) != stack.end() && at(upper) < at(lower);
@@ -229,7 +227,7 @@ TEST_F(ModalWindows, NothingReachesTheMainWindowUnderTheSheetAfterItsPreview) {
                 auto* tabs = WidgetOf<TabControlWidget>(static_cast<CTavrinDlg&>(window).Tabs().m_hWnd);
                 ASSERT_TRUE(tabs);
                 const QPoint tab = tabs->bar->tabRect(kCoverSheetTab).center();
-                if (OnXDisplay()) {
+                if (ui::OnXDisplay()) {
                     WindowOf(sheet)->move(tabs->bar->mapToGlobal(tab).x() + 40, WindowOf(sheet)->y());
                     Settle();
                     ASSERT_FALSE(WindowOf(sheet)->frameGeometry().contains(tabs->bar->mapToGlobal(tab)))

@@ -221,8 +221,6 @@ struct PageView {
     QImage picture;
 };
 
-bool OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 // The window's pixels on the screen once everything pending is painted: two pictures alike in a row.
 QImage ScreenPicture(CWnd& window) {
     QWidget* top = window.m_hWnd->widget->window();
@@ -243,7 +241,7 @@ PageView ViewOf(CTavTabCtrl& tabs, int tab) {
     QWidget* widget = page.m_hWnd->widget;
     PageView view{widget->geometry(), page.GetScrollPos(SB_VERT), {}, {}};
     // Taken first: the colours below are those the page's painting left.
-    if (OnXDisplay()) view.picture = ScreenPicture(tabs);
+    if (ui::OnXDisplay()) view.picture = ScreenPicture(tabs);
     for (QObject* child : widget->children()) {
         const HWND control = HWND__::Of(child);
         if (!control || control->widget->isWindow()) continue;

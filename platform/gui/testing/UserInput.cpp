@@ -351,4 +351,6 @@ void DragVerticalThumb(CWnd& window, int position) {
 
 void ProcessPostedMessages() { QCoreApplication::sendPostedEvents(); }
 
+bool OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 }  // namespace ui

@@ -61,5 +61,7 @@ void TurnWheelOverVerticalBar(CWnd& window, int delta);
 void DragVerticalThumb(CWnd& window, int position);
 // Delivers the messages windows have posted, as the message loop would now.
 void ProcessPostedMessages();
+// Whether the tests run on an X display (tests/on-x-display.sh) rather than headless.
+bool OnXDisplay();
 
 }  // namespace ui
