@@ -24,6 +24,12 @@ struct OfferSummaryFigures {
     // Electrical equipment and computers with their minimum, plus the data backup that counts
     // beside a computer premium: the summary's equipment row.
     ULONGLONG EquipmentRow = 0;
+
+    // The two figures under the discount that the offer page, the printed offer and the premium
+    // calculation state: open-ended, the contract's annual premium and the instalment; fixed term,
+    // what the term's reduction takes off and the single premium.
+    ULONGLONG AnnualLine(bool fixedTerm) const { return fixedTerm ? TermReduction : Contract; }
+    ULONGLONG PaymentLine(bool fixedTerm) const { return fixedTerm ? Contract : Instalment; }
 };
 
 // Every figure of the offer page's premium summary and of its offer-level covers, in one answer:

@@ -8,7 +8,6 @@
 #include "document/CTavrin.h"
 #include "document/FixedTerm.h"
 #include "engine/OfferSites.h"
-#include "engine/PrintedPremiums.h"
 #include "engine/TariffTables.h"
 #include "engine/UnderwritingThresholds.h"
 #include "engine/PageValues.h"
@@ -21,7 +20,6 @@ constexpr std::int64_t kInterruptionLimit = 100'000;
 constexpr std::int64_t kElectricalLimit = 100'000;
 constexpr double kTariffDiscountCap = 55;
 constexpr int kInstalmentMinimum = 5'000;
-constexpr int kPremiumMinimumApproval = 44;  // a premium or an instalment below its minimum
 
 // Large risks: the report of missing data reminds of the documents they need.
 constexpr std::int64_t kLargeTotalSum = 400'000;
@@ -108,16 +106,6 @@ ULONGLONG PayableInstalment(CTavrin& offer) {
 ULONGLONG CTavrin::GetInstalmentBelowMinimum() {
     const ULONGLONG instalment = PayableInstalment(*this);
     return instalment < kInstalmentMinimum ? instalment : 0;
-}
-
-bool IsPremiumMinimumWaived(const CTavrin& offer) {
-    return offer.Approvals.GetApprovalGranted(kPremiumMinimumApproval) != 0;
-}
-
-ULONGLONG GetPrintedInstalment(CTavrin& offer) {
-    const ULONGLONG instalment = PayableInstalment(offer);
-    if (instalment != 0 && instalment < kInstalmentMinimum && IsPremiumMinimumWaived(offer)) return instalment;
-    return std::max<ULONGLONG>(instalment, kInstalmentMinimum);
 }
 
 int CTavrin::IsComputerMinimumPremiumApplied() const {

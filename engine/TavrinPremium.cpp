@@ -15,7 +15,6 @@
 #include "document/Rounding.h"
 #include "document/TableAt.h"
 #include "engine/PremiumSteps.h"
-#include "engine/PrintedPremiums.h"
 #include "engine/SitePremiums.h"
 #include "engine/SiteSums.h"
 #include "engine/TariffTables.h"
@@ -213,17 +212,6 @@ ULONGLONG CTavrin::CalcFuneralMinimum(ULONGLONG premium, int turnover) const {
 ULONGLONG CTavrin::GetDiscountedAnnualPremium() {
     const PremiumLines lines = PriceLines(*this, {});
     return DiscountedPremium(*this, lines, HoldsOnlyEquipmentAndPupils(*this, lines));
-}
-
-// The printed offer's minimums: its equipment test counts no pupils' liability beside the equipment.
-ULONGLONG GetPrintedAnnualPremium(CTavrin& offer) {
-    const PremiumLines lines = PriceLines(offer, {});
-    const ULONGLONG premium = DiscountedPremium(offer, lines, HoldsOnlyEquipmentAndPupils(offer, lines));
-    if (IsPremiumMinimumWaived(offer)) return premium;
-    const auto payable = static_cast<std::int64_t>(premium);
-    if (lines.Equipment() == lines.Total()) return SaturatedPremium(RaisedTo(payable, kEquipmentOfferMinimum));
-    if (HasFuneralActivity(offer)) return offer.ApplyFuneralMinimum(premium);
-    return SaturatedPremium(RaisedTo(payable, kOfferMinimum));
 }
 
 // ---- Fixed term and instalments ----

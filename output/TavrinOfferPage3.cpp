@@ -12,7 +12,6 @@
 #include "document/Rounding.h"
 #include "document/TableAt.h"
 #include "engine/OfferPagePremiums.h"
-#include "engine/PrintedPremiums.h"
 #include "engine/TariffTables.h"
 #include "output/FieldTextFormats.h"
 
@@ -184,13 +183,6 @@ CString LiabilityText(const CTavrin& offer, int field) {
 
 // ---- Totals ----
 
-// Open-ended: the annual premium to pay with the printed offer's minimum. Fixed term: what the
-// term reduction takes off the discounted premium.
-CString AnnualPremiumText(CTavrin& offer) {
-    if (IsFixedTerm(offer.Header.TermKind)) return AmountText(GetOfferSummaryFigures(offer).TermReduction);
-    return AmountText(GetPrintedAnnualPremium(offer));
-}
-
 // "Tartam: 6 hónap, tartam engedménye: 40%"; nothing when a date of the term is not valid.
 CString TermText(const CTavrin& offer) {
     const CAjanlat& h = offer.Header;
@@ -213,9 +205,11 @@ CString TotalsText(CTavrin& offer, int field) {
     case 150: return fixedTerm ? CString("egyszeri") : CString(TableAt(g_PaymentFrequencyTextTable, h.PaymentFrequency));
     case 143: return AmountText(offer.GetInstalmentSurcharge());
     case 158: return TermText(offer);
-    case 144: return AnnualPremiumText(offer);
+    // The figures the offer page shows: the contract premium or the term's reduction, then the
+    // instalment or the single premium.
+    case 144: return AmountText(GetOfferSummaryFigures(offer).AnnualLine(fixedTerm));
     case 153: return fixedTerm ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
-    case 145: return AmountText(GetPrintedInstalment(offer));
+    case 145: return AmountText(GetOfferSummaryFigures(offer).PaymentLine(fixedTerm));
     case 200: return TextIf(h.PaymentRule == 1, "X");
     case 201: return TextIf(h.PaymentRule == 2, "X");
     default: return {};

@@ -395,17 +395,9 @@ PremiumCalcTexts::Answer PremiumCalcTexts::TotalText(int field) {
                     static_cast<int>(ShortTermReduction() * 100));
         return text;
     }
-    // Open-ended: the annual premium to pay; fixed term: what the term's reduction takes off.
-    case 33: {
-        const OfferSummaryFigures totals = Totals();
-        return AmountText(FixedTerm() ? totals.TermReduction : totals.Contract);
-    }
+    case 33: return AmountText(Totals().AnnualLine(FixedTerm()));
     case 46: return FixedTerm() ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
-    // The fixed term's single premium, or the instalment.
-    case 34: {
-        const OfferSummaryFigures totals = Totals();
-        return AmountText(FixedTerm() ? totals.Contract : totals.Instalment);
-    }
+    case 34: return AmountText(Totals().PaymentLine(FixedTerm()));
     default: return std::nullopt;
     }
 }

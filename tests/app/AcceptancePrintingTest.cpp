@@ -1,14 +1,18 @@
 // Printing as the agent meets it on the main window: an offer loaded from its file stops at the
 // print gate with the first check it fails; once the missing data are typed on the site page, the
 // print dialog writes the full offer and opens it.
+#include <functional>
 #include <string>
 
 #include "AcceptanceSteps.h"
 #include "FormTestSupport.h"
 #include "PrintableOffer.h"
+#include "app/pages/OfferPageIds.h"
 #include "document/OfferFile.h"
 #include "engine/PagePremiums.h"
+#include "site/SiteHandlerRules.h"
 #include "site/SiteSheetIds.h"
+#include "tests/document/RecordFileSupport.h"
 
 namespace {
 
@@ -83,4 +87,137 @@ TEST_F(AcceptancePrinting, TheGateStopsUntilTheDataAreTypedThenTheFullOfferIsWri
     EXPECT_NE(text.find("élelmiszer-kiskereskedelem"), std::string::npos);
     EXPECT_NE(text.find("Fő utca 1."), std::string::npos);
     EXPECT_EQ(LastColumnOf(text, "Szerződés éves díja összesen"), "81.525 Ft");
+}
+
+namespace {
+
+// The premium as the screen and the two printed documents state it: the main window's "Díj:",
+// the offer page's summary (the contract premium, the fixed term's reduction and the instalment),
+// offer page 3 of the full offer (fields 144 and 145, each beside its caption) and the premium
+// calculation (fields 33 and 34).
+struct StatedPremium {
+    std::string premiumLabel;
+    std::string contract, reduction, instalment;
+    std::string offerAnnual, offerPayment, calcAnnual, calcPayment;
+};
+
+// An offer of electrical equipment and pupils' liability: 250 eFt of category 1 equipment, raised
+// to the equipment minimum of 3 000 Ft; three pupils, raised to the liability minimum of 5 000 Ft.
+// Nothing else is insured, and the premium is paid once a year: 8 000 Ft.
+void SetUpEquipmentAndPupils() {
+    SetUpPrintableOffer();
+    CTelephely& site = g_Offer.Sites[0];
+    site.BuildingOwn = site.MachineryOwn = site.StockOwn = 0;
+    site.EquipmentSum[0] = 250;
+    g_Offer.Header.PupilCount = 3;
+    g_Offer.Header.PaymentFrequency = 3;
+}
+
+}  // namespace
+
+// One contract premium on the screen and on paper: for each offer the figures of offer page 3 and
+// of the premium calculation are the ones the offer page and the main window show, worked out by
+// hand. Equipment and pupils' liability of 8 000 Ft take the one minimum of 10 000 Ft, with or
+// without a funeral site (the equipment minimum comes first); equipment alone, 3 000 Ft, the same.
+// A fixed term of 6 months (reduction 40 %) takes 8 000 × 0.4 = 3 200 Ft off and is paid at once:
+// 10 000 × 0.6 = 6 000 Ft, raised to the 10 000 Ft minimum.
+TEST_F(AcceptancePrinting, OfferPageThreeAndThePremiumCalculationStateThePremiumTheScreenShows) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        bool fixedTerm;
+        const char* annual;   // field 144 / 33: the contract premium, or the term's reduction
+        const char* payment;  // field 145 / 34: the instalment, or the single premium
+    };
+    const Case cases[] = {
+        {"equipment and pupils", [] {}, false, "10.000", "10.000"},
+        {"equipment and pupils beside a funeral site",
+         [] {
+             CTelephely& site = g_Offer.Sites[0];
+             site.ActivityIndex = ActivityRowOf("9303");
+             const ActivityClasses classes = ActivityClassesOf(site.ActivityIndex);
+             site.HazardClass = classes.HazardClass;
+             site.ClassRate = classes.ClassRate;
+         },
+         false, "10.000", "10.000"},
+        {"equipment alone", [] { g_Offer.Header.PupilCount = 0; }, false, "10.000", "10.000"},
+        {"equipment and pupils for six months",
+         [] {
+             CAjanlat& h = g_Offer.Header;
+             h.TermKind = 1;
+             h.FixedTermStart = COleDateTime(2018, 3, 1, 0, 0, 0);
+             h.FixedTermEnd = COleDateTime(2018, 9, 1, 0, 0, 0);
+             h.ShortTermChoice = 3;
+         },
+         true, "3.200", "10.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpEquipmentAndPupils();
+        c.setUp();
+        ASSERT_EQ(g_Offer.GetTotalAnnualPremium(), g_Offer.Header.PupilCount == 0 ? 3'000u : 8'000u);
+        g_SavedOffer.CopyFrom(g_Offer);
+        const fs::path offerFile = folder / "Minta.tvd";
+        SaveOfferFile(offerFile.string().c_str());
+        ResetProgramState();
+        StartFromFolder("");
+        doubles::Shell().Reset();
+
+        const std::string offerPdf = (folder / "Minta ajánlat.pdf").string();
+        const std::string calcPdf = (folder / "Minta díjkalkuláció.pdf").string();
+        StatedPremium stated;
+        RunMainWindow([&](CDialog& window) {
+            LoadOffer(window, offerFile);
+            stated.premiumLabel = ShownPremium(window).Utf8();
+            COfferPage& offerPage = OpenPage(window, 0);
+            stated.contract = offerPage.GetDlgItem(offer_page::kSummaryContractPremium)->GetWindowText().Utf8();
+            stated.reduction = offerPage.GetDlgItem(offer_page::kSummarySurchargeOrReduction)->GetWindowText().Utf8();
+            stated.instalment = offerPage.GetDlgItem(offer_page::kInstalmentValue)->GetWindowText().Utf8();
+
+            CString list;
+            ExpectMissingDataList(list);
+            // The site has no property sum: a reminder, not a stop.
+            doubles::MessageBoxes().ExpectExactly(IDOK, "Az alábbi vagyontárgyakra nem adott meg biztosítási összeget:\n\n"
+                                                        "épület a(z) 1. részletezőn;\n"
+                                                        "gépek, berendezések a(z) 1. részletezőn;\n"
+                                                        "készletek, áruk a(z) 1. részletezőn;\n"
+                                                        "készpénz a(z) 1. részletezőn;");
+            doubles::Dialogs().Expect(kPrintDialog, [&](CDialog& print) {
+                doubles::FileDialogs().ExpectPath(offerPdf.c_str());
+                ui::Click(print, print_dialog::kOfferPdfButton);
+                doubles::FileDialogs().ExpectPath(calcPdf.c_str());
+                ui::Click(print, print_dialog::kPremiumCalcPdfButton);
+                ui::Click(print, IDCANCEL);
+            });
+            ui::Click(window, kPrintButton);
+            window.EndDialog(IDCANCEL);
+        });
+        doubles::Dialogs().Finish();
+        doubles::MessageBoxes().Finish();
+        ASSERT_TRUE(fs::exists(offerPdf));
+        ASSERT_TRUE(fs::exists(calcPdf));
+
+        const char* annualCaption = c.fixedTerm ? "Tartam: 6 hónap, tartam engedménye: 40%" : "Szerződés éves díja összesen";
+        // Not the line of the total before the discount, "Éves díj összesen (kedvezmények nélkül)".
+        const char* calcAnnualCaption = c.fixedTerm ? annualCaption : "Éves díj összesen  ";
+        const char* paymentCaption = c.fixedTerm ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
+        const std::string offerText = PdfText(offerPdf);
+        const std::string calcText = PdfText(calcPdf);
+        stated.offerAnnual = LastColumnOf(offerText, annualCaption);
+        stated.offerPayment = LastColumnOf(offerText, paymentCaption);
+        stated.calcAnnual = LastColumnOf(calcText, calcAnnualCaption);
+        stated.calcPayment = LastColumnOf(calcText, paymentCaption);
+
+        const std::string annual = std::string(c.annual) + " Ft";
+        const std::string payment = std::string(c.payment) + " Ft";
+        EXPECT_EQ(stated.offerAnnual, annual);
+        EXPECT_EQ(stated.offerPayment, payment);
+        EXPECT_EQ(stated.calcAnnual, annual);
+        EXPECT_EQ(stated.calcPayment, payment);
+        // The screen: the contract premium is the instalment's premium, or the fixed term's single one.
+        const std::string contract = c.fixedTerm ? c.payment : c.annual;
+        EXPECT_EQ(stated.premiumLabel, "Díj:" + contract);
+        EXPECT_EQ(stated.contract, contract);
+        EXPECT_EQ(c.fixedTerm ? stated.reduction : stated.instalment, c.fixedTerm ? c.annual : c.payment);
+    }
 }

@@ -206,27 +206,30 @@ TEST_F(OfferPage3FieldTexts, OpenEndedTotals) {
     EXPECT_EQ(Page3(145), AmountText(g_Offer.GetInstalmentAmount()));
 }
 
-TEST_F(OfferPage3FieldTexts, SmallPremiumsShowTheirMinimumsUnlessApproved) {
+// A small premium prints as the offer page shows it: the contract premium with its one minimum,
+// and the instalment of it, below 5 000 Ft or not (the print gate stops such an offer unless the
+// approval is granted); the approval changes no figure.
+TEST_F(OfferPage3FieldTexts, SmallPremiumsPrintTheContractPremiumAndItsInstalment) {
     SetUpOneSiteOffer();
     g_Offer.Sites[0].EquipmentSum[0] = 0;
     g_Offer.Sites[0].BuildingOwn = 1'000;
     g_Offer.Sites[0].MachineryOwn = g_Offer.Sites[0].StockOwn = 0;
     g_Offer.Header.PaymentFrequency = 0;  // monthly
-    const unsigned instalment = g_Offer.GetInstalmentAmount();
-    ASSERT_LT(instalment, 5'000u);
+    ASSERT_EQ(g_Offer.GetDiscountedAnnualPremium(), 20'000u);
 
+    // 20 000 / 12 = 1 666.67
     EXPECT_EQ(Page3(144), "20.000");
-    EXPECT_EQ(Page3(145), "5.000");
+    EXPECT_EQ(Page3(145), "1.667");
 
     g_Offer.Approvals.AddGrantedApproval(44);
-    EXPECT_EQ(Page3(144), AmountText(g_Offer.GetDiscountedAnnualPremium()));
-    EXPECT_EQ(Page3(145), AmountText(instalment));
+    EXPECT_EQ(Page3(144), "20.000");
+    EXPECT_EQ(Page3(145), "1.667");
 }
 
 // Electrical equipment of 5 600 Ft and pupils' liability raised to the 5 000 Ft liability minimum:
-// the contract premium takes the smaller minimum of an offer of equipment and pupils, while the
-// printed annual premium gives it only to an offer of equipment alone. Without pupils both agree.
-TEST_F(OfferPage3FieldTexts, PrintedAnnualPremiumTakesTheSmallerMinimumOnlyForEquipmentAlone) {
+// the offer holds nothing but equipment and pupils, so its premium of 10 600 Ft is above its
+// minimum of 10 000 and prints as it is; without the pupils 5 600 Ft is raised to 10 000.
+TEST_F(OfferPage3FieldTexts, EquipmentAndPupilsPrintTheSmallerMinimum) {
     SetUpOneSiteOffer();
     CTelephely& site = g_Offer.Sites[0];
     site.BuildingOwn = site.MachineryOwn = site.StockOwn = 0;
@@ -235,12 +238,12 @@ TEST_F(OfferPage3FieldTexts, PrintedAnnualPremiumTakesTheSmallerMinimumOnlyForEq
     g_Offer.Header.PupilLiabilityMultiplier = 0.5;  // 3 × 750 = 2 250
     g_Offer.Header.PaymentFrequency = 3;
     ASSERT_EQ(g_Offer.GetTotalAnnualPremium(), 5'600u + 5'000u);
-    ASSERT_EQ(g_Offer.GetDiscountedAnnualPremium(), 10'600u);
-    EXPECT_EQ(Page3(144), "20.000");
+    EXPECT_EQ(Page3(144), "10.600");
+    EXPECT_EQ(Page3(145), "10.600");
 
     g_Offer.Header.PupilCount = 0;
-    ASSERT_EQ(g_Offer.GetDiscountedAnnualPremium(), 10'000u);
     EXPECT_EQ(Page3(144), "10.000");
+    EXPECT_EQ(Page3(145), "10.000");
 }
 
 TEST_F(OfferPage3FieldTexts, DiscountOfAHundredPercentOrMoreLeavesNothingToPay) {
