@@ -58,9 +58,6 @@ ULONGLONG PremiumOf(std::int64_t premium) { return premium < 0 ? 0 : static_cast
 // premium never falls as n grows. So instead of stepping, the stopping point of the walk is
 // searched.
 
-// Factors beyond this size (only a damaged file holds them) are left alone: stepping from them in
-// hundredths would never end, and the premium terms would leave 64 bits.
-constexpr double kLargestWalkedFactor = 1e6;
 constexpr std::int64_t kGridLimit = 100'000'000;  // the largest factor in hundredths
 constexpr std::int64_t kFactorOne = 100;
 constexpr std::int64_t kMinimum = kSolarMinimumPremium;

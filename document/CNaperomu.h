@@ -40,6 +40,10 @@ public:
                                     const RiskAnswers& answers, const RiskLimits& limits);
     // CalcPremiumWithMinimum of the module's own choices (the limits only with named perils).
     ULONGLONG GetAnnualPremium();
+    // The largest premium factor the automatic minimum moves: stepping from a larger one in
+    // hundredths would never end, and the premium terms would leave 64 bits. Only a damaged file
+    // holds one; the load reads it as 1.0, from where the minimum sets it.
+    static constexpr double kLargestWalkedFactor = 1e6;
 
     static bool IsSumBelowMinimum(ULONGLONG sum);
     bool IsMemberSumBelowMinimum() const;

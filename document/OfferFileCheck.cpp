@@ -8,6 +8,7 @@
 // every premium, rate and sum over them stays in range.
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <tuple>
 
@@ -283,9 +284,10 @@ const std::tuple kEquipmentRowAmounts{
 bool IsMultiplierInRange(double multiplier) { return multiplier >= 0 && multiplier <= 999; }
 
 // A module's premium factor carries the site's multiplier for the module; above 999 only the
-// module's automatic minimum sets it, which works it out again.
-bool IsPremiumFactorInRange(double factor, int autoMinimum) {
-    return IsMultiplierInRange(factor) || (autoMinimum != 0 && factor > 999 && std::isfinite(factor));
+// module's automatic minimum sets it, which works it out again: the winery's from any factor, the
+// solar plant's from one it can walk.
+bool IsPremiumFactorInRange(double factor, int autoMinimum, double largestWorkedOut) {
+    return IsMultiplierInRange(factor) || (autoMinimum != 0 && factor > 999 && factor <= largestWorkedOut);
 }
 
 // A multiplier outside that range, or a factor or rate that is not a number or is infinite, takes
@@ -302,8 +304,11 @@ void ResetNonFiniteNumbers(CTelephely& site) {
         if (!IsMultiplierInRange(site.Multiplier[slot])) site.Multiplier[slot] = kFreshMultipliers[slot];
     for (double& rate : site.ClassRate)
         if (!std::isfinite(rate)) rate = 0.0;
-    if (!IsPremiumFactorInRange(site.Winery.PremiumFactor, site.Winery.AutoMinimum)) site.Winery.PremiumFactor = 1.0;
-    if (!IsPremiumFactorInRange(site.Solar.PremiumFactor, site.Solar.AutoMinimum)) site.Solar.PremiumFactor = 1.0;
+    constexpr double kLargestFinite = std::numeric_limits<double>::max();
+    if (!IsPremiumFactorInRange(site.Winery.PremiumFactor, site.Winery.AutoMinimum, kLargestFinite))
+        site.Winery.PremiumFactor = 1.0;
+    if (!IsPremiumFactorInRange(site.Solar.PremiumFactor, site.Solar.AutoMinimum, CNaperomu::kLargestWalkedFactor))
+        site.Solar.PremiumFactor = 1.0;
     if (!std::isfinite(site.Solar.ReservedDouble)) site.Solar.ReservedDouble = 0.0;
 }
 

@@ -10,8 +10,14 @@
 
 namespace {
 
-// Truncation to 64 bits, then the low 32 bits, as the premium code always converted.
-int TruncateToInt(double x) { return static_cast<int>(static_cast<std::uint32_t>(TruncateToInt64(x))); }
+// Truncation to 64 bits, where 0 stands for a value no 64-bit integer holds (and NaN).
+std::int64_t TruncateOrZero(double x) {
+    if (!(std::fabs(x) < 9.2e18)) return 0;
+    return static_cast<std::int64_t>(x);
+}
+
+// Truncation to 64 bits, then the low 32 bits, as the rates were always converted.
+int TruncateToInt(double x) { return static_cast<int>(static_cast<std::uint32_t>(TruncateOrZero(x))); }
 
 // Below this magnitude y * 100 and its rounding error are exact doubles with room to spare, so the
 // hundredth that "%.2f" would write is found by arithmetic.
@@ -36,7 +42,10 @@ double Round2ViaFormattedText(double y) {
 }  // namespace
 
 std::int64_t TruncateToInt64(double x) {
-    if (!(std::fabs(x) < 9.2e18)) return 0;
+    constexpr auto kCeiling = static_cast<double>(kPremiumCeiling);  // exactly 10^18
+    if (std::isnan(x)) return 0;
+    if (x >= kCeiling) return kPremiumCeiling;
+    if (x <= -kCeiling) return -kPremiumCeiling;
     return static_cast<std::int64_t>(x);
 }
 

@@ -7,16 +7,15 @@
 #include <limits>
 
 #include "document/CTavrin.h"
+#include "document/Rounding.h"
 #include "engine/PageValues.h"
 
 // A premium total held in 64 bits; a negative one counts as 0.
 inline ULONGLONG SaturatedPremium(std::int64_t total) { return total < 0 ? 0 : static_cast<ULONGLONG>(total); }
 inline ULONGLONG SaturatedPremium(std::uint64_t total) { return total; }
 
-// The largest total (forints, or eFt for sums): a total that would go beyond it stays at it. Far
-// beyond any offer's premium, and small enough that the offer's total with its discount and
-// surcharge is still a signed 64-bit number.
-inline constexpr std::uint64_t kLargestTotal = 1'000'000'000'000'000'000;
+// The largest total (forints, or eFt for sums): a total that would go beyond it stays at it.
+inline constexpr std::uint64_t kLargestTotal = kPremiumCeiling;
 
 // a + b, held at the largest total instead of wrapping.
 inline std::uint64_t AddToTotal(std::uint64_t a, std::uint64_t b) {

@@ -318,6 +318,44 @@ TEST_F(LoadedValuesOutsideTheTariff, ModuleFactorsOutsideTheirRangeReadAsOne) {
     });
 }
 
+// A solar plant of 20 000 eFt with the automatic minimum on, its premium factor from the file too
+// large for the minimum to move it: 1e300 priced the plant at 0, 1e7 at 969 408 000 000 Ft. Each
+// reads as 1.0 and the minimum sets it: at 1.0 the plant's 1.60 per mille gives 32 000 Ft, below
+// the 50 000 Ft minimum; 1.56 gives 1.60 × 1.56 = 2.496, 2.50 per mille, 50 000 Ft (1.55 gives
+// 2.48, 49 600 Ft). The site page, the offer page and the premium show it as for the same file
+// holding 1.0 (to head office; the agent sees "****" for them).
+TEST_F(LoadedValuesOutsideTheTariff, SolarFactorsTheMinimumCannotMoveReadAsOneAndTheMinimumSetsThem) {
+    const auto writePlant = [this](double factor, const char* name) {
+        FillOffer();
+        SetModuleFactors(1.0, factor);
+        CTelephely& plant = g_Offer.Sites[0];
+        plant.Solar.SumInsured = 20'000;
+        plant.Solar.AutoMinimum = 1;
+        return Write(name);
+    };
+    const fs::path plain = writePlant(1.0, "napelem.tvd");
+    const std::vector<std::string> expected = SeenAfterLoading(plain, [] {});
+    for (const double factor : {1e300, 1e7}) {
+        SCOPED_TRACE(factor);
+        const fs::path odd = writePlant(factor, "napelem_tenyezo.tvd");
+        // The premium shown after the load has walked the factor from 1.0.
+        EXPECT_EQ(SeenAfterLoading(odd, [] { EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, 1.56); }), expected);
+        StartAgain("");
+        g_UserMode = UserMode::HeadOffice;  // the solar premiums are shown to head office alone
+        Run([&](CDialog& window, CTavTabCtrl& tabs) {
+            Load(window, odd);
+            ui::ClickTab(tabs, 1);
+            CWnd& sitePage = *tabs.GetPage(1);
+            EXPECT_EQ(TextOf(sitePage, site_sheet::kSolarPremiumLabelId), "50.000");
+            EXPECT_EQ(TextOf(sitePage, site_sheet::kSummarySolarPremiumId), "50.000");
+            ui::ClickTab(tabs, 0);
+            EXPECT_EQ(TextOf(*tabs.GetPage(0), offer_page::kSummarySolarPremium), "50.000");
+            window.EndDialog(IDCANCEL);
+        });
+        doubles::MessageBoxes().Finish();
+    }
+}
+
 TEST_F(LoadedValuesOutsideTheTariff, AreReadAsTheRangeCheckTakesThemAndShowNumbersOnEveryPage) {
     FillOffer();
     const std::vector<Case> cases = Cases();

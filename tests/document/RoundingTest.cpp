@@ -37,6 +37,33 @@ TEST(Rounding, ValuesNoIntegerHoldsGiveZero) {
     EXPECT_EQ(RoundToInt(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
+// An amount of money beyond the premium ceiling of 10^18 stays at it, on either side, however far
+// beyond (a premium factor of 1e300 from a damaged file); below it every whole number is kept. The
+// 32-bit conversions of rates are not held: beyond 64 bits they still give 0.
+TEST(Rounding, MoneyBeyondTheCeilingStaysAtIt) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr std::int64_t kCeiling = 1'000'000'000'000'000'000;
+    struct Case {
+        double x;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {999'999'999'999'999'872.0, 999'999'999'999'999'872},  // the double below 10^18
+        {1e18, kCeiling},         {1.5e18, kCeiling},  {9.3e18, kCeiling},   {1e300, kCeiling},
+        {kInfinity, kCeiling},    {-1e18, -kCeiling},  {-1e300, -kCeiling},  {-kInfinity, -kCeiling},
+        {969'408'000'000.3, 969'408'000'000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TruncateToInt64(c.x), c.expected) << c.x;
+        EXPECT_EQ(RoundToInt64(c.x), c.expected) << c.x;
+        EXPECT_EQ(RoundHalfUp64(c.x), c.expected) << c.x;
+    }
+    EXPECT_EQ(TruncateToInt64(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(RoundToInt64(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(RoundToInt(1e300), 0);
+    EXPECT_EQ(RoundHalfUp(9.3e18), 0);
+}
+
 TEST(Rounding, TwoDecimalRules) {
     struct Case {
         double x;
@@ -90,7 +117,9 @@ TEST(Rounding, FloorStepAgreesWithTheLibraryOnHalvesAndLargeValues) {
             const double p = std::pow(10.0, n);
             ASSERT_TRUE(same(RoundDecimals(x, n), std::floor(p * x + 0.5) / p)) << std::setprecision(17) << x << " " << n;
         }
-        const int halfUp = static_cast<int>(static_cast<std::uint32_t>(TruncateToInt64(std::floor(x + 0.5))));
+        // The 32-bit rule: the low 32 bits of the 64-bit integer, 0 where no 64-bit integer holds it.
+        const double whole = std::floor(x + 0.5);
+        const int halfUp = std::fabs(whole) < 9.2e18 ? static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(whole))) : 0;
         ASSERT_EQ(RoundHalfUp(x), halfUp) << std::setprecision(17) << x;
     }
 }
