@@ -26,6 +26,7 @@
 #include "site/SiteSheetFields.h"
 #include "site/SiteSheetIds.h"
 #include "site/SiteSheetRuntimeControls.h"
+#include "site/SumLimit.h"
 
 class CDlgAjanlat;
 class CTelephely;
@@ -285,6 +286,8 @@ public:
     void OnAmountChanged(UINT id);
     // The own rate of an equipment row, taken only while the row is off-tariff.
     void OnOwnRateChanged(UINT id);
+    // A glass row's area or price took the focus: an entry into it begins.
+    void OnGlassAmountFocused(UINT id);
 
     void OnCbnSelchangeEquipmentCategory1();
     void OnCbnSelchangeEquipmentCategory2();
@@ -320,6 +323,8 @@ private:
     void GlassKindChanged(size_t row);
     int* AmountField(int id);
     void OnRowTextChanged(UINT id);
+    // The glass row's value when the entry being typed began.
+    sum_limit::EntryStart m_entryStart;
 
     // =========================================================================================
     // The KVX mode (site/CDlgTelephelyKvx.cpp)

@@ -87,7 +87,10 @@ void CDlgTelephely::OnAmountChanged(UINT id) {
     if (!field || !Amount(static_cast<int>(id)).GetSafeHwnd()) return;
     const int typed = static_cast<int>(std::trunc(Amount(static_cast<int>(id)).GetValue()));
     if (typed > *field && !GlassRowFits(m_Fields, static_cast<int>(id), typed)) {
-        Amount(static_cast<int>(id)).SetValue(*field);  // the row's sum as it was
+        // The row as it was when the user began this entry.
+        *field = m_entryStart.Of(static_cast<int>(id), *field);
+        Amount(static_cast<int>(id)).SetValue(*field);
+        ShowFiguresOnly();
         sum_limit::SayRefused();
         return;
     }
@@ -96,6 +99,10 @@ void CDlgTelephely::OnAmountChanged(UINT id) {
     const bool winery = static_cast<int>(id) == kWineryAmountId;
     if (HoldShowingWhileClearing(computerSum, winery)) return;
     ShowAfterAmount(computerSum, winery, false);
+}
+
+void CDlgTelephely::OnGlassAmountFocused(UINT id) {
+    if (const int* field = AmountField(static_cast<int>(id))) m_entryStart.Began(static_cast<int>(id), *field);
 }
 
 void CDlgTelephely::ShowAfterAmount(bool computerSum, bool winery, bool whole) {
@@ -317,6 +324,9 @@ const MessageMap* CDlgTelephely::InputMessageMap() const {
         ON_CONTROL_RANGE(EN_CHANGE, kComputerSumIds[0], kComputerSumIds[2], &T::OnAmountChanged),
         ON_CONTROL_RANGE(EN_CHANGE, kGlassAreaIds[0], kWineryAmountId, &T::OnAmountChanged),
         ON_CONTROL_RANGE(EN_CHANGE, kGlassPriceIds[1], kGlassPriceIds[3], &T::OnAmountChanged),
+        // Where an entry into a glass row begins: a refused one goes back to it.
+        ON_CONTROL_RANGE(EN_SETFOCUS, kGlassAreaIds[0], kGlassPriceIds[0], &T::OnGlassAmountFocused),
+        ON_CONTROL_RANGE(EN_SETFOCUS, kGlassPriceIds[1], kGlassPriceIds[3], &T::OnGlassAmountFocused),
         ON_CONTROL_RANGE(EN_CHANGE, kOwnRateIds[0], kOwnRateIds[2], &T::OnOwnRateChanged),
         ON_CONTROL_RANGE(EN_CHANGE, kOwnRateIds[3], kOwnRateIds[3], &T::OnOwnRateChanged),
         // Rows enabled by their choice.

@@ -121,20 +121,28 @@ void CDlgKiterjesztettR::OnCancel() {
 // ---- Sums ----
 
 // A sum raised so that it would take the site's sum beyond the largest a site holds is refused: the
-// edit shows the building's sum as it was.
+// edit and the building go back to the sum the building had when the user began this entry.
 void CDlgKiterjesztettR::OnSumChanged(UINT id) {
     for (size_t i = 0; i < std::size(kSumEdits); ++i) {
         if (kSumEdits[i].id != static_cast<int>(id) || !m_sums[i].GetSafeHwnd()) continue;
+        int& sum = m_building.*kSumEdits[i].field;
         const int typed = static_cast<int>(m_sums[i].GetValue());
-        if (typed > m_building.*kSumEdits[i].field && !sum_limit::Fits(m_otherBuildingsSums[i] + typed)) {
-            m_sums[i].SetValue(m_building.*kSumEdits[i].field);
+        if (typed > sum && !sum_limit::Fits(m_otherBuildingsSums[i] + typed)) {
+            sum = m_entryStart.Of(static_cast<int>(id), sum);
+            m_sums[i].SetValue(sum);
+            UpdateData(TRUE);  // the totals of the sum taken back
             sum_limit::SayRefused();
             return;
         }
-        m_building.*kSumEdits[i].field = typed;
+        sum = typed;
         UpdateData(TRUE);
         return;
     }
+}
+
+void CDlgKiterjesztettR::OnSumFocused(UINT id) {
+    for (const SumEdit& edit : kSumEdits)
+        if (edit.id == static_cast<int>(id)) m_entryStart.Began(edit.id, m_building.*edit.field);
 }
 
 // ---- Postal code ----
@@ -177,6 +185,7 @@ void CDlgKiterjesztettR::ShowTableSums() {
 const MessageMap* CDlgKiterjesztettR::GetMessageMap() const {
     static const MessageMap map(CDialog::GetMessageMap(), {
         ON_CONTROL_RANGE(EN_CHANGE, kFirstSumId, kLastSumId, &CDlgKiterjesztettR::OnSumChanged),
+        ON_CONTROL_RANGE(EN_SETFOCUS, kFirstSumId, kLastSumId, &CDlgKiterjesztettR::OnSumFocused),
         ON_EN_CHANGE(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeChanged),
         ON_EN_KILLFOCUS(kPostalCodeId, &CDlgKiterjesztettR::OnPostalCodeKillFocus),
         ON_MESSAGE(WM_POSTAL_LOOKUP, &CDlgKiterjesztettR::OnPostalLookup),

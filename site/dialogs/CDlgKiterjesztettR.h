@@ -14,6 +14,7 @@
 #include "document/CTblEber.h"
 #include "document/CTblSzgep.h"
 #include "platform/gui/CDialog.h"
+#include "site/SumLimit.h"
 #include "site/dialogs/FurtherBuildingIds.h"
 
 class CDlgKiterjesztettR : public CDialog {
@@ -37,6 +38,7 @@ protected:
 
 private:
     void OnSumChanged(UINT id);
+    void OnSumFocused(UINT id);
     void OnPostalCodeChanged();
     void OnPostalCodeKillFocus();
     LRESULT OnPostalLookup(WPARAM codeId, LPARAM);
@@ -48,6 +50,7 @@ private:
     std::array<CQVNCurrencyEdit, 8> m_sums;
     // The other buildings' totals of the eight sums, in the order of the edits.
     std::array<LONGLONG, 8> m_otherBuildingsSums{};
+    sum_limit::EntryStart m_entryStart;
     // The postal code and its settlement; armed while the code is typed anew.
     PostalLookup m_postalLookup{building_editor::kPostalCodeId, building_editor::kTownId};
     CTblEber m_equipmentOnOpening;

@@ -300,8 +300,9 @@ TEST_F(SiteInput, GlassKindOpensAndClearsItsRow) {
 }
 
 // A glass row's area times its unit price is a sum insured of 999 999 999 eFt at the most: the key
-// that would take it beyond is refused, with the message, and the field keeps what it held; the
-// row's sum shows whole.
+// that would take it beyond is refused, with the message, and the field and the row go back to
+// what the field held when this entry began (when it took the focus), not to the digits typed
+// before the refused key; the row's sum shows whole.
 TEST_F(SiteInput, AGlassRowStaysWithinTheLargestSum) {
     OnSitePage([](CDialog&, CDlgTelephely& page) {
         const SiteSheetFields& f = page.m_Fields;
@@ -309,6 +310,9 @@ TEST_F(SiteInput, AGlassRowStaysWithinTheLargestSum) {
         ui::Type(page, kGlassAreaIds[0], "999999999");
         ui::Type(page, kGlassPriceIds[0], "1");
         EXPECT_EQ(TextOf(page, kGlassSumLabelIds[0]), "999.999.999");
+        ui::Focus(page, kGlassAreaIds[0]);
+        ui::Focus(page, kGlassPriceIds[0]);
+        ui::PressKey(VK_END);
         doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
         ui::Type(page, kGlassPriceIds[0], "0");
         EXPECT_EQ(f.GlassUnitPrice[0], 1);
@@ -322,6 +326,29 @@ TEST_F(SiteInput, AGlassRowStaysWithinTheLargestSum) {
         EXPECT_EQ(f.GlassArea[1], 0);
         EXPECT_EQ(f.GlassUnitPrice[1], 999'999'999);
         EXPECT_EQ(TextOf(page, kGlassSumLabelIds[1]), "0");
+
+        // 10 m² at 999 999 999: the ninth key is refused and the price is empty again, as when
+        // the entry began.
+        ui::ChooseItem(page, kGlassKindIds[2], 1);
+        ui::Type(page, kGlassAreaIds[2], "10");
+        doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+        ui::Type(page, kGlassPriceIds[2], "999999999");
+        EXPECT_EQ(f.GlassUnitPrice[2], 0);
+        EXPECT_EQ(ValueOf(page, kGlassPriceIds[2]), 0.0);
+        EXPECT_EQ(TextOf(page, kGlassSumLabelIds[2]), "0");
+
+        // 20 m² at 5, then the price taken up again and nines typed after the 5: at 59 999 999
+        // the row would hold 1 199 999 980; the price is 5 again, the row 100.
+        ui::ChooseItem(page, kGlassKindIds[3], 1);
+        ui::Type(page, kGlassPriceIds[3], "5");
+        ui::Type(page, kGlassAreaIds[3], "20");
+        ui::Focus(page, kGlassPriceIds[3]);
+        ui::PressKey(VK_END);
+        doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+        ui::Type(page, kGlassPriceIds[3], "9999999");
+        EXPECT_EQ(f.GlassUnitPrice[3], 5);
+        EXPECT_EQ(ValueOf(page, kGlassPriceIds[3]), 5.0);
+        EXPECT_EQ(TextOf(page, kGlassSumLabelIds[3]), "100");
     });
 }
 

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "document/CTavrin.h"
+#include "app/controls/CQVNCurrencyEdit.h"
 #include "app/dialogs/SettlementPickerIds.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
@@ -59,6 +60,14 @@ CGridCtrl& GridOf(CDialog& editor) { return *static_cast<CGridCtrl*>(editor.GetD
 // Empties the edit and types the text, as a person selecting the field's text and typing over it.
 void Retype(CDialog& dialog, int id, const char* text) {
     dialog.GetDlgItem(id)->SetWindowText("");
+    ui::Type(dialog, id, text);
+}
+
+// Gives the edit the focus, selects its text with the keys and types over it, as a person does.
+void TypeOver(CDialog& dialog, int id, const char* text) {
+    ui::Focus(dialog, id);
+    ui::PressKey(VK_HOME);
+    ui::PressKey(VK_END, false, true);
     ui::Type(dialog, id, text);
 }
 
@@ -413,25 +422,27 @@ TEST_F(FurtherBuildings, DeleteAddAndOk) {
 
 // The site's eight sums are the totals of its buildings, each 999 999 999 eFt at the most: in the
 // building dialog a sum typed so that the site's total would go beyond it is refused at the key
-// that would do it, with the message, and the edit keeps what was typed before; the other
-// buildings of the list count, the building's own former sum does not.
+// that would do it, with the message, and the edit goes back to what it held when this entry
+// began; the other buildings of the list count, the building's own former sum does not.
 TEST_F(FurtherBuildings, ASumThatWouldTakeTheSiteBeyondTheLargestIsRefusedWhereTyped) {
     Site().Buildings[0].BuildingOwn = 999'990'000;  // with 2 000 and 3 000: 999 995 000
     RunList([](CDialog& dialog) {
         doubles::Dialogs().Expect(119, [](CDialog& building) {
             ui::Type(building, building_editor::kBuildingOwnId, "4999");  // 999 999 999
+            ui::Type(building, building_editor::kStockOwnId, "999999999");  // no building has stock
+            ui::Focus(building, building_editor::kBuildingOwnId);
+            ui::PressKey(VK_END);
             doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
             ui::Type(building, building_editor::kBuildingOwnId, "9");
             EXPECT_EQ(TextOf(building, building_editor::kBuildingTotalLabelId), "4.999");
-            ui::Type(building, building_editor::kStockOwnId, "999999999");  // no building has stock
             ui::Click(building, IDOK);
         });
         ui::Click(dialog, building_list::kAddButtonId);
         EXPECT_EQ(ListRow(dialog, 3)[3], "4999");
 
         doubles::Dialogs().Expect(119, [](CDialog& building) {
-            Retype(building, building_editor::kBuildingOwnId, "1999");
-            Retype(building, building_editor::kBuildingOwnId, "2000");  // its own 2 000 again: 999 999 999
+            TypeOver(building, building_editor::kBuildingOwnId, "1999");
+            TypeOver(building, building_editor::kBuildingOwnId, "2000");  // its own 2 000 again: 999 999 999
             doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
             ui::Type(building, building_editor::kBuildingOwnId, "1");
             EXPECT_EQ(TextOf(building, building_editor::kBuildingTotalLabelId), "2.000");
@@ -444,6 +455,41 @@ TEST_F(FurtherBuildings, ASumThatWouldTakeTheSiteBeyondTheLargestIsRefusedWhereT
     EXPECT_EQ(Site().Buildings[3].BuildingOwn, 4'999);
     EXPECT_EQ(Site().Buildings[3].StockOwn, 999'999'999);
     EXPECT_EQ(Site().SumOverBuildings(1), 999'999'999);
+}
+
+// 999999999 typed into a building of a site whose other buildings hold 900 000 000 eFt: the ninth
+// key is refused, and the edit and the building go back to the sum they held when the edit took
+// the focus (not to the eight nines typed before), for a new building and for a listed one.
+TEST_F(FurtherBuildings, ARefusedEntryLeavesTheSumItBeganWith) {
+    struct Case {
+        const char* name;
+        int listRow;  // -1: a new building
+        int began;
+        const char* total;
+    };
+    const Case cases[] = {{"new building", -1, 0, "0"}, {"listed building of 2 000", 1, 2'000, "2.000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBuildings(3);
+        Site().Buildings[0].BuildingOwn = 899'995'000;  // with 2 000 and 3 000: 900 000 000
+        int shown = -1;
+        RunList([&](CDialog& dialog) {
+            doubles::Dialogs().Expect(119, [&](CDialog& building) {
+                doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+                TypeOver(building, building_editor::kBuildingOwnId, "999999999");
+                shown = static_cast<int>(static_cast<CQVNCurrencyEdit*>(building.GetDlgItem(building_editor::kBuildingOwnId))->GetValue());
+                EXPECT_EQ(TextOf(building, building_editor::kBuildingTotalLabelId), c.total);
+                ui::Click(building, IDOK);
+            });
+            if (c.listRow < 0) ui::Click(dialog, building_list::kAddButtonId);
+            else ui::DoubleClickRow(dialog, building_list::kListId, c.listRow);
+            ui::Click(dialog, IDOK);
+        });
+        EXPECT_EQ(shown, c.began);
+        const size_t stored = c.listRow < 0 ? 3 : static_cast<size_t>(c.listRow);
+        ASSERT_GT(Site().Buildings.size(), stored);
+        EXPECT_EQ(Site().Buildings[stored].BuildingOwn, c.began);
+    }
 }
 
 // An empty list shows no area and proposes number 1; a cancelled new building adds nothing.

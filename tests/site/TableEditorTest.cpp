@@ -304,8 +304,9 @@ constexpr const char* kSumBeyondTheLargest =
     "A beírt értékkel az összeg ezt meghaladná, ezért a program nem vette fel.";
 
 // A base-data column adds up to one of the site's sums, which holds 999 999 999 eFt at the most:
-// an entry that would take the column beyond it is refused where it is typed, with the message,
-// and the cell shows what it held; an entry that keeps within it, or lowers the total, is taken.
+// an entry that would take the column beyond it is refused where it is typed (when the cell's edit
+// ends), with the message, and the cell shows what it held when the entry began; an entry that
+// keeps within it, or lowers the total, is taken.
 TEST_F(TableEditor, BaseDataColumnsStayWithinTheLargestSum) {
     Site().BaseDataTable.Rows[5].StockOwn = 400;
     RunEditor(0, 2, 0, [](CDialog& dialog, CGridCtrl& grid) {
@@ -321,6 +322,10 @@ TEST_F(TableEditor, BaseDataColumnsStayWithinTheLargestSum) {
         EXPECT_EQ(grid.GetItemText(6, 9), "400");
         ui::EditGridCell(grid, 1, 5, "999999000");
         ui::EditGridCell(grid, 2, 5, "999");
+        // An entry over a sum typed before goes back to that sum, the cell's when the entry began.
+        doubles::MessageBoxes().ExpectExactly(IDOK, kSumBeyondTheLargest);
+        ui::EditGridCell(grid, 2, 5, "999999999");
+        EXPECT_EQ(grid.GetItemText(2, 5), "999");
         doubles::MessageBoxes().Finish();
         EXPECT_TRUE(ui::SaveScreenshot(dialog, CString(CORVA_TEST_OUTPUT_DIR "/table-editor-largest-base-sums.png")));
         ui::Click(dialog, IDOK);
