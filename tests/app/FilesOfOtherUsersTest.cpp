@@ -104,37 +104,52 @@ constexpr fs::perms kOwnersOnly = fs::perms::owner_read | fs::perms::owner_write
 }  // namespace
 
 // Another user's file may hold that user's hashes: the start refuses it with its own message, and
-// the password command writes it anew for the user who runs it, with the level set now alone.
+// the password command writes it anew for the user who runs it, with the level set now alone. The
+// owner decides, not the group: a file of another user in this user's group is refused alike.
 TEST_F(FilesOfOtherUsers, APasswordFileOfAnotherUserIsRefusedAndWrittenAnewForThisOne) {
-    const fs::path file = folder / kPasswordFileName;
-    WritePasswordFile(file, "/adm", kOwnersOnly);
     const passwd* nobody = ::getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
-    ASSERT_EQ(::chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    PasswordFolderOverride passwords((folder.string() + "/").c_str());
+    const struct {
+        const char* name;
+        gid_t group;
+    } cases[] = {
+        {"the other user's group", nobody->pw_gid},
+        {"this user's group", ::getegid()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder / kPasswordFileName;
+        fs::remove(file);
+        WritePasswordFile(file, "/adm", kOwnersOnly);
+        ASSERT_EQ(::chown(file.c_str(), nobody->pw_uid, c.group), 0);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        ASSERT_EQ(info.st_gid, c.group);
+        ASSERT_EQ(info.st_mode & 07777, 0600u);
+        PasswordFolderOverride passwords((folder.string() + "/").c_str());
 
-    CommandLine::Set("corvalinde", "/adm");
-    doubles::MessageBoxes().ExpectExactly(
-        IDOK, ("A jelszófájl egy másik felhasználó tulajdona, ezért a program nem fogadja el:\n" + file.string() +
-               "\nA jelszó újbóli beállítása ennek a felhasználónak írja újra\n"
-               "(a többi szint jelszavát is újra be kell állítani):\n"
-               "bash scripts/start.sh --set-password /adm\n" + kAsAgent).c_str());
-    EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
-    doubles::MessageBoxes().Finish();
+        CommandLine::Set("corvalinde", "/adm");
+        doubles::MessageBoxes().ExpectExactly(
+            IDOK, ("A jelszófájl egy másik felhasználó tulajdona, ezért a program nem fogadja el:\n" + file.string() +
+                   "\nA jelszó újbóli beállítása ennek a felhasználónak írja újra\n"
+                   "(a többi szint jelszavát is újra be kell állítani):\n"
+                   "bash scripts/start.sh --set-password /adm\n" + kAsAgent).c_str());
+        EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
+        doubles::MessageBoxes().Finish();
 
-    const SetPasswordRun run = SetPassword("/szf", "saját-jelszó\nsaját-jelszó\n");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "A jelszófájl egy másik felhasználó tulajdona, ezért a program ennek a felhasználónak írja újra,\n"
-                       "a többi szint jelszava nélkül (azokat is újra be kell állítani):\n" + file.string() + "\n");
-    struct stat info {};
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, ::geteuid());
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
-    CString hash;
-    EXPECT_EQ(FindPasswordHash("/szf", hash), PasswordFileState::whole);
-    EXPECT_TRUE(CheckPassword("saját-jelszó", hash));
-    EXPECT_EQ(FindPasswordHash("/adm", hash), PasswordFileState::whole);
-    EXPECT_EQ(hash, "");
+        const SetPasswordRun run = SetPassword("/szf", "saját-jelszó\nsaját-jelszó\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "A jelszófájl egy másik felhasználó tulajdona, ezért a program ennek a felhasználónak írja újra,\n"
+                           "a többi szint jelszava nélkül (azokat is újra be kell állítani):\n" + file.string() + "\n");
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        CString hash;
+        EXPECT_EQ(FindPasswordHash("/szf", hash), PasswordFileState::whole);
+        EXPECT_TRUE(CheckPassword("saját-jelszó", hash));
+        EXPECT_EQ(FindPasswordHash("/adm", hash), PasswordFileState::whole);
+        EXPECT_EQ(hash, "");
+    }
 }
 
 // The administrator's file is trusted by every user who may read it.
