@@ -12,13 +12,14 @@ bash "$runner" --window-manager bash -c '
   work="$(dirname "$XAUTHORITY")"
   echo "$work" >"$1/work"
   echo "$DISPLAY" >"$1/display"
-  sleep 0.2
+  # The runner notes the command last, once it has started it.
+  for _ in $(seq 1 300); do [ "$(wc -l <"$work/pids")" -ge 3 ] && break; sleep 0.1; done
   cp "$work/pids" "$1/pids"
   touch "$1/ready"
   exec sleep 120
 ' command "$here" &
 script=$!
-for _ in $(seq 1 200); do [ -e "$here/ready" ] && break; sleep 0.05; done
+for _ in $(seq 1 600); do [ -e "$here/ready" ] && break; sleep 0.05; done
 [ -e "$here/ready" ] || { echo "the command did not start on the display"; exit 1; }
 [ "$(wc -l <"$here/pids")" -eq 3 ] || { echo "expected the server, the window manager and the command:"; cat "$here/pids"; exit 1; }
 
