@@ -102,13 +102,14 @@ QMargins FrameMarginsOf(const QWidget* window) {
 // (a picker under its field); either way it stands wholly inside the screen's work area, so that
 // a dialog wider or taller than an owner near the screen's edge does not hang off it. The owner's
 // frame is worked out from its own geometry: an owner just shown again, or not yet framed by the
-// window manager, has no frame of its own yet. A dialog not yet framed is taken to get a frame
-// like its owner's, from the same window manager.
+// window manager, has no frame of its own yet. A dialog with a caption not yet framed is taken
+// to get a frame like its owner's, from the same window manager.
 void PlaceOnScreen(QWidget* dialog, QWidget* owner, bool centre) {
     dialog->winId();  // the frame's margins are known once the window exists
     const QMargins ownerMargins = owner ? FrameMarginsOf(owner) : QMargins();
     const QMargins ownMargins = FrameMarginsOf(dialog);
-    const QMargins margins = ownMargins.isNull() ? ownerMargins : ownMargins;
+    const bool framed = !(dialog->windowFlags() & Qt::FramelessWindowHint);
+    const QMargins margins = ownMargins.isNull() && framed ? ownerMargins : ownMargins;
     QRect frame = dialog->geometry().marginsAdded(margins);
     const QScreen* screen = owner ? owner->screen() : QApplication::screenAt(frame.center());
     const QRect area = (screen ? screen : QApplication::primaryScreen())->availableGeometry();

@@ -1,9 +1,11 @@
 // A modal window holds the keyboard and the mouse: no key, accelerator, mnemonic or click reaches a
 // window under it, no window under it comes up over it, and the keyboard comes back to it when a
-// window over it goes, after the approval sheet's preview as after any dialog. Run headless and,
-// through tests/on-x-display.sh, on an X display of its own without a window manager, where the
-// keys and clicks are the X server's own (xdotool): it hands a key to the window that has the
-// keyboard and a click to the window on top at that point.
+// window over it goes, after the approval sheet's preview as after any dialog, the program's own
+// or the toolkit's (file and print dialogs, message boxes). Run headless and, through
+// tests/on-x-display.sh, on an X display of their own without a window manager and again under
+// one, where the keys and clicks are the X server's own (xdotool): it hands a key to the window
+// that has the keyboard and a click to the window on top at that point, and the window manager
+// stacks and frames the windows.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
