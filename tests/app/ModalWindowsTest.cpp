@@ -246,7 +246,10 @@ void ExpectCentredOn(QWidget* dialog, QWidget* owner) {
 class ModalWindows : public ShellTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        // A folder for each kind of display: the same tests run at once headless, on an X display
+        // and under a window manager.
+        folder = FreshTestFolder(UnderWindowManager() ? "shell-under-window-manager" : ui::OnXDisplay() ? "shell-on-x-display" : "shell");
+        ResetProgramState();
         StartFromFolder("");
     }
 
