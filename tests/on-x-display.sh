@@ -87,6 +87,9 @@ if $window_manager; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# No print system but one the caller names: the print dialogs shown here never reach the machine's
+# printers.
+export CUPS_SERVER="${CUPS_SERVER:-$work/no-print-system.sock}"
 "$@" </dev/null &
 command=$!
 echo "$command" >>"$pids"

@@ -508,14 +508,19 @@ protected:
     void SetUp() override {
         if (!ui::OnXDisplay()) GTEST_SKIP() << "the keyboard's way back is the X server's";
         ModalWindows::SetUp();
-        // The print dialog asks a print system that is not there: no printer of the machine's.
+        // The print dialog asks a print system that is not there: no printer of the machine's
+        // (the X-display runner names none either, before anything in the run asks for printers).
+        previousPrintSystem = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", (folder / "no-print-system.sock").string().c_str());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder.string()));
     }
     void TearDown() override {
-        if (!previousFolder.isEmpty()) QDir::setCurrent(previousFolder);
-        qunsetenv("CUPS_SERVER");
+        if (!previousFolder.isEmpty()) {
+            QDir::setCurrent(previousFolder);
+            if (previousPrintSystem.isEmpty()) qunsetenv("CUPS_SERVER");
+            else qputenv("CUPS_SERVER", previousPrintSystem);
+        }
         ModalWindows::TearDown();
     }
 
@@ -533,6 +538,7 @@ protected:
     toolkit_test::RealToolkitDialogs real;
     toolkit_test::ToolkitDialogDriver driver;
     QString previousFolder;
+    QByteArray previousPrintSystem;
 };
 
 // The main window has the keyboard back once "Mentés...", "Visszatöltés...", the print gate's
