@@ -8,7 +8,8 @@ packages=(
   libjpeg-dev libfreetype-dev libfontconfig-dev zlib1g-dev libpugixml-dev libsodium-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils qpdf locales
   qt6-translations-l10n  # Qt's own dialogs (file dialogs, print dialog) in Hungarian
-  xvfb xauth xdotool x11-utils  # the tests of modal windows on an X display of their own
+  xvfb xauth xdotool x11-utils openbox  # the tests of modal windows on an X display of their own, with and
+                                        # without a window manager
 )
 
 sudo=""

@@ -1,16 +1,57 @@
 #!/usr/bin/env bash
-# Runs a command on an X display of its own: a virtual X server (Xvfb) without a window manager,
-# reached only through its socket with a cookie of this run's. The server picks a free display
-# number itself, so that any number of these runs can go side by side (ctest -j).
+# Runs a command on an X display of its own: a virtual X server (Xvfb), reached only through its
+# socket with a cookie of this run's, without a window manager or, with --window-manager, under a
+# stacking one (openbox) as on most desktops. The server picks a free display number itself, so
+# that any number of these runs can go side by side (ctest -j).
+#
+#   on-x-display.sh [--window-manager] command [arguments...]
+#
+# The server, the window manager and the command end with this script, also when it is killed
+# without a chance to clean up (ctest's SIGKILL on a timeout): a watchdog in a session of its own
+# waits for this script's process and ends them.
 set -euo pipefail
 
+window_manager=false
+if [ "${1:-}" = "--window-manager" ]; then
+  window_manager=true
+  shift
+fi
+[ $# -gt 0 ] || { echo "usage: $0 [--window-manager] command [arguments...]" >&2; exit 2; }
+
 work="$(mktemp -d "${TMPDIR:-/tmp}/corva-x.XXXXXX")"
-server=""
+# The processes to end, last started first: one per line, read by the watchdog too.
+pids="$work/pids"
+: >"$pids"
+
+end_all() {
+  [ -s "$pids" ] && tac "$pids" | while read -r pid; do kill "$pid" 2>/dev/null || true; done
+  # Whatever still stands a moment later is killed outright.
+  for _ in $(seq 1 20); do
+    alive=false
+    while read -r pid; do kill -0 "$pid" 2>/dev/null && alive=true; done <"$pids"
+    $alive || break
+    sleep 0.1
+  done
+  while read -r pid; do kill -9 "$pid" 2>/dev/null || true; done <"$pids"
+}
+
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true
+  end_all
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# The watchdog: once this script is gone, however it went, it ends what the script started.
+setsid bash -c '
+  script=$1 work=$2
+  while kill -0 "$script" 2>/dev/null; do sleep 0.5; done
+  [ -d "$work" ] || exit 0
+  tac "$work/pids" | while read -r pid; do kill "$pid" 2>/dev/null; done
+  sleep 1
+  while read -r pid; do kill -9 "$pid" 2>/dev/null; done <"$work/pids"
+  rm -rf "$work"
+' watchdog "$$" "$work" </dev/null >/dev/null 2>&1 &
 
 cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 export XAUTHORITY="$work/Xauthority"
@@ -19,6 +60,7 @@ xauth -q -f "$work/server" add ":0" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
 Xvfb -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" </dev/null \
   >"$work/server.log" 2>&1 &
 server=$!
+echo "$server" >>"$pids"
 for _ in $(seq 1 200); do
   [ -s "$work/display" ] && break
   kill -0 "$server" 2>/dev/null || { cat "$work/server.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
@@ -27,5 +69,30 @@ done
 [ -s "$work/display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
+
+if $window_manager; then
+  # The system's configuration alone: nothing of the user's openbox settings applies.
+  mkdir -p "$work/config"
+  XDG_CONFIG_HOME="$work/config" openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  wm=$!
+  echo "$wm" >>"$pids"
+  # The window manager is ready once it names its check window on the root window.
+  ready=false
+  for _ in $(seq 1 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then ready=true; break; fi
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
+  done
+  $ready || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+fi
+
 export QT_QPA_PLATFORM=xcb
-"$@" </dev/null
+# No print system but one the caller names: the print dialogs shown here never reach the machine's
+# printers.
+export CUPS_SERVER="${CUPS_SERVER:-$work/no-print-system.sock}"
+"$@" </dev/null &
+command=$!
+echo "$command" >>"$pids"
+status=0
+wait "$command" || status=$?
+exit "$status"

@@ -248,7 +248,7 @@ void CDlgAdmin::OnNMDblclkHeadOfficeList(NMHDR* header, LRESULT* result) {
 
 // The request works on the offer; whichever way it closes, what it holds goes back.
 void CDlgAdmin::OnBnClickedJustification() {
-    CDlgZizIndoklas request;
+    CDlgZizIndoklas request(this);
     CollectCheckedApprovals();
     request.LoadFrom(g_Offer);
     request.DoModal();
@@ -280,7 +280,7 @@ void CDlgAdmin::CloseChecked(int result) {
     StoreApprovalFlags();
     if (const auto refusal = CheckApprovalsBeforeClose(g_OfferApprovals, g_Offer.GetTotalAnnualPremium())) {
         if (refusal->warningBox) {
-            CDlgUzenet warning;
+            CDlgUzenet warning(this);
             warning.m_Message = refusal->text;
             warning.DoModal();
         } else {

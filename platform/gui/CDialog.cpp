@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -60,11 +61,11 @@ Qt::WindowFlags WindowFlagsOf(DWORD style) {
     return flags;
 }
 
-// The window a dialog without parent belongs to: the program's main window, when it shows.
+// The window a dialog belongs to: its parent's, or without a parent that shows the modal window on
+// top, the last one active (the main window only when no dialog is open over it).
 QWidget* OwnerWidget(CWnd* parent) {
-    CWnd* owner = parent ? parent : AfxGetMainWnd();
-    QWidget* widget = owner && owner->m_hWnd ? owner->m_hWnd->widget : nullptr;
-    return widget && widget->isVisible() ? widget->window() : nullptr;
+    QWidget* widget = parent && parent->m_hWnd ? parent->m_hWnd->widget : nullptr;
+    return widget && widget->isVisible() ? widget->window() : TopModalWindow();
 }
 
 std::vector<QPointer<HWND__>> CreateControls(const DialogTemplate& dialogTemplate, HWND dialog, DialogBaseUnits base) {
@@ -92,19 +93,33 @@ CWnd* FirstTabStop(HWND dialog) {
     return nullptr;
 }
 
+QMargins FrameMarginsOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
 // A dialog opens centred over its owner (or the screen), unless it placed itself while it opened
 // (a picker under its field); either way it stands wholly inside the screen's work area, so that
-// a dialog wider or taller than an owner near the screen's edge does not hang off it.
+// a dialog wider or taller than an owner near the screen's edge does not hang off it. The owner's
+// frame is worked out from its own geometry: an owner just shown again, or not yet framed by the
+// window manager, has no frame of its own yet. A dialog with a caption not yet framed is taken
+// to get a frame like its owner's, from the same window manager.
 void PlaceOnScreen(QWidget* dialog, QWidget* owner, bool centre) {
     dialog->winId();  // the frame's margins are known once the window exists
-    QRect frame = dialog->frameGeometry();
+    const QMargins ownerMargins = owner ? FrameMarginsOf(owner) : QMargins();
+    const QMargins ownMargins = FrameMarginsOf(dialog);
+    const bool framed = !(dialog->windowFlags() & Qt::FramelessWindowHint);
+    const QMargins margins = ownMargins.isNull() && framed ? ownerMargins : ownMargins;
+    QRect frame = dialog->geometry().marginsAdded(margins);
     const QScreen* screen = owner ? owner->screen() : QApplication::screenAt(frame.center());
     const QRect area = (screen ? screen : QApplication::primaryScreen())->availableGeometry();
-    if (centre) frame.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    if (centre) frame.moveCenter(owner ? owner->geometry().marginsAdded(ownerMargins).center() : area.center());
     // One larger than the screen keeps its top left corner, with the caption, on it.
     frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
     frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-    dialog->move(frame.topLeft());
+    // Placed by its own rectangle: the toolkit takes a position for a window not yet framed as
+    // that of its rectangle, and the window manager frames it around that.
+    dialog->setGeometry(frame.marginsRemoved(margins));
 }
 
 }  // namespace

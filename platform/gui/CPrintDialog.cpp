@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/PrinterJob.h"
 #include "platform/gui/qt/WindowRecord.h"
 
@@ -51,8 +52,9 @@ public:
         QPrinter& printer = chosen->printer;
         // The forms are laid out on A4: the dialog proposes it.
         printer.setPageSize(QPageSize(QPageSize::A4));
-        QWidget* owner = parent && parent->m_hWnd ? parent->m_hWnd->widget->window() : QApplication::activeWindow();
-        ProgramPrintDialog dialog(&printer, owner, flags);
+        QWidget* owner = parent && parent->m_hWnd ? parent->m_hWnd->widget->window() : TopModalWindow();
+        const KeyboardBackAfterToolkitWindow keyboardBack;
+        ProgramPrintDialog dialog(&printer, owner ? owner : QApplication::activeWindow(), flags);
         if (dialog.exec() != QDialog::Accepted) return false;
         setup.printerName = FromQt(printer.printerName());
         setup.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? FromQt(printer.outputFileName()) : CString();

@@ -14,6 +14,7 @@
 
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
+#include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -205,9 +206,11 @@ BOOL CPrintPreview::Open(LPCTSTR title) {
     }
     info.m_nCurPage = 1;
 
-    // A preview opened from a modal window (the approval sheet) belongs to it: the modal window
-    // blocks every other window, and the preview's buttons must answer while it is up.
-    auto* window = new QWidget(QApplication::activeModalWidget(), Qt::Window);
+    // A preview opened from a modal window (the approval sheet) belongs to it, and is the modal
+    // window on top while it is up: no key or click reaches the window it was opened from, and
+    // that window, when activated, hands the keyboard back to the preview.
+    auto* window = new QWidget(TopModalWindow(), Qt::Window);
+    window->setWindowModality(Qt::ApplicationModal);
     HWND hwnd = AttachRecord(window, WindowKind::Window, 0, WS_OVERLAPPEDWINDOW, 0);
     Attach(hwnd);
     m_ownsWindow = true;
@@ -231,6 +234,7 @@ BOOL CPrintPreview::Open(LPCTSTR title) {
     OnActivateView(TRUE);
     Refresh();
     window->showMaximized();
+    ModalWindowOpened(window);
     scroller->setFocus(Qt::OtherFocusReason);
     SetForegroundWindow();
     return TRUE;
@@ -348,6 +352,7 @@ void CPrintPreview::OnPrint() { m_printing.OnPrintCommand(); }
 void CPrintPreview::OnClose() {
     if (m_state->ending) return;
     m_state->ending = true;
+    if (m_hWnd) ModalWindowClosed(m_hWnd->widget);
     m_printing.OnEndPrinting(nullptr, &m_state->info);
     m_printing.OnEndPrintPreview();
     DestroyWindow();

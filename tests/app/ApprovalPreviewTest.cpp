@@ -193,18 +193,20 @@ TEST_F(ApprovalPreview, AnswersOverTheSheetAndGivesTheMainWindowBackHoweverItEnd
                 EXPECT_FALSE(preview.GetDlgItem(AFX_ID_PREVIEW_ZOOMOUT)->IsWindowEnabled()) << "zoomed out again";
                 EXPECT_TRUE(ui::SaveScreenshot(preview, CString(CORVA_TEST_OUTPUT_DIR "/approval_sheet_preview.png")));
 
+                // While the preview is up, the sheet under it takes neither its Esc nor its "Bezár".
                 switch (ending) {
-                case Ending::PreviewClose:
-                    ui::ClickThroughWindow(preview, AFX_ID_PREVIEW_CLOSE);
-                    EXPECT_FALSE(host->IsPreviewOpen());
-                    EXPECT_TRUE(window.IsWindowVisible());
-                    EXPECT_EQ(AfxGetMainWnd(), &window);
-                    EXPECT_FALSE(sheet.HasEnded());
-                    ui::PressKeyOnWindow(sheet, VK_ESCAPE);  // the sheet answers
-                    break;
+                case Ending::PreviewClose: break;
                 case Ending::SheetEsc: ui::PressKeyOnWindow(sheet, VK_ESCAPE); break;
                 case Ending::SheetClose: ui::ClickThroughWindow(sheet, approval_sheet::kCloseButton); break;
                 }
+                EXPECT_FALSE(sheet.HasEnded()) << "the sheet under the preview answered";
+                EXPECT_TRUE(host->IsPreviewOpen());
+                ui::ClickThroughWindow(preview, AFX_ID_PREVIEW_CLOSE);
+                EXPECT_FALSE(host->IsPreviewOpen());
+                EXPECT_TRUE(window.IsWindowVisible());
+                EXPECT_EQ(AfxGetMainWnd(), &window);
+                EXPECT_FALSE(sheet.HasEnded());
+                ui::PressKeyOnWindow(sheet, VK_ESCAPE);  // the sheet answers
                 EXPECT_TRUE(sheet.HasEnded());
             });
             ui::ClickThroughWindow(window, main_window::kApprovalsButton);

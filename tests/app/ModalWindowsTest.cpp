@@ -1,17 +1,25 @@
 // A modal window holds the keyboard and the mouse: no key, accelerator, mnemonic or click reaches a
 // window under it, no window under it comes up over it, and the keyboard comes back to it when a
-// window over it goes, after the approval sheet's preview as after any dialog. Run headless and,
-// through tests/on-x-display.sh, on an X display of its own without a window manager, where the
-// keys and clicks are the X server's own (xdotool): it hands a key to the window that has the
-// keyboard and a click to the window on top at that point.
+// window over it goes, after the approval sheet's preview as after any dialog, the program's own
+// or the toolkit's (file and print dialogs, message boxes). Run headless and, through
+// tests/on-x-display.sh, on an X display of their own without a window manager and again under
+// one, where the keys and clicks are the X server's own (xdotool): it hands a key to the window
+// that has the keyboard and a click to the window on top at that point, and the window manager
+// stacks and frames the windows.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 
+#include "ApprovalSheetDriver.h"
 #include "ShellFixture.h"
+#include "ToolkitDialogDriver.h"
+#include "app/dialogs/SumsSummaryIds.h"
 #include "app/dialogs/ApprovalSheetIds.h"
 #include "app/pages/COfferPage.h"
 #include "app/shell/CPrintLabel.h"
@@ -22,6 +30,7 @@
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/testing/TestServices.h"
+#include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
 
 namespace {
@@ -31,6 +40,8 @@ using namespace shell_test;
 constexpr UINT kApprovalSheet = 527;
 constexpr UINT kSumsSummary = 142;
 constexpr UINT kHelpViewer = 146;
+constexpr UINT kApprovalRequest = 537;
+constexpr UINT kConflictWarning = 540;
 constexpr int kCoverSheetTab = 2;
 
 // Lets the window system deliver what the last step caused (on X: the server's answers).
@@ -115,33 +126,130 @@ bool GetsTheKeyboard(QWidget* window) {
            KeyboardWindow() == window;
 }
 
-// On X, the windows from the top of the screen's stack to its bottom (xwininfo lists the root's
-// children so).
-std::vector<WId> StackFromTop() {
+QString ToolOutput(const char* program, const QStringList& arguments) {
     QProcess tool;
-    tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    tool.start(QString::fromLatin1(program), arguments);
     tool.waitForFinished(5000);
-    std::vector<WId> stack;
-    for (const QByteArray& line : tool.readAllStandardOutput().split('\n')) {
+    return QString::fromLatin1(tool.readAllStandardOutput());
+}
+
+// Whether a window manager runs on the X display: it names its check window on the root window.
+bool UnderWindowManager() {
+    return ui::OnXDisplay() &&
+           ToolOutput("xprop", {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QLatin1String("window id"));
+}
+
+// The numbers of an xprop line ("NAME(TYPE) = 1, 2, ..." or "NAME(WINDOW): window id # 0x2a, ...").
+std::vector<qulonglong> PropertyNumbers(const QString& line) {
+    std::vector<qulonglong> numbers;
+    const qsizetype equals = std::max(line.indexOf(u'='), line.indexOf(u'#'));
+    if (equals < 0) return numbers;
+    for (const QString& item : line.mid(equals + 1).split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
-        const WId id = line.trimmed().split(' ').value(0).toULongLong(&ok, 16);
+        const qulonglong number = item.trimmed().toULongLong(&ok, 0);
+        if (ok) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// On X, the windows from the top of the screen's stack to its bottom: under a window manager the
+// programs' windows as it stacks them, without one the root's children (xwininfo lists them so).
+std::vector<WId> StackFromTop() {
+    std::vector<WId> stack;
+    if (UnderWindowManager()) {
+        for (const qulonglong id : PropertyNumbers(ToolOutput("xprop", {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})))
+            stack.insert(stack.begin(), static_cast<WId>(id));
+        return stack;
+    }
+    for (const QString& line : ToolOutput("xwininfo", {QStringLiteral("-root"), QStringLiteral("-children")}).split(u'\n')) {
+        bool ok = false;
+        const WId id = line.trimmed().split(u' ').value(0).toULongLong(&ok, 16);
         if (ok) stack.push_back(id);
     }
     return stack;
 }
 
-// Whether the upper window stands over the lower one on the screen.
-bool StandsOver(QWidget* upper, QWidget* lower) {
-    if (!ui::OnXDisplay()) return true;  // a headless screen has no stack
+// Whether the windows stand on the screen in this order, the first on top, each over the next.
+bool StackedNowFromTop(std::initializer_list<QWidget*> windows) {
     const std::vector<WId> stack = StackFromTop();
-    const auto at = [&stack](QWidget* window) { return std::find(stack.begin(), stack.end(), window->winId()); };
-    return at(lower) != stack.end() && at(upper) < at(lower);
+    auto previous = stack.begin();
+    bool first = true;
+    for (QWidget* window : windows) {
+        const auto at = std::find(stack.begin(), stack.end(), window->winId());
+        if (at == stack.end() || (!first && at <= previous)) return false;
+        previous = at;
+        first = false;
+    }
+    return true;
+}
+
+// The same, once the window manager has done restacking (on a loaded machine it takes a while);
+// else the stack as it stands, the windows named by their titles.
+::testing::AssertionResult StackedFromTop(std::initializer_list<QWidget*> windows) {
+    if (!ui::OnXDisplay()) return ::testing::AssertionSuccess();  // a headless screen has no stack
+    if (QTest::qWaitFor([windows] { return StackedNowFromTop(windows); }, 3000)) return ::testing::AssertionSuccess();
+    std::string stack;
+    for (const WId id : StackFromTop()) {
+        std::string name = "?";
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->internalWinId() == id) name = window->windowTitle().toStdString();
+        stack += " [" + name + "]";
+    }
+    return ::testing::AssertionFailure() << "the stack from the top:" << stack;
+}
+
+::testing::AssertionResult StandsOver(QWidget* upper, QWidget* lower) { return StackedFromTop({upper, lower}); }
+
+// The window manager's frame around a window (_NET_FRAME_EXTENTS: left, right, top, bottom), none
+// before it has framed the window.
+std::vector<qulonglong> FrameExtents(QWidget* window) {
+    return PropertyNumbers(
+        ToolOutput("xprop", {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_FRAME_EXTENTS")}));
+}
+
+// A window's frame on the screen as the X server holds it: the window's own rectangle and the
+// window manager's frame around it.
+QRect FrameOnScreen(QWidget* window) {
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QString& line : ToolOutput("xwininfo", {QStringLiteral("-id"), QString::number(window->winId())}).split(u'\n')) {
+        const QString name = line.section(u':', 0, 0).trimmed();
+        const int value = line.section(u':', 1).trimmed().toInt();
+        if (name == QLatin1String("Absolute upper-left X")) x = value;
+        else if (name == QLatin1String("Absolute upper-left Y")) y = value;
+        else if (name == QLatin1String("Width")) width = value;
+        else if (name == QLatin1String("Height")) height = value;
+    }
+    std::vector<qulonglong> extents = FrameExtents(window);
+    extents.resize(4, 0);
+    const int left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+    const int top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+    return QRect(x - left, y - top, width + left + right, height + top + bottom);
+}
+
+std::string Described(const QRect& rect) {
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at " + std::to_string(rect.x()) + "," +
+           std::to_string(rect.y());
+}
+
+// Under a window manager, the dialog's frame stands centred on its owner's, give or take the
+// pixel that halving an odd difference of sizes leaves.
+void ExpectCentredOn(QWidget* dialog, QWidget* owner) {
+    if (!UnderWindowManager()) return;
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return !FrameExtents(dialog).empty(); }, 5000)) << "the dialog has no frame";
+    const QRect frame = FrameOnScreen(dialog);
+    const QRect ownerFrame = FrameOnScreen(owner);
+    const QPoint offset = frame.center() - ownerFrame.center();
+    EXPECT_TRUE(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1)
+        << "the frame " << Described(frame) << ", its owner's " << Described(ownerFrame);
 }
 
 class ModalWindows : public ShellTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        // A folder for each kind of display: the same tests run at once headless, on an X display
+        // and under a window manager.
+        folder = FreshTestFolder(UnderWindowManager() ? "shell-under-window-manager" : ui::OnXDisplay() ? "shell-on-x-display" : "shell");
+        ResetProgramState();
         StartFromFolder("");
     }
 
@@ -248,6 +356,283 @@ TEST_F(ModalWindows, NothingReachesTheMainWindowUnderTheSheetAfterItsPreview) {
             window.EndDialog(IDCANCEL);
         });
     }
+}
+
+// Under a window manager: the declaration at the start stands centred on the main window; after
+// the sheet's preview the sheet stands over the main window, and the dialogs the sheet opens
+// ("Indoklás", and the warning "Bezár" gives over a conflicting pair) stand over the sheet, centred
+// on it, the main window lowest.
+TEST_F(ModalWindows, TheSheetsDialogsStandOverItAfterItsPreview) {
+    if (!UnderWindowManager()) GTEST_SKIP() << "the stacking and the frames are a window manager's";
+    ExpectMainWindow(
+        [](CDialog& window) {
+            // Head office, whose sheet grants approvals.
+            g_UserMode = UserMode::HeadOffice;
+            doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
+                Settle();
+                ClickControl(sheet, approval_sheet::kPreviewButton);
+                Press(kEsc);
+                ASSERT_TRUE(window.IsWindowVisible()) << "the main window is back";
+                EXPECT_TRUE(StackedFromTop({WindowOf(sheet), WindowOf(window)})) << "after the preview";
+                const auto overTheSheet = [&](CDialog& dialog) {
+                    Settle();
+                    EXPECT_TRUE(StackedFromTop({WindowOf(dialog), WindowOf(sheet), WindowOf(window)}))
+                        << "dialog " << dialog.GetTemplateId();
+                    ExpectCentredOn(WindowOf(dialog), WindowOf(sheet));
+                    Press(kEsc);
+                    EXPECT_TRUE(dialog.HasEnded());
+                };
+                doubles::Dialogs().Expect(kApprovalRequest, overTheSheet);
+                ClickControl(sheet, approval_sheet::kJustificationButton);
+                approval_test::ClickRule(sheet, 10);
+                approval_test::ClickRule(sheet, 34);
+                doubles::Dialogs().Expect(kConflictWarning, overTheSheet);
+                ClickControl(sheet, approval_sheet::kCloseButton);
+                ASSERT_FALSE(sheet.HasEnded());
+                approval_test::ClickRule(sheet, 34);
+                ClickControl(sheet, approval_sheet::kCloseButton);
+            });
+            ClickControl(window, main_window::kApprovalsButton);
+            window.EndDialog(IDCANCEL);
+        },
+        [](CDialog& declaration) {
+            Settle();
+            ExpectCentredOn(WindowOf(declaration), AfxGetMainWnd()->m_hWnd->widget);
+            ClickControl(declaration, IDOK);
+        });
+    app.InitInstance();
+    doubles::Dialogs().Finish();
+}
+
+// While the sheet's preview is up, it keeps the keyboard and nothing reaches the sheet: a click on
+// the sheet's "Bezár" or its preview button (without a window manager, where the sheet shows
+// beside the preview), Alt+Tab to the sheet (with one), keys and clicks aimed at the sheet itself;
+// each activation of the sheet brings the preview back on top with the keyboard. Esc then ends
+// the preview and the sheet stays.
+TEST_F(ModalWindows, ThePreviewKeepsTheKeyboardWhileItIsUp) {
+    RunProgram([&](CDialog& window) {
+        Settle();
+        doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
+            Settle();
+            ClickControl(sheet, approval_sheet::kPreviewButton);
+            auto* host = dynamic_cast<CPrintLabel*>(sheet.GetDlgItem(approval_sheet::kPrintHost));
+            ASSERT_TRUE(host && host->IsPreviewOpen());
+            QWidget* preview = WindowOf(*host->GetPreviewWindow());
+            QWidget* sheetWindow = WindowOf(sheet);
+            const auto expectPreviewOnTop = [&](const char* after) {
+                EXPECT_TRUE(host->IsPreviewOpen()) << after;
+                EXPECT_FALSE(sheet.HasEnded()) << after;
+                EXPECT_TRUE(GetsTheKeyboard(preview)) << "the preview has the keyboard after " << after;
+                EXPECT_TRUE(StandsOver(preview, sheetWindow)) << "the preview stands over the sheet after " << after;
+            };
+            expectPreviewOnTop("it opened");
+            if (ui::OnXDisplay() && !UnderWindowManager()) {
+                // The sheet moved out from under the preview, its buttons bare.
+                sheetWindow->move(preview->frameGeometry().right() + 1 - sheetWindow->width() / 2, sheetWindow->y());
+                Settle();
+                for (const int button : {approval_sheet::kCloseButton, approval_sheet::kPreviewButton}) {
+                    QWidget* control = sheet.GetDlgItem(button)->m_hWnd->widget;
+                    ASSERT_FALSE(preview->frameGeometry().contains(control->mapToGlobal(control->rect().center())));
+                    ClickControl(sheet, button);
+                    expectPreviewOnTop(button == approval_sheet::kCloseButton ? "a click on Bezár" : "a click on the preview button");
+                }
+            }
+            if (UnderWindowManager()) {
+                Press(Key{"alt+Tab", Qt::Key_Tab, Qt::AltModifier});
+                expectPreviewOnTop("Alt+Tab");
+            }
+            // Keys and a click aimed at the sheet itself, as a window system hands them to it.
+            QTest::keyClick(sheetWindow->windowHandle(), Qt::Key_Escape);
+            QWidget* close = sheet.GetDlgItem(approval_sheet::kCloseButton)->m_hWnd->widget;
+            QTest::mouseClick(sheetWindow->windowHandle(), Qt::LeftButton, Qt::NoModifier, close->mapTo(sheetWindow, close->rect().center()));
+            Settle();
+            expectPreviewOnTop("keys and a click aimed at the sheet");
+
+            Press(kEsc);
+            EXPECT_FALSE(host->IsPreviewOpen()) << "Esc ends the preview";
+            EXPECT_FALSE(sheet.HasEnded()) << "the sheet stays";
+            EXPECT_TRUE(GetsTheKeyboard(sheetWindow));
+            Press(kEsc);
+            EXPECT_TRUE(sheet.HasEnded());
+        });
+        ClickControl(window, main_window::kApprovalsButton);
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// The ways a person closes one of the toolkit's windows.
+enum class Closing { ByClick, ByReturn, ByEsc };
+
+const char* NameOf(Closing way) {
+    switch (way) {
+    case Closing::ByClick: return "a click on its button";
+    case Closing::ByReturn: return "Return";
+    default: return "Esc";
+    }
+}
+
+// The toolkit's window closed as a person closes it on the X display: its button clicked, or the
+// key pressed on it once it has the keyboard. Before it, any text typed into it.
+// A message box is checked to be the one expected by the start of its text.
+toolkit_test::ToolkitDialogDriver::Action CloseToolkitWindow(Closing way, QString button, QString typed = {},
+                                                             QString boxText = {}) {
+    return [way, button, typed, boxText](QWidget* window) {
+        EXPECT_TRUE(GetsTheKeyboard(window)) << window->windowTitle().toStdString() << " has no keyboard";
+        if (const auto* box = qobject_cast<QMessageBox*>(window))
+            EXPECT_TRUE(box->text().startsWith(boxText)) << box->text().toStdString();
+        if (!typed.isEmpty()) Xdotool({QStringLiteral("type"), typed});
+        if (way == Closing::ByClick) {
+            QAbstractButton* found = nullptr;
+            for (QAbstractButton* candidate : window->findChildren<QAbstractButton*>())
+                if (candidate->isVisible() && candidate->text().remove(u'&') == button) found = candidate;
+            EXPECT_TRUE(found) << "no button " << button.toStdString();
+            if (found) ClickAt(found, found->rect().center());
+        } else {
+            Press(way == Closing::ByReturn ? kReturn : kEsc);
+        }
+        // A completion list open over a file name takes the first Return.
+        if (way == Closing::ByReturn && !QTest::qWaitFor([window] { return !window->isVisible(); }, 1000)) Press(kReturn);
+        return QTest::qWaitFor([window] { return !window || !window->isVisible(); }, 5000);
+    };
+}
+
+// The pointer away from the program's windows, so that nothing but the keyboard's owner takes a
+// key.
+void PointerOutside() {
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023")});
+    Settle();
+}
+
+class ModalWindowsWithToolkitDialogs : public ModalWindows {
+protected:
+    void SetUp() override {
+        if (!ui::OnXDisplay()) GTEST_SKIP() << "the keyboard's way back is the X server's";
+        ModalWindows::SetUp();
+        // The print dialog asks a print system that is not there: no printer of the machine's
+        // (the X-display runner names none either, before anything in the run asks for printers).
+        previousPrintSystem = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", (folder / "no-print-system.sock").string().c_str());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(folder.string()));
+    }
+    void TearDown() override {
+        if (!previousFolder.isEmpty()) {
+            QDir::setCurrent(previousFolder);
+            if (previousPrintSystem.isEmpty()) qunsetenv("CUPS_SERVER");
+            else qputenv("CUPS_SERVER", previousPrintSystem);
+        }
+        ModalWindows::TearDown();
+    }
+
+    // A key that only the window under the toolkit's window takes reaches it: the pointer out of
+    // the way, the key opens a toolkit window of the program's (closed again by Esc).
+    void ExpectKeyOpensToolkitWindow(const Key& key, const char* what) {
+        PointerOutside();
+        const int before = driver.Handled();
+        driver.Expect(CloseToolkitWindow(Closing::ByEsc, {}));
+        Press(key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before; }, 5000)) << what << " took no key";
+        Settle();
+    }
+
+    toolkit_test::RealToolkitDialogs real;
+    toolkit_test::ToolkitDialogDriver driver;
+    QString previousFolder;
+    QByteArray previousPrintSystem;
+};
+
+// The main window has the keyboard back once "Mentés...", "Visszatöltés...", the print gate's
+// message and the "Több épület" question have closed, whichever way: Alt+V opens the load dialog.
+TEST_F(ModalWindowsWithToolkitDialogs, TheMainWindowHasTheKeyboardAfterEachToolkitWindow) {
+    struct Case {
+        const char* what;
+        std::vector<Closing> ways;
+        QString button;
+        QString typed;
+        std::function<void(CDialog& window)> open;
+        QString boxText = {};
+    };
+    const auto clickOn = [](int id) { return [id](CDialog& window) { ClickControl(window, id); }; };
+    const Case cases[] = {
+        {"Mentés...", {Closing::ByClick, Closing::ByEsc, Closing::ByReturn}, QStringLiteral("Mégse"), {}, clickOn(main_window::kSaveButton)},
+        {"Visszatöltés...", {Closing::ByClick, Closing::ByEsc, Closing::ByReturn}, QStringLiteral("Mégse"),
+         QStringLiteral("Corvalinde1.tvd"), clickOn(main_window::kLoadButton)},
+        {"the print gate's message", {Closing::ByClick, Closing::ByEsc, Closing::ByReturn}, QStringLiteral("OK"), {},
+         [](CDialog& window) {
+             // The missing-data list passed, the gate stops at the site without property sums.
+             doubles::Dialogs().Expect(kSumsSummary, [](CDialog& missing) { missing.EndDialog(IDOK); });
+             ClickControl(window, main_window::kPrintButton);
+         },
+         QStringLiteral("Van olyan telephely (pl.: 1. sorszámú részletező)")},
+        {"the Több épület question", {Closing::ByClick, Closing::ByReturn}, QStringLiteral("Igen"), {},
+         [](CDialog& window) {
+             CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+             COfferPage& page = *tabs.GetPage(tabs.GetCurrent());
+             // Only a tick asks: a box ticked before is unticked first, which asks nothing.
+             if (site_sheet::IsTicked(page, site_sheet::kSeveralBuildingsBoxId))
+                 ClickControl(page, site_sheet::kSeveralBuildingsBoxId);
+             ClickControl(page, site_sheet::kSeveralBuildingsBoxId);
+         },
+         QStringLiteral("A részletezőhöz tartozó biztosítási összegek és épületjellemzők törlésre kerülnek.")},
+    };
+    RunProgram([&](CDialog& window) {
+        Settle();
+        for (const Case& c : cases) {
+            for (const Closing way : c.ways) {
+                SCOPED_TRACE(std::string(c.what) + " closed by " + NameOf(way));
+                const int before = driver.Handled();
+                // A name typed into the load dialog only where the name is what Return takes.
+                driver.Expect(CloseToolkitWindow(way, c.button, way == Closing::ByReturn ? c.typed : QString(), c.boxText));
+                c.open(window);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before; }, 5000)) << "nothing opened";
+                Settle();
+                EXPECT_TRUE(GetsTheKeyboard(WindowOf(window))) << "the keyboard is back on the main window";
+                ExpectKeyOpensToolkitWindow(kAltV, "the main window");
+            }
+        }
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Unexpected().front();
+        EXPECT_TRUE(fs::exists(folder / "Corvalinde1.tvd")) << "Return in Mentés... saved nothing";
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// The approval sheet and "BÖ" have the keyboard back once their print dialog is cancelled by its
+// "Mégse" or by Esc: the next Esc closes them.
+TEST_F(ModalWindowsWithToolkitDialogs, ADialogHasTheKeyboardAfterItsPrintDialogIsCancelled) {
+    struct Case {
+        const char* what;
+        UINT dialog;
+        int opener;
+        int printButton;
+    };
+    const Case cases[] = {
+        {"the approval sheet", kApprovalSheet, main_window::kApprovalsButton, approval_sheet::kPrintButton},
+        {"BÖ", kSumsSummary, main_window::kSumsSummaryButton, sums_summary::kPrintButton},
+    };
+    RunProgram([&](CDialog& window) {
+        Settle();
+        for (const Case& c : cases) {
+            for (const Closing way : {Closing::ByClick, Closing::ByEsc}) {
+                SCOPED_TRACE(std::string(c.what) + ", its print dialog closed by " + NameOf(way));
+                doubles::Dialogs().Expect(c.dialog, [&](CDialog& dialog) {
+                    Settle();
+                    const int before = driver.Handled();
+                    driver.Expect(CloseToolkitWindow(way, QStringLiteral("Mégse")));
+                    ClickControl(dialog, c.printButton);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before; }, 5000)) << "no print dialog";
+                    Settle();
+                    EXPECT_TRUE(GetsTheKeyboard(WindowOf(dialog))) << "the keyboard is back on the dialog";
+                    PointerOutside();
+                    Press(kEsc);
+                    EXPECT_TRUE(dialog.HasEnded()) << "Esc reached nothing";
+                    if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
+                });
+                ClickControl(window, c.opener);
+            }
+        }
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Unexpected().front();
+        window.EndDialog(IDCANCEL);
+    });
 }
 
 // Ctrl+F12, the main window's key for its about box, opens it over the main window alone: not over

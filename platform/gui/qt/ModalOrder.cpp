@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 namespace {
@@ -22,8 +24,10 @@ bool BelongsTo(const QWidget* window, const QWidget* owner) {
     return false;
 }
 
-// The modal window on top: the toolkit's (its own dialogs are modal windows too), or else the last
-// of ours that is up, which the toolkit leaves out of its order once it has been shown again.
+}  // namespace
+
+// The toolkit's modal window on top (its own dialogs are modal windows too), or else the last of
+// ours that is up, which the toolkit leaves out of its order once it has been shown again.
 QWidget* TopModalWindow() {
     if (QWidget* top = QApplication::activeModalWidget()) return top;
     const auto& opened = Opened();
@@ -32,9 +36,30 @@ QWidget* TopModalWindow() {
     return nullptr;
 }
 
+namespace {
+
+// A window under the modal window on top that the window system activates (a click on it without
+// a window manager, Alt+Tab with one) hands the keyboard back to the modal window, once the
+// window system has finished the activation.
+void WatchActivations() {
+    static bool watching = false;
+    if (watching || !qApp) return;
+    watching = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!focus || window->windowHandle() != focus || !IsBlockedByModalWindow(window)) continue;
+            QTimer::singleShot(0, qApp, [] { ReturnKeyboardToTopModalWindow(); });
+            return;
+        }
+    });
+}
+
 }  // namespace
 
-void ModalWindowOpened(QWidget* window) { Opened().emplace_back(window); }
+void ModalWindowOpened(QWidget* window) {
+    WatchActivations();
+    Opened().emplace_back(window);
+}
 
 void ModalWindowClosed(QWidget* window) {
     auto& opened = Opened();
@@ -72,7 +97,10 @@ bool IsBlockedByModalWindow(const QWidget* window) {
 void ReturnKeyboardToTopModalWindow() {
     QWidget* top = TopModalWindow();
     if (!top || !top->isVisible()) return;
-    if (const QWidget* active = QApplication::activeWindow(); active && BelongsTo(active, top)) return;
+    // A window just closed may still count as the active one until the window system says
+    // otherwise: only a window that shows keeps the keyboard.
+    if (const QWidget* active = QApplication::activeWindow(); active && active->isVisible() && BelongsTo(active, top))
+        return;
     top->raise();
     top->activateWindow();
 }

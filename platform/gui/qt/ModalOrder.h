@@ -16,6 +16,10 @@ void ModalWindowClosed(QWidget* window);
 // under them: they stay over it and blocking it, and the last of them keeps the keyboard.
 void ShowInModalOrder(QWidget* window, const std::function<void()>& show);
 
+// The modal window on top, the last one active: the owner of a dialog or message box opened
+// without a parent (null while no modal window is open).
+QWidget* TopModalWindow();
+
 // Whether a modal window above it blocks the window: neither the modal window on top nor one of its
 // own windows (a preview it opened).
 bool IsBlockedByModalWindow(const QWidget* window);
@@ -23,3 +27,14 @@ bool IsBlockedByModalWindow(const QWidget* window);
 // The keyboard back to the modal window on top, once a window over it has gone, unless a window
 // of its own (or it) already has it.
 void ReturnKeyboardToTopModalWindow();
+
+// Gives the keyboard back to the modal window on top when it ends: for the time of one of the
+// toolkit's own modal windows (a file dialog, the print dialog, a message box), which leave the
+// keyboard nowhere when they close on a display without a window manager.
+class KeyboardBackAfterToolkitWindow {
+public:
+    KeyboardBackAfterToolkitWindow() = default;
+    KeyboardBackAfterToolkitWindow(const KeyboardBackAfterToolkitWindow&) = delete;
+    KeyboardBackAfterToolkitWindow& operator=(const KeyboardBackAfterToolkitWindow&) = delete;
+    ~KeyboardBackAfterToolkitWindow() { ReturnKeyboardToTopModalWindow(); }
+};

@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 #include "platform/gui/CWinApp.h"
+#include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
@@ -49,6 +50,12 @@ QMessageBox::Icon IconOf(UINT type) {
     case MB_ICONASTERISK: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
+}
+
+// A toolkit window opened by the program belongs to the modal window on top.
+QWidget* ToolkitWindowOwner() {
+    QWidget* top = TopModalWindow();
+    return top ? top : QApplication::activeWindow();
 }
 
 QString AppTitle() {
@@ -106,7 +113,8 @@ void WidenColumnsOnEachListing(QFileDialog& dialog) {
 }  // namespace
 
 int QtMessageBoxes::Show(const CString& text, UINT type) {
-    QMessageBox box(IconOf(type), AppTitle(), ToQt(text), QMessageBox::NoButton, QApplication::activeWindow());
+    const KeyboardBackAfterToolkitWindow keyboardBack;
+    QMessageBox box(IconOf(type), AppTitle(), ToQt(text), QMessageBox::NoButton, ToolkitWindowOwner());
     const std::vector<ButtonChoice> choices = ButtonsOf(type);
     std::vector<QPushButton*> buttons;
     for (const ButtonChoice& choice : choices) buttons.push_back(box.addButton(QString::fromUtf8(choice.caption), choice.role));
@@ -137,7 +145,8 @@ QStringList QtFileFilters(const CString& filter) {
 }
 
 bool QtFileDialogs::Run(const FileDialogRequest& request, CString& path) {
-    QFileDialog dialog(QApplication::activeWindow());
+    const KeyboardBackAfterToolkitWindow keyboardBack;
+    QFileDialog dialog(ToolkitWindowOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setProxyModel(new FileDetailsInProgramLocale(&dialog));
