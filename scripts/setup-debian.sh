@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils qpdf locales
   qt6-translations-l10n  # Qt's own dialogs (file dialogs, print dialog) in Hungarian
   xvfb xauth xdotool x11-utils  # the tests of modal windows on an X display of their own
+  cups-daemon cups-client cups-ipp-utils cups-filters  # the printing tests' print system of their own
 )
 
 sudo=""
