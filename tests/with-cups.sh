@@ -112,10 +112,12 @@ chmod 0644 "$work"/*.conf "$work"/ppd/*.ppd
 
 cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" </dev/null >"$work/log/cupsd.out" 2>&1 &
 scheduler=$!
-# The watchdog: when this script is gone, however it went, the scheduler and the command go too
-# and the folder is removed. It runs in a session of its own, outside the tree that is killed.
+# The watchdog: when this script is gone without cleaning up (killed), the scheduler and the
+# command go too and the folder is removed. It runs in a session of its own, outside the tree that
+# is killed. A script that ended on its own has removed the folder already.
 setsid -f bash -c '
   while kill -0 "$1" 2>/dev/null; do sleep 0.5; done
+  [ -d "$3" ] || exit 0
   [ -s "$3/command.pid" ] && kill -9 "$(cat "$3/command.pid")" 2>/dev/null
   kill "$2" 2>/dev/null; sleep 1; rm -rf "$3"' watchdog "$$" "$scheduler" "$work" </dev/null >/dev/null 2>&1
 
