@@ -10,6 +10,7 @@ packages=(
   qt6-translations-l10n  # Qt's own dialogs (file dialogs, print dialog) in Hungarian
   xvfb xauth xdotool x11-utils openbox  # the tests of modal windows on an X display of their own, with and
                                         # without a window manager
+  cups-daemon cups-client cups-ipp-utils cups-filters  # the printing tests' print system of their own
 )
 
 sudo=""

@@ -93,13 +93,6 @@ protected:
         host.Print();
         return path;
     }
-    static void ListApprovals(int count) {
-        CEngedelyezes& approvals = g_Offer.Approvals;
-        approvals.ClearApprovals();
-        for (int id = 1; id <= count; ++id) approvals.AddGrantedApproval(id);
-        approvals.SortApprovalsByAuthority();
-        approvals.BuildApprovalListText();
-    }
 
     fs::path folder;
     CPrintLabel host;
@@ -111,7 +104,7 @@ TEST_F(PrintHost, EverySingleFormModePrintsItsForm) {
     CString report = "Hiányzó adatok";
     for (int line = 1; line <= 50; ++line) report.AppendFormat("\n%d. hiányzó adat", line);
     g_Offer.MissingDataText = report;
-    ListApprovals(3);
+    ListGrantedApprovals(3);
     struct Case {
         PrintMode mode;
         const char* file;
@@ -178,7 +171,7 @@ TEST_F(PrintHost, UntickedPagesAreLeftOutAndTheOthersKeepTheirNumbers) {
 
 // A long approval list goes on over the request's further pages, on paper as in the PDF.
 TEST_F(PrintHost, ApprovalRequestTakesAsManyPagesAsItsList) {
-    ListApprovals(54);
+    ListGrantedApprovals(54);
     const int pages = g_Offer.GetApprovalRequestPageCount();
     ASSERT_GT(pages, 1);
     const std::string pdf = PrintToFile(PrintMode::ApprovalRequest, "mode3_long_approval_request.pdf");
@@ -207,7 +200,7 @@ TEST_F(PrintHost, CancelPrintsNothingAndARefusedJobIsReported) {
 // preview stands in for it; a second request only brings the preview forward; its Print button
 // sends the print command to the main window, which prints what the preview showed.
 TEST_F(PrintHost, PreviewStandsInForTheMainWindowAndPrintsThroughIt) {
-    ListApprovals(3);
+    ListGrantedApprovals(3);
     CWinApp app("Corvalinde");
     MainWindow main(host);
     app.m_pMainWnd = &main;
@@ -245,7 +238,7 @@ TEST_F(PrintHost, PreviewStandsInForTheMainWindowAndPrintsThroughIt) {
 
 // Without a preview shown before, the main window's print command prints the approval request.
 TEST_F(PrintHost, MainWindowPrintsTheApprovalRequestUnlessAPreviewWasShown) {
-    ListApprovals(3);
+    ListGrantedApprovals(3);
     const std::string pdf = (folder / "main_window_print.pdf").string();
     fs::remove(pdf);
     doubles::PrintDialogs().ExpectFile(pdf.c_str());

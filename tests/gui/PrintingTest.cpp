@@ -7,7 +7,9 @@
 
 #include "CommandOutput.h"
 #include "platform/gui/CPrinterDC.h"
+#include "platform/gui/qt/PrinterJob.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
+#include "tests/TestOutput.h"
 
 namespace {
 
@@ -74,4 +76,45 @@ TEST(Printing, ACancelledPrintDialogPrintsNothing) {
     doubles::PrintDialogs().ExpectCancel();
     CPrintDialog dialog(FALSE);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The pages are laid out on A4. On paper smaller than A4 in either direction the program draws on
+// the printable area an A4 page would need at the scale that makes it fit (one factor for both
+// directions), so that the A4 page's height or width is the area's; A4 and larger paper keep
+// their own. Worked by hand for margins of 18 points left and right and 36 points top and bottom,
+// at 1200 dots an inch (A4 is 595 x 842 points):
+// - Letter, 576 x 720 points printable: factor 720 / 842, the area 673.6 x 842 points;
+// - A5, 384 x 523: factor 523 / 842, 618.2 x 842 points;
+// - A5 turned, 559 x 348: factor 348 / 595, 955.8 x 595 points;
+// - A4 and Legal print as they are: 559 x 770 and 576 x 936 points.
+TEST(Printing, PaperSmallerThanA4GetsTheA4PageScaledDownToFit) {
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        short orientation;
+        int horzRes;
+        int vertRes;
+    } cases[] = {
+        {"Letter", QPageSize::Letter, DMORIENT_PORTRAIT, 11226, 14033},
+        {"A5", QPageSize::A5, DMORIENT_PORTRAIT, 10303, 14033},
+        {"A5 landscape", QPageSize::A5, DMORIENT_LANDSCAPE, 15929, 9917},
+        {"A4", QPageSize::A4, DMORIENT_PORTRAIT, 9317, 12833},
+        {"Legal", QPageSize::Legal, DMORIENT_PORTRAIT, 9600, 15600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chosen = std::make_shared<ChosenPrinter>();
+        chosen->printer.setOutputFormat(QPrinter::PdfFormat);
+        chosen->printer.setOutputFileName(QString::fromStdString((TestOwnOutputFolder() / "paper.pdf").string()));
+        chosen->printer.setPageLayout(QPageLayout(QPageSize(c.paper), QPageLayout::Portrait,
+                                                  QMarginsF(18, 36, 18, 36), QPageLayout::Point));
+        PrinterJob job(PrinterSetup{"", "", chosen});
+        CDC dc(job.Device());
+        DEVMODE mode;
+        mode.dmOrientation = c.orientation;
+        dc.ResetDC(&mode);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 1200);
+        EXPECT_NEAR(dc.GetDeviceCaps(HORZRES), c.horzRes, 2);
+        EXPECT_NEAR(dc.GetDeviceCaps(VERTRES), c.vertRes, 2);
+    }
 }

@@ -1,12 +1,12 @@
 // The toolkit's print dialog as the program opens it, worked through its own widgets: what it
 // offers, the words it shows, and the printer it hands to the print job with every choice made in
-// it. Without a print system the dialog knows no printer but the PDF file, which the tests that
-// need a printer to choose allow.
+// it. The tests run on a print system of their own (tests/with-cups.sh), whose queues write their
+// jobs to files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,28 +23,19 @@
 #include <QTest>
 #include <QTimer>
 
-#include "CommandOutput.h"
+#include "PrintDialogSteps.h"
+#include "PrintQueue.h"
 #include "UntranslatedWords.h"
+#include "tests/TestOutput.h"
 #include "platform/canvas/CDC.h"
 #include "platform/gui/CPrintDialog.h"
 #include "platform/gui/qt/PrinterJob.h"
 
 namespace {
 
+using namespace print_dialog_steps;
+
 constexpr DWORD kProgramFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION;
-
-template <class Widget>
-Widget* Child(const QWidget* parent, const char* name) {
-    return parent->findChild<Widget*>(QLatin1String(name));
-}
-
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-
-// Types a text over the field's content.
-void TypeOver(QWidget* field, const QString& text) {
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-}
 
 // Shows each tab the dialog lets the user open.
 void ShowEveryTab(QTabWidget* tabs) {
@@ -55,103 +46,79 @@ void ShowEveryTab(QTabWidget* tabs) {
     }
 }
 
-QPushButton* ButtonNamed(QWidget* dialog, const char* caption) {
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text().remove(u'&').startsWith(QString::fromUtf8(caption))) return button;
-    return nullptr;
-}
-
-// "Beállítások >>" shows the copies and options tabs.
-void ShowOptions(QWidget* dialog) {
-    QPushButton* options = ButtonNamed(dialog, "Beállítások");
-    ASSERT_NE(options, nullptr);
-    Click(options);
-    ASSERT_TRUE(Child<QTabWidget>(dialog, "tabs")->isVisible());
-}
-
-// Opens the printer's properties, lets the action work them and closes them with OK.
-void WorkProperties(QWidget* dialog, std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* properties = QApplication::activeModalWidget();
-        ASSERT_NE(properties, nullptr);
-        action(properties);
-        auto* buttons = properties->findChild<QDialogButtonBox*>();
-        Click(buttons->button(QDialogButtonBox::Ok));
-    });
-    Click(Child<QPushButton>(dialog, "properties"));
-}
-
 // Runs the program's print dialog with the toolkit's own service; the action works the dialog
 // once it is up.
 INT_PTR RunPrintDialog(CPrintDialog& dialog, std::function<void(QPrintDialog*)> action) {
     ScopedService<PrintDialogService> toolkits{nullptr};
-    QTimer::singleShot(0, [action] {
-        auto* shown = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!shown) {
-            ADD_FAILURE() << "no print dialog is shown";
-            return;
-        }
-        QApplication::setActiveWindow(shown);
-        action(shown);
-        if (shown->isVisible()) shown->reject();
-    });
+    WhenPrintDialogShows(std::move(action));
     return dialog.DoModal();
+}
+
+// Prints the numbered pages of a job: "n. oldal, összesen: N" on each, in 14-point Times New Roman,
+// the pages turned as given.
+void PrintNumberedPages(PrinterJob& job, const std::vector<short>& orientations) {
+    CDC dc(job.Device());
+    ASSERT_TRUE(job.StartDoc("Corvalinde"));
+    for (size_t page = 0; page < orientations.size(); ++page) {
+        DEVMODE mode;
+        mode.dmOrientation = orientations[page];
+        dc.ResetDC(&mode);
+        ASSERT_TRUE(job.StartPage());
+        EXPECT_EQ(job.Printer().pageLayout().orientation(),
+                  orientations[page] == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait);
+        LOGFONT logFont;
+        logFont.lfHeight = -MulDiv(14, dc.GetDeviceCaps(LOGPIXELSY), 72);
+        logFont.lfFaceName = "Times New Roman";
+        CFont font;
+        font.CreateFontIndirect(&logFont);
+        dc.SelectObject(font);
+        RECT box{0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES) / 4};
+        CString text;
+        text.Format("%d. oldal, összesen: %d", static_cast<int>(page + 1), static_cast<int>(orientations.size()));
+        dc.DrawText(text, &box, DT_LEFT | DT_WORDBREAK);
+        ASSERT_TRUE(job.EndPage());
+    }
+    ASSERT_TRUE(job.EndDoc());
 }
 
 }  // namespace
 
-// Copies, order, colour and paper chosen in the dialog are the settings of the printer the job
-// prints on; the job turns each page as the program's pages ask, whatever the dialog said.
+// The dialog opens on the default queue of the print system; the queue, copies, order, page set,
+// colour, double-sided printing and paper chosen in it reach the job that the print system prints,
+// and each page is turned as the program's pages ask, whatever the dialog said.
 TEST(ToolkitPrintDialog, TheChoicesMadeInTheDialogReachThePrintJob) {
-    const std::string pdf = CORVA_TEST_OUTPUT_DIR "/print_dialog_choices.pdf";
-    std::remove(pdf.c_str());
+    if (!print_queue::OnOwnPrintSystem()) return;
     const QPrinter* dialogsPrinter = nullptr;
-    CPrintDialog dialog(FALSE, kProgramFlags & ~PD_HIDEPRINTTOFILE);
+    CPrintDialog dialog(FALSE);
     const INT_PTR answer = RunPrintDialog(dialog, [&](QPrintDialog* shown) {
         dialogsPrinter = shown->printer();
-        TypeOver(Child<QLineEdit>(shown, "filename"), QString::fromStdString(pdf));
-        ShowOptions(shown);
-        TypeOver(Child<QSpinBox>(shown, "copies"), QStringLiteral("2"));
-        Click(Child<QAbstractButton>(shown, "reverse"));
-        QTabBar* tabs = Child<QTabWidget>(shown, "tabs")->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        Click(Child<QRadioButton>(shown, "grayscale"));
+        auto* printers = Child<QComboBox>(shown, "printers");
+        EXPECT_EQ(printers->currentText().toStdString(), print_queue::kPlain) << "the print system's default";
+        ChooseItem(printers, print_queue::kDuplex);
+        // The printer's properties first: they set the options of the queue's driver anew.
         WorkProperties(shown, [](QWidget* properties) {
-            auto* paper = Child<QComboBox>(properties, "pageSizeCombo");
-            ASSERT_EQ(paper->currentText().toStdString(), "A4") << "the dialog proposes the forms' paper";
-            paper->setFocus();
-            QTest::keyClick(paper, Qt::Key_Down);
-            EXPECT_EQ(paper->currentText().toStdString(), "A5");
-            Click(Child<QRadioButton>(properties, "landscape"));
+            ChooseItem(Child<QComboBox>(properties, "pageSizeCombo"), "A5");
+            ClickRadio(Child<QRadioButton>(properties, "landscape"));
         });
+        ChooseTwoCopiesLastFirstGreyDoubleSided(shown, PageSet::Even);
         Click(shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
     ASSERT_EQ(answer, IDOK);
 
     PrinterJob job(dialog.GetSetup());
-    const QPrinter& printer = job.Printer();
-    EXPECT_EQ(&printer, dialogsPrinter) << "the job prints on the printer the dialog set up";
-    EXPECT_EQ(printer.copyCount(), 2);
-    EXPECT_EQ(printer.pageOrder(), QPrinter::LastPageFirst);
-    EXPECT_EQ(printer.colorMode(), QPrinter::GrayScale);
-    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
-    EXPECT_EQ(printer.outputFileName().toStdString(), pdf);
-
-    CDC dc(job.Device());
-    ASSERT_TRUE(job.StartDoc("Corvalinde"));
-    for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
-        DEVMODE mode;
-        mode.dmOrientation = orientation;
-        dc.ResetDC(&mode);
-        ASSERT_TRUE(job.StartPage());
-        EXPECT_EQ(printer.pageLayout().orientation(),
-                  orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait);
-        ASSERT_TRUE(job.EndPage());
-    }
-    ASSERT_TRUE(job.EndDoc());
-    const std::string info = CommandOutput("pdfinfo -f 1 -l 2 '" + pdf + "'");
-    EXPECT_NE(info.find("1 size:  420 x 595 pts (A5)"), std::string::npos) << info;
-    EXPECT_NE(info.find("2 size:  595 x 420 pts (A5)"), std::string::npos) << info;
+    EXPECT_EQ(&job.Printer(), dialogsPrinter) << "the job prints on the printer the dialog set up";
+    PrintNumberedPages(job, {DMORIENT_PORTRAIT, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE, DMORIENT_LANDSCAPE});
+    const std::string pdf = (TestOwnOutputFolder() / "printed.pdf").string();
+    ASSERT_TRUE(print_queue::TakeLastJob(print_queue::kDuplex, pdf));
+    // Even pages only, last first, two copies one after the other, each on an A5 sheet (a landscape
+    // page turned on it).
+    EXPECT_EQ(print_queue::PageNumbers(pdf), (std::vector<int>{4, 2, 4, 2}));
+    EXPECT_EQ(print_queue::PageSizes(pdf), std::vector<std::string>(4, "420 x 595 pts (A5)"));
+    const std::string attributes = print_queue::LastJobAttributes(print_queue::kDuplex);
+    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "print-color-mode (keyword) = monochrome",
+                                  "job-printer-uri (uri) = ipp://"})
+        EXPECT_NE(attributes.find(attribute), std::string::npos) << attribute << "\n" << attributes;
+    EXPECT_NE(attributes.find("/printers/corva-duplex\n"), std::string::npos) << attributes;
 }
 
 // The program prints all its pages: the dialog offers no range of pages, no selection and no file.

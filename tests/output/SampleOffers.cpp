@@ -213,3 +213,11 @@ std::vector<pagetext::PageRow> ThreeDistinctSitesOfferPages() {
         {10, {"A szerződő nyilatkozatai", "532123456", "10. oldal, összesen: 10"}, {}},
     };
 }
+
+void ListGrantedApprovals(int count) {
+    CEngedelyezes& approvals = g_Offer.Approvals;
+    approvals.ClearApprovals();
+    for (int id = 1; id <= count; ++id) approvals.AddGrantedApproval(id);
+    approvals.SortApprovalsByAuthority();
+    approvals.BuildApprovalListText();
+}

@@ -52,3 +52,7 @@ void SetUpFixedTermDirectDebitOffer();
 void SetUpThreeDistinctSites();
 // What the ten pages of that offer's full offer show, on paper as in the PDF file.
 std::vector<pagetext::PageRow> ThreeDistinctSitesOfferPages();
+
+// The approvals 1 to count granted, sorted by authority, and the approval request's list built
+// from them.
+void ListGrantedApprovals(int count);

@@ -1,0 +1,154 @@
+// The program's paper output as a queue of the print system receives it: printed through the print
+// dialog the program opens, on the queues of the test's own print system, which write every job to
+// a file. What the user chose in the dialog is what the queue prints; on paper smaller than the A4
+// forms each page shows every text of the A4 page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FormTestSupport.h"
+#include "PrintDialogSteps.h"
+#include "PrintQueue.h"
+#include "SampleOffers.h"
+#include "app/shell/CPrintLabel.h"
+#include "document/ShellGlobals.h"
+#include "platform/gui/CPrintDialog.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
+#include "tests/TestOutput.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace print_dialog_steps;
+
+// Chooses the paper in the printer's properties; names are tried in turn (the toolkit may name a
+// size by its own name rather than the print system's).
+void ChoosePaper(QWidget* dialog, std::vector<const char*> names) {
+    WorkProperties(dialog, [names](QWidget* properties) {
+        auto* paper = Child<QComboBox>(properties, "pageSizeCombo");
+        for (const char* name : names) {
+            if (paper->findText(QString::fromUtf8(name)) < 0) continue;
+            ChooseItem(paper, name);
+            return;
+        }
+        ADD_FAILURE() << "the printer offers no paper named " << names.front();
+    });
+}
+
+class PaperOnAQueue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpOneSiteOffer();
+        g_AppTitle = "Corvalinde";
+        g_AppVersion = "1.37.1";
+        folder = TestOwnOutputFolder();
+    }
+    void TearDown() override {
+        g_Offer.ResetAll();
+        g_AppTitle.Empty();
+        g_AppVersion.Empty();
+        doubles::PrintDialogs().Finish();
+    }
+    // The mode's pages on A4 as the program lays them out, written as a PDF file.
+    std::string PrintOnA4(PrintMode mode, const std::string& name) {
+        const std::string pdf = (folder / name).string();
+        doubles::PrintDialogs().ExpectFile(pdf.c_str());
+        host.PrintMode = mode;
+        host.Print();
+        return pdf;
+    }
+    // The mode printed through the print dialog, worked by the action, on the queue; gives the
+    // document the queue wrote.
+    std::string PrintOnQueue(PrintMode mode, const char* queue, const std::string& name,
+                             std::function<void(QPrintDialog*)> action) {
+        ScopedService<PrintDialogService> toolkits{nullptr};
+        WhenPrintDialogShows([&](QPrintDialog* shown) {
+            ChooseItem(Child<QComboBox>(shown, "printers"), queue);
+            action(shown);
+            Click(shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        host.PrintMode = mode;
+        host.Print();
+        const std::string pdf = (folder / name).string();
+        EXPECT_TRUE(print_queue::TakeLastJob(queue, pdf));
+        return pdf;
+    }
+    // Every word of each A4 page is on the printed page that shows the same page number.
+    static void ExpectWholePages(const std::string& a4, const std::string& printed) {
+        const auto a4Pages = print_queue::PageWords(a4);
+        const auto printedPages = print_queue::PageWords(printed);
+        const std::vector<int> numbers = print_queue::PageNumbers(printed);
+        ASSERT_EQ(printedPages.size(), numbers.size());
+        for (size_t page = 0; page < printedPages.size(); ++page) {
+            SCOPED_TRACE("printed page " + std::to_string(page + 1));
+            const size_t a4Page = numbers[page] > 0 ? static_cast<size_t>(numbers[page] - 1) : page;
+            ASSERT_LT(a4Page, a4Pages.size());
+            ASSERT_FALSE(a4Pages[a4Page].empty());
+            const std::vector<std::string> missing = print_queue::MissingWords(a4Pages[a4Page], printedPages[page]);
+            std::string list;
+            for (const std::string& word : missing) list += word + " ";
+            EXPECT_TRUE(missing.empty()) << "cut off: " << list;
+        }
+    }
+
+    fs::path folder;
+    CPrintLabel host;
+};
+
+}  // namespace
+
+// The approval request of several pages on the queue with double-sided printing and colour: two
+// copies, last page first, the odd pages, in greyscale, long-edge double-sided on A5. The queue
+// prints the job on that queue with those settings, and each A5 page shows its A4 page whole.
+TEST_F(PaperOnAQueue, TheApprovalRequestReachesTheChosenQueueAsTheDialogSetIt) {
+    if (!print_queue::OnOwnPrintSystem()) return;
+    ListGrantedApprovals(kApprovalRuleCount);
+    const int pages = g_Offer.GetApprovalRequestPageCount();
+    ASSERT_GE(pages, 3) << "a list long enough to show the order and the page set";
+    const std::string a4 = PrintOnA4(PrintMode::ApprovalRequest, "a4.pdf");
+    const std::string printed =
+        PrintOnQueue(PrintMode::ApprovalRequest, print_queue::kDuplex, "queue.pdf", [](QPrintDialog* shown) {
+            ChoosePaper(shown, {"A5"});
+            ChooseTwoCopiesLastFirstGreyDoubleSided(shown, PageSet::Odd);
+        });
+
+    std::vector<int> odd;
+    for (int page = pages % 2 ? pages : pages - 1; page >= 1; page -= 2) odd.push_back(page);
+    std::vector<int> twoCopies = odd;
+    twoCopies.insert(twoCopies.end(), odd.begin(), odd.end());
+    EXPECT_EQ(print_queue::PageNumbers(printed), twoCopies);
+    EXPECT_EQ(print_queue::PageSizes(printed), std::vector<std::string>(twoCopies.size(), "420 x 595 pts (A5)"));
+    ExpectWholePages(a4, printed);
+    const std::string attributes = print_queue::LastJobAttributes(print_queue::kDuplex);
+    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "print-color-mode (keyword) = monochrome",
+                                  "/printers/corva-duplex\n"})
+        EXPECT_NE(attributes.find(attribute), std::string::npos) << attribute << "\n" << attributes;
+}
+
+// The approval request and the sums summary on A5 and on US Letter (narrower and shorter than A4):
+// every text of the A4 page is on the printed page, none cut.
+TEST_F(PaperOnAQueue, PaperSmallerThanTheFormsShowsEveryTextOfThePage) {
+    if (!print_queue::OnOwnPrintSystem()) return;
+    ListGrantedApprovals(3);
+    const struct {
+        PrintMode mode;
+        std::vector<const char*> paper;
+        const char* size;
+    } cases[] = {
+        {PrintMode::ApprovalRequest, {"A5"}, "420 x 595 pts (A5)"},
+        {PrintMode::ApprovalRequest, {"Letter", "US Letter"}, "612 x 792 pts (letter)"},
+        {PrintMode::SumsSummary, {"A5"}, "420 x 595 pts (A5)"},
+        {PrintMode::SumsSummary, {"Letter", "US Letter"}, "612 x 792 pts (letter)"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.mode)) + "_" + c.paper.front();
+        SCOPED_TRACE(name);
+        const std::string a4 = PrintOnA4(c.mode, name + "_a4.pdf");
+        const std::string printed = PrintOnQueue(c.mode, print_queue::kPlain, name + ".pdf",
+                                                 [&c](QPrintDialog* shown) { ChoosePaper(shown, c.paper); });
+        EXPECT_EQ(print_queue::PageSizes(printed), std::vector<std::string>{c.size});
+        ExpectWholePages(a4, printed);
+    }
+}

@@ -1,0 +1,116 @@
+// Steps a person takes in the toolkit's print dialog, each through the dialog's own widgets: the
+// queue, the options, the printer's properties, and OK.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace print_dialog_steps {
+
+template <class Widget>
+Widget* Child(const QWidget* parent, const char* name) {
+    return parent->findChild<Widget*>(QLatin1String(name));
+}
+
+inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+// A radio button takes a click on its round indicator or its text, not on the room after the text.
+inline void ClickRadio(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+    EXPECT_TRUE(button->isChecked()) << button->objectName().toStdString();
+}
+
+// Chooses an item of a drop-down list with the arrow keys, as a person does.
+inline void ChooseItem(QComboBox* list, int wanted) {
+    list->setFocus();
+    while (list->currentIndex() != wanted) {
+        const int before = list->currentIndex();
+        QTest::keyClick(list, before < wanted ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(list->currentIndex(), before) << "the list does not move to item " << wanted;
+    }
+}
+
+inline void ChooseItem(QComboBox* list, const char* text) {
+    const int wanted = list->findText(QString::fromUtf8(text));
+    ASSERT_GE(wanted, 0) << "no item " << text;
+    ChooseItem(list, wanted);
+}
+
+// Types a text over the field's content.
+inline void TypeOver(QWidget* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+inline QPushButton* ButtonNamed(QWidget* dialog, const char* caption) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text().remove(u'&').startsWith(QString::fromUtf8(caption))) return button;
+    return nullptr;
+}
+
+// "Beállítások >>" shows the copies and options tabs.
+inline void ShowOptions(QWidget* dialog) {
+    QPushButton* options = ButtonNamed(dialog, "Beállítások");
+    ASSERT_NE(options, nullptr);
+    Click(options);
+    ASSERT_TRUE(Child<QTabWidget>(dialog, "tabs")->isVisible());
+}
+
+// Opens the printer's properties, lets the action work them and closes them with OK.
+inline void WorkProperties(QWidget* dialog, std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* properties = QApplication::activeModalWidget();
+        ASSERT_NE(properties, nullptr);
+        action(properties);
+        auto* buttons = properties->findChild<QDialogButtonBox*>();
+        Click(buttons->button(QDialogButtonBox::Ok));
+    });
+    Click(Child<QPushButton>(dialog, "properties"));
+}
+
+// The page sets the dialog offers, in its order.
+enum class PageSet { All, Odd, Even };
+
+// The options of a long job: two copies, last page first, the pages of the set only; in greyscale,
+// double-sided and bound on the long edge.
+inline void ChooseTwoCopiesLastFirstGreyDoubleSided(QWidget* dialog, PageSet pages) {
+    ShowOptions(dialog);
+    TypeOver(Child<QSpinBox>(dialog, "copies"), QStringLiteral("2"));
+    Click(Child<QAbstractButton>(dialog, "reverse"));
+    ChooseItem(Child<QComboBox>(dialog, "pageSetCombo"), static_cast<int>(pages));
+    QTabBar* tabs = Child<QTabWidget>(dialog, "tabs")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ClickRadio(Child<QRadioButton>(dialog, "grayscale"));
+    ClickRadio(Child<QRadioButton>(dialog, "duplexLong"));
+}
+
+// Works the print dialog with the action once the dialog is up; a dialog the action leaves open is
+// cancelled.
+inline void WhenPrintDialogShows(std::function<void(QPrintDialog*)> action) {
+    QTimer::singleShot(0, [action] {
+        auto* shown = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!shown) {
+            ADD_FAILURE() << "no print dialog is shown";
+            return;
+        }
+        QApplication::setActiveWindow(shown);
+        action(shown);
+        if (shown->isVisible()) shown->reject();
+    });
+}
+
+}  // namespace print_dialog_steps
