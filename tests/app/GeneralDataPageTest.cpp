@@ -7,7 +7,9 @@
 
 #include "app/pages/CDlgCimek.h"
 #include "app/pages/GeneralDataPageIds.h"
+#include "app/shell/MainWindowIds.h"
 #include "app/shell/PageTransfer.h"
+#include "document/OfferFile.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CDateTimeCtrl.h"
@@ -317,6 +319,40 @@ TEST_F(GeneralDataPage, ABirthDateTypedIntoTheEmptyFieldReachesTheOffer) {
             EXPECT_EQ(TextOf(page, kRepresentativeBirthDate), "1975.04.03.");
         });
     }
+}
+
+// Enter takes a birth date typed into the field at once, though the page keeps Enter from closing
+// it: the field shows the date as the program writes dates, and a save straight after stores it.
+// Tab after a whole date takes it too and goes on to the place of birth.
+TEST_F(GeneralDataPage, EnterTakesATypedBirthDateAtOnceAndTabGoesOn) {
+    g_Offer.RepresentativeBirthDate.SetStatus(COleDateTime::null);
+    const CString saved = (folder / "szuletesi-datum.tvd").string().c_str();
+    doubles::FileDialogs().ExpectPath(saved);
+    Run([&saved](CDlgCimek& page, CTavTabCtrl& tabs) {
+        Load(tabs);
+        CWnd* field = page.GetDlgItem(kRepresentativeBirthDate);
+        ui::Focus(page, kRepresentativeBirthDate);
+        ui::Type(page, kRepresentativeBirthDate, "1975. 4. 3.");
+        ui::PressKey(VK_RETURN);
+        EXPECT_EQ(TextOf(page, kRepresentativeBirthDate), "1975.04.03.");
+        EXPECT_EQ(CWnd::GetFocus(), field) << "Enter leaves the caret in the field";
+        EXPECT_TRUE(page.IsWindowVisible()) << "and closes nothing";
+        ui::Click(*tabs.GetParent(), main_window::kSaveButton);
+        EXPECT_EQ(g_OfferFilePath, saved);
+
+        ui::Focus(page, kRepresentativeBirthDate);
+        ui::Type(page, kRepresentativeBirthDate, "1980.12.31");
+        ui::PressKey(VK_TAB);
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(kRepresentativeBirthPlace));
+        EXPECT_EQ(TextOf(page, kRepresentativeBirthDate), "1980.12.31.");
+    });
+    g_Offer.ResetAll();
+    LoadOfferFile(saved);
+    const COleDateTime& birth = g_Offer.RepresentativeBirthDate;
+    ASSERT_EQ(birth.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(birth.GetYear(), 1975);
+    EXPECT_EQ(birth.GetMonth(), 4);
+    EXPECT_EQ(birth.GetDay(), 3);
 }
 
 // A text of a loaded offer may be longer than its edit now takes. The page re-reads every field

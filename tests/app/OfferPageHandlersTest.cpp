@@ -14,6 +14,7 @@
 #include "OfferPageFixture.h"
 #include "app/dialogs/CDlgInfoEngedely.h"
 #include "app/pages/OfferPageIds.h"
+#include "app/shell/MainWindowIds.h"
 #include "app/dialogs/MandateDialogIds.h"
 #include "app/shell/UserLevel.h"
 #include "document/FlagSet.h"
@@ -537,38 +538,46 @@ TEST_F(OfferPage, ADatePickedInTheCalendarIsReadAtOnce) {
     });
 }
 
-// The start of a fixed term typed as it is written, over the date shown: once the field is left,
-// the term's reduction and the contract premium follow it. Up to 2026.07.15 the term from
-// 2026.01.01 counts 7 months (30 %), from 2026.06.01 2 months (70 %), from 2026.03.01 5 (50 %).
+// The start of a fixed term typed as it is written, over the date shown: at Enter (the caret stays
+// in the field and the page stays open) or at Tab (the caret goes on to the term's end), the term's
+// reduction, the contract premium and the main window's "Díj:" follow it. Up to 2026.07.15 the
+// term from 2026.01.01 counts 7 months (30 %), from 2026.06.01 2 months (70 %), from 2026.03.01
+// 5 (50 %).
 TEST_F(OfferPage, AStartTypedAsWrittenSetsTheTermReductionAndThePremium) {
-    Run([](CDialog&, CDlgAjanlat& page) {
+    Run([](CDialog& window, CDlgAjanlat& page) {
         SetPropertyPremium(g_Offer.Sites[0], 200'000);
         ui::ChooseItem(page, kMethodList, kCheque);
         ui::Click(page, kTermFixed);
-        auto typeDate = [&page](int id, const char* typed) {
+        auto typeDate = [&page](int id, const char* typed, WORD key) {
             ui::Focus(page, id);
             ui::Type(page, id, typed);
-            ui::PressKey(VK_TAB);
+            ui::PressKey(key);
         };
-        typeDate(kInsuranceEnd, "2026.07.15");
+        typeDate(kInsuranceEnd, "2026.07.15", VK_TAB);
         const struct {
             const char* typed;
             int month;
             int reduction;
         } cases[] = {{"2026.01.01", 1, 30}, {"2026. 06. 01.", 6, 70}, {"20260301", 3, 50}, {"2026.6.1", 6, 70}};
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.typed);
-            typeDate(kInsuranceStart, c.typed);
-            EXPECT_EQ(page.m_InsuranceStart.GetYear(), 2026);
-            EXPECT_EQ(page.m_InsuranceStart.GetMonth(), c.month);
-            EXPECT_EQ(page.m_InsuranceStart.GetDay(), 1);
-            EXPECT_EQ(TextOf(page, kSurchargeCaption),
-                      "Határozott idejű biztosítás tartam engedménye (" + std::to_string(c.reduction) + " %)");
-            const long long discounted = std::stoll(Digits(TextOf(page, kSummaryDiscounted)));
-            ASSERT_GT(discounted, 0);
-            EXPECT_EQ(std::stoll(Digits(TextOf(page, kSummaryContractPremium))),
-                      (discounted * (100 - c.reduction) + 50) / 100);
-        }
+        for (const WORD key : {VK_RETURN, VK_TAB})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.typed) + (key == VK_TAB ? " and Tab" : " and Enter"));
+                typeDate(kInsuranceStart, c.typed, key);
+                EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(key == VK_TAB ? kInsuranceEnd : kInsuranceStart));
+                ASSERT_FALSE(window.HasEnded());
+                EXPECT_EQ(page.m_InsuranceStart.GetYear(), 2026);
+                EXPECT_EQ(page.m_InsuranceStart.GetMonth(), c.month);
+                EXPECT_EQ(page.m_InsuranceStart.GetDay(), 1);
+                EXPECT_EQ(TextOf(page, kSurchargeCaption),
+                          "Határozott idejű biztosítás tartam engedménye (" + std::to_string(c.reduction) + " %)");
+                const long long discounted = std::stoll(Digits(TextOf(page, kSummaryDiscounted)));
+                ASSERT_GT(discounted, 0);
+                const long long contract = (discounted * (100 - c.reduction) + 50) / 100;
+                EXPECT_EQ(std::stoll(Digits(TextOf(page, kSummaryContractPremium))), contract);
+                const std::string premium = TextOf(window, main_window::kPremiumLabel);
+                EXPECT_EQ(premium.rfind("Díj:", 0), 0u) << premium;
+                EXPECT_EQ(std::stoll(Digits(premium)), contract);
+            }
     });
 }
 

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 
 #include "LayoutCheck.h"
@@ -288,11 +290,43 @@ std::string ChangedLines(const std::vector<std::string>& before, const std::vect
     return changes;
 }
 
-// The page turned to its end with the wheel, notch by notch as a person turns it.
+// On an X display, the pointer and the wheel as the X server moves and turns them (xdotool).
+void XServerPointer(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(tool.waitForFinished(5000) && tool.exitCode() == 0) << "xdotool " << arguments.join(' ').toStdString();
+}
+
+// Moves the X server's pointer to a point of the widget: the server counts the screen's own pixels,
+// the toolkit's scaled ones.
+void PointerTo(QWidget* widget, QPoint point) {
+    const QPointF at = QPointF(widget->mapToGlobal(point)) * widget->screen()->devicePixelRatio();
+    XServerPointer({QStringLiteral("mousemove"), QString::number(qRound(at.x())), QString::number(qRound(at.y()))});
+}
+
+// The pointer away from the program's windows, in the screen's far corner: no control under it
+// shows itself pointed at.
+void PointerAway(CWnd& window) {
+    if (!ui::OnXDisplay()) return;
+    QScreen* screen = window.m_hWnd->widget->screen();
+    const QSize pixels = screen->size() * screen->devicePixelRatio();
+    XServerPointer({QStringLiteral("mousemove"), QString::number(pixels.width() - 1), QString::number(pixels.height() - 1)});
+}
+
+// The page turned to its end with the wheel, notch by notch as a person turns it: on an X display
+// the X server's own wheel (button 5) with the pointer over the page's middle, else the toolkit's
+// wheel event there.
 int ScrollToEnd(CWnd& page) {
+    QWidget* widget = page.m_hWnd->widget;
+    if (ui::OnXDisplay()) PointerTo(widget, widget->rect().center());
     for (int notch = 0; notch < 100; ++notch) {
         const int position = page.GetScrollPos(SB_VERT);
-        ui::TurnWheel(page, -120);
+        if (ui::OnXDisplay()) {
+            XServerPointer({QStringLiteral("click"), QStringLiteral("5")});
+            QTest::qWaitFor([&] { return page.GetScrollPos(SB_VERT) != position; }, 1000);
+        } else {
+            ui::TurnWheel(page, -120);
+        }
         if (page.GetScrollPos(SB_VERT) == position) break;
     }
     return page.GetScrollPos(SB_VERT);
@@ -372,12 +406,17 @@ protected:
     // A page opens as it opened before another page was scrolled: in its place under the tabs, at the
     // top, every control where it stood in its colours and, on an X display, the window the same to the
     // pixel. The scrolled page keeps its own position. The tall page is scrolled to its end in a main
-    // window of its own, as a person would before opening the other pages.
+    // window of its own, started as the program starts, at its own size, as a person would before
+    // opening the other pages.
     static void ExpectPagesAsBeforeAfterScrolling(int scrolled) {
         const char* names[] = {"offer page", "site sheet", "cover sheet", "general data"};
         SCOPED_TRACE(std::string(names[scrolled]) + " scrolled to its end");
-        Run([&](CDialog&, CTavTabCtrl& tabs) {
+        // The program as it starts: the declaration is made over the main window first.
+        g_ProductInfoShown = 0;
+        RunMainWindow([&](CDialog& window) {
+            CTavTabCtrl& tabs = TabsOf(window);
             // Each page as it shows once every page was made and shown.
+            PointerAway(tabs);
             for (int tab = 0; tab < 4; ++tab) ui::ClickTab(tabs, tab);
             std::vector<PageView> before;
             for (int tab = 0; tab < 4; ++tab) {
@@ -388,6 +427,7 @@ protected:
             CWnd& page = *tabs.GetPage(scrolled);
             const int end = ScrollToEnd(page);
             ASSERT_GT(end, 100) << "a tall page";
+            PointerAway(tabs);
             for (int tab = 0; tab < 4; ++tab) {
                 if (tab == scrolled) continue;
                 SCOPED_TRACE(names[tab]);
@@ -401,6 +441,7 @@ protected:
             }
             ui::ClickTab(tabs, scrolled);
             EXPECT_EQ(page.GetScrollPos(SB_VERT), end) << "the page keeps its own position";
+            window.EndDialog(IDCANCEL);
         });
     }
 

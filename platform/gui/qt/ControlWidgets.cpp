@@ -288,6 +288,9 @@ void DateWidget::focusOutEvent(QFocusEvent* event) {
     QDateEdit::focusOutEvent(event);
 }
 
+// The next control, not the date's next part: leaving takes what was typed (focusOutEvent).
+bool DateWidget::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
 bool DateWidget::TypeCharacter(QChar ch) {
     const QString typed = (m_typing ? m_typed : QString()) + ch;
     if (!ReadTypedDate(typed).possible) {

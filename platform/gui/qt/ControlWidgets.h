@@ -117,7 +117,8 @@ private:
 // lead to a date is refused with a word under the field, and the text becomes the field's date
 // when the typing ends (Enter, leaving the field, a click, another key), announced to the page as
 // DTN_USERSTRING. A text that is no whole date, or one some character of which was refused, then
-// leaves the date as it was, and says so.
+// leaves the date as it was, and says so. Tab and Shift+Tab leave the field, as the system's date
+// picker does; its parts are stepped with the arrow keys.
 class DateWidget : public QDateEdit {
 public:
     explicit DateWidget(QWidget* parent);
@@ -134,6 +135,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void MakeCalendar();

@@ -38,6 +38,11 @@ GuiSetup::GuiSetup(int& argc, char** argv) {
     // text of the main window needs, is read on a second thread while Qt connects to the display.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication::setStyle(new DialogStyle);
+    // A dialog is a window of its own whose parent is the window it opens over; made a window of
+    // the system's as it opens, it would make every control of that window one too. A control in
+    // a system window of its own stands a fraction of a pixel off at a fractional scale (125 %),
+    // and the tab control's pages then leave a row of the page shown before under the tabs.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     m_app = std::make_unique<QApplication>(argc, argv);
     fontConfiguration.join();
     // Numbers are never formatted or parsed with the user's locale.

@@ -5,6 +5,7 @@
 
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CWinApp.h"
+#include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/EditInput.h"
 #include "platform/gui/qt/RichText.h"
 
@@ -75,6 +76,17 @@ void DeliverSynthesised(HWND hwnd, UINT message, WPARAM wParam) {
     }
 }
 
+// Enter ends the typing of a date before any window sees the key, as the system's date picker
+// holds each part the moment it is typed: a page that keeps Enter from closing itself still reads
+// the typed date at once. False when the page's reading of it took the field away.
+bool TakeTypedDate(QObject* receiver, const QKeyEvent* key) {
+    auto* field = dynamic_cast<DateWidget*>(receiver);
+    if (!field || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return true;
+    const QPointer<DateWidget> alive(field);
+    field->FinishTyping();
+    return !alive.isNull();
+}
+
 }  // namespace
 
 WORD VirtualKeyOf(int qtKey) {
@@ -97,6 +109,7 @@ int QtKeyOf(WORD virtualKey) {
 bool KeyRouter::eventFilter(QObject* receiver, QEvent* event) {
     if (event->type() != QEvent::KeyPress || event == g_passing) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (!TakeTypedDate(receiver, key)) return true;
     HWND hwnd = KeyWindow(receiver);
     const WORD vk = VirtualKeyOf(key->key());
     if (!hwnd || (vk == 0 && !TypesCharacter(key))) return false;
