@@ -23,6 +23,12 @@ for _ in $(seq 1 600); do [ -e "$here/ready" ] && break; sleep 0.05; done
 [ -e "$here/ready" ] || { echo "the command did not start on the display"; exit 1; }
 [ "$(wc -l <"$here/pids")" -eq 3 ] || { echo "expected the server, the window manager and the command:"; cat "$here/pids"; exit 1; }
 
+# Another run beside this one (ctest -j) may take the display number once it is free: the socket is
+# told by its inode.
+number="$(cat "$here/display")"
+socket="/tmp/.X11-unix/X${number#:}"
+inode="$(stat -c %i "$socket")"
+
 kill -9 "$script"
 wait "$script" 2>/dev/null || true
 
@@ -34,6 +40,5 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 $gone || { echo "still running after the runner was killed:$alive; folder: $(ls -d "$(cat "$here/work")" 2>/dev/null)"; exit 1; }
-number="$(cat "$here/display")"
-[ ! -e "/tmp/.X11-unix/X${number#:}" ] || { echo "the display's socket is left behind"; exit 1; }
+[ "$(stat -c %i "$socket" 2>/dev/null)" != "$inode" ] || { echo "the display's socket is left behind"; exit 1; }
 echo "the runner's server, window manager, command and folder are gone"
