@@ -192,7 +192,8 @@ void CDlgAjanlat::LockProductLiability() {
     if (CWnd* note = GetDlgItem(kOfficeNote)) {
         int activity = 0;
         const bool show = g_Offer.IsProductLiabilityBlockedFor0000(&activity) != 0;
-        if ((note->IsWindowVisible() != FALSE) != show) note->ShowWindow(show ? SW_SHOW : SW_HIDE);
+        // The note's own state, not whether it is seen: the page is hidden while a load shows it.
+        if (((note->GetStyle() & WS_VISIBLE) != 0) != show) note->ShowWindow(show ? SW_SHOW : SW_HIDE);
     }
     const auto setBox = [this, box](bool locked) {
         box->SetCheck(locked ? BST_CHECKED : BST_UNCHECKED);
