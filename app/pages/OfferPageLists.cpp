@@ -6,6 +6,7 @@
 #include "document/CTavrin.h"
 #include "document/FixedTerm.h"
 #include "document/FlagSet.h"
+#include "document/LoadChanges.h"
 #include "engine/UnderwritingThresholds.h"
 #include "platform/core/CommandLine.h"
 
@@ -323,7 +324,13 @@ void CDlgAjanlat::UpdatePaymentControls() {
 
 void CDlgAjanlat::UpdateProductLiability() {
     const bool locked = LocksProductLiability(g_Offer);
-    if (locked) g_Offer.Header.NoProductLiability = 1;
+    int& declined = g_Offer.Header.NoProductLiability;
+    if (locked && declined == 0) {
+        declined = 1;
+        if (LoadChanges* changes = LoadChanges::Current())
+            changes->Add(0, "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (forgalom nélkül, illetve "
+                            "csak irodai tevékenységnél bérbeadói záradék nélkül nem köthető)");
+    }
     EnableControl(kNoProductLiability, !locked);
     EnableControl(kProductLimit, !locked);
 }

@@ -54,6 +54,8 @@ struct LoadedFile {
     bool declinedEnabled;
     bool officeNote;
     const char* turnoverCaption;
+    // The notice of the load, or null.
+    const char* notice = nullptr;
 };
 
 const LoadedFile kFiles[] = {
@@ -62,6 +64,7 @@ const LoadedFile kFiles[] = {
          FillOffer("5530");
          g_Offer.NoTurnover = 1;
          g_Offer.Header.Turnover = 300;  // m2
+         g_Offer.Header.NoProductLiability = 1;
      },
      true, false, false, "Igénybe vett terület (m2)"},
     {"iroda_zaradek_nelkul.tvd",
@@ -70,6 +73,15 @@ const LoadedFile kFiles[] = {
          g_Offer.Header.NoProductLiability = 1;
      },
      true, false, true, "Nettó éves forgalom (eFt)"},
+    // Written by another program: product liability taken with every activity an office and no
+    // lessor's clause. The load declines it, and says so.
+    {"iroda_pipa_nelkul.tvd",
+     [] { FillOffer("0000"); },
+     true, false, true, "Nettó éves forgalom (eFt)",
+     "Az ajánlat betöltésekor a program az alábbi adatokat módosította, mert az állományban tárolt értéküket az "
+     "ajánlat nem engedi meg:\n\n• Ajánlat – Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (forgalom "
+     "nélkül, illetve csak irodai tevékenységnél bérbeadói záradék nélkül nem köthető).\n\nEllenőrizze ezeket az "
+     "adatokat!"},
     {"iroda_zaradekkal_limit_nelkul.tvd",
      [] {
          FillOffer("0000");
@@ -108,6 +120,12 @@ protected:
         std::string saved;
     };
 
+    // The file loaded through the main window's button, its notice answered.
+    static void LoadFile(CDialog& window, const fs::path& path, const LoadedFile& file) {
+        if (file.notice) doubles::MessageBoxes().ExpectExactly(IDOK, file.notice);
+        Load(window, path);
+    }
+
     // The window as the file's load leaves it, and the bytes a save without a change writes.
     Seen SeeAndSave(CDialog& window, const fs::path& saveAs) {
         Seen seen{DescribeWindow(window), {}};
@@ -130,7 +148,7 @@ TEST_F(LoadedOfferAlone, ShowsAndSavesEachFileAsANewRunDoesWhicheverFileCameBefo
         SCOPED_TRACE(kFiles[f].name);
         StartAgain("");
         Run([&](CDialog& window, CTavTabCtrl& tabs) {
-            Load(window, paths[f]);
+            LoadFile(window, paths[f], kFiles[f]);
             CWnd& offerPage = *tabs.GetPage(0);
             auto& box = static_cast<CButton&>(*offerPage.GetDlgItem(offer_page::kNoProductLiability));
             EXPECT_EQ(box.GetCheck() == BST_CHECKED, kFiles[f].declinedTicked);
@@ -150,8 +168,8 @@ TEST_F(LoadedOfferAlone, ShowsAndSavesEachFileAsANewRunDoesWhicheverFileCameBefo
             for (size_t f = 0; f < paths.size(); ++f) {
                 if (f == before) continue;
                 SCOPED_TRACE(std::string(kFiles[f].name) + " after " + kFiles[before].name);
-                Load(window, paths[before]);
-                Load(window, paths[f]);
+                LoadFile(window, paths[before], kFiles[before]);
+                LoadFile(window, paths[f], kFiles[f]);
                 const Seen seen = SeeAndSave(window, folder / "masodik.tvd");
                 for (const std::string& difference : Differences(fresh[f].window, seen.window)) ADD_FAILURE() << difference;
                 EXPECT_TRUE(seen.saved == fresh[f].saved) << "saved bytes";
