@@ -25,9 +25,6 @@ constexpr int kQuantityBlockedBit = 6; // A
 constexpr int kQuantityRuleBit = 29;   // A: approval rule 42
 constexpr int kLoyaltyChoices = 4;
 
-constexpr int kProductWithoutTurnoverBit = 2;  // B: approval rule 38
-constexpr int kLessorClauseBit = 1;
-
 // Product/service liability is not offered without a turnover, nor when every activity is "0000"
 // without the lessor's clause, unless approval rule 38 allows it.
 bool LocksProductLiability(const CTavrin& offer) {

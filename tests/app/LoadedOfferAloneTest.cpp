@@ -21,7 +21,7 @@ using namespace acceptance_test;
 using control_description::DescribeWindow;
 using control_description::Differences;
 
-constexpr int kLessorClauseBit = 1;
+using offer_page::kLessorClauseBit;
 
 void SetActivity(CTelephely& site, const char* code) {
     site.ActivityIndex = ActivityRowOfCode(code);
