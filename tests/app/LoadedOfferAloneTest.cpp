@@ -107,14 +107,6 @@ const LoadedFile kFiles[] = {
 
 class LoadedOfferAlone : public AcceptanceTest {
 protected:
-    fs::path Write(const char* name) const {
-        const fs::path path = folder / name;
-        SaveOfferFile(path.string().c_str());
-        g_Offer.ResetAll();
-        g_Offer.LoadVersion = 0;
-        return path;
-    }
-
     struct Seen {
         std::vector<std::string> window;
         std::string saved;
@@ -141,7 +133,7 @@ TEST_F(LoadedOfferAlone, ShowsAndSavesEachFileAsANewRunDoesWhicheverFileCameBefo
     std::vector<fs::path> paths;
     for (const LoadedFile& file : kFiles) {
         file.fill();
-        paths.push_back(Write(file.name));
+        paths.push_back(WriteOfferAndReset(file.name));
     }
     std::vector<Seen> fresh;
     for (size_t f = 0; f < paths.size(); ++f) {
@@ -191,9 +183,9 @@ TEST_F(LoadedOfferAlone, SetsARefusedFirstRiskShareBackAtTheLoadAndSaysSoOnce) {
         site.FirstRiskShare = share;
     };
     fill(0);
-    const fs::path noShare = Write("hanyad_nelkul.tvd");
+    const fs::path noShare = WriteOfferAndReset("hanyad_nelkul.tvd");
     fill(6);
-    const fs::path share = Write("hanyad_5.tvd");
+    const fs::path share = WriteOfferAndReset("hanyad_5.tvd");
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         Load(window, noShare);
@@ -228,7 +220,7 @@ TEST_F(LoadedOfferAlone, TakesTheFirstSitesAddressUnderItsTickWithoutAQuestion) 
     g_Offer.PartyPostalCode = 6720;
     g_Offer.PartyTown = "Szeged";
     g_Offer.PartyStreet = "Kárász utca 2.";
-    const fs::path path = Write("cim_pipa.tvd");
+    const fs::path path = WriteOfferAndReset("cim_pipa.tvd");
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl&) {
         Load(window, path);
@@ -253,7 +245,7 @@ TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
         site.Buildings[static_cast<size_t>(n - 1)].BuildingOwn = 10'000'000;
     }
     site.BuildingOwn = 0;
-    const fs::path path = Write("sok_epulet.tvd");
+    const fs::path path = WriteOfferAndReset("sok_epulet.tvd");
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         doubles::MessageBoxes().ExpectExactly(

@@ -75,15 +75,7 @@ void ExpectSharesSetBack() {
         "készletek összege 5 000 eFt alatti).\n\nEllenőrizze ezeket az adatokat!");
 }
 
-class LoadedOfferWhicheverPages : public AcceptanceTest {
-protected:
-    fs::path Write(const char* name) const {
-        const fs::path path = folder / name;
-        SaveOfferFile(path.string().c_str());
-        g_Offer.ResetAll();
-        return path;
-    }
-};
+class LoadedOfferWhicheverPages : public AcceptanceTest {};
 
 }  // namespace
 
@@ -91,13 +83,13 @@ protected:
 // its empty list gives, no own buildings and no equipment row.
 TEST_F(LoadedOfferWhicheverPages, HasOnePremiumAfterTheLoadAndAfterEveryTab) {
     FillSeveralBuildingsOffer();
-    const fs::path offer = Write("tobb_epulet.tvd");
+    const fs::path offer = WriteOfferAndReset("tobb_epulet.tvd");
     FillSeveralBuildingsOffer();
     CTelephely& listed = g_Offer.Sites[1];
     listed.BuildingOwn = 0;
     listed.EquipmentCategory[0] = listed.EquipmentSum[0] = 0;
     listed.EquipmentName[0].Empty();
-    const fs::path asListed = Write("lista_szerint.tvd");
+    const fs::path asListed = WriteOfferAndReset("lista_szerint.tvd");
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         Load(window, asListed);
@@ -120,10 +112,10 @@ TEST_F(LoadedOfferWhicheverPages, HasOnePremiumAfterTheLoadAndAfterEveryTab) {
 
 TEST_F(LoadedOfferWhicheverPages, IsSavedUnchangedAsTheSameBytesWhicheverTabsWereShownBefore) {
     FillFifteenSites();
-    const fs::path offer = Write("tizenot.tvd");
+    const fs::path offer = WriteOfferAndReset("tizenot.tvd");
     FillLargestOffer();
     g_Offer.Sites[3].Address.Name = "Másik ajánlat";
-    const fs::path other = Write("masik.tvd");
+    const fs::path other = WriteOfferAndReset("masik.tvd");
 
     // A new run of the program: the offer loaded and saved at once.
     StartAgain("");

@@ -63,7 +63,7 @@ protected:
         g_Offer.PartyName = "Béta Bt";
         g_Offer.Sites[0].Address.Name = "Első telep";
         g_Offer.Sites[1].EquipmentCategory = {0, 0, 0, 0};
-        return Write("b.tvd");
+        return WriteOfferAndReset("b.tvd");
     }
 
     // A different offer "A": other activities, rows and choices.
@@ -82,15 +82,7 @@ protected:
             site.GlassKind = {0, 3, 0, 1};
             site.GlassArea = {0, 4, 0, 1};
         }
-        return Write("a.tvd");
-    }
-
-    fs::path Write(const char* name) const {
-        const fs::path path = folder / name;
-        SaveOfferFile(path.string().c_str());
-        g_Offer.ResetAll();
-        g_Offer.LoadVersion = 0;
-        return path;
+        return WriteOfferAndReset("a.tvd");
     }
 
     static void Load(CDialog& window, const fs::path& path) {
