@@ -11,10 +11,12 @@
 #include <limits>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "document/ActivityTable.h"
 #include "document/CBoraszat.h"
 #include "document/CTavrin.h"
+#include "document/LoadChanges.h"
 #include "document/OfferFileSteps.h"
 #include "document/OptionLists.h"
 #include "document/SolarTables.h"
@@ -229,24 +231,45 @@ void ResetPropertySums(Record& record) {
         if (record.*sum < 0 || record.*sum > kMaxAmount) record.*sum = 0;
 }
 
+// The names of the eight property sums, in the order of kPropertySums, as the load's notice says them.
+constexpr std::array<const char*, 8> kPropertySumNames{
+    "Épületek, építmények (saját tulajdonú)",      "Gépek, berendezések (saját tulajdonú)",
+    "Készletek, áruk (saját tulajdonú)",           "Pénz- és értékkészlet",
+    "Mellékköltségek",                             "Épületek, építmények (idegen tulajdonú)",
+    "Gépek, berendezések (idegen tulajdonú)",      "Készletek, áruk (idegen tulajdonú)"};
+
+// How the notice names the rows of a site's list: the further buildings by their numbers, the rows
+// of the base-data table by their places.
+int RowNumber(const CKiterjesztett& building, size_t) { return building.Number; }
+int RowNumber(const BaseDataRow&, size_t index) { return static_cast<int>(index) + 1; }
+const char* RowsName(const CKiterjesztett*) { return "további épület"; }
+const char* RowsName(const BaseDataRow*) { return "alapadat-táblázat sora"; }
+
 // A site's sum is one stored amount, so the further buildings' or the base-data rows' amounts of
 // one sum add up to no more than the largest amount, as their editors keep them. Read in order, an
-// amount that would take the total beyond it is read as 0, as its editor would have refused it;
-// a site that takes its sums from those rows takes the totals that remain.
+// amount that would take the total beyond it is read as 0, as its editor would have refused it,
+// and the load names it; a site that takes its sums from those rows takes the totals that remain.
 template <class Row>
-void KeepTotalsWithinLargestAmount(std::span<Row> rows, CTelephely& site, bool siteTakesTotals) {
+void KeepTotalsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int siteNumber, bool siteTakesTotals) {
     for (size_t column = 0; column < kPropertySums<Row>.size(); ++column) {
         LONGLONG total = 0;
-        bool cut = false;
-        for (Row& row : rows) {
-            int& amount = row.*kPropertySums<Row>[column];
+        std::vector<int> cut;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            int& amount = rows[index].*kPropertySums<Row>[column];
             if (total + amount > kMaxAmount) {
                 amount = 0;
-                cut = true;
+                cut.push_back(RowNumber(rows[index], index));
             }
             total += amount;
         }
-        if (cut && siteTakesTotals) site.*kPropertySums<CTelephely>[column] = static_cast<int>(total);
+        if (cut.empty()) continue;
+        if (siteTakesTotals) site.*kPropertySums<CTelephely>[column] = static_cast<int>(total);
+        if (LoadChanges* changes = LoadChanges::Current()) {
+            CString what;
+            what.Format("%s: a(z) %s. %s összege 0 eFt (az összesen nem lehet több 999 999 999 eFt-nál)",
+                        kPropertySumNames[column], NumberRanges(cut).GetString(), RowsName(rows.data()));
+            changes->Add(siteNumber, what);
+        }
     }
 }
 
@@ -387,8 +410,8 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
             ResetOutsideLists(row, kBaseDataRowChoices);
             ResetPropertySums(row);
         }
-        KeepTotalsWithinLargestAmount(ListedBuildings(site), site, site.SeveralBuildings != 0);
-        KeepTotalsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site,
+        KeepTotalsWithinLargestAmount(ListedBuildings(site), site, index + 1, site.SeveralBuildings != 0);
+        KeepTotalsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site, index + 1,
                                       site.BaseDataTable.HasData());
         ResetNonFiniteNumbers(site);
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "document/CTelephely.h"
+#include "document/LoadChanges.h"
+#include "engine/FirstRiskShare.h"
 
 // The building dialog and the load keep every sum's total within the largest sum a site holds, so
 // each total fits the site's sum as it is.
@@ -28,9 +30,24 @@ void ClearComputerRows(CTelephely& site) {
         for (CString& text : *texts) text.Empty();
 }
 
+// The share list's own words: its caption and the chosen item's text.
+void KeepAllowedFirstRiskShare(CTelephely& site, int siteNumber) {
+    const FirstRiskShareChoice allowed = CheckFirstRiskShare(site);
+    if (allowed.Share == site.FirstRiskShare) return;
+    if (LoadChanges* changes = LoadChanges::Current()) {
+        CString what;
+        what.Format("Választott hányadrész (%%): %s helyett %s (%s)", g_FirstRiskPercentTexts[site.FirstRiskShare],
+                    g_FirstRiskPercentTexts[allowed.Share],
+                    allowed.LimitRefused ? "a kártérítési limit nem lehet kevesebb 2 MFt-nál"
+                                         : "a betöréses lopásra biztosított gépek és készletek összege 5 000 eFt alatti");
+        changes->Add(siteNumber, what);
+    }
+    site.FirstRiskShare = allowed.Share;
+}
+
 }  // namespace
 
-void TakeAsTheSheetShows(CTelephely& site) {
+void TakeAsTheSheetShows(CTelephely& site, int siteNumber) {
     if (site.SeveralBuildings) {
         int* sums[] = {&site.BuildingOwn,     &site.MachineryOwn,     &site.StockOwn,
                        &site.CashSum,         &site.AdditionalCosts,  &site.BuildingForeign,
@@ -42,4 +59,5 @@ void TakeAsTheSheetShows(CTelephely& site) {
         ClearEquipmentRows(site);
     }
     site.BuildSiteClauseText();
+    KeepAllowedFirstRiskShare(site, siteNumber);
 }

@@ -13,5 +13,7 @@ std::array<int, 8> BuildingListSums(const CTelephely& site);
 
 // The site as its sheet takes it: with several buildings the building list's totals are the eight
 // sums, and the equipment and computer rows and tables give way to the list; the clause text is
-// the one the clause ticks make.
-void TakeAsTheSheetShows(CTelephely& site);
+// the one the clause ticks make; a first-risk share that the covered movables do not allow is set
+// back to none, as the sheet sets it back (and a load names it: siteNumber is the site's 1-based
+// number).
+void TakeAsTheSheetShows(CTelephely& site, int siteNumber);

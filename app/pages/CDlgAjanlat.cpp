@@ -9,12 +9,7 @@
 
 using namespace offer_page;
 
-CDlgAjanlat::CDlgAjanlat()
-    : COfferPage(IDD),
-      m_CoverStart(COleDateTime::GetCurrentTime()),
-      m_InsuranceStart(m_CoverStart),
-      m_InsuranceEnd(m_CoverStart),
-      m_Background(g_DialogColours[1]) {}
+CDlgAjanlat::CDlgAjanlat() : COfferPage(IDD), m_Background(g_DialogColours[1]) {}
 
 CDlgAjanlat::~CDlgAjanlat() = default;
 
@@ -130,11 +125,20 @@ void CDlgAjanlat::CopyFromDocument(bool full) {
     m_NoTurnover = g_Offer.NoTurnover;
     m_LoyaltyPolicyNumber = g_Offer.LoyaltyPolicyNumber;
     m_BusinessPolicyDiscount = g_Offer.GetBusinessPolicyDiscount();
+    ShowLimitInList(kGeneralLimit, m_GeneralLimit);
+    ShowLimitInList(kEmployerLimit, m_EmployerLimit);
+    ShowLimitInList(kProductLimit, m_ProductLimit);
     if (!full) return;
     m_VehicleNames = {h.TransitVehicleName1, h.TransitVehicleName2, h.TransitVehicleName3};
     m_VehiclePlates = {h.TransitVehiclePlate1, h.TransitVehiclePlate2, h.TransitVehiclePlate3};
     m_CoverStartKnown = g_Offer.CoverStartKnown;
     m_CoverStart = g_Offer.CoverStartDate;
+}
+
+void CDlgAjanlat::ShowLimitInList(int id, int limit) {
+    auto* list = static_cast<CComboBox*>(GetDlgItem(id));
+    if (!list) return;
+    for (int item = list->GetCount(); item <= limit; ++item) list->AddString(CTavrin::GetLiabilityLimitText(item));
 }
 
 void CDlgAjanlat::ApplyApprovals() {

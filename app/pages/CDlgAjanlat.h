@@ -34,65 +34,9 @@
 class CAjanlat;
 class CTavrin;
 
-class CDlgAjanlat : public COfferPage {
-public:
-    static constexpr UINT IDD = 517;
-
-    CDlgAjanlat();
-    ~CDlgAjanlat() override;
-
-    // ---- Page transfer ----
-    void CopyToDocument(bool full) override;
-    void CopyFromDocument(bool full) override;
-    void ApplyApprovals() override;
-    void UpdateControlStates() override;
-
-    BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
-
-    // ---- Operations of the handlers ----
-    // The multiplier dialog on the offer's ten multipliers for one module (5 glass to 12 pupils'
-    // liability), only for the users who may change them; 1 when they were changed, else 0.
-    int EditModuleMultiplier(int module);
-    // Where the solar plants' liability exclusion stands in the clause box: its position plus 1,
-    // or 0 when the box does not hold it.
-    int FindClauseMarker() const;
-
-    // ---- Choice lists and control states (OfferPageLists.cpp) ----
-    void FillGlassLimitList();
-    void InitLiabilityLimitLists();
-    int FillLiabilityLimitLists();
-    void ApplyUserModeToLiabilityLists();
-    void FillPriorityTradeDiscountList();
-    void FillLoyaltyDiscountList();
-    void FillRiskDiscountList();
-    void ShowModuleMultipliers();
-    void ApplySolarBusinessInterruption();
-    void UpdateTermControls();
-    void EnableTermControls(bool fixed);
-    void ShowTermSummaryRows(bool fixed);
-    void ShowPaymentSurchargeLabel();
-    void UpdateGlassLimitState();
-    void UpdateQuantityDiscount();
-    static CString GetQuantityDiscountNote(int level);
-    void UpdateKeyProfessionDiscount();
-    void UpdateTurnoverLabels();
-    void UpdateStartDateKnown();
-    void UpdateBusinessPolicyDiscount();
-    void UpdateDirectDebitDiscountState();
-    void UpdateRiskDiscountState();
-    void UpdateSpecialistDiscountState();
-    void UpdatePaymentControls();
-    // Run by the load before the offer is copied into the page.
-    void UpdateProductLiability();
-    void ApplyFixedTermDiscountRules();
-
-    // ---- The KVX mode (OfferPageKvx.cpp) ----
-    void ApplyKvxMode(bool on) override;
-    // The note on the liability premium's basis, shown only in the KVX mode.
-    void ShowKvxNote(bool show);
-
-    // ---- The page's working copy ----
+// The offer page's working copy, with the values a new page starts from: the three dates are the
+// moment the page is made.
+struct OfferPageFields {
     // Glass
     int m_GlassScope = 0;       // 0 itemised per site, 1 one first-loss limit for all sites
     int m_GlassLimit = 0;
@@ -134,9 +78,9 @@ public:
     // Term and payment
     int m_TermKind = 0;  // 0 indefinite, 1 fixed term
     int m_CoverStartKnown = 0;
-    COleDateTime m_CoverStart;
-    COleDateTime m_InsuranceStart;
-    COleDateTime m_InsuranceEnd;
+    COleDateTime m_CoverStart = COleDateTime::GetCurrentTime();
+    COleDateTime m_InsuranceStart = m_CoverStart;
+    COleDateTime m_InsuranceEnd = m_CoverStart;
     int m_PaymentFrequency = 1;  // "Negyedéves"
     int m_PaymentMethod = 1;     // "Csekk"
     int m_PaymentRule = 0;
@@ -145,6 +89,71 @@ public:
     // What the last exchange worked out and the summary shows.
     ULONGLONG m_InterruptionLimit = 0;
     ULONGLONG m_SolarInterruptionAmount = 0;
+};
+
+class CDlgAjanlat : public COfferPage, public OfferPageFields {
+public:
+    static constexpr UINT IDD = 517;
+
+    CDlgAjanlat();
+    ~CDlgAjanlat() override;
+
+    // ---- Page transfer ----
+    void CopyToDocument(bool full) override;
+    void CopyFromDocument(bool full) override;
+    void ApplyApprovals() override;
+    void UpdateControlStates() override;
+
+    BOOL OnInitDialog() override;
+    // The page kept for a newly loaded offer: its controls and working copy back as the page was
+    // made, scrolled to the top, then the steps of its initialisation again, so that it is what a
+    // page made now would be. The caller keeps g_Offer as it is (the steps write defaults in it).
+    void Renew();
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // ---- Operations of the handlers ----
+    // The multiplier dialog on the offer's ten multipliers for one module (5 glass to 12 pupils'
+    // liability), only for the users who may change them; 1 when they were changed, else 0.
+    int EditModuleMultiplier(int module);
+    // Where the solar plants' liability exclusion stands in the clause box: its position plus 1,
+    // or 0 when the box does not hold it.
+    int FindClauseMarker() const;
+
+    // ---- Choice lists and control states (OfferPageLists.cpp) ----
+    void FillGlassLimitList();
+    void InitLiabilityLimitLists();
+    int FillLiabilityLimitLists();
+    void ApplyUserModeToLiabilityLists();
+    void FillPriorityTradeDiscountList();
+    void FillLoyaltyDiscountList();
+    void FillRiskDiscountList();
+    void ShowModuleMultipliers();
+    void ApplySolarBusinessInterruption();
+    void UpdateTermControls();
+    void EnableTermControls(bool fixed);
+    void ShowTermSummaryRows(bool fixed);
+    void ShowPaymentSurchargeLabel();
+    void UpdateGlassLimitState();
+    void UpdateQuantityDiscount();
+    static CString GetQuantityDiscountNote(int level);
+    void UpdateKeyProfessionDiscount();
+    void UpdateTurnoverLabels();
+    void UpdateStartDateKnown();
+    void UpdateBusinessPolicyDiscount();
+    void UpdateDirectDebitDiscountState();
+    void UpdateRiskDiscountState();
+    void UpdateSpecialistDiscountState();
+    void UpdatePaymentControls();
+    // Run by the load before the offer is copied into the page.
+    // Box 1099 and the product-liability limit locked or not as the offer in g_Offer has them
+    // (LocksProductLiability); a locked box says the offer holds no product liability.
+    void UpdateProductLiability();
+    void ApplyFixedTermDiscountRules();
+
+    // ---- The KVX mode (OfferPageKvx.cpp) ----
+    void ApplyKvxMode(bool on) override;
+    // The note on the liability premium's basis, shown only in the KVX mode.
+    void ShowKvxNote(bool show);
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -160,7 +169,14 @@ private:
     void SetColours();
     void SetUpInfoButtons();
     void SetMultiplierCaption(int id, double multiplier);
+    CRect DeductibleCaptionRect(size_t row);
     void CreateDeductibleCaptions();
+    void PlaceDeductibleCaptions();
+    // The steps of the initialisation that make the page's lists and states from its fields.
+    void ShowAsMade();
+    // A liability limit from the offer beyond the items its approvals give: the list holds the
+    // items up to it, so the limit priced is the limit shown.
+    void ShowLimitInList(int id, int limit);
 
     // Steps of the exchange (OfferPageExchange.cpp).
     void BindControls(CDataExchange* dx);

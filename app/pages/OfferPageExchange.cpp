@@ -21,8 +21,6 @@ constexpr int kCourierRobberyBit = 15;   // A: a courier-robbery sum above 2 MFt
 constexpr int kTransitBit = 17;          // A: a transit sum above 5 MFt a vehicle is approved
 constexpr int kPriorityTradeBitA = 23;
 constexpr int kPriorityTradeRuleBit = 28;
-constexpr int kProductWithoutTurnoverBit = 2;  // B
-constexpr int kLessorClauseBit = 1;
 constexpr double kApprovedMaximum = 1'000'000;
 constexpr double kCourierMaximum = 2'000;
 constexpr double kTransitMaximum = 5'000;
@@ -192,7 +190,8 @@ void CDlgAjanlat::LockProductLiability() {
     if (CWnd* note = GetDlgItem(kOfficeNote)) {
         int activity = 0;
         const bool show = g_Offer.IsProductLiabilityBlockedFor0000(&activity) != 0;
-        if ((note->IsWindowVisible() != FALSE) != show) note->ShowWindow(show ? SW_SHOW : SW_HIDE);
+        // The note's own state, not whether it is seen: the page is hidden while a load shows it.
+        if (((note->GetStyle() & WS_VISIBLE) != 0) != show) note->ShowWindow(show ? SW_SHOW : SW_HIDE);
     }
     const auto setBox = [this, box](bool locked) {
         box->SetCheck(locked ? BST_CHECKED : BST_UNCHECKED);

@@ -252,4 +252,9 @@ inline constexpr std::array<int, 8> kMultiplierButtons{
     kGlassMultiplierButton,   kCourierMultiplierButton, kInterruptionMultiplierButton, kTransitMultiplierButton,
     kGeneralMultiplierButton, kEmployerMultiplierButton, kProductMultiplierButton,     kPupilMultiplierButton};
 
+// Bits of the offer that lock product/service liability: approval rule 38 (product liability
+// without turnover) in the approval flags B, and the lessor's clause among the offer's clauses.
+inline constexpr int kProductWithoutTurnoverBit = 2;
+inline constexpr int kLessorClauseBit = 1;
+
 }  // namespace offer_page

@@ -53,6 +53,11 @@ constexpr std::array<int, 22> kBoldLabels{kFirstLossGlassPremium,
                                           kSummarySumHeader,
                                           kTermDiscountCaption,
                                           kDiscountTotalCaption};
+// The lists the initialisation fills (the others hold the template's items).
+constexpr std::array<int, 10> kListsFilledByCode{
+    kGlassLimitList,      kInterruptionPeriod, kSolarPeriod,   kSolarCoverKind,    kLiabilityDeductible,
+    kGeneralLimit,        kEmployerLimit,      kProductLimit,  kPriorityTradeList, kQuantityList};
+
 // The summary's bottom lines: the total, the contract premium and the instalment.
 constexpr std::array<int, 6> kTotalRows{kSiteTotalCaption, kContractCaption,        kInstalmentCaption,
                                         kSummaryTotal,     kSummaryContractPremium, kInstalmentValue};
@@ -79,7 +84,24 @@ BOOL CDlgAjanlat::OnInitDialog() {
     }
     m_Scroll.Init(*this);
     SetColours();
+    SetUpInfoButtons();
+    CreateDeductibleCaptions();
+    ShowAsMade();
+    ShowWaitCursor(false);
+    return TRUE;
+}
 
+void CDlgAjanlat::Renew() {
+    m_Initialised = false;
+    static_cast<OfferPageFields&>(*this) = OfferPageFields{};
+    RestoreControlsAsMade(kListsFilledByCode);
+    PlaceDeductibleCaptions();
+    m_Scroll.position = 0;
+    SetScrollPos(SB_VERT, 0, TRUE);
+    ShowAsMade();
+}
+
+void CDlgAjanlat::ShowAsMade() {
     // The choice lists the code fills; the selections follow at the exchange below.
     m_Lists[0].ResetContent();
     for (int i = 0; i < g_Offer.GetGlassLimitChoiceCount(); ++i) m_Lists[0].AddString(CTavrin::GetGlassLimitText(i));
@@ -114,7 +136,6 @@ BOOL CDlgAjanlat::OnInitDialog() {
     quantity.ResetContent();
     for (int i = 0; i < 6; ++i) quantity.AddString(CTavrin::GetQuantityDiscountText(i));
 
-    SetUpInfoButtons();
     const CAjanlat& h = g_Offer.Header;
     SetMultiplierCaption(kMultiplierButtons[2], h.InterruptionMultiplier);
     SetMultiplierCaption(kMultiplierButtons[3], h.TransitMultiplier);
@@ -122,7 +143,6 @@ BOOL CDlgAjanlat::OnInitDialog() {
         button.EnableWindow(TRUE);
         button.ShowWindow(SW_SHOW);
     }
-    CreateDeductibleCaptions();
 
     m_Initialised = true;
     UpdateData(FALSE);
@@ -130,8 +150,6 @@ BOOL CDlgAjanlat::OnInitDialog() {
     // as it does after a load.
     UpdateDirectDebitDiscountState();
     UpdatePaymentControls();
-    ShowWaitCursor(false);
-    return TRUE;
 }
 
 void CDlgAjanlat::SetColours() {
@@ -180,19 +198,30 @@ void CDlgAjanlat::SetMultiplierCaption(int id, double multiplier) {
 
 // Each transit row gets its deductible beside its rate: left and right of the "Önrész" header,
 // top and bottom of the row's rate label.
-void CDlgAjanlat::CreateDeductibleCaptions() {
+CRect CDlgAjanlat::DeductibleCaptionRect(size_t row) {
     CRect header;
     GetDlgItem(kTransitDeductibleHeader)->GetWindowRect(&header);
     ScreenToClient(&header);
+    CRect rate;
+    GetDlgItem(kDeductibleCaptions[row].RateLabel)->GetWindowRect(&rate);
+    ScreenToClient(&rate);
+    return CRect(header.left, rate.top, header.right, rate.bottom);
+}
+
+void CDlgAjanlat::CreateDeductibleCaptions() {
     for (size_t i = 0; i < kDeductibleCaptions.size(); ++i) {
-        CRect rate;
-        GetDlgItem(kDeductibleCaptions[i].RateLabel)->GetWindowRect(&rate);
-        ScreenToClient(&rate);
         auto caption = std::make_unique<CStatic>();
         caption->Create(kDeductibleCaptions[i].Text, WS_CHILD | WS_VISIBLE | SS_SUNKEN | SS_CENTERIMAGE,
-                        CRect(header.left, rate.top, header.right, rate.bottom), this,
-                        static_cast<UINT>(kDeductibleCaptions[i].Id));
+                        DeductibleCaptionRect(i), this, static_cast<UINT>(kDeductibleCaptions[i].Id));
         caption->SetFont(GetFont());
         m_DeductibleCaptions[i] = std::move(caption);
+    }
+}
+
+// Back beside their rates as the template has them, after the page was scrolled.
+void CDlgAjanlat::PlaceDeductibleCaptions() {
+    for (size_t i = 0; i < kDeductibleCaptions.size(); ++i) {
+        const CRect place = DeductibleCaptionRect(i);
+        m_DeductibleCaptions[i]->MoveWindow(&place);
     }
 }

@@ -6,6 +6,7 @@
 #include "document/CTavrin.h"
 #include "document/FixedTerm.h"
 #include "document/FlagSet.h"
+#include "document/LoadChanges.h"
 #include "engine/UnderwritingThresholds.h"
 #include "platform/core/CommandLine.h"
 
@@ -23,6 +24,14 @@ constexpr int kPriorityTradeBit = 28;  // A: approval rule 43
 constexpr int kQuantityBlockedBit = 6; // A
 constexpr int kQuantityRuleBit = 29;   // A: approval rule 42
 constexpr int kLoyaltyChoices = 4;
+
+// Product/service liability is not offered without a turnover, nor when every activity is "0000"
+// without the lessor's clause, unless approval rule 38 allows it.
+bool LocksProductLiability(const CTavrin& offer) {
+    if (IsBitSet(offer.ApprovalFlagsB, kProductWithoutTurnoverBit)) return false;
+    return offer.NoTurnover != 0 ||
+           (offer.AllActivitiesAre0000() != 0 && !IsBitSet(offer.Header.ClauseFlags, kLessorClauseBit));
+}
 
 bool Granted(int rule) { return g_OfferApprovals.GetApprovalGranted(rule) != 0; }
 bool Listed(int rule) { return g_OfferApprovals.HasApproval(rule) != 0; }
@@ -261,19 +270,20 @@ void CDlgAjanlat::UpdateKeyProfessionDiscount() {
 }
 
 // An offer whose turnover cannot be determined is priced by the area it uses, at flat rates,
-// without product/service liability.
+// without product/service liability; any other offer by its turnover, at rates per mille.
 void CDlgAjanlat::UpdateTurnoverLabels() {
-    if (g_Offer.NoTurnover == 0) return;
-    ShowText(kTurnoverCaption, "Igénybe vett terület (m2)");
-    m_NoTurnoverBox.SetCheck(BST_CHECKED);
-    m_NoTurnover = 1;
+    const bool byArea = g_Offer.NoTurnover != 0;
+    ShowText(kTurnoverCaption, byArea ? "Igénybe vett terület (m2)" : "Nettó éves forgalom (eFt)");
+    ShowText(kGeneralRateCaption, byArea ? "Ft/m2" : "Díjtétel (‰)");
+    ShowText(kProductRateCaption, byArea ? "Ft/m2" : "Díjtétel (‰)");
+    m_NoTurnoverBox.SetCheck(byArea ? BST_CHECKED : BST_UNCHECKED);
+    m_NoTurnover = byArea ? 1 : 0;
+    if (!byArea) return;
     EnableControl(kProductLimit, false);
     auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
     box->SetCheck(BST_CHECKED);
     box->EnableWindow(FALSE);
     m_NoProductLiability = 1;
-    ShowText(kGeneralRateCaption, "Ft/m2");
-    ShowText(kProductRateCaption, "Ft/m2");
     UpdateData(TRUE);
 }
 
@@ -310,9 +320,16 @@ void CDlgAjanlat::UpdatePaymentControls() {
 // ---- Before a load copies the offer into the page ----
 
 void CDlgAjanlat::UpdateProductLiability() {
-    if (m_NoTurnover != 0 || g_Offer.AllActivitiesAre0000()) return;
-    if (g_Offer.Header.NoProductLiability != 0) EnableControl(kNoProductLiability, true);
-    EnableControl(kProductLimit, true);
+    const bool locked = LocksProductLiability(g_Offer);
+    int& declined = g_Offer.Header.NoProductLiability;
+    if (locked && declined == 0) {
+        declined = 1;
+        if (LoadChanges* changes = LoadChanges::Current())
+            changes->Add(0, "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (forgalom nélkül, illetve "
+                            "csak irodai tevékenységnél bérbeadói záradék nélkül nem köthető)");
+    }
+    EnableControl(kNoProductLiability, !locked);
+    EnableControl(kProductLimit, !locked);
 }
 
 void CDlgAjanlat::ApplyFixedTermDiscountRules() {

@@ -49,12 +49,18 @@ COfferPage* CTavTabCtrl::GetPage(int index) {
 // made later, it leaves the offer as it is by now (a loaded offer's choices among them). A site
 // page added for a loaded offer then shows the offer as the load would have shown it.
 void CTavTabCtrl::MakeLatePage(int index) {
+    KeepingTheOffer([this, index] {
+        CreatePageWindow(index);
+        PlacePage(index);
+    });
+    if (std::exchange(m_ShowsOfferWhenMade[static_cast<size_t>(index)], false)) ShowOfferOnPage(*this, index);
+}
+
+void CTavTabCtrl::KeepingTheOffer(const std::function<void()>& work) {
     const auto offer = std::make_unique<CTavrin>();
     offer->CopyFrom(g_Offer);
-    CreatePageWindow(index);
-    PlacePage(index);
+    work();
     g_Offer.CopyFrom(*offer);
-    if (std::exchange(m_ShowsOfferWhenMade[static_cast<size_t>(index)], false)) ShowOfferOnPage(*this, index);
 }
 
 bool CTavTabCtrl::ShowsOfferWhenMade(int index) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "platform/gui/CRect.h"
@@ -59,6 +60,11 @@ public:
     int GetPageCount() const { return m_PageCount; }
     int GetSiteCount() const { return m_SiteCount; }
     bool IsSiteTab(int index) const { return index >= 1 && index <= m_SiteCount; }
+
+    // Runs work on the pages that may write into g_Offer as a page's making does (its lists'
+    // choices, its defaults), and puts the offer back as it was: a page made or renewed for an
+    // offer shows the offer, it does not change it.
+    void KeepingTheOffer(const std::function<void()>& work);
 
     // Enter and Esc do nothing on the tabs.
     BOOL PreTranslateMessage(MSG* msg) override;

@@ -59,7 +59,9 @@ private:
     void NarrowButtonsForKvx();
     void OnSaveButton() { OnBnClickedSave(); }
     bool OfferMayBeLeft();
+    void TakeAsThePagesShow();
     void RebuildSitePages();
+    void RenewOfferPage();
     void ShowKvxState();
     void RefreshPagesFromOffer();
     void ShowOfferTitle();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/pages/CDlgAjanlat.h"
 #include "app/pages/COfferPage.h"
@@ -16,6 +17,8 @@
 #include "app/shell/PageTransfer.h"
 #include "document/CTavrin.h"
 #include "document/FileHelpers.h"
+#include "document/GeneralDataRules.h"
+#include "document/LoadChanges.h"
 #include "document/OfferFile.h"
 #include "document/SiteSheetRules.h"
 #include "document/VersionStamp.h"
@@ -166,6 +169,7 @@ void CTavrinDlg::OnBnClickedLoad() {
     }
     g_FileOrigin = *origin;
     const CString path = dialog.GetPathName();
+    ScopedLoadChanges changes;
     if (ReadOfferFile(path) == ReadResult::Failed) {
         g_PrintApproved = ComputePrintApproved(g_Offer);
         return;
@@ -174,11 +178,11 @@ void CTavrinDlg::OnBnClickedLoad() {
         for (int site = 0; site < g_Offer.SitesInUse(); ++site) g_Offer.Sites[site].ActivityIndex = kNoActivity;
         AfxMessageBox(kConversionMessage, MB_OK);
     }
-    // Every site as its sheet takes it, whether its page is ever shown or not.
-    for (int site = 0; site < g_Offer.SitesInUse(); ++site) TakeAsTheSheetShows(g_Offer.Sites[site]);
+    TakeAsThePagesShow();
     {
         CWaitCursor busy;
         RebuildSitePages();
+        RenewOfferPage();
         ShowKvxState();
         if (m_TabCtrl.GetKind(0) == TabPageKind::OfferPage) {
             auto& offerPage = static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0));
@@ -193,6 +197,21 @@ void CTavrinDlg::OnBnClickedLoad() {
     ShowOfferTitle();
     g_SavedOffer.CopyFrom(g_Offer);
     g_PrintApproved = ComputePrintApproved(g_Offer);
+    if (!changes.Changes().IsEmpty()) AfxMessageBox(changes.Changes().Notice(), MB_OK | MB_ICONINFORMATION);
+}
+
+// The offer as its pages take it when they are made or first shown, whether they are ever shown
+// or not: every site as its sheet takes it, the party's address as the general-data page takes it.
+void CTavrinDlg::TakeAsThePagesShow() {
+    for (int site = 0; site < g_Offer.SitesInUse(); ++site) TakeAsTheSheetShows(g_Offer.Sites[site], site + 1);
+    TakePartyAddressFromSite1(g_Offer);
+}
+
+// The offer page, when it was made already, back as it was made, as in a new run of the program,
+// whose offer page the load makes.
+void CTavrinDlg::RenewOfferPage() {
+    if (m_TabCtrl.GetKind(0) != TabPageKind::OfferPage || !std::as_const(m_TabCtrl).GetPage(0)->m_hWnd) return;
+    m_TabCtrl.KeepingTheOffer([this] { static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0)).Renew(); });
 }
 
 // One site page per site of the loaded offer: the pages the offer still needs are kept and made

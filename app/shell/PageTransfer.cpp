@@ -53,7 +53,7 @@ void UpdatePageControlStates(CTavTabCtrl& tabs, int index) {
 void ShowOfferOnPage(CTavTabCtrl& tabs, int index) {
     // A site page takes its site as the sheet shows it, as the load took every site.
     if (tabs.GetKind(index) == TabPageKind::SitePage && index - 1 < g_Offer.SitesInUse())
-        TakeAsTheSheetShows(g_Offer.Sites[static_cast<size_t>(index - 1)]);
+        TakeAsTheSheetShows(g_Offer.Sites[static_cast<size_t>(index - 1)], index);
     ApplyApprovalsToPage(tabs, index);
     CopyDocumentToPage(tabs, index, true);
     UpdatePageControlStates(tabs, index);

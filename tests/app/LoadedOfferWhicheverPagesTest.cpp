@@ -46,7 +46,9 @@ void FillSeveralBuildingsOffer() {
 
 // Fifteen sites as large as the program takes them; every other one with several buildings whose
 // list's totals are not the sums the file holds, and every site with clause ticks whose text the
-// file does not hold.
+// file does not hold. Two sites hold a first-risk share that the sheet sets back: site 1 a share of
+// 5 % of 8 000 eFt (a limit under 2 MFt), site 2 a share of 25 % of no movables at all (its
+// building list holds none).
 void FillFifteenSites() {
     FillLargestOffer();
     for (int index = 0; index < g_Offer.SiteCount; ++index) {
@@ -58,17 +60,22 @@ void FillFifteenSites() {
         site.ClauseText = "régi szöveg";
         if (index % 2 == 1) site.SeveralBuildings = 1;
     }
+    g_Offer.Sites[0].FirstRiskShare = 6;
+    g_Offer.Sites[1].FirstRiskShare = 2;
 }
 
-class LoadedOfferWhicheverPages : public AcceptanceTest {
-protected:
-    fs::path Write(const char* name) const {
-        const fs::path path = folder / name;
-        SaveOfferFile(path.string().c_str());
-        g_Offer.ResetAll();
-        return path;
-    }
-};
+// What the load of the fifteen sites tells: the two shares set back.
+void ExpectSharesSetBack() {
+    doubles::MessageBoxes().ExpectExactly(
+        IDOK,
+        "Az ajánlat betöltésekor a program az alábbi adatokat módosította, mert az állományban tárolt értéküket az "
+        "ajánlat nem engedi meg:\n\n"
+        "• Részletező_1 – Választott hányadrész (%): 5 helyett nincs (a kártérítési limit nem lehet kevesebb 2 MFt-nál).\n"
+        "• Részletező_2 – Választott hányadrész (%): 25 helyett nincs (a betöréses lopásra biztosított gépek és "
+        "készletek összege 5 000 eFt alatti).\n\nEllenőrizze ezeket az adatokat!");
+}
+
+class LoadedOfferWhicheverPages : public AcceptanceTest {};
 
 }  // namespace
 
@@ -76,13 +83,13 @@ protected:
 // its empty list gives, no own buildings and no equipment row.
 TEST_F(LoadedOfferWhicheverPages, HasOnePremiumAfterTheLoadAndAfterEveryTab) {
     FillSeveralBuildingsOffer();
-    const fs::path offer = Write("tobb_epulet.tvd");
+    const fs::path offer = WriteOfferAndReset("tobb_epulet.tvd");
     FillSeveralBuildingsOffer();
     CTelephely& listed = g_Offer.Sites[1];
     listed.BuildingOwn = 0;
     listed.EquipmentCategory[0] = listed.EquipmentSum[0] = 0;
     listed.EquipmentName[0].Empty();
-    const fs::path asListed = Write("lista_szerint.tvd");
+    const fs::path asListed = WriteOfferAndReset("lista_szerint.tvd");
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         Load(window, asListed);
@@ -105,14 +112,15 @@ TEST_F(LoadedOfferWhicheverPages, HasOnePremiumAfterTheLoadAndAfterEveryTab) {
 
 TEST_F(LoadedOfferWhicheverPages, IsSavedUnchangedAsTheSameBytesWhicheverTabsWereShownBefore) {
     FillFifteenSites();
-    const fs::path offer = Write("tizenot.tvd");
+    const fs::path offer = WriteOfferAndReset("tizenot.tvd");
     FillLargestOffer();
     g_Offer.Sites[3].Address.Name = "Másik ajánlat";
-    const fs::path other = Write("masik.tvd");
+    const fs::path other = WriteOfferAndReset("masik.tvd");
 
     // A new run of the program: the offer loaded and saved at once.
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl&) {
+        ExpectSharesSetBack();
         Load(window, offer);
         Save(window, folder / "uj_futas.tvd");
         window.EndDialog(IDCANCEL);
@@ -124,6 +132,7 @@ TEST_F(LoadedOfferWhicheverPages, IsSavedUnchangedAsTheSameBytesWhicheverTabsWer
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         Load(window, other);
         for (int tab = 0; tab < tabs.GetPageCount(); ++tab) ui::ClickTab(tabs, tab);
+        ExpectSharesSetBack();
         Load(window, offer);
         Save(window, folder / "lapok_utan.tvd");
         for (int tab = 0; tab < tabs.GetPageCount(); ++tab) ui::ClickTab(tabs, tab);
@@ -142,6 +151,8 @@ TEST_F(LoadedOfferWhicheverPages, IsSavedUnchangedAsTheSameBytesWhicheverTabsWer
         EXPECT_EQ(second.EquipmentCategory, (std::array<int, 4>{0, 0, 0, 0}));
         EXPECT_EQ(second.EquipmentInTable, 0);
         EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 20'000);
+        EXPECT_EQ(g_Offer.Sites[0].FirstRiskShare, 0);
+        EXPECT_EQ(second.FirstRiskShare, 0);
         for (int index = 0; index < 15; ++index) {
             const CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
             EXPECT_EQ(site.ClauseText.Find("régi szöveg"), -1) << index;

@@ -229,6 +229,7 @@ void SetTicks(int five, int minusOne) {
     CTavrin& o = g_Offer;
     o.HadPreviousClaims = five;
     o.NoTurnover = minusOne;
+    o.Header.NoProductLiability = 1;  // as the program saves an offer without turnover
     o.Header.TermDiscount = five;
     o.Header.TransitTheft = minusOne;
     CTelephely& site = o.Sites[1];

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "AcceptanceFixture.h"
+#include "document/LoadChanges.h"
 #include "document/OfferFile.h"
+#include "document/SiteSheetRules.h"
 #include "tests/offerfile/RandomOffer.h"
 
 namespace {
@@ -20,11 +22,24 @@ protected:
         return path;
     }
 
+    // Whether the load of the file names a change it makes: a value the file check or a page takes
+    // back.
+    static bool LoadTellsOfChanges(const fs::path& offer) {
+        ScopedLoadChanges changes;
+        LoadOfferFile(offer.string().c_str());
+        for (int site = 0; site < g_Offer.SitesInUse(); ++site) TakeAsTheSheetShows(g_Offer.Sites[site], site + 1);
+        g_Offer.ResetAll();
+        return !changes.Changes().IsEmpty();
+    }
+
     // A new run loads the file and saves it under another name; then a load (cancelled at its file
     // dialog) and the exit ask nothing: an unexpected message box fails the test.
     void ExpectNoQuestionAfterSave(const fs::path& offer) {
+        const bool noticed = LoadTellsOfChanges(offer);
         StartAgain("");
         Run([&](CDialog& window, CTavTabCtrl&) {
+            // A value the offer does not allow is named by the load, once.
+            if (noticed) doubles::MessageBoxes().Expect(IDOK, "Az ajánlat betöltésekor");
             Load(window, offer);
             Save(window, folder / "mentett.tvd");
             ASSERT_EQ(window.GetWindowText(), "Corvalinde 2009 [mentett.tvd]") << "saved";

@@ -19,6 +19,7 @@
 #include "document/CFedlap.h"
 #include "document/CKonfig.h"
 #include "document/CTavrin.h"
+#include "document/OfferFile.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
@@ -118,6 +119,16 @@ protected:
                                  const std::function<void(CDialog&)>& declaration = AcceptDeclaration) {
         if (declaration) doubles::Dialogs().Expect(kDeclaration, declaration);
         doubles::Dialogs().Expect(kMainWindow, script);
+    }
+
+    // The offer in g_Offer written as a file of the test's folder; g_Offer then starts anew, as a
+    // program that has read no file.
+    fs::path WriteOfferAndReset(const char* name) const {
+        const fs::path path = folder / name;
+        SaveOfferFile(path.string().c_str());
+        g_Offer.ResetAll();
+        g_Offer.LoadVersion = 0;
+        return path;
     }
 
     fs::path folder;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlDescription.h"
+#include "WindowDescription.h"
 #include "ShellFixture.h"
 #include "app/shell/MainWindowIds.h"
 #include "bench/LargestOffer.h"
@@ -29,37 +29,12 @@ namespace {
 
 using namespace shell_test;
 using namespace site_sheet;
-using control_description::Describe;
-using control_description::DescribeTree;
+using control_description::DescribeWindow;
+using control_description::Differences;
 
 using main_window::kLoadButton;
 
 CTavTabCtrl& TabsOf(CDialog& window) { return static_cast<CTavrinDlg&>(window).Tabs(); }
-
-// The window as the person sees it after a load: the tabs, the selected one, the focus, and every
-// control of every page.
-std::vector<std::string> DescribeWindow(CDialog& window) {
-    CTavTabCtrl& tabs = TabsOf(window);
-    std::vector<std::string> lines;
-    std::string tabTexts;
-    for (int i = 0; i < tabs.GetItemCount(); ++i) tabTexts += tabs.GetItemText(i).Utf8() + "|";
-    lines.push_back("tabs " + tabTexts + " selected " + std::to_string(tabs.GetCurSel()));
-    // The control that has the focus within the window (or gets it when the window is active).
-    const HWND focus = HWND__::Owning(window.m_hWnd->widget->focusWidget());
-    std::string focusLine = "focus " + (focus ? std::to_string(focus->id) : std::string("none"));
-    for (int index = 0; index < tabs.GetPageCount(); ++index)
-        if (focus && tabs.GetPage(index)->m_hWnd->widget->isAncestorOf(focus->widget)) focusLine += " on page " + std::to_string(index);
-    lines.push_back(focusLine);
-    for (int index = 0; index < tabs.GetPageCount(); ++index) {
-        CWnd& page = *tabs.GetPage(index);
-        lines.push_back("page " + std::to_string(index) + (page.IsWindowVisible() ? " shown" : " hidden"));
-        DescribeTree(*page.m_hWnd->widget, lines);
-    }
-    // The main window's own controls (the premium label the pages write into).
-    for (QObject* child : window.m_hWnd->widget->children())
-        if (HWND record = HWND__::Of(child); record && record != tabs.m_hWnd) lines.push_back("main " + Describe(record));
-    return lines;
-}
 
 // The offer as a save would write it: every page's working copy taken into it.
 std::string OfferAsSaved(CDialog& window, const fs::path& file) {
@@ -88,7 +63,7 @@ protected:
         g_Offer.PartyName = "Béta Bt";
         g_Offer.Sites[0].Address.Name = "Első telep";
         g_Offer.Sites[1].EquipmentCategory = {0, 0, 0, 0};
-        return Write("b.tvd");
+        return WriteOfferAndReset("b.tvd");
     }
 
     // A different offer "A": other activities, rows and choices.
@@ -107,15 +82,7 @@ protected:
             site.GlassKind = {0, 3, 0, 1};
             site.GlassArea = {0, 4, 0, 1};
         }
-        return Write("a.tvd");
-    }
-
-    fs::path Write(const char* name) const {
-        const fs::path path = folder / name;
-        SaveOfferFile(path.string().c_str());
-        g_Offer.ResetAll();
-        g_Offer.LoadVersion = 0;
-        return path;
+        return WriteOfferAndReset("a.tvd");
     }
 
     static void Load(CDialog& window, const fs::path& path) {
@@ -174,13 +141,7 @@ protected:
             reloadedOffer = OfferAsSaved(window, folder / "reloaded.tvd");
         });
         EXPECT_TRUE(reloadedOffer == freshOffer) << "the pages' working copies differ from a fresh load's";
-        ASSERT_EQ(reloaded.size(), fresh.size());
-        int differences = 0;
-        for (size_t line = 0; line < fresh.size() && differences < 20; ++line) {
-            if (reloaded[line] == fresh[line]) continue;
-            ++differences;
-            ADD_FAILURE() << "line " << line << "\n  fresh:    " << fresh[line] << "\n  reloaded: " << reloaded[line];
-        }
+        for (const std::string& difference : Differences(fresh, reloaded)) ADD_FAILURE() << difference;
     }
 };
 

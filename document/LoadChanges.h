@@ -1,0 +1,48 @@
+// What a load changed in a priced or chosen value of the offer it read: a sum insured that the
+// file holds beyond what a site can hold, a first-risk share that the covered movables do not
+// allow, ... The load names them all in one notice, site by site, so that the user knows which
+// figures differ from the file's; what changes no figure is not named.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/CString.h"
+
+class LoadChanges {
+public:
+    // One change: the site's 1-based number (0 for the offer itself) and what changed, in words.
+    void Add(int site, const CString& what);
+    bool IsEmpty() const { return m_Changes.empty(); }
+    // The notice: a heading, then one line per change, the offer's first, then site by site.
+    CString Notice() const;
+
+    // The changes recorded while a load runs: those the file check makes while it reads, and
+    // those the load makes afterwards. Null when no load runs.
+    static LoadChanges* Current();
+
+private:
+    struct Change {
+        int Site;
+        CString What;
+    };
+    std::vector<Change> m_Changes;
+    friend class ScopedLoadChanges;
+    static LoadChanges* s_Current;
+};
+
+// Records the changes of one load into its own list while it lives.
+class ScopedLoadChanges {
+public:
+    ScopedLoadChanges() : m_Previous(LoadChanges::s_Current) { LoadChanges::s_Current = &m_Changes; }
+    ~ScopedLoadChanges() { LoadChanges::s_Current = m_Previous; }
+    ScopedLoadChanges(const ScopedLoadChanges&) = delete;
+    ScopedLoadChanges& operator=(const ScopedLoadChanges&) = delete;
+    LoadChanges& Changes() { return m_Changes; }
+
+private:
+    LoadChanges m_Changes;
+    LoadChanges* m_Previous;
+};
+
+// A list of 1-based numbers as the notice names them: runs of three or more as "5–9".
+CString NumberRanges(const std::vector<int>& numbers);
