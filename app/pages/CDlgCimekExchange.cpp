@@ -5,6 +5,7 @@
 
 #include "app/controls/NumericExchange.h"
 #include "document/CTavrin.h"
+#include "document/GeneralDataRules.h"
 #include "platform/gui/DataExchange.h"
 
 namespace {
@@ -180,11 +181,8 @@ void CDlgCimek::DoDataExchange(CDataExchange* dx) {
 }
 
 void CDlgCimek::ShowSite1Address() {
-    if (!m_data.PartyAddressIsSite1) return;
     const CCim& site1 = g_Offer.Sites[0].Address;
-    m_data.PartyPostalCode = site1.PostalCode;
-    m_data.PartyTown = site1.Town;
-    m_data.PartyStreet = site1.Street;
+    if (!TakePartyAddressFromSite1(m_data, site1)) return;
     CString code;
     code.Format("%d", site1.PostalCode);
     ShowText(kPartyPostalCode, code);

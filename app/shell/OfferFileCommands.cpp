@@ -204,7 +204,7 @@ void CTavrinDlg::OnBnClickedLoad() {
 // or not: every site as its sheet takes it, the party's address as the general-data page takes it.
 void CTavrinDlg::TakeAsThePagesShow() {
     for (int site = 0; site < g_Offer.SitesInUse(); ++site) TakeAsTheSheetShows(g_Offer.Sites[site], site + 1);
-    TakePartyAddressFromSite1(g_Offer);
+    TakePartyAddressFromSite1(g_Offer, g_Offer.Sites[0].Address);
 }
 
 // The offer page, when it was made already, back as it was made, as in a new run of the program,
