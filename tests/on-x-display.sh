@@ -25,8 +25,8 @@ pids="$work/pids"
 
 end_all() {
   [ -s "$pids" ] && tac "$pids" | while read -r pid; do kill "$pid" 2>/dev/null || true; done
-  # Whatever still stands a moment later is killed outright.
-  for _ in $(seq 1 20); do
+  # Whatever still stands after a while is killed outright.
+  for _ in $(seq 1 100); do
     alive=false
     while read -r pid; do kill -0 "$pid" 2>/dev/null && alive=true; done <"$pids"
     $alive || break
@@ -48,7 +48,14 @@ setsid bash -c '
   while kill -0 "$script" 2>/dev/null; do sleep 0.5; done
   [ -d "$work" ] || exit 0
   tac "$work/pids" | while read -r pid; do kill "$pid" 2>/dev/null; done
-  sleep 1
+  # On a busy machine the server may take a while to close its socket; only what still stands
+  # after that is killed outright.
+  for _ in $(seq 1 100); do
+    alive=false
+    while read -r pid; do kill -0 "$pid" 2>/dev/null && alive=true; done <"$work/pids"
+    $alive || break
+    sleep 0.1
+  done
   while read -r pid; do kill -9 "$pid" 2>/dev/null; done <"$work/pids"
   rm -rf "$work"
 ' watchdog "$$" "$work" </dev/null >/dev/null 2>&1 &

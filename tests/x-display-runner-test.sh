@@ -23,22 +23,27 @@ for _ in $(seq 1 600); do [ -e "$here/ready" ] && break; sleep 0.05; done
 [ -e "$here/ready" ] || { echo "the command did not start on the display"; exit 1; }
 [ "$(wc -l <"$here/pids")" -eq 3 ] || { echo "expected the server, the window manager and the command:"; cat "$here/pids"; exit 1; }
 
-# Another run beside this one (ctest -j) may take the display number once it is free: the socket is
-# told by its inode.
+# Another run beside this one (ctest -j) may take the display number once it is free, and the file
+# system may give its socket the freed inode: a socket file still there is this server's leftover
+# only while no socket of the system is bound to its path.
 number="$(cat "$here/display")"
 socket="/tmp/.X11-unix/X${number#:}"
 inode="$(stat -c %i "$socket")"
+left_behind() {
+  [ "$(stat -c %i "$socket" 2>/dev/null)" = "$inode" ] || return 1
+  ! awk -v path="$socket" '$8 == path { found = 1 } END { exit !found }' /proc/net/unix
+}
 
 kill -9 "$script"
 wait "$script" 2>/dev/null || true
 
 gone=false
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   alive=""
   while read -r pid; do kill -0 "$pid" 2>/dev/null && alive="$alive $pid"; done <"$here/pids"
   if [ -z "$alive" ] && [ ! -e "$(cat "$here/work")" ]; then gone=true; break; fi
   sleep 0.1
 done
 $gone || { echo "still running after the runner was killed:$alive; folder: $(ls -d "$(cat "$here/work")" 2>/dev/null)"; exit 1; }
-[ "$(stat -c %i "$socket" 2>/dev/null)" != "$inode" ] || { echo "the display's socket is left behind"; exit 1; }
+! left_behind || { echo "the display's socket is left behind: $(ls -l "$socket")"; exit 1; }
 echo "the runner's server, window manager, command and folder are gone"
