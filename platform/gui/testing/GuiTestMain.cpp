@@ -1,6 +1,7 @@
 // The main of GUI test programs: Qt set up headless as the program sets it up, the test doubles
 // of the core services, and scripted modal dialogs installed around every test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::temp().filePath(QStringLiteral("corva-gui-tests"));
+        // One folder per user: a folder another user made first is not this user's to use.
+        const QString runtime = QDir::temp().filePath(QStringLiteral("corva-gui-tests-%1").arg(getuid()));
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
