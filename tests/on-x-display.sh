@@ -23,40 +23,32 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/corva-x.XXXXXX")"
 pids="$work/pids"
 : >"$pids"
 
+# Ends the processes listed in the file $1, last started first. On a busy machine the server may
+# take a while to close its socket: only what still stands after that is killed outright.
 end_all() {
-  [ -s "$pids" ] && tac "$pids" | while read -r pid; do kill "$pid" 2>/dev/null || true; done
-  # Whatever still stands after a while is killed outright.
+  [ -s "$1" ] && tac "$1" | while read -r pid; do kill "$pid" 2>/dev/null || true; done
   for _ in $(seq 1 100); do
     alive=false
-    while read -r pid; do kill -0 "$pid" 2>/dev/null && alive=true; done <"$pids"
+    while read -r pid; do kill -0 "$pid" 2>/dev/null && alive=true; done <"$1"
     $alive || break
     sleep 0.1
   done
-  while read -r pid; do kill -9 "$pid" 2>/dev/null || true; done <"$pids"
+  while read -r pid; do kill -9 "$pid" 2>/dev/null || true; done <"$1"
 }
 
 cleanup() {
-  end_all
+  end_all "$pids"
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
 # The watchdog: once this script is gone, however it went, it ends what the script started.
-setsid bash -c '
+setsid bash -c "$(declare -f end_all)"'
   script=$1 work=$2
   while kill -0 "$script" 2>/dev/null; do sleep 0.5; done
   [ -d "$work" ] || exit 0
-  tac "$work/pids" | while read -r pid; do kill "$pid" 2>/dev/null; done
-  # On a busy machine the server may take a while to close its socket; only what still stands
-  # after that is killed outright.
-  for _ in $(seq 1 100); do
-    alive=false
-    while read -r pid; do kill -0 "$pid" 2>/dev/null && alive=true; done <"$work/pids"
-    $alive || break
-    sleep 0.1
-  done
-  while read -r pid; do kill -9 "$pid" 2>/dev/null; done <"$work/pids"
+  end_all "$work/pids"
   rm -rf "$work"
 ' watchdog "$$" "$work" </dev/null >/dev/null 2>&1 &
 

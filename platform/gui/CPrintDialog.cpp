@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -52,9 +51,9 @@ public:
         QPrinter& printer = chosen->printer;
         // The forms are laid out on A4: the dialog proposes it.
         printer.setPageSize(QPageSize(QPageSize::A4));
-        QWidget* owner = parent && parent->m_hWnd ? parent->m_hWnd->widget->window() : TopModalWindow();
+        QWidget* owner = parent && parent->m_hWnd ? parent->m_hWnd->widget->window() : ToolkitWindowOwner();
         const KeyboardBackAfterToolkitWindow keyboardBack;
-        ProgramPrintDialog dialog(&printer, owner ? owner : QApplication::activeWindow(), flags);
+        ProgramPrintDialog dialog(&printer, owner, flags);
         if (dialog.exec() != QDialog::Accepted) return false;
         setup.printerName = FromQt(printer.printerName());
         setup.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? FromQt(printer.outputFileName()) : CString();

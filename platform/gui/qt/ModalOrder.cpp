@@ -36,6 +36,11 @@ QWidget* TopModalWindow() {
     return nullptr;
 }
 
+QWidget* ToolkitWindowOwner() {
+    QWidget* top = TopModalWindow();
+    return top ? top : QApplication::activeWindow();
+}
+
 namespace {
 
 // A window under the modal window on top that the window system activates (a click on it without

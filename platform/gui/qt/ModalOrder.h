@@ -20,6 +20,10 @@ void ShowInModalOrder(QWidget* window, const std::function<void()>& show);
 // without a parent (null while no modal window is open).
 QWidget* TopModalWindow();
 
+// The owner of one of the toolkit's own windows that the program opens without a parent: the
+// modal window on top, else the active window.
+QWidget* ToolkitWindowOwner();
+
 // Whether a modal window above it blocks the window: neither the modal window on top nor one of its
 // own windows (a preview it opened).
 bool IsBlockedByModalWindow(const QWidget* window);

@@ -52,12 +52,6 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
-// A toolkit window opened by the program belongs to the modal window on top.
-QWidget* ToolkitWindowOwner() {
-    QWidget* top = TopModalWindow();
-    return top ? top : QApplication::activeWindow();
-}
-
 QString AppTitle() {
     const CWinApp* app = AfxGetApp();
     return app && !app->m_pszAppName.IsEmpty() ? ToQt(app->m_pszAppName) : QStringLiteral("Corvalinde");
