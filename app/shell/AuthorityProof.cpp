@@ -2,6 +2,7 @@
 
 #include "app/shell/CDlgJelszo.h"
 #include "app/shell/PasswordFile.h"
+#include "app/shell/SetPasswordCommand.h"
 #include "app/shell/UserLevel.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/MessageBox.h"
@@ -11,10 +12,9 @@ namespace {
 constexpr const char* kAsAgent = "A program üzletkötői üzemmódban indul.";
 constexpr const char* kNoPassword = "A(z) %s kapcsolóhoz nincs jelszó beállítva.\n%s";
 constexpr const char* kThreeFailures = "Háromszor hibás jelszót adott meg.\nA program üzletkötői üzemmódban indul.";
-// The command that sets a level's password, as the README gives it.
-constexpr const char* kSetPasswordCommand = "bash scripts/start.sh --set-password %s";
 
-// Why the file gives no level, and what mends it; the file's path and the command fill it in. A
+// Why the file gives no level, and what mends it; the file's path and the command fill it in (the
+// program's own command, which works wherever the program lies, beside the scripts or not). A
 // file that cannot be read is nothing the command may write over: its owner is who mends it.
 CString UnusableFileMessage(PasswordFileState state, const char* levelSwitch) {
     CString why;
@@ -48,11 +48,7 @@ CString UnusableFileMessage(PasswordFileState state, const char* levelSwitch) {
         break;
     }
     CString message = why + "\n" + PasswordFilePath() + "\n";
-    if (mend) {
-        CString command;
-        command.Format(kSetPasswordCommand, levelSwitch);
-        message += CString(mend) + "\n" + command + "\n";
-    }
+    if (mend) message += CString(mend) + "\n" + SetPasswordCommandLine(levelSwitch) + "\n";
     if (advice) message += CString(advice) + "\n";
     return message + kAsAgent;
 }

@@ -10,12 +10,13 @@
 #include "document/FileHelpers.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/PrivateFile.h"
 
 namespace {
 
-std::optional<CString> g_folderOverride;
+std::optional<PasswordFolderOverride::Place> g_override;
 
 // The salt and the digest of every hash string the program writes, in the string's base64: 16 and
 // 32 bytes. libsodium also takes shorter digests, which is what a line cut short leaves.
@@ -103,22 +104,24 @@ PasswordLines ReadPasswordFile() {
 }  // namespace
 
 CString PasswordFolder() {
-    if (g_folderOverride) return *g_folderOverride;
+    if (g_override) return g_override->folder;
     const CString module = GetModulePath();
     return module.Left(FindLastPathSeparator(module) + 1);
 }
 
+CString PasswordProgramPath() {
+    if (g_override && !g_override->program.IsEmpty()) return g_override->program;
+    const CString module = GetModulePath();
+    return module.IsEmpty() ? CommandLine::GetProgramPath() : module;
+}
+
 CString PasswordFilePath() { return PasswordFolder() + kPasswordFileName; }
 
-PasswordFolderOverride::PasswordFolderOverride(const CString& folder)
-    : m_previous(g_folderOverride.value_or(CString())), m_hadPrevious(g_folderOverride.has_value()) {
-    g_folderOverride = folder;
+PasswordFolderOverride::PasswordFolderOverride(const CString& folder, const CString& program) : m_previous(g_override) {
+    g_override = Place{folder, program};
 }
 
-PasswordFolderOverride::~PasswordFolderOverride() {
-    if (m_hadPrevious) g_folderOverride = m_previous;
-    else g_folderOverride.reset();
-}
+PasswordFolderOverride::~PasswordFolderOverride() { g_override = m_previous; }
 
 PasswordFileState InspectPasswordFile() { return ReadPasswordFile().state; }
 

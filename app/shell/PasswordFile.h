@@ -11,6 +11,7 @@
 // folder, a link or a device in its place, or a file this user cannot read, is never written over.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/core/CString.h"
@@ -18,18 +19,26 @@
 inline constexpr const char* kPasswordFileName = "Corvalinde.pwd";
 
 // The folder of the password file with its closing separator: the executable's own folder, never
-// the folder it was started from. Tests point it at a folder of their own for a while.
+// the folder it was started from. Tests point it at a folder of their own for a while, and may name
+// the program that stands in it.
 CString PasswordFolder();
+// The program that writes the password file beside itself: the executable's full path, or the
+// program as it was started when the system does not tell.
+CString PasswordProgramPath();
 class PasswordFolderOverride {
 public:
-    explicit PasswordFolderOverride(const CString& folder);
+    explicit PasswordFolderOverride(const CString& folder, const CString& program = CString());
     ~PasswordFolderOverride();
     PasswordFolderOverride(const PasswordFolderOverride&) = delete;
     PasswordFolderOverride& operator=(const PasswordFolderOverride&) = delete;
 
+    struct Place {
+        CString folder;
+        CString program;  // empty: the executable, as without an override
+    };
+
 private:
-    CString m_previous;
-    bool m_hadPrevious;
+    std::optional<Place> m_previous;
 };
 
 // The path of the password file.

@@ -9,6 +9,7 @@
 #include "document/FileHelpers.h"
 #include "platform/core/CException.h"
 #include "platform/core/CString.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Console.h"
 
 namespace {
@@ -75,6 +76,10 @@ public:
 };
 
 }  // namespace
+
+CString SetPasswordCommandLine(const char* levelSwitch) {
+    return CommandLine::Quoted(PasswordProgramPath()) + " " + kSetPasswordOption + " " + levelSwitch;
+}
 
 int RunSetPasswordCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     const char* levelSwitch = args.size() == 1 ? LevelSwitchOf(args[0]) : nullptr;

@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CString.h"
+
 inline constexpr const char* kSetPasswordOption = "--set-password";
+
+// The command that sets the level's password from the system's shell, wherever the program lies:
+// the running program's own path quoted, the option and the level
+// ("'/opt/corvalinde/corvalinde' --set-password /adm").
+CString SetPasswordCommandLine(const char* levelSwitch);
 
 // args: the arguments after the option. Answers the program's exit code: 0 set, 1 refused or not
 // written, 2 used wrongly.

@@ -49,3 +49,13 @@ CString CommandLine::GetProgramFolder() {
     const size_t last = path.find_last_of(kSeparators);
     return last == std::string::npos ? CString() : CString(path.substr(0, last + 1));
 }
+
+CString CommandLine::Quoted(const CString& argument) {
+#ifdef _WIN32
+    return "\"" + argument + "\"";
+#else
+    CString quoted = argument;
+    quoted.Replace("'", "'\\''");
+    return "'" + quoted + "'";
+#endif
+}

@@ -22,4 +22,9 @@ public:
     static const CString& GetProgramPath();
     // The first argument up to and including its last path separator; empty when it has none.
     static CString GetProgramFolder();
+
+    // An argument written so that the system's shell hands it on as it stands: in single quotes,
+    // each single quote inside it closed, escaped and opened again ('\''); on Windows in double
+    // quotes, which no path holds.
+    static CString Quoted(const CString& argument);
 };

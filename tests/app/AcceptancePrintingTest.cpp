@@ -120,17 +120,26 @@ void SetUpEquipmentAndPupils() {
 // hand. Equipment and pupils' liability of 8 000 Ft take the one minimum of 10 000 Ft, with or
 // without a funeral site (the equipment minimum comes first); equipment alone, 3 000 Ft, the same.
 // A fixed term of 6 months (reduction 40 %) takes 8 000 × 0.4 = 3 200 Ft off and is paid at once:
-// 10 000 × 0.6 = 6 000 Ft, raised to the 10 000 Ft minimum.
+// 10 000 × 0.6 = 6 000 Ft, raised to the 10 000 Ft minimum. Head office may price a building at
+// basic cover multipliers of 0: the offer has no premium, which no minimum raises, and it prints.
 TEST_F(AcceptancePrinting, OfferPageThreeAndThePremiumCalculationStateThePremiumTheScreenShows) {
+    const char* const kNoPropertySum = "Az alábbi vagyontárgyakra nem adott meg biztosítási összeget:\n\n"
+                                       "épület a(z) 1. részletezőn;\n"
+                                       "gépek, berendezések a(z) 1. részletezőn;\n"
+                                       "készletek, áruk a(z) 1. részletezőn;\n"
+                                       "készpénz a(z) 1. részletezőn;";
     struct Case {
         const char* name;
-        std::function<void()> setUp;
+        std::function<void()> setUp;  // on the equipment-and-pupils offer
         bool fixedTerm;
+        unsigned total;       // the annual premium before the minimums
         const char* annual;   // field 144 / 33: the contract premium, or the term's reduction
         const char* payment;  // field 145 / 34: the instalment, or the single premium
+        const char* reminder;
+        UserMode level = UserMode::Agent;
     };
     const Case cases[] = {
-        {"equipment and pupils", [] {}, false, "10.000", "10.000"},
+        {"equipment and pupils", [] {}, false, 8'000, "10.000", "10.000", kNoPropertySum},
         {"equipment and pupils beside a funeral site",
          [] {
              CTelephely& site = g_Offer.Sites[0];
@@ -139,8 +148,8 @@ TEST_F(AcceptancePrinting, OfferPageThreeAndThePremiumCalculationStateThePremium
              site.HazardClass = classes.HazardClass;
              site.ClassRate = classes.ClassRate;
          },
-         false, "10.000", "10.000"},
-        {"equipment alone", [] { g_Offer.Header.PupilCount = 0; }, false, "10.000", "10.000"},
+         false, 8'000, "10.000", "10.000", kNoPropertySum},
+        {"equipment alone", [] { g_Offer.Header.PupilCount = 0; }, false, 3'000, "10.000", "10.000", kNoPropertySum},
         {"equipment and pupils for six months",
          [] {
              CAjanlat& h = g_Offer.Header;
@@ -149,18 +158,35 @@ TEST_F(AcceptancePrinting, OfferPageThreeAndThePremiumCalculationStateThePremium
              h.FixedTermEnd = COleDateTime(2018, 9, 1, 0, 0, 0);
              h.ShortTermChoice = 3;
          },
-         true, "3.200", "10.000"},
+         true, 8'000, "3.200", "10.000", kNoPropertySum},
+        {"a building at head office's basic cover multipliers of 0",
+         [] {
+             CTelephely& site = g_Offer.Sites[0];
+             site.BuildingOwn = 30'000;
+             // The basic cover's multiplier button sets both of its multipliers, basic and extended.
+             site.Multiplier[SiteMultiplierSlot::Basic] = site.Multiplier[SiteMultiplierSlot::Extended] = 0;
+             site.EquipmentSum[0] = 0;
+             g_Offer.Header.PupilCount = 0;
+         },
+         false, 0, "0", "0",
+         "Az alábbi vagyontárgyakra nem adott meg biztosítási összeget:\n\n"
+         "gépek, berendezések a(z) 1. részletezőn;\n"
+         "készletek, áruk a(z) 1. részletezőn;\n"
+         "készpénz a(z) 1. részletezőn;",
+         UserMode::HeadOffice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUpEquipmentAndPupils();
         c.setUp();
-        ASSERT_EQ(g_Offer.GetTotalAnnualPremium(), g_Offer.Header.PupilCount == 0 ? 3'000u : 8'000u);
+        ASSERT_EQ(g_Offer.GetTotalAnnualPremium(), c.total);
         g_SavedOffer.CopyFrom(g_Offer);
         const fs::path offerFile = folder / "Minta.tvd";
         SaveOfferFile(offerFile.string().c_str());
         ResetProgramState();
-        StartFromFolder("");
+        // The level as start-up leaves it once proven.
+        g_UserMode = c.level;
+        StartFromFolder(c.level == UserMode::HeadOffice ? "/adm" : "");
         doubles::Shell().Reset();
 
         const std::string offerPdf = (folder / "Minta ajánlat.pdf").string();
@@ -176,12 +202,8 @@ TEST_F(AcceptancePrinting, OfferPageThreeAndThePremiumCalculationStateThePremium
 
             CString list;
             ExpectMissingDataList(list);
-            // The site has no property sum: a reminder, not a stop.
-            doubles::MessageBoxes().ExpectExactly(IDOK, "Az alábbi vagyontárgyakra nem adott meg biztosítási összeget:\n\n"
-                                                        "épület a(z) 1. részletezőn;\n"
-                                                        "gépek, berendezések a(z) 1. részletezőn;\n"
-                                                        "készletek, áruk a(z) 1. részletezőn;\n"
-                                                        "készpénz a(z) 1. részletezőn;");
+            // The sums the site does not insure: a reminder, not a stop.
+            doubles::MessageBoxes().ExpectExactly(IDOK, c.reminder);
             doubles::Dialogs().Expect(kPrintDialog, [&](CDialog& print) {
                 doubles::FileDialogs().ExpectPath(offerPdf.c_str());
                 ui::Click(print, print_dialog::kOfferPdfButton);

@@ -126,14 +126,14 @@ TEST_F(FilesOfOtherUsers, APasswordFileOfAnotherUserIsRefusedAndWrittenAnewForTh
         ASSERT_EQ(::stat(file.c_str(), &info), 0);
         ASSERT_EQ(info.st_gid, c.group);
         ASSERT_EQ(info.st_mode & 07777, 0600u);
-        PasswordFolderOverride passwords((folder.string() + "/").c_str());
+        PasswordFolderOverride passwords((folder.string() + "/").c_str(), (folder / "corvalinde").string().c_str());
 
         CommandLine::Set("corvalinde", "/adm");
         doubles::MessageBoxes().ExpectExactly(
             IDOK, ("A jelszófájl egy másik felhasználó tulajdona, ezért a program nem fogadja el:\n" + file.string() +
                    "\nA jelszó újbóli beállítása ennek a felhasználónak írja újra\n"
                    "(a többi szint jelszavát is újra be kell állítani):\n"
-                   "bash scripts/start.sh --set-password /adm\n" + kAsAgent).c_str());
+                   "'" + (folder / "corvalinde").string() + "' --set-password /adm\n" + kAsAgent).c_str());
         EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
         doubles::MessageBoxes().Finish();
 

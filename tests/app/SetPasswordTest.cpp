@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/AuthorityProof.h"
 #include "app/shell/PasswordFile.h"
+#include "platform/core/CommandLine.h"
+#include "platform/testing/TestServices.h"
 
 namespace {
 
@@ -43,6 +46,16 @@ protected:
     // Runs the program with the arguments and the input, without any display to open a window
     // on; a file-size limit makes its writes fail.
     ProgramRun RunProgram(const QStringList& arguments, const char* input, rlim_t fileSizeLimit = RLIM_INFINITY) const {
+        return Run(QString::fromStdString(program.string()), QStringList{"--set-password"} + arguments, input, fileSizeLimit);
+    }
+
+    // Runs a command line as a terminal's shell runs it, the same way.
+    ProgramRun RunInShell(const std::string& commandLine, const char* input) const {
+        return Run("bash", {"-c", QString::fromStdString(commandLine)}, input);
+    }
+
+    ProgramRun Run(const QString& executable, const QStringList& arguments, const char* input,
+                   rlim_t fileSizeLimit = RLIM_INFINITY) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
@@ -54,7 +67,7 @@ protected:
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
-        process.start(QString::fromStdString(program.string()), QStringList{"--set-password"} + arguments);
+        process.start(executable, arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);
         process.closeWriteChannel();
@@ -251,4 +264,43 @@ TEST_F(SetPassword, AFolderOrALinkInItsPlaceIsNamedAndLeftAlone) {
         if (fs::exists(elsewhere)) EXPECT_EQ(ReadFileBytes(elsewhere), whole);
         EXPECT_FALSE(fs::exists(folder / "nincs.pwd"));
     }
+}
+
+// The start names the command that mends the file as the program's own path, quoted for the shell:
+// run as it stands from another folder, it rewrites the file beside the program, wherever the
+// program was copied, into a folder whose name holds a blank and quotes as well.
+TEST_F(SetPassword, TheCommandTheStartNamesRewritesTheFileAsItStands) {
+    const fs::path copied = folder / "másolt 'Corvalinde' program";
+    fs::create_directories(copied);
+    fs::copy_file(program, copied / "corvalinde");
+    const fs::path passwordFile = copied / kPasswordFileName;
+    std::ofstream(passwordFile, std::ios::binary) << "/adm " << CutShort(QuickHash("régi-jelszó")) << '\n';
+
+    CString message;
+    {
+        PasswordFolderOverride passwords((copied.string() + "/").c_str(), (copied / "corvalinde").string().c_str());
+        CommandLine::Set("corvalinde", "/adm");
+        doubles::MessageBoxes().Expect(IDOK, "A jelszófájl sérült:");
+        EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
+        ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+        message = doubles::MessageBoxes().Shown()[0].text;
+    }
+    // The message's line before its last is the command, quoted by hand here.
+    const std::string text = message.Utf8();
+    const std::size_t commandEnd = text.rfind('\n');
+    const std::size_t commandStart = text.rfind('\n', commandEnd - 1) + 1;
+    const std::string command = text.substr(commandStart, commandEnd - commandStart);
+    EXPECT_EQ(command, "'" + folder.string() + "/másolt '\\''Corvalinde'\\'' program/corvalinde' --set-password /adm");
+    EXPECT_EQ(text.substr(0, commandStart), "A jelszófájl sérült:\n" + passwordFile.string() +
+                                                "\nA jelszó újbóli beállítása kijavítja (a többi szint ép jelszavai megmaradnak):\n");
+    EXPECT_EQ(text.substr(commandEnd), "\nA program üzletkötői üzemmódban indul.");
+
+    const ProgramRun run = RunInShell(command, "új-jelszó\núj-jelszó\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("A(z) /adm kapcsoló jelszava beállítva: " + passwordFile.string()), std::string::npos);
+    PasswordFolderOverride passwords((copied.string() + "/").c_str());
+    CString hash;
+    EXPECT_EQ(FindPasswordHash("/adm", hash), PasswordFileState::whole);
+    EXPECT_TRUE(CheckPassword("új-jelszó", hash));
+    EXPECT_FALSE(fs::exists(folder / kPasswordFileName));
 }

@@ -3,8 +3,10 @@
 // case gives the command line, what the password file beside the executable holds and what the
 // person types, and checks the level the program runs at, the command line every later search
 // reads, the about box's words and the message boxes shown.
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShellFixture.h"
@@ -69,14 +71,15 @@ struct StartCase {
     UserMode level;
     const char* remaining;
     const char* aboutText;
-    std::vector<std::string> boxes;  // "{file}" stands for the password file's path
+    std::vector<std::string> boxes;  // "{file}" stands for the password file's path, "{program}" for the program's
 };
 
 const char* const kThreeFailures = "Háromszor hibás jelszót adott meg.\nA program üzletkötői üzemmódban indul.";
 const char* const kNoAdmPassword = "A(z) /adm kapcsolóhoz nincs jelszó beállítva.\nA program üzletkötői üzemmódban indul.";
-// What each state of the password file tells, and the command that mends it.
+// What each state of the password file tells, and the command that mends it: the program's own,
+// quoted for the shell.
 std::string Unusable(const char* why, const char* mend, const char* levelSwitch) {
-    return std::string(why) + "\n{file}\n" + mend + "\nbash scripts/start.sh --set-password " + levelSwitch +
+    return std::string(why) + "\n{file}\n" + mend + "\n'{program}' --set-password " + levelSwitch +
            "\nA program üzletkötői üzemmódban indul.";
 }
 const std::string kDamagedAdm = Unusable(
@@ -151,7 +154,8 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
         WriteHashFile(currentFolderOnly ? startFolder : moduleFolder, currentFolderOnly ? HashFile::Adm : start.hashFile);
         const fs::path hashFile = moduleFolder / kPasswordFileName;
         const std::string hashFileBefore = fs::is_regular_file(hashFile) ? ReadFileBytes(hashFile) : std::string();
-        PasswordFolderOverride passwordFolder((moduleFolder.string() + "/").c_str());
+        const fs::path program = moduleFolder / "corvalinde";
+        PasswordFolderOverride passwordFolder((moduleFolder.string() + "/").c_str(), program.string().c_str());
         // Started by a bare name: the settings are those of the current folder.
         const fs::path previousFolder = fs::current_path();
         fs::current_path(startFolder);
@@ -160,8 +164,10 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
 
         std::vector<std::string> boxesExpected;
         for (std::string box : start.boxes) {
-            const std::size_t file = box.find("{file}");
-            if (file != std::string::npos) box.replace(file, 6, hashFile.string());
+            for (const auto& [placeholder, path] : {std::pair{"{file}", hashFile}, std::pair{"{program}", program}}) {
+                const std::size_t at = box.find(placeholder);
+                if (at != std::string::npos) box.replace(at, std::strlen(placeholder), path.string());
+            }
             boxesExpected.push_back(box);
             doubles::MessageBoxes().Expect(IDOK, box.c_str());
         }
@@ -246,4 +252,19 @@ TEST_F(StartupAuthority, AFolderNamedLikeASwitchAsksForNoLevel) {
     CommandLine::Set("/opt/adm/szf/corvalinde", "");
     EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
     EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+}
+
+// Started by a bare name, the program names itself in the command by the full path of its
+// executable, which the shell finds from any folder.
+TEST_F(StartupAuthority, TheCommandNamesTheRunningExecutableWhateverItWasStartedAs) {
+    WriteHashFile(folder, HashFile::Damaged);
+    PasswordFolderOverride passwordFolder((folder.string() + "/").c_str());
+    CommandLine::Set("corvalinde", "/szf");
+    doubles::MessageBoxes().Expect(IDOK, "A jelszófájl sérült:");
+    EXPECT_EQ(ProveRequestedLevel(), UserMode::Agent);
+    ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+    const std::string executable = fs::canonical("/proc/self/exe").string();
+    EXPECT_NE(doubles::MessageBoxes().Shown()[0].text.Utf8().find("\n'" + executable + "' --set-password /szf\n"),
+              std::string::npos)
+        << doubles::MessageBoxes().Shown()[0].text.Utf8();
 }
