@@ -12,6 +12,8 @@ class LoadChanges {
 public:
     // One change: the site's 1-based number (0 for the offer itself) and what changed, in words.
     void Add(int site, const CString& what);
+    // A value the load took in place of the file's: "field: was helyett taken (why)".
+    void AddValue(int site, const CString& field, const CString& was, const CString& taken, const CString& why);
     bool IsEmpty() const { return m_Changes.empty(); }
     // The notice: a heading, then one line per change, the offer's first, then site by site.
     CString Notice() const;
@@ -44,5 +46,6 @@ private:
     LoadChanges* m_Previous;
 };
 
-// A list of 1-based numbers as the notice names them: runs of three or more as "5–9".
+// A list of 1-based numbers as the notice names them, each an ordinal, the last joined by "és":
+// "3. és 5.", "1., 3. és 5.", and runs of three or more as "5–9.".
 CString NumberRanges(const std::vector<int>& numbers);
