@@ -18,6 +18,8 @@
 
 #include "document/ActivityTable.h"
 #include "document/CBoraszat.h"
+#include "document/CNaperomu.h"
+#include "document/CNaperomuUzemszunet.h"
 #include "document/CTavrin.h"
 #include "document/LoadChanges.h"
 #include "document/MoneyText.h"
@@ -101,10 +103,6 @@ CString TextAt(int item) {
     return TableAt(Table, item);
 }
 
-template <const auto& Table>
-CString RowTextAt(int item) {
-    return item >= 0 && item <= LastIndexOf(Table) ? Table[static_cast<size_t>(item)].Text : "";
-}
 
 template <const auto& Table>
 CString PercentAt(int item) {
@@ -112,6 +110,10 @@ CString PercentAt(int item) {
     text.Format("%g %%", TableAt(Table, item));
     return text;
 }
+
+// The offer's two pairs of radio buttons.
+constexpr std::array<const char*, 2> kContractKindTexts{"Új szerződés", "Átdolgozás"};
+constexpr std::array<const char*, 2> kTermKindTexts{"Határozatlan idejű", "Határozott idejű"};
 
 constexpr int kLastLiabilityLimit = LastIndexOf(g_LiabilityLimitTextTable);
 
@@ -167,12 +169,12 @@ CString FieldName(const char* name, size_t row, size_t rows, const Place& place)
 }
 
 const std::tuple kOfferChoices{
-    Choice("Szerződés jellege", ONE(ContractKind), 1),
+    Choice("Szerződés jellege", ONE(ContractKind), 1, TextAt<kContractKindTexts>),
     PostalCode("Biztosított irányítószáma", ONE(InsuredPostalCode)),
     PostalCode("Levelezési cím irányítószáma", ONE(MailingPostalCode)),
     PostalCode("Szerződő irányítószáma", ONE(PartyPostalCode)),
     PostalCode("Számlatulajdonos irányítószáma (az ajánlaton)", ONE(MandateHolderPostalCode)),
-    Choice("Megszólítás", ONE(SalutationTitle), LastIndexOf(g_SalutationTextTable)),
+    Choice("Megszólítás", ONE(SalutationTitle), LastIndexOf(g_SalutationTextTable), CTavrin::GetSalutationText),
     Choice("Üzletpolitikai engedmény", ONE(BusinessPolicyDiscount), LastIndexOf(g_BusinessPolicyDiscountTable),
            PercentAt<g_BusinessPolicyDiscountTable>),
     Tick(ONE(PartyAddressIsSite1)),
@@ -195,36 +197,38 @@ const std::tuple kOfferChoices{
 // A liability limit of the offer page is "not chosen" as its list's -1.
 const std::tuple kHeaderChoices{
     Choice("Üvegbiztosítás módja", ONE(GlassCoverKind), 1),
-    Choice("Üvegbiztosítás limitje", ONE(GlassLimitChoice), LastIndexOf(g_GlassLimitTable)),
-    Choice("Üzemszünet – igényelt fedezeti idő", ONE(InterruptionPeriodChoice),
+    Choice("Limit (üvegbiztosítás első kockázatra)", ONE(GlassLimitChoice), LastIndexOf(g_GlassLimitTable),
+           CTavrin::GetGlassLimitText),
+    Choice("Igényelt fedezeti idő (üzemszünet)", ONE(InterruptionPeriodChoice),
            LastIndexOf(g_InterruptionPeriodTextTable), TextAt<g_InterruptionPeriodTextTable>),
-    Choice("Felelősségbiztosítás – önrész", ONE(LiabilityDeductibleChoice), LastIndexOf(g_LiabilityDeductibleFactorTable)),
-    OptionalChoice("Általános és bérlői felelősségbiztosítás – kártérítési limit", ONE(GeneralLiabilityLimitChoice),
+    Choice("Önrész (felelősségbiztosítás)", ONE(LiabilityDeductibleChoice), LastIndexOf(g_LiabilityDeductibleFactorTable),
+           CTavrin::GetLiabilityDeductibleText),
+    OptionalChoice("Kártérítési limit (általános és bérlői felelősségbiztosítás)", ONE(GeneralLiabilityLimitChoice),
                    kLastLiabilityLimit),
-    OptionalChoice("Munkáltatói felelősségbiztosítás – kártérítési limit", ONE(EmployerLiabilityLimitChoice),
+    OptionalChoice("Kártérítési limit (munkáltatói felelősségbiztosítás)", ONE(EmployerLiabilityLimitChoice),
                    kLastLiabilityLimit),
-    OptionalChoice("Termék/szolgáltatói felelősségbiztosítás – kártérítési limit", ONE(ProductLiabilityLimitChoice),
+    OptionalChoice("Kártérítési limit (termék/szolgáltatói felelősségbiztosítás)", ONE(ProductLiabilityLimitChoice),
                    kLastLiabilityLimit),
     Choice("Hűség engedmény", ONE(LoyaltyDiscountChoice), LastIndexOf(g_LoyaltyDiscountTable),
-           PercentAt<g_LoyaltyDiscountTable>),
+           CTavrin::GetLoyaltyDiscountText),
     Choice("Képviselői engedmény", ONE(AgentDiscountChoice), LastIndexOf(g_AgentDiscountTable),
            PercentAt<g_AgentDiscountTable>),
-    Choice("Kockázati engedmény", ONE(RiskDiscountChoice), LastIndexOf(g_RiskDiscountTable), PercentAt<g_RiskDiscountTable>),
+    Choice("Kockázati engedmény", ONE(RiskDiscountChoice), LastIndexOf(g_RiskDiscountTable), CTavrin::GetRiskDiscountText),
     Choice("Inkasszó engedmény", ONE(DirectDebitDiscountChoice), LastIndexOf(g_DirectDebitDiscountTable),
            PercentAt<g_DirectDebitDiscountTable>),
     Choice("Mennyiségi engedmény", ONE(QuantityDiscountChoice), LastIndexOf(g_QuantityDiscountTable),
-           PercentAt<g_QuantityDiscountTable>),
+           CTavrin::GetQuantityDiscountText),
     Choice("Kiemelt szakma", ONE(PriorityTradeDiscountChoice), LastIndexOf(g_PriorityTradeDiscountTable),
-           PercentAt<g_PriorityTradeDiscountTable>),
-    Choice("Kockázatviselés időtartama", ONE(TermKind), 1),
+           CTavrin::GetPriorityTradeDiscountText),
+    Choice("Kockázatviselés időtartama", ONE(TermKind), 1, TextAt<kTermKindTexts>),
     Choice("Fizetési mód", ONE(PaymentMethod), 2),
     Choice("Fizetési ütem", ONE(PaymentFrequency), LastIndexOf(g_PaymentFrequencyTextTable),
            TextAt<g_PaymentFrequencyTextTable>),
     Choice("Fizetési szabály", ONE(PaymentRule), 2),
-    Choice("Naperőmű üzemszünete – igényelt fedezeti idő", ONE(SolarInterruption.PeriodIndex),
-           LastIndexOf(g_SolarInterruptionPeriodTable)),
-    Choice("Naperőmű üzemszünete – fedezet", ONE(SolarInterruption.CoverKind), LastIndexOf(g_SolarCoverKindTable),
-           RowTextAt<g_SolarCoverKindTable>),
+    Choice("Igényelt fedezeti idő (naperőmű üzemszünete)", ONE(SolarInterruption.PeriodIndex),
+           LastIndexOf(g_SolarInterruptionPeriodTable), CNaperomuUzemszunet::GetPeriodText),
+    Choice("Fedezet (naperőmű üzemszünete)", ONE(SolarInterruption.CoverKind), LastIndexOf(g_SolarCoverKindTable),
+           CNaperomu::GetCoverKindText),
     Tick(ONE(TransitLoading)),
     Tick(ONE(TransitTheft)),
     Tick(ONE(NoProductLiability)),
@@ -243,32 +247,32 @@ const std::tuple kSiteChoices{
     OptionalChoice("Tevékenység", ONE(ActivityIndex), kActivityRowCount - 1),
     PostalCode("Irányítószám", ONE(Address.PostalCode)),
     Choice("Épület vagyonértékelése", ONE(BuildingValuation), LastIndexOf(g_ValuationBasisTextTable),
-           TextAt<g_ValuationBasisTextTable>),
+           CTavrin::GetValuationBasisText),
     Choice("Gépek, berendezések vagyonértékelése", ONE(MachineryValuation), LastIndexOf(g_ValuationBasisTextTable),
-           TextAt<g_ValuationBasisTextTable>),
+           CTavrin::GetValuationBasisText),
     Choice("Számítógépek %d. sorának fajtája", ROW(ComputerKind), 2),
-    Choice("Épület – előgondoskodás", ONE(BuildingProvision), LastIndexOf(g_ValueProvisionTable)),
-    Choice("Gépek, berendezések – előgondoskodás", ONE(MachineryProvision), LastIndexOf(g_ValueProvisionTable)),
-    Choice("Alapfedezet/Kibővített fedezet – önrész", ONE(PropertyDeductible), LastIndexOf(g_DeductibleTexts),
-           TextAt<g_DeductibleTexts>),
-    Choice("Betöréses lopás és rablás – önrész", ONE(BurglaryDeductible), LastIndexOf(g_DeductibleTexts),
-           TextAt<g_DeductibleTexts>),
-    Choice("Kockázatviselés helye", ONE(BurglaryLocation), 1),
+    Choice("Előgondoskodás (épület)", ONE(BuildingProvision), LastIndexOf(g_ValueProvisionTable)),
+    Choice("Előgondoskodás (gépek, berendezések)", ONE(MachineryProvision), LastIndexOf(g_ValueProvisionTable)),
+    Choice("Önrész (alapfedezet/kibővített fedezet)", ONE(PropertyDeductible), LastIndexOf(g_DeductibleTexts),
+           CTelephely::GetPropertyDeductibleText),
+    Choice("Önrész (betöréses lopás és rablás)", ONE(BurglaryDeductible), LastIndexOf(g_DeductibleTexts),
+           CTelephely::GetBurglaryDeductibleText),
+    Choice("Kockázatviselés helye", ONE(BurglaryLocation), 1, CTelephely::GetBurglaryLocationText),
     Choice("Választott hányadrész (%)", ONE(FirstRiskShare), LastIndexOf(g_FirstRiskPercentTexts),
-           TextAt<g_FirstRiskPercentTexts>),
+           CTelephely::GetFirstRiskPercentText),
     Choice("Elektromos berendezések %d. sorának kódja", ROW(EquipmentCategory), LastIndexOf(g_EquipmentRateTable)),
-    Choice("Elektromos berendezések – önrész", ONE(EquipmentDeductible), LastIndexOf(g_EquipmentDeductibleFactorTable)),
+    Choice("Önrész (elektromos berendezések)", ONE(EquipmentDeductible), LastIndexOf(g_EquipmentDeductibleFactorTable)),
     Choice("Tételes üvegbiztosítás %d. sorának üvegtípusa", ROW(GlassKind), LastIndexOf(g_GlassKindNames),
-           TextAt<g_GlassKindNames>),
+           CTelephely::GetGlassKindName),
     Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2),
     Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces),
-    Choice("Borászati záradék – kártérítési limit", ONE(Winery.LimitIndex), LastIndexOf(g_WineryLimitTable),
-           RowTextAt<g_WineryLimitTable>),
-    Choice("Naperőmű – százalékos önrész", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
-           RowTextAt<g_SolarPctDeductibleTable>),
-    Choice("Naperőmű – önrész", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
-           RowTextAt<g_SolarFixedDeductibleTable>),
-    Choice("Naperőmű – %d. kockázat limitje", ROW(Solar.Limits), 2),
+    Choice("Kártérítési limit (borászati záradék)", ONE(Winery.LimitIndex), LastIndexOf(g_WineryLimitTable),
+           CBoraszat::GetLimitText),
+    Choice("Százalékos önrész (naperőmű)", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
+           CNaperomu::GetPctDeductibleText),
+    Choice("Önrész (naperőmű)", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
+           CNaperomu::GetFixedDeductibleText),
+    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2),
     // Ticks of the site sheet, its clause dialog and its modules.
     Tick(ONE(BasicCover)),
     Tick(ONE(ExtendedCover)),
@@ -308,8 +312,8 @@ const std::tuple kSiteChoices{
 };
 
 const std::tuple kBuildingChoices{
-    Choice("Épületszerkezet", ONE(StructureChoice), LastIndexOf(g_WallMaterialNames), TextAt<g_WallMaterialNames>),
-    Choice("Állandóan lakott-e az épület", ONE(PermanentlyOccupied), LastIndexOf(g_YesNoTexts), TextAt<g_YesNoTexts>),
+    Choice("Épületszerkezet", ONE(StructureChoice), LastIndexOf(g_WallMaterialNames), CTelephely::GetWallMaterialName),
+    Choice("Állandóan lakott-e az épület", ONE(PermanentlyOccupied), LastIndexOf(g_YesNoTexts), CTelephely::GetYesNoText),
 };
 
 const std::tuple kAddressChoices{
@@ -337,8 +341,8 @@ const std::tuple kOfferAmounts{
 
 // The turnover is an area when the offer has none: it is checked on its own.
 const std::tuple kHeaderAmounts{
-    Amount("Küldöttrablás – biztosítási összeg", ONE(CourierRobberySum)),
-    Amount("Üzemszünet – díjszámítási alap", ONE(InterruptionBasis)),
+    Amount("Biztosítási összeg (küldöttrablás)", ONE(CourierRobberySum)),
+    Amount("Díjszámítási alap (üzemszünet)", ONE(InterruptionBasis)),
     Amount("Szállítmány értéke (1. szállítóeszköz)", ONE(TransitValue1)),
     Amount("Szállítmány értéke (2. szállítóeszköz)", ONE(TransitValue2)),
     Amount("Szállítmány értéke (3. szállítóeszköz)", ONE(TransitValue3)),
@@ -472,8 +476,8 @@ const std::tuple kSiteAmounts{
     Amount("Számítógépek %d. sorának biztosítási összege", ROW(ComputerSum)),
     Amount("Tételes üvegbiztosítás %d. sorának egységára (eFt/m2)", ROW(GlassUnitPrice), ValueKind::Count),
     Amount("Tételes üvegbiztosítás %d. sorának felülete", ROW(GlassArea), ValueKind::Area),
-    Amount("Naperőmű – biztosítási összeg", ONE(Solar.SumInsured)),
-    Amount("Borászati záradék – készletérték/biztosítási összeg", ONE(Winery.Amount)),
+    Amount("Biztosítási összeg (naperőmű)", ONE(Solar.SumInsured)),
+    Amount("Készletérték/biztosítási összeg (borászati záradék)", ONE(Winery.Amount)),
 };
 
 const std::tuple kBuildingFeatureAmounts{

@@ -288,7 +288,7 @@ const NamedCase kNamedCases[] = {
          o.Sites[0].GlassKind[2] = 30;
          FiveBuildings(o).Buildings[1].Building.StructureChoice = 18;
      },
-     {"Ajánlat – Termék/szolgáltatói felelősségbiztosítás – kártérítési limit: 15 helyett nincs kiválasztva (a "
+     {"Ajánlat – Kártérítési limit (termék/szolgáltatói felelősségbiztosítás): 15 helyett nincs kiválasztva (a "
       "választható lehetőségek között nincs ilyen)",
       "Ajánlat – Fizetési ütem: 4 helyett havi (a választható lehetőségek között nincs ilyen)",
       "Részletező_1 – Tételes üvegbiztosítás 3. sorának üvegtípusa: 30 helyett nincs kiválasztva (a választható "
