@@ -1,7 +1,8 @@
-// What a load changed in a priced or chosen value of the offer it read: a sum insured that the
-// file holds beyond what a site can hold, a first-risk share that the covered movables do not
-// allow, ... The load names them all in one notice, site by site, so that the user knows which
-// figures differ from the file's; what changes no figure is not named.
+// What a load changed in a value of the offer it read that the user types or chooses: a sum
+// insured that the file holds beyond what a site can hold, a choice outside its list, a multiplier
+// no dialog takes, a first-risk share that the covered movables do not allow, ... The load names
+// them all in one notice, site by site, with the file's value and the value taken, so that the
+// user knows which figures differ from the file's; what changes no figure is not named.
 #pragma once
 
 #include <vector>
