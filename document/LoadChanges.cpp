@@ -8,6 +8,12 @@ LoadChanges* LoadChanges::Current() { return s_Current; }
 
 void LoadChanges::Add(int site, const CString& what) { m_Changes.push_back({site, what}); }
 
+void LoadChanges::AddValue(int site, const CString& field, const CString& was, const CString& taken, const CString& why) {
+    CString what;
+    what.Format("%s: %s helyett %s (%s)", field.GetString(), was.GetString(), taken.GetString(), why.GetString());
+    Add(site, what);
+}
+
 CString LoadChanges::Notice() const {
     std::vector<Change> changes = m_Changes;
     std::ranges::stable_sort(changes, {}, &Change::Site);
@@ -24,17 +30,24 @@ CString LoadChanges::Notice() const {
 }
 
 CString NumberRanges(const std::vector<int>& numbers) {
-    CString text;
+    std::vector<CString> parts;
     for (size_t first = 0; first < numbers.size();) {
         size_t last = first;
         while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
         CString part;
-        if (last - first >= 2) part.Format("%d–%d", numbers[first], numbers[last]);
-        else if (last == first + 1) part.Format("%d, %d", numbers[first], numbers[last]);
-        else part.Format("%d", numbers[first]);
-        if (!text.IsEmpty()) text += ", ";
-        text += part;
+        if (last - first >= 2) {
+            part.Format("%d–%d.", numbers[first], numbers[last]);
+        } else {
+            part.Format("%d.", numbers[first]);
+            last = first;
+        }
+        parts.push_back(part);
         first = last + 1;
+    }
+    CString text;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        if (index > 0) text += index + 1 == parts.size() ? " és " : ", ";
+        text += parts[index];
     }
     return text;
 }

@@ -1,7 +1,8 @@
-// What a load changed in a priced or chosen value of the offer it read: a sum insured that the
-// file holds beyond what a site can hold, a first-risk share that the covered movables do not
-// allow, ... The load names them all in one notice, site by site, so that the user knows which
-// figures differ from the file's; what changes no figure is not named.
+// What a load changed in a value of the offer it read that the user types or chooses: a sum
+// insured that the file holds beyond what a site can hold, a choice outside its list, a multiplier
+// no dialog takes, a first-risk share that the covered movables do not allow, ... The load names
+// them all in one notice, site by site, with the file's value and the value taken, so that the
+// user knows which figures differ from the file's; what changes no figure is not named.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,8 @@ class LoadChanges {
 public:
     // One change: the site's 1-based number (0 for the offer itself) and what changed, in words.
     void Add(int site, const CString& what);
+    // A value the load took in place of the file's: "field: was helyett taken (why)".
+    void AddValue(int site, const CString& field, const CString& was, const CString& taken, const CString& why);
     bool IsEmpty() const { return m_Changes.empty(); }
     // The notice: a heading, then one line per change, the offer's first, then site by site.
     CString Notice() const;
@@ -44,5 +47,6 @@ private:
     LoadChanges* m_Previous;
 };
 
-// A list of 1-based numbers as the notice names them: runs of three or more as "5–9".
+// A list of 1-based numbers as the notice names them, each an ordinal, the last joined by "és":
+// "3. és 5.", "1., 3. és 5.", and runs of three or more as "5–9.".
 CString NumberRanges(const std::vector<int>& numbers);

@@ -5,45 +5,89 @@
 // 0 is ticked; amounts that no edit of the program takes (negative, above nine digits, or taking a
 // site's sum or a glass row beyond nine digits) are taken back to 0, and an internal multiplier or
 // a module's premium factor outside what its dialog takes (0 to 999) to a new record's, so that
-// every premium, rate and sum over them stays in range.
+// every premium, rate and sum over them stays in range. Every value so taken back that the user
+// types or chooses is named in the load's notice, with the file's value and the value taken; a
+// tick keeps its meaning and is not named, nor are the values that no page shows.
 #include <array>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "document/ActivityTable.h"
 #include "document/CBoraszat.h"
+#include "document/CNaperomu.h"
+#include "document/CNaperomuUzemszunet.h"
 #include "document/CTavrin.h"
 #include "document/LoadChanges.h"
+#include "document/MoneyText.h"
 #include "document/OfferFileSteps.h"
 #include "document/OptionLists.h"
 #include "document/SolarTables.h"
+#include "document/TableAt.h"
 #include "engine/TariffTables.h"
 
 namespace {
 
+// How the load's notice speaks of a value it took back: a tick keeps its meaning (any value but 0
+// is ticked) and is not named; every other value is named with the field's caption.
+enum class ValueKind { Tick, Choice, Amount, Count, Area, PostalCode };
+
+// The text of a list's item, as the page's list shows it.
+using ItemText = CString (*)(int item);
+
 // Choices of one record: the members (one or a row of them), the first and last index of their
-// list, and the value that means "not chosen". A record's lists are kept in a tuple, so that the
-// check of every building and row of a large offer runs without a call per list.
+// list, the value that means "not chosen", and how the notice names them: the field's caption
+// (with "%d" where a row of members takes its row's number) and the text of the item taken back
+// to. A record's lists are kept in a tuple, so that the check of every building and row of a
+// large offer runs without a call per list.
 template <class Members>
 struct ChoiceList {
     Members members;
     int first;
     int last;
     int notChosen = 0;
+    ValueKind kind = ValueKind::Choice;
+    const char* name = nullptr;
+    ItemText itemText = nullptr;
 };
+
+// One of a list's items, from the first (0) to last.
 template <class Members>
-ChoiceList(Members, int, int) -> ChoiceList<Members>;
+ChoiceList<Members> Choice(const char* name, Members members, int last, ItemText itemText = nullptr) {
+    return {members, 0, last, 0, ValueKind::Choice, name, itemText};
+}
+
+// One of a list's items or none (-1).
 template <class Members>
-ChoiceList(Members, int, int, int) -> ChoiceList<Members>;
+ChoiceList<Members> OptionalChoice(const char* name, Members members, int last, ItemText itemText = nullptr) {
+    return {members, -1, last, -1, ValueKind::Choice, name, itemText};
+}
 
 // A tick: whatever a file holds, any value but 0 reads as ticked (1), as the pages and the tariff
 // read a tick, so that showing a page changes nothing.
 template <class Members>
 ChoiceList<Members> Tick(Members members) {
-    return {members, 0, 1, 1};
+    return {members, 0, 1, 1, ValueKind::Tick};
+}
+
+// The amounts the pages take in their numeric edits: sums insured, limits, turnovers, areas and
+// unit prices, at most nine digits.
+constexpr int kMaxAmount = 999'999'999;
+
+template <class Members>
+ChoiceList<Members> Amount(const char* name, Members members, ValueKind kind = ValueKind::Amount) {
+    return {members, 0, kMaxAmount, 0, kind, name};
+}
+
+// A postal code has four digits; 0 is "none".
+constexpr int kLargestPostalCode = 9999;
+
+template <class Members>
+ChoiceList<Members> PostalCode(const char* name, Members members) {
+    return {members, 0, kLargestPostalCode, 0, ValueKind::PostalCode, name};
 }
 
 #define ONE(member) [](auto& r) { return std::span<int>(&r.member, 1); }
@@ -54,19 +98,85 @@ constexpr int LastIndexOf(const Table& table) {
     return static_cast<int>(std::size(table)) - 1;
 }
 
+template <const auto& Table>
+CString TextAt(int item) {
+    return TableAt(Table, item);
+}
+
+
+template <const auto& Table>
+CString PercentAt(int item) {
+    CString text;
+    text.Format("%g %%", TableAt(Table, item));
+    return text;
+}
+
+// The offer's two pairs of radio buttons.
+constexpr std::array<const char*, 2> kContractKindTexts{"Új szerződés", "Átdolgozás"};
+constexpr std::array<const char*, 2> kTermKindTexts{"Határozatlan idejű", "Határozott idejű"};
+
 constexpr int kLastLiabilityLimit = LastIndexOf(g_LiabilityLimitTextTable);
 
-// A postal code has four digits; 0 is "none".
-constexpr int kLargestPostalCode = 9999;
+// The notice's words for a value of a given kind, and why the file's value could not be taken.
+CString ValueText(ValueKind kind, int value) {
+    CString text;
+    switch (kind) {
+    case ValueKind::Amount: return FormatAmountSpaced(value) + " eFt";
+    case ValueKind::Area: return FormatAmountSpaced(value) + " m2";
+    case ValueKind::Count: return FormatAmountSpaced(value);
+    case ValueKind::PostalCode:
+        if (value == 0) return "nincs";
+        break;
+    default: break;
+    }
+    text.Format("%d", value);
+    return text;
+}
+
+// The item a list's value is taken back to, as its list shows it.
+template <class List>
+CString TakenText(const List& list) {
+    if (list.kind != ValueKind::Choice) return ValueText(list.kind, list.notChosen);
+    const CString item = list.itemText ? list.itemText(list.notChosen) : CString();
+    if (item.IsEmpty()) return list.notChosen < 0 ? "nincs kiválasztva" : "az első lehetőség";
+    // A list's item of a choice not made is dashes.
+    return item.Utf8().find_first_not_of('-') == std::string::npos ? CString("nincs kiválasztva") : item;
+}
+
+CString WhyRefused(ValueKind kind, int value) {
+    switch (kind) {
+    case ValueKind::Amount: return value < 0 ? "az összeg nem lehet negatív" : "az összeg nem lehet több 999 999 999 eFt-nál";
+    case ValueKind::Area:
+    case ValueKind::Count: return value < 0 ? "a szám nem lehet negatív" : "a szám nem lehet több 999 999 999-nél";
+    case ValueKind::PostalCode: return value < 0 ? "az irányítószám nem lehet negatív" : "az irányítószám legfeljebb négyjegyű";
+    default: return "a választható lehetőségek között nincs ilyen";
+    }
+}
+
+// Where a record stands in its site, as the notice adds it to a field's caption: "a(z) 3. további
+// épület", "az alapadat-táblázat 2. sora"; empty for the site or the offer itself.
+struct Place {
+    int site = 0;
+    CString where;
+};
+
+CString FieldName(const char* name, size_t row, size_t rows, const Place& place) {
+    CString field;
+    if (rows > 1) field.Format(name, static_cast<int>(row) + 1);
+    else field = name;
+    if (!place.where.IsEmpty()) field += " (" + place.where + ")";
+    return field;
+}
 
 const std::tuple kOfferChoices{
-    ChoiceList{ONE(ContractKind), 0, 1},
-    ChoiceList{ONE(InsuredPostalCode), 0, kLargestPostalCode},
-    ChoiceList{ONE(MailingPostalCode), 0, kLargestPostalCode},
-    ChoiceList{ONE(PartyPostalCode), 0, kLargestPostalCode},
-    ChoiceList{ONE(MandateHolderPostalCode), 0, kLargestPostalCode},
-    ChoiceList{ONE(SalutationTitle), 0, LastIndexOf(g_SalutationTextTable)},
-    ChoiceList{ONE(BusinessPolicyDiscount), 0, LastIndexOf(g_BusinessPolicyDiscountTable)},
+    Choice("Szerződés jellege", ONE(ContractKind), 1, TextAt<kContractKindTexts>),
+    PostalCode("Biztosított irányítószáma", ONE(InsuredPostalCode)),
+    PostalCode("Levelezési cím irányítószáma", ONE(MailingPostalCode)),
+    PostalCode("Szerződő irányítószáma", ONE(PartyPostalCode)),
+    PostalCode("Számlatulajdonos irányítószáma (az ajánlaton)", ONE(MandateHolderPostalCode)),
+    Choice("Megszólítás", ONE(SalutationTitle), LastIndexOf(g_SalutationTextTable), CTavrin::GetSalutationText),
+    Choice("Üzletpolitikai engedmény", ONE(BusinessPolicyDiscount), LastIndexOf(g_BusinessPolicyDiscountTable),
+           PercentAt<g_BusinessPolicyDiscountTable>),
     Tick(ONE(PartyAddressIsSite1)),
     Tick(ONE(PartyVatEntitled)),
     Tick(ONE(PartyVatNotEntitled)),
@@ -86,25 +196,39 @@ const std::tuple kOfferChoices{
 
 // A liability limit of the offer page is "not chosen" as its list's -1.
 const std::tuple kHeaderChoices{
-    ChoiceList{ONE(GlassCoverKind), 0, 1},
-    ChoiceList{ONE(GlassLimitChoice), 0, LastIndexOf(g_GlassLimitTable)},
-    ChoiceList{ONE(InterruptionPeriodChoice), 0, LastIndexOf(g_InterruptionPeriodTextTable)},
-    ChoiceList{ONE(LiabilityDeductibleChoice), 0, LastIndexOf(g_LiabilityDeductibleFactorTable)},
-    ChoiceList{ONE(GeneralLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
-    ChoiceList{ONE(EmployerLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
-    ChoiceList{ONE(ProductLiabilityLimitChoice), -1, kLastLiabilityLimit, -1},
-    ChoiceList{ONE(LoyaltyDiscountChoice), 0, LastIndexOf(g_LoyaltyDiscountTable)},
-    ChoiceList{ONE(AgentDiscountChoice), 0, LastIndexOf(g_AgentDiscountTable)},
-    ChoiceList{ONE(RiskDiscountChoice), 0, LastIndexOf(g_RiskDiscountTable)},
-    ChoiceList{ONE(DirectDebitDiscountChoice), 0, LastIndexOf(g_DirectDebitDiscountTable)},
-    ChoiceList{ONE(QuantityDiscountChoice), 0, LastIndexOf(g_QuantityDiscountTable)},
-    ChoiceList{ONE(PriorityTradeDiscountChoice), 0, LastIndexOf(g_PriorityTradeDiscountTable)},
-    ChoiceList{ONE(TermKind), 0, 1},
-    ChoiceList{ONE(PaymentMethod), 0, 2},
-    ChoiceList{ONE(PaymentFrequency), 0, LastIndexOf(g_PaymentFrequencyTextTable)},
-    ChoiceList{ONE(PaymentRule), 0, 2},
-    ChoiceList{ONE(SolarInterruption.PeriodIndex), 0, LastIndexOf(g_SolarInterruptionPeriodTable)},
-    ChoiceList{ONE(SolarInterruption.CoverKind), 0, LastIndexOf(g_SolarCoverKindTable)},
+    Choice("Üvegbiztosítás módja", ONE(GlassCoverKind), 1),
+    Choice("Limit (üvegbiztosítás első kockázatra)", ONE(GlassLimitChoice), LastIndexOf(g_GlassLimitTable),
+           CTavrin::GetGlassLimitText),
+    Choice("Igényelt fedezeti idő (üzemszünet)", ONE(InterruptionPeriodChoice),
+           LastIndexOf(g_InterruptionPeriodTextTable), TextAt<g_InterruptionPeriodTextTable>),
+    Choice("Önrész (felelősségbiztosítás)", ONE(LiabilityDeductibleChoice), LastIndexOf(g_LiabilityDeductibleFactorTable),
+           CTavrin::GetLiabilityDeductibleText),
+    OptionalChoice("Kártérítési limit (általános és bérlői felelősségbiztosítás)", ONE(GeneralLiabilityLimitChoice),
+                   kLastLiabilityLimit),
+    OptionalChoice("Kártérítési limit (munkáltatói felelősségbiztosítás)", ONE(EmployerLiabilityLimitChoice),
+                   kLastLiabilityLimit),
+    OptionalChoice("Kártérítési limit (termék/szolgáltatói felelősségbiztosítás)", ONE(ProductLiabilityLimitChoice),
+                   kLastLiabilityLimit),
+    Choice("Hűség engedmény", ONE(LoyaltyDiscountChoice), LastIndexOf(g_LoyaltyDiscountTable),
+           CTavrin::GetLoyaltyDiscountText),
+    Choice("Képviselői engedmény", ONE(AgentDiscountChoice), LastIndexOf(g_AgentDiscountTable),
+           PercentAt<g_AgentDiscountTable>),
+    Choice("Kockázati engedmény", ONE(RiskDiscountChoice), LastIndexOf(g_RiskDiscountTable), CTavrin::GetRiskDiscountText),
+    Choice("Inkasszó engedmény", ONE(DirectDebitDiscountChoice), LastIndexOf(g_DirectDebitDiscountTable),
+           PercentAt<g_DirectDebitDiscountTable>),
+    Choice("Mennyiségi engedmény", ONE(QuantityDiscountChoice), LastIndexOf(g_QuantityDiscountTable),
+           CTavrin::GetQuantityDiscountText),
+    Choice("Kiemelt szakma", ONE(PriorityTradeDiscountChoice), LastIndexOf(g_PriorityTradeDiscountTable),
+           CTavrin::GetPriorityTradeDiscountText),
+    Choice("Kockázatviselés időtartama", ONE(TermKind), 1, TextAt<kTermKindTexts>),
+    Choice("Fizetési mód", ONE(PaymentMethod), 2),
+    Choice("Fizetési ütem", ONE(PaymentFrequency), LastIndexOf(g_PaymentFrequencyTextTable),
+           TextAt<g_PaymentFrequencyTextTable>),
+    Choice("Fizetési szabály", ONE(PaymentRule), 2),
+    Choice("Igényelt fedezeti idő (naperőmű üzemszünete)", ONE(SolarInterruption.PeriodIndex),
+           LastIndexOf(g_SolarInterruptionPeriodTable), CNaperomuUzemszunet::GetPeriodText),
+    Choice("Fedezet (naperőmű üzemszünete)", ONE(SolarInterruption.CoverKind), LastIndexOf(g_SolarCoverKindTable),
+           CNaperomu::GetCoverKindText),
     Tick(ONE(TransitLoading)),
     Tick(ONE(TransitTheft)),
     Tick(ONE(NoProductLiability)),
@@ -120,26 +244,35 @@ const std::tuple kSmeClauseChoices{
 
 // A site without an activity has the activity -1.
 const std::tuple kSiteChoices{
-    ChoiceList{ONE(ActivityIndex), -1, kActivityRowCount - 1, -1},
-    ChoiceList{ONE(Address.PostalCode), 0, kLargestPostalCode},
-    ChoiceList{ONE(BuildingValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
-    ChoiceList{ONE(MachineryValuation), 0, LastIndexOf(g_ValuationBasisTextTable)},
-    ChoiceList{ROW(ComputerKind), 0, 2},
-    ChoiceList{ONE(BuildingProvision), 0, LastIndexOf(g_ValueProvisionTable)},
-    ChoiceList{ONE(MachineryProvision), 0, LastIndexOf(g_ValueProvisionTable)},
-    ChoiceList{ONE(PropertyDeductible), 0, LastIndexOf(g_DeductibleTexts)},
-    ChoiceList{ONE(BurglaryDeductible), 0, LastIndexOf(g_DeductibleTexts)},
-    ChoiceList{ONE(BurglaryLocation), 0, 1},
-    ChoiceList{ONE(FirstRiskShare), 0, LastIndexOf(g_FirstRiskPercentTexts)},
-    ChoiceList{ROW(EquipmentCategory), 0, LastIndexOf(g_EquipmentRateTable)},
-    ChoiceList{ONE(EquipmentDeductible), 0, LastIndexOf(g_EquipmentDeductibleFactorTable)},
-    ChoiceList{ROW(GlassKind), 0, LastIndexOf(g_GlassKindNames)},
-    ChoiceList{ROW(DataRecovery.RowCover), 0, 2},
-    ChoiceList{ROW(DataRecovery.RowPieces), 0, CAdatmentes::kMaxPieces},
-    ChoiceList{ONE(Winery.LimitIndex), 0, LastIndexOf(g_WineryLimitTable)},
-    ChoiceList{ONE(Solar.PctDeductibleChoice), 0, LastIndexOf(g_SolarPctDeductibleTable)},
-    ChoiceList{ONE(Solar.FixedDeductibleChoice), 0, LastIndexOf(g_SolarFixedDeductibleTable)},
-    ChoiceList{ROW(Solar.Limits), 0, 2},
+    OptionalChoice("Tevékenység", ONE(ActivityIndex), kActivityRowCount - 1),
+    PostalCode("Irányítószám", ONE(Address.PostalCode)),
+    Choice("Épület vagyonértékelése", ONE(BuildingValuation), LastIndexOf(g_ValuationBasisTextTable),
+           CTavrin::GetValuationBasisText),
+    Choice("Gépek, berendezések vagyonértékelése", ONE(MachineryValuation), LastIndexOf(g_ValuationBasisTextTable),
+           CTavrin::GetValuationBasisText),
+    Choice("Számítógépek %d. sorának fajtája", ROW(ComputerKind), 2),
+    Choice("Előgondoskodás (épület)", ONE(BuildingProvision), LastIndexOf(g_ValueProvisionTable)),
+    Choice("Előgondoskodás (gépek, berendezések)", ONE(MachineryProvision), LastIndexOf(g_ValueProvisionTable)),
+    Choice("Önrész (alapfedezet/kibővített fedezet)", ONE(PropertyDeductible), LastIndexOf(g_DeductibleTexts),
+           CTelephely::GetPropertyDeductibleText),
+    Choice("Önrész (betöréses lopás és rablás)", ONE(BurglaryDeductible), LastIndexOf(g_DeductibleTexts),
+           CTelephely::GetBurglaryDeductibleText),
+    Choice("Kockázatviselés helye", ONE(BurglaryLocation), 1, CTelephely::GetBurglaryLocationText),
+    Choice("Választott hányadrész (%)", ONE(FirstRiskShare), LastIndexOf(g_FirstRiskPercentTexts),
+           CTelephely::GetFirstRiskPercentText),
+    Choice("Elektromos berendezések %d. sorának kódja", ROW(EquipmentCategory), LastIndexOf(g_EquipmentRateTable)),
+    Choice("Önrész (elektromos berendezések)", ONE(EquipmentDeductible), LastIndexOf(g_EquipmentDeductibleFactorTable)),
+    Choice("Tételes üvegbiztosítás %d. sorának üvegtípusa", ROW(GlassKind), LastIndexOf(g_GlassKindNames),
+           CTelephely::GetGlassKindName),
+    Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2),
+    Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces),
+    Choice("Kártérítési limit (borászati záradék)", ONE(Winery.LimitIndex), LastIndexOf(g_WineryLimitTable),
+           CBoraszat::GetLimitText),
+    Choice("Százalékos önrész (naperőmű)", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
+           CNaperomu::GetPctDeductibleText),
+    Choice("Önrész (naperőmű)", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
+           CNaperomu::GetFixedDeductibleText),
+    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2),
     // Ticks of the site sheet, its clause dialog and its modules.
     Tick(ONE(BasicCover)),
     Tick(ONE(ExtendedCover)),
@@ -179,43 +312,46 @@ const std::tuple kSiteChoices{
 };
 
 const std::tuple kBuildingChoices{
-    ChoiceList{ONE(StructureChoice), 0, LastIndexOf(g_WallMaterialNames)},
-    ChoiceList{ONE(PermanentlyOccupied), 0, LastIndexOf(g_YesNoTexts)},
+    Choice("Épületszerkezet", ONE(StructureChoice), LastIndexOf(g_WallMaterialNames), CTelephely::GetWallMaterialName),
+    Choice("Állandóan lakott-e az épület", ONE(PermanentlyOccupied), LastIndexOf(g_YesNoTexts), CTelephely::GetYesNoText),
 };
 
 const std::tuple kAddressChoices{
-    ChoiceList{ONE(Address.PostalCode), 0, kLargestPostalCode},
+    PostalCode("Irányítószám", ONE(Address.PostalCode)),
 };
 
 const std::tuple kBaseDataRowChoices{
-    ChoiceList{ONE(PostalCode), 0, kLargestPostalCode},
+    PostalCode("Irányítószám", ONE(PostalCode)),
 };
 
 const std::tuple kMandateChoices{
-    ChoiceList{ONE(HolderPostalCode), 0, kLargestPostalCode},
+    PostalCode("Számlatulajdonos irányítószáma (a megbízáson)", ONE(HolderPostalCode)),
 };
 
 const std::tuple kEquipmentRowChoices{
-    ChoiceList{ONE(Category), 0, LastIndexOf(g_EquipmentRateTable)},
+    Choice("Kód", ONE(Category), LastIndexOf(g_EquipmentRateTable)),
 };
-
-// The amounts the pages take in their numeric edits: sums insured, limits, turnovers, areas and
-// unit prices, at most nine digits.
-constexpr int kMaxAmount = 999'999'999;
 
 const std::tuple kOfferAmounts{
-    ChoiceList{ONE(LoanAmount), 0, kMaxAmount},
-    ChoiceList{ONE(ClaimAmount1), 0, kMaxAmount},
-    ChoiceList{ONE(ClaimAmount2), 0, kMaxAmount},
-    ChoiceList{ONE(ClaimAmount3), 0, kMaxAmount},
+    Amount("Hitel összege", ONE(LoanAmount)),
+    Amount("1. kár összege", ONE(ClaimAmount1)),
+    Amount("2. kár összege", ONE(ClaimAmount2)),
+    Amount("3. kár összege", ONE(ClaimAmount3)),
 };
 
+// The turnover is an area when the offer has none: it is checked on its own.
 const std::tuple kHeaderAmounts{
-    ChoiceList{ONE(CourierRobberySum), 0, kMaxAmount}, ChoiceList{ONE(InterruptionBasis), 0, kMaxAmount},
-    ChoiceList{ONE(TransitValue1), 0, kMaxAmount},     ChoiceList{ONE(TransitValue2), 0, kMaxAmount},
-    ChoiceList{ONE(TransitValue3), 0, kMaxAmount},     ChoiceList{ONE(Turnover), 0, kMaxAmount},
-    ChoiceList{ONE(EmployeeCount), 0, kMaxAmount},     ChoiceList{ONE(PupilCount), 0, kMaxAmount},
+    Amount("Biztosítási összeg (küldöttrablás)", ONE(CourierRobberySum)),
+    Amount("Díjszámítási alap (üzemszünet)", ONE(InterruptionBasis)),
+    Amount("Szállítmány értéke (1. szállítóeszköz)", ONE(TransitValue1)),
+    Amount("Szállítmány értéke (2. szállítóeszköz)", ONE(TransitValue2)),
+    Amount("Szállítmány értéke (3. szállítóeszköz)", ONE(TransitValue3)),
+    Amount("Alkalmazottak", ONE(EmployeeCount), ValueKind::Count),
+    Amount("Tanulók száma", ONE(PupilCount), ValueKind::Count),
 };
+
+const std::tuple kTurnover{Amount("Nettó éves forgalom", ONE(Turnover))};
+const std::tuple kUsedArea{Amount("Igénybe vett terület", ONE(Turnover), ValueKind::Area)};
 
 // The eight property sums, which a site, a further building and a row of the base-data table hold
 // under the same names. Every building of every site has them: they are tested directly.
@@ -225,12 +361,6 @@ constexpr std::array<int Record::*, 8> kPropertySums{&Record::BuildingOwn,     &
                                                      &Record::AdditionalCosts, &Record::BuildingForeign,
                                                      &Record::MachineryForeign, &Record::StockForeign};
 
-template <class Record>
-void ResetPropertySums(Record& record) {
-    for (int Record::*sum : kPropertySums<Record>)
-        if (record.*sum < 0 || record.*sum > kMaxAmount) record.*sum = 0;
-}
-
 // The names of the eight property sums, in the order of kPropertySums, as the load's notice says them.
 constexpr std::array<const char*, 8> kPropertySumNames{
     "Épületek, építmények (saját tulajdonú)",      "Gépek, berendezések (saját tulajdonú)",
@@ -238,38 +368,88 @@ constexpr std::array<const char*, 8> kPropertySumNames{
     "Mellékköltségek",                             "Épületek, építmények (idegen tulajdonú)",
     "Gépek, berendezések (idegen tulajdonú)",      "Készletek, áruk (idegen tulajdonú)"};
 
-// How the notice names the rows of a site's list: the further buildings by their numbers, the rows
-// of the base-data table by their places.
+bool IsAmountInRange(int amount) { return amount >= 0 && amount <= kMaxAmount; }
+
+// Names a value the load took in place of the file's, while a load runs.
+void NameTakenBack(int site, const CString& field, const CString& was, const CString& taken, const CString& why) {
+    if (LoadChanges* changes = LoadChanges::Current()) changes->AddValue(site, field, was, taken, why);
+}
+
+void ResetPropertySums(CTelephely& site, int siteNumber) {
+    for (size_t column = 0; column < kPropertySums<CTelephely>.size(); ++column) {
+        int& sum = site.*kPropertySums<CTelephely>[column];
+        if (IsAmountInRange(sum)) continue;
+        NameTakenBack(siteNumber, kPropertySumNames[column], ValueText(ValueKind::Amount, sum),
+                      ValueText(ValueKind::Amount, 0), WhyRefused(ValueKind::Amount, sum));
+        sum = 0;
+    }
+}
+
+// Buildings beyond those listed are shown nowhere and priced nowhere: their sums are taken back
+// without a word.
+void ResetPropertySums(CKiterjesztett& building) {
+    for (int CKiterjesztett::*sum : kPropertySums<CKiterjesztett>)
+        if (!IsAmountInRange(building.*sum)) building.*sum = 0;
+}
+
+// How the notice names rows of a site's list: the further buildings by their numbers, the rows of
+// the base-data table by their places.
 int RowNumber(const CKiterjesztett& building, size_t) { return building.Number; }
 int RowNumber(const BaseDataRow&, size_t index) { return static_cast<int>(index) + 1; }
-const char* RowsName(const CKiterjesztett*) { return "további épület"; }
-const char* RowsName(const BaseDataRow*) { return "alapadat-táblázat sora"; }
+CString RowsOf(const CKiterjesztett*, const CString& numbers) { return "a(z) " + numbers + " további épület összege"; }
+CString RowsOf(const BaseDataRow*, const CString& numbers) { return "az alapadat-táblázat " + numbers + " sorának összege"; }
+
+// A row's amount read as 0: its number, the file's amount and why.
+struct RowTakenBack {
+    int number;
+    int was;
+    CString why;
+};
+
+// One line per file amount and reason, the rows that held it by their numbers.
+template <class Row>
+void NameRowsTakenBack(const std::vector<RowTakenBack>& rows, int column, int siteNumber) {
+    std::vector<bool> named(rows.size(), false);
+    for (size_t first = 0; first < rows.size(); ++first) {
+        if (named[first]) continue;
+        std::vector<int> numbers;
+        for (size_t same = first; same < rows.size(); ++same) {
+            if (named[same] || rows[same].was != rows[first].was || rows[same].why != rows[first].why) continue;
+            named[same] = true;
+            numbers.push_back(rows[same].number);
+        }
+        NameTakenBack(siteNumber, kPropertySumNames[static_cast<size_t>(column)],
+                      RowsOf(static_cast<const Row*>(nullptr), NumberRanges(numbers)) + " " +
+                          ValueText(ValueKind::Amount, rows[first].was),
+                      ValueText(ValueKind::Amount, 0), rows[first].why);
+    }
+}
 
 // A site's sum is one stored amount, so the further buildings' or the base-data rows' amounts of
 // one sum add up to no more than the largest amount, as their editors keep them. Read in order, an
-// amount that would take the total beyond it is read as 0, as its editor would have refused it,
-// and the load names it; a site that takes its sums from those rows takes the totals that remain.
+// amount outside what an edit takes, or one that would take the total beyond the largest amount,
+// is read as 0, as its editor would have refused it, and the load names it; a site that takes its
+// sums from those rows takes the totals that remain.
 template <class Row>
-void KeepTotalsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int siteNumber, bool siteTakesTotals) {
+void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int siteNumber, bool siteTakesTotals) {
     for (size_t column = 0; column < kPropertySums<Row>.size(); ++column) {
         LONGLONG total = 0;
-        std::vector<int> cut;
+        std::vector<RowTakenBack> takenBack;
         for (size_t index = 0; index < rows.size(); ++index) {
             int& amount = rows[index].*kPropertySums<Row>[column];
-            if (total + amount > kMaxAmount) {
-                amount = 0;
-                cut.push_back(RowNumber(rows[index], index));
+            if (!IsAmountInRange(amount))
+                takenBack.push_back({RowNumber(rows[index], index), amount, WhyRefused(ValueKind::Amount, amount)});
+            else if (total + amount > kMaxAmount)
+                takenBack.push_back({RowNumber(rows[index], index), amount, "az összesen nem lehet több 999 999 999 eFt-nál"});
+            else {
+                total += amount;
+                continue;
             }
-            total += amount;
+            amount = 0;
         }
-        if (cut.empty()) continue;
+        if (takenBack.empty()) continue;
         if (siteTakesTotals) site.*kPropertySums<CTelephely>[column] = static_cast<int>(total);
-        if (LoadChanges* changes = LoadChanges::Current()) {
-            CString what;
-            what.Format("%s: a(z) %s. %s összege 0 eFt (az összesen nem lehet több 999 999 999 eFt-nál)",
-                        kPropertySumNames[column], NumberRanges(cut).GetString(), RowsName(rows.data()));
-            changes->Add(siteNumber, what);
-        }
+        NameRowsTakenBack<Row>(takenBack, static_cast<int>(column), siteNumber);
     }
 }
 
@@ -278,26 +458,34 @@ std::span<CKiterjesztett> ListedBuildings(CTelephely& site) {
 }
 
 // A glass row's sum, area times unit price, is no larger than the largest amount either.
-void ResetGlassRowsAboveLargestAmount(CTelephely& site) {
+void ResetGlassRowsAboveLargestAmount(CTelephely& site, int siteNumber) {
     for (size_t row = 0; row < site.GlassArea.size(); ++row) {
         if (LONGLONG{site.GlassArea[row]} * site.GlassUnitPrice[row] <= kMaxAmount) continue;
+        CString field, was;
+        field.Format("Tételes üvegbiztosítás %d. sora", static_cast<int>(row) + 1);
+        was.Format("%s × %s eFt/m2", ValueText(ValueKind::Area, site.GlassArea[row]).GetString(),
+                   FormatAmountSpaced(site.GlassUnitPrice[row]).GetString());
+        NameTakenBack(siteNumber, field, was, "0 m2 × 0 eFt/m2", "az összeg nem lehet több 999 999 999 eFt-nál");
         site.GlassArea[row] = 0;
         site.GlassUnitPrice[row] = 0;
     }
 }
 
 const std::tuple kSiteAmounts{
-    ChoiceList{ROW(EquipmentSum), 0, kMaxAmount},     ChoiceList{ROW(ComputerSum), 0, kMaxAmount},
-    ChoiceList{ROW(GlassUnitPrice), 0, kMaxAmount},   ChoiceList{ROW(GlassArea), 0, kMaxAmount},
-    ChoiceList{ONE(Solar.SumInsured), 0, kMaxAmount}, ChoiceList{ONE(Winery.Amount), 0, kMaxAmount},
+    Amount("Elektromos berendezések %d. sorának biztosítási összege", ROW(EquipmentSum)),
+    Amount("Számítógépek %d. sorának biztosítási összege", ROW(ComputerSum)),
+    Amount("Tételes üvegbiztosítás %d. sorának egységára (eFt/m2)", ROW(GlassUnitPrice), ValueKind::Count),
+    Amount("Tételes üvegbiztosítás %d. sorának felülete", ROW(GlassArea), ValueKind::Area),
+    Amount("Biztosítási összeg (naperőmű)", ONE(Solar.SumInsured)),
+    Amount("Készletérték/biztosítási összeg (borászati záradék)", ONE(Winery.Amount)),
 };
 
 const std::tuple kBuildingFeatureAmounts{
-    ChoiceList{ONE(FloorArea), 0, kMaxAmount},
+    Amount("Az épület alapterülete", ONE(FloorArea), ValueKind::Area),
 };
 
 const std::tuple kEquipmentRowAmounts{
-    ChoiceList{ONE(SumInsured), 0, kMaxAmount},
+    Amount("Biztosítási összeg", ONE(SumInsured)),
 };
 
 #undef ONE
@@ -313,25 +501,84 @@ bool IsPremiumFactorInRange(double factor, int autoMinimum, double largestWorked
     return IsMultiplierInRange(factor) || (autoMinimum != 0 && factor > 999 && factor <= largestWorkedOut);
 }
 
+// A multiplier, factor or rate as the notice shows it.
+CString NumberText(double number) {
+    if (std::isnan(number)) return "nem szám";
+    if (std::isinf(number)) return number > 0 ? "végtelen" : "mínusz végtelen";
+    CString text;
+    text.Format("%.15g", number);
+    return text;
+}
+
+CString WhyMultiplierRefused(double multiplier, bool autoMinimum = false) {
+    if (!std::isfinite(multiplier)) return "a szorzó nem véges szám";
+    if (autoMinimum && multiplier > 999) return "ekkora szorzót az automatikus számítás sem állít be";
+    return "a szorzó 0 és 999 között lehet";
+}
+
+CString MultiplierName(int module) {
+    return CString("Belső szorzó (") + g_ModuleTable[static_cast<size_t>(module)].Name + ")";
+}
+
+// A multiplier taken back to a new record's, named by the module it prices.
+void TakeBackMultiplier(double& multiplier, double fresh, const CString& field, int siteNumber, bool autoMinimum = false) {
+    NameTakenBack(siteNumber, field, NumberText(multiplier), NumberText(fresh), WhyMultiplierRefused(multiplier, autoMinimum));
+    multiplier = fresh;
+}
+
+// The offer's multipliers are those of the modules from the glass module on; the last two are
+// used by no module and shown nowhere.
+constexpr int kFirstOfferModule = ModuleGlass;
+constexpr size_t kShownOfferMultipliers = 8;
+
 // A multiplier outside that range, or a factor or rate that is not a number or is infinite, takes
 // the value of a new record.
 void ResetNonFiniteNumbers(CAjanlat& header) {
     const CAjanlat fresh;
-    for (double CAjanlat::*multiplier : CAjanlat::Multipliers)
-        if (!IsMultiplierInRange(header.*multiplier)) header.*multiplier = fresh.*multiplier;
+    for (size_t slot = 0; slot < CAjanlat::Multipliers.size(); ++slot) {
+        double& multiplier = header.*CAjanlat::Multipliers[slot];
+        if (IsMultiplierInRange(multiplier)) continue;
+        if (slot < kShownOfferMultipliers)
+            TakeBackMultiplier(multiplier, fresh.*CAjanlat::Multipliers[slot],
+                               MultiplierName(kFirstOfferModule + static_cast<int>(slot)), 0);
+        else
+            multiplier = fresh.*CAjanlat::Multipliers[slot];
+    }
 }
 
-void ResetNonFiniteNumbers(CTelephely& site) {
+// The site's multiplier slots as the notice names them: the winery's and the solar plant's slots
+// copy their modules' premium factors, which are named themselves, and the last two are not used.
+constexpr std::array<const char*, 6> kSiteMultiplierNames{
+    "Belső szorzó (Alapfedezet)",   "Belső szorzó (Betöréses lopás és rablás)", "Belső szorzó (Elektromos berendezések)",
+    "Belső szorzó (Számítógépek)", "Belső szorzó (Tételes üvegbiztosítás)",     "Belső szorzó (Kibővített fedezet)"};
+
+// The rates and classes of a site's three hazards, as the notice names them.
+constexpr std::array<const char*, 3> kHazardNames{"alapfedezet", "betöréses lopás és rablás", "felelősségbiztosítás"};
+
+CString HazardField(const char* what, size_t kind) { return CString(what) + " (" + kHazardNames[kind] + ")"; }
+
+void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
     static const auto kFreshMultipliers = CTelephely().Multiplier;  // once: a site is large to make
-    for (size_t slot = 0; slot < site.Multiplier.size(); ++slot)
-        if (!IsMultiplierInRange(site.Multiplier[slot])) site.Multiplier[slot] = kFreshMultipliers[slot];
-    for (double& rate : site.ClassRate)
-        if (!std::isfinite(rate)) rate = 0.0;
+    for (size_t slot = 0; slot < site.Multiplier.size(); ++slot) {
+        if (IsMultiplierInRange(site.Multiplier[slot])) continue;
+        if (slot < kSiteMultiplierNames.size())
+            TakeBackMultiplier(site.Multiplier[slot], kFreshMultipliers[slot], kSiteMultiplierNames[slot], siteNumber);
+        else
+            site.Multiplier[slot] = kFreshMultipliers[slot];
+    }
+    for (size_t kind = 0; kind < site.ClassRate.size(); ++kind) {
+        double& rate = site.ClassRate[kind];
+        if (std::isfinite(rate)) continue;
+        NameTakenBack(siteNumber, HazardField("Díjtétel", kind), NumberText(rate), "0", "a díjtétel nem véges szám");
+        rate = 0.0;
+    }
     constexpr double kLargestFinite = std::numeric_limits<double>::max();
     if (!IsPremiumFactorInRange(site.Winery.PremiumFactor, site.Winery.AutoMinimum, kLargestFinite))
-        site.Winery.PremiumFactor = 1.0;
+        TakeBackMultiplier(site.Winery.PremiumFactor, 1.0, MultiplierName(ModuleWinery), siteNumber,
+                           site.Winery.AutoMinimum != 0);
     if (!IsPremiumFactorInRange(site.Solar.PremiumFactor, site.Solar.AutoMinimum, CNaperomu::kLargestWalkedFactor))
-        site.Solar.PremiumFactor = 1.0;
+        TakeBackMultiplier(site.Solar.PremiumFactor, 1.0, MultiplierName(ModuleSolar), siteNumber,
+                           site.Solar.AutoMinimum != 0);
     if (!std::isfinite(site.Solar.ReservedDouble)) site.Solar.ReservedDouble = 0.0;
 }
 
@@ -341,34 +588,53 @@ void ResetNonFiniteNumbers(CInkasszo& mandate) {
 }
 
 // An activity is chosen from the classification's activities, never from its headings.
-void ResetHeadingActivity(CTelephely& site) {
-    if (site.ActivityIndex >= 0 && g_ActivityTable[static_cast<size_t>(site.ActivityIndex)].Level != ActivityLevelActivity)
-        site.ActivityIndex = -1;
+void ResetHeadingActivity(CTelephely& site, int siteNumber) {
+    if (site.ActivityIndex < 0 || g_ActivityTable[static_cast<size_t>(site.ActivityIndex)].Level == ActivityLevelActivity)
+        return;
+    NameTakenBack(siteNumber, "Tevékenység", GetActivityCode(site.ActivityIndex), "nincs kiválasztva",
+                  "a tevékenységjegyzék főcsoportja nem választható");
+    site.ActivityIndex = -1;
 }
 
 // A hazard class the tariff has no rate for is taken back to none (0), with the rate of none.
-void ResetClassesOutsideTheTariff(CTelephely& site) {
+void ResetClassesOutsideTheTariff(CTelephely& site, int siteNumber) {
     constexpr std::array<int, 3> kLastClass{LastIndexOf(g_FireClassRateTable), LastIndexOf(g_BurglaryClassRateTable),
                                             LastIndexOf(g_LiabilityClassFactorTable)};
     for (int kind = HazardFire; kind <= HazardLiability; ++kind) {
-        int& hazardClass = site.HazardClass[static_cast<size_t>(kind)];
-        if (hazardClass >= 0 && hazardClass <= kLastClass[static_cast<size_t>(kind)]) continue;
+        const size_t index = static_cast<size_t>(kind);
+        int& hazardClass = site.HazardClass[index];
+        if (hazardClass >= 0 && hazardClass <= kLastClass[index]) continue;
+        NameTakenBack(siteNumber, HazardField("Veszélyosztály", index), ValueText(ValueKind::Count, hazardClass), "0",
+                      "a díjszabásban nincs ilyen veszélyosztály");
         hazardClass = 0;
-        site.ClassRate[static_cast<size_t>(kind)] = CTavrin::GetClassRate(kind, 0);
+        site.ClassRate[index] = CTavrin::GetClassRate(kind, 0);
     }
 }
 
 template <class Record, class... Members>
-void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>& lists) {
+void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>& lists, const Place& place = {}) {
     std::apply(
-        [&record](const auto&... list) {
-            const auto resetOutside = [&record](const auto& one) {
-                for (int& choice : one.members(record))
-                    if (choice < one.first || choice > one.last) choice = one.notChosen;
+        [&record, &place](const auto&... list) {
+            const auto resetOutside = [&record, &place](const auto& one) {
+                const std::span<int> members = one.members(record);
+                for (size_t row = 0; row < members.size(); ++row) {
+                    int& choice = members[row];
+                    if (choice >= one.first && choice <= one.last) continue;
+                    if (one.kind != ValueKind::Tick)
+                        NameTakenBack(place.site, FieldName(one.name, row, members.size(), place),
+                                      ValueText(one.kind, choice), TakenText(one), WhyRefused(one.kind, choice));
+                    choice = one.notChosen;
+                }
             };
             (resetOutside(list), ...);
         },
         lists);
+}
+
+Place RowPlace(int siteNumber, const char* format, int number) {
+    Place place{siteNumber, {}};
+    place.where.Format(format, number);
+    return place;
 }
 
 }  // namespace
@@ -384,36 +650,49 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
     ResetOutsideLists(offer, kOfferAmounts);
     ResetOutsideLists(offer.Header, kHeaderChoices);
     ResetOutsideLists(offer.Header, kHeaderAmounts);
+    if (offer.NoTurnover) ResetOutsideLists(offer.Header, kUsedArea);
+    else ResetOutsideLists(offer.Header, kTurnover);
     ResetNonFiniteNumbers(offer.Header);
     for (int index = 0; index < offer.SitesInUse(); ++index) {
         CTelephely& site = offer.Sites[index];
-        ResetOutsideLists(site, kSiteChoices);
-        ResetHeadingActivity(site);
-        ResetClassesOutsideTheTariff(site);
-        ResetOutsideLists(site, kSiteAmounts);
-        ResetPropertySums(site);
-        ResetGlassRowsAboveLargestAmount(site);
-        ResetOutsideLists(site.Building, kBuildingChoices);
-        ResetOutsideLists(site.Building, kBuildingFeatureAmounts);
-        for (CKiterjesztett& building : site.Buildings) {
+        const int siteNumber = index + 1;
+        const Place onSite{siteNumber, {}};
+        ResetOutsideLists(site, kSiteChoices, onSite);
+        ResetHeadingActivity(site, siteNumber);
+        ResetClassesOutsideTheTariff(site, siteNumber);
+        ResetOutsideLists(site, kSiteAmounts, onSite);
+        ResetPropertySums(site, siteNumber);
+        ResetGlassRowsAboveLargestAmount(site, siteNumber);
+        ResetOutsideLists(site.Building, kBuildingChoices, onSite);
+        ResetOutsideLists(site.Building, kBuildingFeatureAmounts, onSite);
+        const std::span<CKiterjesztett> listed = ListedBuildings(site);
+        for (CKiterjesztett& building : listed) {
+            const Place place = RowPlace(siteNumber, "a(z) %d. további épület", building.Number);
+            ResetOutsideLists(building.Building, kBuildingChoices, place);
+            ResetOutsideLists(building.Building, kBuildingFeatureAmounts, place);
+            ResetOutsideLists(building, kAddressChoices, place);
+        }
+        for (CKiterjesztett& building : std::span(site.Buildings).subspan(listed.size())) {
             ResetOutsideLists(building.Building, kBuildingChoices);
             ResetOutsideLists(building.Building, kBuildingFeatureAmounts);
             ResetOutsideLists(building, kAddressChoices);
             ResetPropertySums(building);
         }
-        for (EquipmentRow& row : site.EquipmentTable.Rows) {
-            ResetOutsideLists(row, kEquipmentRowChoices);
-            ResetOutsideLists(row, kEquipmentRowAmounts);
+        for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row) {
+            const Place place = RowPlace(siteNumber, "az elektromos berendezések táblázatának %d. sora", static_cast<int>(row) + 1);
+            ResetOutsideLists(site.EquipmentTable.Rows[row], kEquipmentRowChoices, place);
+            ResetOutsideLists(site.EquipmentTable.Rows[row], kEquipmentRowAmounts, place);
         }
-        for (EquipmentRow& row : site.ComputerTable.Rows) ResetOutsideLists(row, kEquipmentRowAmounts);
-        for (BaseDataRow& row : site.BaseDataTable.Rows) {
-            ResetOutsideLists(row, kBaseDataRowChoices);
-            ResetPropertySums(row);
-        }
-        KeepTotalsWithinLargestAmount(ListedBuildings(site), site, index + 1, site.SeveralBuildings != 0);
-        KeepTotalsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site, index + 1,
-                                      site.BaseDataTable.HasData());
-        ResetNonFiniteNumbers(site);
+        for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
+            ResetOutsideLists(site.ComputerTable.Rows[row], kEquipmentRowAmounts,
+                              RowPlace(siteNumber, "a számítógépek táblázatának %d. sora", static_cast<int>(row) + 1));
+        for (size_t row = 0; row < site.BaseDataTable.Rows.size(); ++row)
+            ResetOutsideLists(site.BaseDataTable.Rows[row], kBaseDataRowChoices,
+                              RowPlace(siteNumber, "az alapadat-táblázat %d. sora", static_cast<int>(row) + 1));
+        KeepRowSumsWithinLargestAmount(listed, site, siteNumber, site.SeveralBuildings != 0);
+        KeepRowSumsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site, siteNumber,
+                                       site.BaseDataTable.HasData());
+        ResetNonFiniteNumbers(site, siteNumber);
     }
 }
 

@@ -34,14 +34,11 @@ void ClearComputerRows(CTelephely& site) {
 void KeepAllowedFirstRiskShare(CTelephely& site, int siteNumber) {
     const FirstRiskShareChoice allowed = CheckFirstRiskShare(site);
     if (allowed.Share == site.FirstRiskShare) return;
-    if (LoadChanges* changes = LoadChanges::Current()) {
-        CString what;
-        what.Format("Választott hányadrész (%%): %s helyett %s (%s)", g_FirstRiskPercentTexts[site.FirstRiskShare],
-                    g_FirstRiskPercentTexts[allowed.Share],
-                    allowed.LimitRefused ? "a kártérítési limit nem lehet kevesebb 2 MFt-nál"
-                                         : "a betöréses lopásra biztosított gépek és készletek összege 5 000 eFt alatti");
-        changes->Add(siteNumber, what);
-    }
+    if (LoadChanges* changes = LoadChanges::Current())
+        changes->AddValue(siteNumber, "Választott hányadrész (%)", g_FirstRiskPercentTexts[site.FirstRiskShare],
+                          g_FirstRiskPercentTexts[allowed.Share],
+                          allowed.LimitRefused ? "a kártérítési limit nem lehet kevesebb 2 MFt-nál"
+                                               : "a betöréses lopásra biztosított gépek és készletek összege 5 000 eFt alatti");
     site.FirstRiskShare = allowed.Share;
 }
 

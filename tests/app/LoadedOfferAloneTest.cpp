@@ -4,6 +4,7 @@
 // offer as every page takes it when it is made or first shown: what that changes in a priced or
 // chosen value is named in one notice right after the load, what changes no figure is done
 // silently, and the offer then counts as saved.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "document/FlagSet.h"
 #include "document/OfferFile.h"
 #include "site/SiteHandlerRules.h"
+#include "tests/document/LoadNoticeText.h"
 
 namespace {
 
@@ -249,11 +251,9 @@ TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         doubles::MessageBoxes().ExpectExactly(
-            IDOK,
-            "Az ajánlat betöltésekor a program az alábbi adatokat módosította, mert az állományban tárolt értéküket az "
-        "ajánlat nem engedi meg:\n\n"
-            "• Részletező_1 – Épületek, építmények (saját tulajdonú): a(z) 100–150. további épület összege 0 eFt (az "
-            "összesen nem lehet több 999 999 999 eFt-nál).\n\nEllenőrizze ezeket az adatokat!");
+            IDOK, LoadNoticeOf({"Részletező_1 – Épületek, építmények (saját tulajdonú): a(z) 100–150. további épület "
+                                "összege 10 000 000 eFt helyett 0 eFt (az összesen nem lehet több 999 999 999 eFt-nál)"})
+                      .c_str());
         Load(window, path);
         const CTelephely& loaded = g_Offer.Sites[0];
         EXPECT_EQ(loaded.Buildings[98].BuildingOwn, 10'000'000);
@@ -261,6 +261,66 @@ TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
         EXPECT_EQ(loaded.BuildingOwn, 990'000'000);
         ui::ClickTab(tabs, 1);
         EXPECT_EQ(TextOf(*tabs.GetPage(1), kBuildingSum), "990,000,000");
+        ui::Click(window, IDCANCEL);
+    });
+}
+
+// A file another program wrote: own buildings of 1 500 000 000 eFt on site 1, a single further
+// building of as much on site 2, a loyalty discount outside its list and a courier multiplier of
+// 5 000. Each is named in the one notice, with the file's value and the value taken, and the offer
+// is priced with the values taken: no building cover, no discount, and the courier's 4 000 eFt at
+// the tariff's 7.50 per mille times 1: 30 000 Ft, the offer's only premium, yearly, after the load
+// and on every tab. The offer as loaded counts as saved.
+TEST_F(LoadedOfferAlone, NamesEveryValueTheLoadTakesBackAndPricesTheValuesTaken) {
+    g_Offer.ResetAll();
+    g_Offer.SiteCount = 2;
+    for (CTelephely& site : std::span(g_Offer.Sites).first(2)) SetActivity(site, "5530");
+    g_Offer.Sites[0].BuildingOwn = 1'500'000'000;
+    CTelephely& second = g_Offer.Sites[1];
+    second.SeveralBuildings = 1;
+    second.BuildingCount = 1;
+    second.Buildings.resize(1);
+    second.Buildings[0].Number = 1;
+    second.Buildings[0].BuildingOwn = 1'500'000'000;
+    CAjanlat& header = g_Offer.Header;
+    header.PaymentFrequency = 3;  // yearly
+    header.GeneralLiabilityLimitChoice = header.EmployerLiabilityLimitChoice = header.ProductLiabilityLimitChoice = -1;
+    header.NoProductLiability = 1;
+    header.CourierRobberySum = 4'000;
+    header.CourierRobberyMultiplier = 5'000;
+    header.LoyaltyDiscountChoice = 9;
+    const fs::path path = WriteOfferAndReset("tiz_jegy.tvd");
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl& tabs) {
+        doubles::MessageBoxes().ExpectExactly(
+            IDOK,
+            LoadNoticeOf({"Ajánlat – Hűség engedmény: 9 helyett 0 % (a választható lehetőségek között nincs ilyen)",
+                          "Ajánlat – Belső szorzó (Küldöttrablás): 5000 helyett 1 (a szorzó 0 és 999 között lehet)",
+                          "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 0 eFt (az "
+                          "összeg nem lehet több 999 999 999 eFt-nál)",
+                          "Részletező_2 – Épületek, építmények (saját tulajdonú): a(z) 1. további épület összege "
+                          "1 500 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)"})
+                .c_str());
+        Load(window, path);
+        EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 0);
+        EXPECT_EQ(g_Offer.Sites[1].Buildings[0].BuildingOwn, 0);
+        EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 0);
+        EXPECT_EQ(g_Offer.Header.LoyaltyDiscountChoice, 0);
+        EXPECT_EQ(g_Offer.Header.CourierRobberyMultiplier, 1.0);
+        EXPECT_EQ(TextOf(window, kPremiumLabel), "Díj:30.000") << "after the load";
+        for (int tab : {1, 2, 0}) {
+            ui::ClickTab(tabs, tab);
+            EXPECT_EQ(TextOf(window, kPremiumLabel), "Díj:30.000") << "tab " << tab;
+        }
+        CWnd& offerPage = *tabs.GetPage(0);
+        EXPECT_EQ(TextOf(offerPage, offer_page::kCourierTariffRate), "7.50");
+        EXPECT_EQ(TextOf(offerPage, offer_page::kCourierMultiplierButton), "1.00");
+        EXPECT_EQ(TextOf(offerPage, offer_page::kCourierPremium), "30.000");
+        ui::ClickTab(tabs, 1);
+        EXPECT_EQ(TextOf(*tabs.GetPage(1), kBuildingSum), "") << "as a sum never typed";
+        ui::ClickTab(tabs, 2);
+        EXPECT_EQ(TextOf(*tabs.GetPage(2), kBuildingSum), "0") << "the further buildings' total";
+        EXPECT_EQ(doubles::MessageBoxes().Shown().size(), 1u) << "one notice, nothing asked at the tabs";
         ui::Click(window, IDCANCEL);
     });
 }

@@ -18,6 +18,7 @@
 #include "app/pages/OfferPageIds.h"
 #include "document/OfferFile.h"
 #include "site/SiteHandlerRules.h"
+#include "tests/document/LoadNoticeText.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
@@ -78,8 +79,14 @@ void FillOffer() {
     for (double CAjanlat::*multiplier : CAjanlat::Multipliers) h.*multiplier = (distinct += 0.01);
 }
 
+// Answers the notice the next load shows, when it names anything.
+void ExpectNotice(const std::vector<std::string>& lines) {
+    if (!lines.empty()) doubles::MessageBoxes().ExpectExactly(IDOK, LoadNoticeOf(lines).c_str());
+}
+
 struct Case {
     const char* name;
+    std::vector<std::string> notice;  // its lines; none when nothing is named
     std::function<void(std::string& bytes)> damage;
     std::function<void()> expectRead;                     // the offer as loaded
     std::function<void(CTavTabCtrl& tabs)> expectShown;  // what the pages show of it
@@ -119,6 +126,7 @@ std::vector<Case> Cases() {
     const double glass = g_Offer.Header.GlassMultiplier;
     return {
         {"offer multipliers of 0",
+         {},
          [=](std::string& bytes) { Patch(bytes, offerMultipliers, std::string(offerMultipliers.size(), '\0')); },
          [] {
              for (double CAjanlat::*multiplier : CAjanlat::Multipliers) EXPECT_EQ(g_Offer.Header.*multiplier, 0.0);
@@ -135,6 +143,12 @@ std::vector<Case> Cases() {
                  EXPECT_EQ(TextOf(page, id), text) << id;
          }},
         {"multipliers below 0, above 999, not a number",
+         {"Ajánlat – Belső szorzó (Küldöttrablás): -1 helyett 1 (a szorzó 0 és 999 között lehet)",
+          "Ajánlat – Belső szorzó (Üzemszünet): nem szám helyett 0.85 (a szorzó nem véges szám)",
+          "Ajánlat – Belső szorzó (Szállítmány): mínusz végtelen helyett 0.7 (a szorzó nem véges szám)",
+          "Részletező_2 – Belső szorzó (Alapfedezet): 1000 helyett 0.85 (a szorzó 0 és 999 között lehet)",
+          "Részletező_2 – Belső szorzó (Betöréses lopás és rablás): 999.5 helyett 0.6 (a szorzó 0 és 999 között "
+          "lehet)"},
          [=](std::string& bytes) {
              std::string offer = offerMultipliers;
              offer.replace(8, 8, BytesOf(-1.0));
@@ -155,6 +169,7 @@ std::vector<Case> Cases() {
          },
          [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(0), offer_page::kCourierMultiplierButton), "1.00"); }},
         {"a fire class of 774",
+         {"Részletező_2 – Veszélyosztály (alapfedezet): 774 helyett 0 (a díjszabásban nincs ilyen veszélyosztály)"},
          [=](std::string& bytes) { Patch(bytes, classes, BytesOf(std::array<int, 3>{774, 1, 3})); },
          [] {
              EXPECT_EQ(g_Offer.Sites[1].HazardClass, (std::array<int, 3>{0, 1, 3}));
@@ -164,24 +179,29 @@ std::vector<Case> Cases() {
              EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kFireClassLabelId), "Veszélyosztály (0)");
          }},
         {"an activity on a heading",
+         {"Részletező_2 – Tevékenység: 41 helyett nincs kiválasztva (a tevékenységjegyzék főcsoportja nem választható)"},
          [=](std::string& bytes) { Patch(bytes, activity, BytesOf(ActivityRowOf("41"))); },
          [] { EXPECT_EQ(g_Offer.Sites[1].ActivityIndex, -1); },
          [](CTavTabCtrl& tabs) {
              EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kActivityButtonId), "Tev.kód: ????");
          }},
         {"a negative postal code",
+         {"Részletező_2 – Irányítószám: -5 helyett nincs (az irányítószám nem lehet negatív)"},
          [=](std::string& bytes) { Patch(bytes, postalCode, BytesOf(-5)); },
          [] { EXPECT_EQ(g_Offer.Sites[1].Address.PostalCode, 0); },
          [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kPostalCodeId), "0"); }},
         {"a postal code of five digits",
+         {"Részletező_2 – Irányítószám: 12345 helyett nincs (az irányítószám legfeljebb négyjegyű)"},
          [=](std::string& bytes) { Patch(bytes, postalCode, BytesOf(12345)); },
          [] { EXPECT_EQ(g_Offer.Sites[1].Address.PostalCode, 0); },
          [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kPostalCodeId), "0"); }},
         {"a four-digit postal code the directory lacks",
+         {},
          [=](std::string& bytes) { Patch(bytes, postalCode, BytesOf(9998)); },
          [] { EXPECT_EQ(g_Offer.Sites[1].Address.PostalCode, 9998); },
          [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kPostalCodeId), "9998"); }},
         {"a winery limit awaiting its approval",
+         {},
          [](std::string&) {},
          [] { EXPECT_EQ(g_Offer.Sites[1].Winery.LimitIndex, 6); },
          [](CTavTabCtrl& tabs) {
@@ -204,10 +224,12 @@ protected:
     // What a person sees of the offer a file holds, loaded through the load button in a new run of
     // the program: every control of every page and the main window's premium, each tab shown in
     // turn. `read` looks at the offer as the load left it, before any page showed it.
-    std::vector<std::string> SeenAfterLoading(const fs::path& path, const std::function<void()>& read) {
+    std::vector<std::string> SeenAfterLoading(const fs::path& path, const std::function<void()>& read,
+                                              const std::vector<std::string>& notice = {}) {
         std::vector<std::string> seen;
         StartAgain("");
         Run([&](CDialog& window, CTavTabCtrl& tabs) {
+            ExpectNotice(notice);
             Load(window, path);
             read();
             seen.push_back(TextOf(window, kPremiumLabel));
@@ -302,13 +324,20 @@ TEST_F(LoadedValuesOutsideTheTariff, ModuleFactorsOutsideTheirRangeReadAsOne) {
     const fs::path plain = Write("tenyezo.tvd");
     SetModuleFactors(-1.0, 1'500.0);
     const fs::path odd = Write("mas_tenyezo.tvd");
-    const std::vector<std::string> seen = SeenAfterLoading(odd, [] {
-        EXPECT_EQ(g_Offer.Sites[1].Winery.PremiumFactor, 1.0);
-        EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, 1.0);
-    });
+    const std::vector<std::string> notice{
+        "Részletező_1 – Belső szorzó (Naperőmű): 1500 helyett 1 (a szorzó 0 és 999 között lehet)",
+        "Részletező_2 – Belső szorzó (Borászati záradék): -1 helyett 1 (a szorzó 0 és 999 között lehet)"};
+    const std::vector<std::string> seen = SeenAfterLoading(
+        odd,
+        [] {
+            EXPECT_EQ(g_Offer.Sites[1].Winery.PremiumFactor, 1.0);
+            EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, 1.0);
+        },
+        notice);
     EXPECT_EQ(seen, SeenAfterLoading(plain, [] {}));
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
+        ExpectNotice(notice);
         Load(window, odd);
         ui::ClickTab(tabs, kSecondSiteTab);
         EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kWineryPremiumLabelId), "104.000");
@@ -336,14 +365,17 @@ TEST_F(LoadedValuesOutsideTheTariff, SolarFactorsTheMinimumCannotMoveReadAsOneAn
     };
     const fs::path plain = writePlant(1.0, "napelem.tvd");
     const std::vector<std::string> expected = SeenAfterLoading(plain, [] {});
-    for (const double factor : {1e300, 1e7}) {
+    for (const auto& [factor, asNamed] : {std::pair{1e300, "1e+300"}, {1e7, "10000000"}}) {
         SCOPED_TRACE(factor);
         const fs::path odd = writePlant(factor, "napelem_tenyezo.tvd");
+        const std::vector<std::string> notice{std::string("Részletező_1 – Belső szorzó (Naperőmű): ") + asNamed +
+                                              " helyett 1 (ekkora szorzót az automatikus számítás sem állít be)"};
         // The premium shown after the load has walked the factor from 1.0.
-        EXPECT_EQ(SeenAfterLoading(odd, [] { EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, 1.56); }), expected);
+        EXPECT_EQ(SeenAfterLoading(odd, [] { EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, 1.56); }, notice), expected);
         StartAgain("");
         g_UserMode = UserMode::HeadOffice;  // the solar premiums are shown to head office alone
         Run([&](CDialog& window, CTavTabCtrl& tabs) {
+            ExpectNotice(notice);
             Load(window, odd);
             ui::ClickTab(tabs, 1);
             CWnd& sitePage = *tabs.GetPage(1);
@@ -372,6 +404,7 @@ TEST_F(LoadedValuesOutsideTheTariff, AreReadAsTheRangeCheckTakesThemAndShowNumbe
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         StartAgain("");
         Run([&](CDialog& window, CTavTabCtrl& tabs) {
+            ExpectNotice(c.notice);
             Load(window, path);
             c.expectRead();
             const std::string premium = TextOf(window, kPremiumLabel);

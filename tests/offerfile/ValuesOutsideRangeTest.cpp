@@ -5,7 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
+#include <vector>
 
+#include "document/LoadChanges.h"
+#include "tests/document/LoadNoticeText.h"
 #include "tests/document/RecordFileSupport.h"
 #include "tests/offerfile/OfferFileFixture.h"
 #include "tests/offerfile/OfferFileWriter.h"
@@ -149,17 +153,26 @@ const Case kCases[] = {
      [](const CTavrin& o) { return o.Approvals.GetEntries()[1].ReservedValue == 0.0 && !o.DiffersFrom(o); }},
 };
 
+struct Writer : OfferFileTest {
+    using OfferFileTest::StoreOffer;
+};
+
+// A two-site offer damaged as given, written as it is (the writer writes what it holds) and read.
+void ReadDamaged(void (*damage)(CTavrin&)) {
+    g_Offer.ResetAll();
+    g_Offer.SiteCount = 2;
+    damage(g_Offer);
+    const std::vector<BYTE> bytes = Writer::StoreOffer();
+    g_Offer.ResetAll();
+    testfile::ReadOffer(bytes);
+}
+
 }  // namespace
 
 TEST_F(OfferFileTest, ValuesOutsideTheirRangeAreReadAsNotChosen) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        g_Offer.ResetAll();
-        g_Offer.SiteCount = 2;
-        c.damage(g_Offer);
-        const std::vector<BYTE> bytes = StoreOffer();  // the writer writes what it holds
-        g_Offer.ResetAll();
-        testfile::ReadOffer(bytes);
+        ReadDamaged(c.damage);
         EXPECT_TRUE(c.isRepaired(g_Offer));
     }
 }
@@ -179,7 +192,9 @@ TEST_F(OfferFileTest, ChoicesAtTheEndsOfTheirListsAreKept) {
     g_Offer.Header.PupilLiabilityMultiplier = 999;
     const std::vector<BYTE> bytes = StoreOffer();
     g_Offer.ResetAll();
+    ScopedLoadChanges changes;
     testfile::ReadOffer(bytes);
+    EXPECT_TRUE(changes.Changes().IsEmpty()) << "nothing taken back, nothing named";
     EXPECT_EQ(g_Offer.Header.ProductLiabilityLimitChoice, -1);
     EXPECT_EQ(g_Offer.Header.GlassLimitChoice, 8);
     EXPECT_EQ(g_Offer.Sites[0].ActivityIndex, 522);
@@ -191,4 +206,119 @@ TEST_F(OfferFileTest, ChoicesAtTheEndsOfTheirListsAreKept) {
     EXPECT_EQ(g_Offer.PartyPostalCode, 1);
     EXPECT_EQ(g_Offer.Header.InterruptionMultiplier, 0.0);
     EXPECT_EQ(g_Offer.Header.PupilLiabilityMultiplier, 999.0);
+}
+
+namespace {
+
+struct NamedCase {
+    const char* name;
+    void (*damage)(CTavrin&);
+    std::vector<std::string> lines;  // the notice's lines; none when nothing is named
+};
+
+// A second site of five further buildings, numbered 1 to 5.
+CTelephely& FiveBuildings(CTavrin& o) {
+    CTelephely& site = o.Sites[1];
+    site.SeveralBuildings = 1;
+    site.BuildingCount = 5;
+    site.Buildings.resize(5);
+    for (int n = 1; n <= 5; ++n) site.Buildings[static_cast<size_t>(n - 1)].Number = n;
+    return site;
+}
+
+const NamedCase kNamedCases[] = {
+    {"further buildings of ten digits",
+     [](CTavrin& o) {
+         CTelephely& site = FiveBuildings(o);
+         site.Buildings[2].StockOwn = site.Buildings[4].StockOwn = 1'200'000'000;
+         site.Buildings[0].StockOwn = -1;
+     },
+     {"Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 1. további épület összege -1 eFt helyett 0 eFt (az "
+      "összeg nem lehet negatív)",
+      "Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 3. és 5. további épület összege 1 200 000 000 eFt "
+      "helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)"}},
+    {"further buildings beyond the largest total",
+     [](CTavrin& o) {
+         CTelephely& site = FiveBuildings(o);
+         for (CKiterjesztett& building : site.Buildings) building.CashSum = 300'000'000;
+     },
+     {"Részletező_2 – Pénz- és értékkészlet: a(z) 4. és 5. további épület összege 300 000 000 eFt helyett 0 eFt (az "
+      "összesen nem lehet több 999 999 999 eFt-nál)"}},
+    {"a base-data row", [](CTavrin& o) { o.Sites[0].BaseDataTable.Rows[1].AdditionalCosts = 1'000'000'000; },
+     {"Részletező_1 – Mellékköltségek: az alapadat-táblázat 2. sorának összege 1 000 000 000 eFt helyett 0 eFt (az "
+      "összeg nem lehet több 999 999 999 eFt-nál)"}},
+    {"a site's own sum", [](CTavrin& o) { o.Sites[1].MachineryForeign = 2'000'000'000; },
+     {"Részletező_2 – Gépek, berendezések (idegen tulajdonú): 2 000 000 000 eFt helyett 0 eFt (az összeg nem lehet "
+      "több 999 999 999 eFt-nál)"}},
+    {"the header's amounts",
+     [](CTavrin& o) {
+         o.Header.Turnover = 1'000'000'000;
+         o.Header.EmployeeCount = -3;
+         o.Header.TransitValue2 = 1'500'000'000;
+     },
+     {"Ajánlat – Szállítmány értéke (2. szállítóeszköz): 1 500 000 000 eFt helyett 0 eFt (az összeg nem lehet több "
+      "999 999 999 eFt-nál)",
+      "Ajánlat – Alkalmazottak: -3 helyett 0 (a szám nem lehet negatív)",
+      "Ajánlat – Nettó éves forgalom: 1 000 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)"}},
+    {"the area used without a turnover",
+     [](CTavrin& o) {
+         o.NoTurnover = 1;
+         o.Header.Turnover = 2'000'000'000;
+     },
+     {"Ajánlat – Igénybe vett terület: 2 000 000 000 m2 helyett 0 m2 (a szám nem lehet több 999 999 999-nél)"}},
+    {"the site's amounts",
+     [](CTavrin& o) {
+         o.Sites[0].EquipmentSum[2] = 1'000'000'000;
+         o.Sites[1].ComputerSum[0] = -20;
+     },
+     {"Részletező_1 – Elektromos berendezések 3. sorának biztosítási összege: 1 000 000 000 eFt helyett 0 eFt (az "
+      "összeg nem lehet több 999 999 999 eFt-nál)",
+      "Részletező_2 – Számítógépek 1. sorának biztosítási összege: -20 eFt helyett 0 eFt (az összeg nem lehet negatív)"}},
+    {"a glass row beyond the largest sum",
+     [](CTavrin& o) {
+         o.Sites[0].GlassArea[1] = 1'000;
+         o.Sites[0].GlassUnitPrice[1] = 1'000'000;
+     },
+     {"Részletező_1 – Tételes üvegbiztosítás 2. sora: 1 000 m2 × 1 000 000 eFt/m2 helyett 0 m2 × 0 eFt/m2 (az összeg "
+      "nem lehet több 999 999 999 eFt-nál)"}},
+    {"choices outside their lists",
+     [](CTavrin& o) {
+         o.Header.PaymentFrequency = 4;
+         o.Header.ProductLiabilityLimitChoice = 15;
+         o.Sites[0].GlassKind[2] = 30;
+         FiveBuildings(o).Buildings[1].Building.StructureChoice = 18;
+     },
+     {"Ajánlat – Kártérítési limit (termék/szolgáltatói felelősségbiztosítás): 15 helyett nincs kiválasztva (a "
+      "választható lehetőségek között nincs ilyen)",
+      "Ajánlat – Fizetési ütem: 4 helyett havi (a választható lehetőségek között nincs ilyen)",
+      "Részletező_1 – Tételes üvegbiztosítás 3. sorának üvegtípusa: 30 helyett nincs kiválasztva (a választható "
+      "lehetőségek között nincs ilyen)",
+      "Részletező_2 – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
+      "lehetőségek között nincs ilyen)"}},
+    {"a class rate that is not finite", [](CTavrin& o) { o.Sites[0].ClassRate[2] = kInfinity; },
+     {"Részletező_1 – Díjtétel (felelősségbiztosítás): végtelen helyett 0 (a díjtétel nem véges szám)"}},
+    {"a multiplier of 5000", [](CTavrin& o) { o.Header.PupilLiabilityMultiplier = 5'000; },
+     {"Ajánlat – Belső szorzó (Felelősségbiztosítás - tanulói): 5000 helyett 1 (a szorzó 0 és 999 között lehet)"}},
+    // A tick keeps its meaning; the multiplier slots of the winery and the solar plant copy their
+    // factors, which may pass 999 under the automatic minimum.
+    {"ticks and the modules' slots",
+     [](CTavrin& o) {
+         o.Sites[1].BurglaryStock = 2;
+         o.Sites[0].Multiplier[SiteMultiplierSlot::Winery] = 25'000;
+     },
+     {}},
+};
+
+}  // namespace
+
+// Each value the range check takes back is named in the load's notice: the site, the field, the
+// file's value and the value taken, and why.
+TEST_F(OfferFileTest, EachValueTakenBackIsNamedWithTheFilesValueAndTheValueTaken) {
+    for (const NamedCase& c : kNamedCases) {
+        SCOPED_TRACE(c.name);
+        ScopedLoadChanges changes;
+        ReadDamaged(c.damage);
+        if (c.lines.empty()) EXPECT_TRUE(changes.Changes().IsEmpty()) << changes.Changes().Notice().Utf8();
+        else EXPECT_EQ(changes.Changes().Notice().Utf8(), LoadNoticeOf(c.lines));
+    }
 }
