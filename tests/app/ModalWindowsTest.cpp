@@ -21,6 +21,7 @@
 #include "ToolkitDialogDriver.h"
 #include "app/dialogs/SumsSummaryIds.h"
 #include "app/dialogs/ApprovalSheetIds.h"
+#include "app/dialogs/CDlgUzenet.h"
 #include "app/pages/COfferPage.h"
 #include "app/shell/CPrintLabel.h"
 #include "app/shell/MainWindowIds.h"
@@ -207,6 +208,20 @@ std::vector<qulonglong> FrameExtents(QWidget* window) {
         ToolOutput("xprop", {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_FRAME_EXTENTS")}));
 }
 
+// Whether the window belongs to the owner as the window system holds it: on X the owner's window
+// named by the window's WM_TRANSIENT_FOR, headless the toolkit's transient parent.
+::testing::AssertionResult TransientFor(QWidget* window, QWidget* owner) {
+    if (!ui::OnXDisplay()) {
+        if (window->windowHandle()->transientParent() == owner->windowHandle()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the window has another transient parent";
+    }
+    const std::vector<qulonglong> named = PropertyNumbers(
+        ToolOutput("xprop", {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_TRANSIENT_FOR")}));
+    if (named.size() == 1 && named.front() == owner->winId()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hex << "WM_TRANSIENT_FOR names 0x" << (named.empty() ? 0 : named.front())
+                                         << ", the owner is 0x" << owner->winId();
+}
+
 // A window's frame on the screen as the X server holds it: the window's own rectangle and the
 // window manager's frame around it.
 QRect FrameOnScreen(QWidget* window) {
@@ -231,11 +246,13 @@ std::string Described(const QRect& rect) {
            std::to_string(rect.y());
 }
 
-// Under a window manager, the dialog's frame stands centred on its owner's, give or take the
-// pixel that halving an odd difference of sizes leaves.
+// On an X display, the dialog's frame stands centred on its owner's (without a window manager
+// each is its window alone), give or take the pixel that halving an odd difference of sizes leaves.
 void ExpectCentredOn(QWidget* dialog, QWidget* owner) {
-    if (!UnderWindowManager()) return;
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return !FrameExtents(dialog).empty(); }, 5000)) << "the dialog has no frame";
+    if (!ui::OnXDisplay()) return;
+    if (UnderWindowManager()) {
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return !FrameExtents(dialog).empty(); }, 5000)) << "the dialog has no frame";
+    }
     const QRect frame = FrameOnScreen(dialog);
     const QRect ownerFrame = FrameOnScreen(owner);
     const QPoint offset = frame.center() - ownerFrame.center();
@@ -358,12 +375,11 @@ TEST_F(ModalWindows, NothingReachesTheMainWindowUnderTheSheetAfterItsPreview) {
     }
 }
 
-// Under a window manager: the declaration at the start stands centred on the main window; after
-// the sheet's preview the sheet stands over the main window, and the dialogs the sheet opens
-// ("Indoklás", and the warning "Bezár" gives over a conflicting pair) stand over the sheet, centred
-// on it, the main window lowest.
+// The declaration at the start stands centred on the main window; after the sheet's preview the
+// sheet stands over the main window, and the dialogs the sheet opens ("Indoklás", and the warning
+// "Bezár" gives over a conflicting pair) stand over the sheet, centred on it, the main window
+// lowest: in the X server's stack without a window manager as under one.
 TEST_F(ModalWindows, TheSheetsDialogsStandOverItAfterItsPreview) {
-    if (!UnderWindowManager()) GTEST_SKIP() << "the stacking and the frames are a window manager's";
     ExpectMainWindow(
         [](CDialog& window) {
             // Head office, whose sheet grants approvals.
@@ -402,6 +418,60 @@ TEST_F(ModalWindows, TheSheetsDialogsStandOverItAfterItsPreview) {
         });
     app.InitInstance();
     doubles::Dialogs().Finish();
+}
+
+// After the sheet's preview, a dialog opened without a parent while the sheet is up belongs to the
+// sheet: it is transient for the sheet, stands over it with the main window lowest, with or
+// without a window manager, and stands centred on the sheet. The main window and the sheet stand
+// in opposite corners of the screen, so that a dialog centred on the screen or on the main window
+// would show. Once the dialog has gone, the sheet stands over the main window with the keyboard.
+TEST_F(ModalWindows, ADialogWithoutAParentBelongsToTheSheetAfterItsPreview) {
+    RunProgram([&](CDialog& window) {
+        Settle();
+        QWidget* mainWindow = WindowOf(window);
+        const QRect area = mainWindow->screen()->availableGeometry();
+        mainWindow->move(area.topLeft());
+        Settle();
+        doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
+            Settle();
+            ClickControl(sheet, approval_sheet::kPreviewButton);
+            Press(kEsc);
+            ASSERT_TRUE(window.IsWindowVisible()) << "the main window is back";
+            QWidget* sheetWindow = WindowOf(sheet);
+            const QSize sheetFrame = sheetWindow->frameGeometry().size();
+            sheetWindow->move(area.right() + 1 - sheetFrame.width(), area.bottom() + 1 - sheetFrame.height());
+            Settle();
+            if (ui::OnXDisplay()) {
+                const QPoint sheetCentre = sheetWindow->frameGeometry().center();
+                const QPoint mainCentre = mainWindow->frameGeometry().center();
+                for (const QPoint& away : {area.center(), mainCentre}) {
+                    ASSERT_GT(std::abs(sheetCentre.x() - away.x()), 100) << "the sheet stands aside";
+                    ASSERT_GT(std::abs(sheetCentre.y() - away.y()), 50) << "the sheet stands aside";
+                }
+                ASSERT_GT(std::abs(mainCentre.x() - area.center().x()), 100) << "the main window stands aside";
+                ASSERT_GT(std::abs(mainCentre.y() - area.center().y()), 50) << "the main window stands aside";
+            }
+            doubles::Dialogs().Expect(kConflictWarning, [&](CDialog& dialog) {
+                Settle();
+                EXPECT_TRUE(TransientFor(WindowOf(dialog), sheetWindow));
+                EXPECT_TRUE(StackedFromTop({WindowOf(dialog), sheetWindow, mainWindow}));
+                ExpectCentredOn(WindowOf(dialog), sheetWindow);
+                EXPECT_TRUE(GetsTheKeyboard(WindowOf(dialog)));
+                Press(kEsc);
+                EXPECT_TRUE(dialog.HasEnded());
+            });
+            CDlgUzenet warning;
+            warning.m_Message = "Figyelmeztetés a ZIZ-engedély adatlaphoz.";
+            warning.DoModal();
+            Settle();
+            EXPECT_TRUE(StandsOver(sheetWindow, mainWindow)) << "the sheet stands over the main window again";
+            EXPECT_TRUE(GetsTheKeyboard(sheetWindow)) << "the keyboard is back on the sheet";
+            Press(kEsc);
+            EXPECT_TRUE(sheet.HasEnded());
+        });
+        ClickControl(window, main_window::kApprovalsButton);
+        window.EndDialog(IDCANCEL);
+    });
 }
 
 // While the sheet's preview is up, it keeps the keyboard and nothing reaches the sheet: a click on

@@ -12,8 +12,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +29,7 @@
 #include "app/pages/COfferPage.h"
 #include "app/pages/OfferPageIds.h"
 #include "app/shell/PageTransfer.h"
+#include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "site/SiteSheetIds.h"
 
@@ -350,6 +353,94 @@ TEST_F(PageWheel, ALongTextScrollsToItsEndBeforeThePageMoves) {
         }
         EXPECT_EQ(page.GetScrollPos(SB_VERT), position);
         if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+    }, nullptr);
+}
+
+// Counts the wheel's turns that reach a widget, whoever takes them then.
+class WheelCounter : public QObject {
+public:
+    explicit WheelCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int turns = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) ++turns;
+        return false;
+    }
+};
+
+// One notch of the wheel with the pointer at a point of the window, as a person turns it: on an X
+// display the X server's own wheel (button 4 away from the user, 5 towards), its pointer moved
+// there, else the toolkit's wheel event as the window system sends it. Returns once the turn has
+// reached the widget that counts it.
+void NotchAt(CWnd& window, CPoint point, int delta, WheelCounter& reached) {
+    const int before = reached.turns;
+    if (ui::OnXDisplay()) {
+        const QPoint global = window.m_hWnd->widget->mapToGlobal(QPoint(point.x, point.y));
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                                                  QStringLiteral("click"), delta > 0 ? QStringLiteral("4") : QStringLiteral("5")});
+        ASSERT_TRUE(xdotool.waitForFinished(5000) && xdotool.exitCode() == 0) << "xdotool";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reached.turns > before; }, 5000)) << "the notch did not reach the tabs";
+        ui::ProcessPostedMessages();
+    } else {
+        ui::TurnWheelAt(window, point, delta);
+        ASSERT_GT(reached.turns, before) << "the notch did not reach the tabs";
+    }
+}
+
+class TabRowWheel : public PageWheel {
+protected:
+    void SetUp() override {
+        // A folder for each kind of display: the same test runs at once headless and on an X display.
+        folder = FreshTestFolder(ui::OnXDisplay() ? "shell-on-x-display" : "shell");
+        ResetProgramState();
+        g_ProductInfoShown = 1;
+    }
+};
+
+// The wheel over the main window's tab row changes no page: a notch either way over each tab and
+// over the row beyond the last leaves the tab selected, its page shown and where the page stood.
+// Run headless and once more on an X display, with the X server's own wheel.
+TEST_F(TabRowWheel, ChangesNoPage) {
+    RunMainWindow([&](CDialog& window) {
+        if (ui::OnXDisplay()) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.m_hWnd->widget, 5000));
+        }
+        CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        WheelCounter reached(WidgetOf<TabControlWidget>(tabs.m_hWnd)->bar);
+        std::vector<CPoint> points;
+        CRect tab;
+        for (int index = 0; index < tabs.GetItemCount(); ++index) {
+            tabs.GetItemRect(index, &tab);
+            points.push_back(CPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+        }
+        points.push_back(CPoint(tab.right + tab.Width(), (tab.top + tab.bottom) / 2));
+        CRect client;
+        tabs.GetClientRect(&client);
+        ASSERT_LT(points.back().x, client.right) << "the row goes on beyond the last tab";
+        // The first and the last tab, and a tall page scrolled to its middle.
+        for (const int selected : {kOfferTab, kSiteTab, kGeneralDataTab}) {
+            SCOPED_TRACE("tab " + std::to_string(selected) + " selected");
+            ui::ClickTab(tabs, selected);
+            ASSERT_EQ(tabs.GetCurrent(), selected);
+            COfferPage& page = *tabs.GetPage(selected);
+            ui::DragVerticalThumb(page, ScrollRange(page) / 2);
+            const int position = page.GetScrollPos(SB_VERT);
+            ASSERT_GT(position, 0);
+            for (const CPoint point : points) {
+                for (const int delta : {120, -120}) {
+                    SCOPED_TRACE("a notch of " + std::to_string(delta) + " at x " + std::to_string(point.x));
+                    NotchAt(tabs, point, delta, reached);
+                    EXPECT_EQ(tabs.GetCurSel(), selected);
+                    EXPECT_EQ(tabs.GetCurrent(), selected);
+                    EXPECT_EQ(GetCurrentTabIndex(), selected);
+                    EXPECT_TRUE(page.IsWindowVisible());
+                    EXPECT_EQ(page.GetScrollPos(SB_VERT), position);
+                }
+            }
+        }
+        window.EndDialog(IDCANCEL);
     }, nullptr);
 }
 

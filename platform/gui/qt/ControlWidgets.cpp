@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 #include "platform/gui/qt/InputNotice.h"
 #include "platform/gui/qt/TypedDate.h"
@@ -136,6 +137,11 @@ void TabBarWidget::keyPressEvent(QKeyEvent* event) {
     if (target >= 0 && target < count() && !MayChangeTo(target)) return;
     QTabBar::keyPressEvent(event);
 }
+
+// The wheel changes no page: a user scrolling with the pointer near the top of a page would land on
+// another page. The turn goes on to the tab control's window, as from any control that takes none;
+// pages change by a click or the keyboard.
+void TabBarWidget::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar(new TabBarWidget(this)) {
     bar->setDrawBase(false);

@@ -72,8 +72,8 @@ public:
     int droppedWidth = 0;
 };
 
-// The tab strip of a tab control: a change of the selected tab by the user is announced
-// (TCN_SELCHANGING, which may refuse it) before it happens.
+// The tab strip of a tab control: a change of the selected tab by the user (a click or a key; the
+// wheel changes none) is announced (TCN_SELCHANGING, which may refuse it) before it happens.
 class TabBarWidget : public QTabBar {
 public:
     explicit TabBarWidget(QWidget* parent) : QTabBar(parent) {}
@@ -81,6 +81,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool MayChangeTo(int index);
