@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "document/CTelephely.h"
 #include "document/LoadChanges.h"
@@ -17,17 +18,47 @@ std::array<int, 8> BuildingListSums(const CTelephely& site) {
 
 namespace {
 
-void ClearEquipmentRows(CTelephely& site) {
-    site.EquipmentCategory.fill(0);
-    site.EquipmentSum.fill(0);
-    for (auto* texts : {&site.EquipmentPiecesText, &site.EquipmentName, &site.EquipmentYear})
-        for (CString& text : *texts) text.Empty();
+// With several buildings the further buildings give the site's sums and its equipment and computers
+// are kept in the tables: its own rows give way. The page clears them when several buildings are
+// chosen, so only a file written elsewhere holds both; its rows were typed, so the load names them.
+constexpr const char* kRowsGiveWay = "több épület esetén a részletező biztosítási összegeit a további épületek adják";
+
+template <size_t Rows>
+void NameClearedRows(int siteNumber, const char* list, const std::array<bool, Rows>& filled) {
+    std::vector<int> rows;
+    for (size_t row = 0; row < Rows; ++row)
+        if (filled[row]) rows.push_back(static_cast<int>(row) + 1);
+    LoadChanges* changes = LoadChanges::Current();
+    if (!changes || rows.empty()) return;
+    CString what;
+    what.Format("%s %s sora: törölve (%s)", list, NumberRanges(rows).GetString(), kRowsGiveWay);
+    changes->Add(siteNumber, what);
 }
 
-void ClearComputerRows(CTelephely& site) {
+bool AnyText(const auto& columns, size_t row) {
+    return std::ranges::any_of(columns, [row](const auto* texts) { return !(*texts)[row].IsEmpty(); });
+}
+
+void ClearEquipmentRows(CTelephely& site, int siteNumber) {
+    const std::array texts{&site.EquipmentPiecesText, &site.EquipmentName, &site.EquipmentYear};
+    std::array<bool, 4> filled{};
+    for (size_t row = 0; row < filled.size(); ++row)
+        filled[row] = site.EquipmentCategory[row] != 0 || site.EquipmentSum[row] != 0 || AnyText(texts, row);
+    NameClearedRows(siteNumber, "Elektromos berendezések", filled);
+    site.EquipmentCategory.fill(0);
+    site.EquipmentSum.fill(0);
+    for (auto* column : texts)
+        for (CString& text : *column) text.Empty();
+}
+
+void ClearComputerRows(CTelephely& site, int siteNumber) {
+    const std::array texts{&site.ComputerPiecesText, &site.ComputerName, &site.ComputerYear};
+    std::array<bool, 3> filled{};
+    for (size_t row = 0; row < filled.size(); ++row) filled[row] = site.ComputerSum[row] != 0 || AnyText(texts, row);
+    NameClearedRows(siteNumber, "Számítógépek", filled);
     site.ComputerSum.fill(0);
-    for (auto* texts : {&site.ComputerPiecesText, &site.ComputerName, &site.ComputerYear})
-        for (CString& text : *texts) text.Empty();
+    for (auto* column : texts)
+        for (CString& text : *column) text.Empty();
 }
 
 // The share list's own words: its caption and the chosen item's text.
@@ -52,8 +83,8 @@ void TakeAsTheSheetShows(CTelephely& site, int siteNumber) {
         const std::array<int, 8> listed = BuildingListSums(site);
         for (size_t i = 0; i < listed.size(); ++i) *sums[i] = listed[i];
         site.ComputersInTable = site.EquipmentInTable = 0;
-        ClearComputerRows(site);
-        ClearEquipmentRows(site);
+        ClearEquipmentRows(site, siteNumber);
+        ClearComputerRows(site, siteNumber);
     }
     site.BuildSiteClauseText();
     KeepAllowedFirstRiskShare(site, siteNumber);

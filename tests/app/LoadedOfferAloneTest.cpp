@@ -265,6 +265,39 @@ TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
     });
 }
 
+// A file written elsewhere: a site of several buildings that also holds equipment rows 1 and 3 and
+// computer row 2 of its own. The further buildings give the site's sums, so its own rows give way,
+// and the notice names the rows it cleared; the building's sum stays the site's.
+TEST_F(LoadedOfferAlone, NamesTheOwnRowsASiteOfSeveralBuildingsGivesUp) {
+    FillOffer("5530");
+    CTelephely& site = g_Offer.Sites[0];
+    site.SeveralBuildings = 1;
+    site.BuildingCount = 1;
+    site.Buildings.resize(1);
+    site.Buildings[0].Number = 1;
+    site.Buildings[0].BuildingOwn = 20'000;
+    site.EquipmentCategory[0] = 1;
+    site.EquipmentSum[0] = 500;
+    site.EquipmentName[2] = "Pénztárgép";
+    site.ComputerSum[1] = 300;
+    const fs::path path = WriteOfferAndReset("sorok.tvd");
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl&) {
+        const char* why = "(több épület esetén a részletező biztosítási összegeit a további épületek adják)";
+        doubles::MessageBoxes().ExpectExactly(
+            IDOK, LoadNoticeOf({std::string("Részletező_1 – Elektromos berendezések 1. és 3. sora: törölve ") + why,
+                                std::string("Részletező_1 – Számítógépek 2. sora: törölve ") + why})
+                      .c_str());
+        Load(window, path);
+        const CTelephely& loaded = g_Offer.Sites[0];
+        EXPECT_EQ(loaded.EquipmentSum[0], 0);
+        EXPECT_TRUE(loaded.EquipmentName[2].IsEmpty());
+        EXPECT_EQ(loaded.ComputerSum[1], 0);
+        EXPECT_EQ(loaded.BuildingOwn, 20'000);
+        ui::Click(window, IDCANCEL);
+    });
+}
+
 // A file another program wrote: own buildings of 1 500 000 000 eFt on site 1, a single further
 // building of as much on site 2, a loyalty discount outside its list and a courier multiplier of
 // 5 000. Each is named in the one notice, with the file's value and the value taken, and the offer

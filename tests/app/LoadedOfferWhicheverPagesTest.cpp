@@ -7,9 +7,11 @@
 // every tab of another offer first.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "AcceptanceFixture.h"
 #include "bench/LargestOffer.h"
+#include "tests/document/LoadNoticeText.h"
 #include "document/OfferFile.h"
 #include "site/SiteHandlerRules.h"
 
@@ -20,7 +22,7 @@ using namespace acceptance_test;
 constexpr int kSecondSiteTab = 2;
 
 // Two sites; the second with "Több épület" ticked and no further building, 30 000 eFt of own
-// buildings and an equipment row, which the building list (empty) replaces.
+// buildings and an equipment row, which the building list (empty) replaces: the load names the row.
 void FillSeveralBuildingsOffer() {
     g_Offer.ResetAll();
     g_Offer.SiteCount = 2;
@@ -64,15 +66,24 @@ void FillFifteenSites() {
     g_Offer.Sites[1].FirstRiskShare = 2;
 }
 
-// What the load of the fifteen sites tells: the two shares set back.
+// Why a site of several buildings gives up its own equipment and computer rows.
+constexpr const char* kRowsGiveWay = "(több épület esetén a részletező biztosítási összegeit a további épületek adják)";
+
+// What the load of the fifteen sites tells: the two shares set back, and on every site of several
+// buildings its own equipment rows (the largest offer fills rows 1, 2 and 4) and computer rows given
+// up to the building list.
 void ExpectSharesSetBack() {
-    doubles::MessageBoxes().ExpectExactly(
-        IDOK,
-        "Az ajánlat betöltésekor a program az alábbi adatokat módosította, mert az állományban tárolt értéküket az "
-        "ajánlat nem engedi meg:\n\n"
-        "• Részletező_1 – Választott hányadrész (%): 5 helyett nincs (a kártérítési limit nem lehet kevesebb 2 MFt-nál).\n"
-        "• Részletező_2 – Választott hányadrész (%): 25 helyett nincs (a betöréses lopásra biztosított gépek és "
-        "készletek összege 5 000 eFt alatti).\n\nEllenőrizze ezeket az adatokat!");
+    std::vector<std::string> lines{
+        "Részletező_1 – Választott hányadrész (%): 5 helyett nincs (a kártérítési limit nem lehet kevesebb 2 MFt-nál)"};
+    for (int site = 2; site <= 14; site += 2) {
+        const std::string place = "Részletező_" + std::to_string(site) + " – ";
+        lines.push_back(place + "Elektromos berendezések 1., 2. és 4. sora: törölve " + kRowsGiveWay);
+        lines.push_back(place + "Számítógépek 1–3. sora: törölve " + kRowsGiveWay);
+        if (site == 2)
+            lines.push_back(place + "Választott hányadrész (%): 25 helyett nincs (a betöréses lopásra biztosított gépek "
+                                    "és készletek összege 5 000 eFt alatti)");
+    }
+    doubles::MessageBoxes().ExpectExactly(IDOK, LoadNoticeOf(lines).c_str());
 }
 
 class LoadedOfferWhicheverPages : public AcceptanceTest {};
@@ -94,6 +105,9 @@ TEST_F(LoadedOfferWhicheverPages, HasOnePremiumAfterTheLoadAndAfterEveryTab) {
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         Load(window, asListed);
         const std::string listFigure = TextOf(window, kPremiumLabel);
+        doubles::MessageBoxes().ExpectExactly(
+            IDOK, LoadNoticeOf({std::string("Részletező_2 – Elektromos berendezések 1. sora: törölve ") + kRowsGiveWay})
+                      .c_str());
         Load(window, offer);
         EXPECT_EQ(TextOf(window, kPremiumLabel), listFigure) << "after the load";
         const CTelephely& second = g_Offer.Sites[1];
