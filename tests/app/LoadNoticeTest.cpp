@@ -1,6 +1,6 @@
 // The notice of a load fits the screen: however many values the load changed, the box stands
 // wholly inside the screen's work area with its OK button on it, and a list taller than the screen
-// scrolls inside the box, every line of it reachable. Run on the headless screen of 600 pixels and
+// scrolls inside the box, every line of it reachable. Run on the headless screen of 800 pixels and
 // again, as LoadNoticeOnAScreenOf1000Pixels, on one of 1 000.
 #include <QAbstractButton>
 #include <QApplication>
