@@ -11,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -26,6 +24,7 @@
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/ModalOrder.h"
+#include "platform/gui/qt/ScreenPlace.h"
 #include "platform/gui/qt/WindowFactory.h"
 #include "platform/gui/qt/WindowGeometry.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -93,35 +92,6 @@ CWnd* FirstTabStop(HWND dialog) {
     return nullptr;
 }
 
-QMargins FrameMarginsOf(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
-// A dialog opens centred over its owner (or the screen), unless it placed itself while it opened
-// (a picker under its field); either way it stands wholly inside the screen's work area, so that
-// a dialog wider or taller than an owner near the screen's edge does not hang off it. The owner's
-// frame is worked out from its own geometry: an owner just shown again, or not yet framed by the
-// window manager, has no frame of its own yet. A dialog with a caption not yet framed is taken
-// to get a frame like its owner's, from the same window manager.
-void PlaceOnScreen(QWidget* dialog, QWidget* owner, bool centre) {
-    dialog->winId();  // the frame's margins are known once the window exists
-    const QMargins ownerMargins = owner ? FrameMarginsOf(owner) : QMargins();
-    const QMargins ownMargins = FrameMarginsOf(dialog);
-    const bool framed = !(dialog->windowFlags() & Qt::FramelessWindowHint);
-    const QMargins margins = ownMargins.isNull() && framed ? ownerMargins : ownMargins;
-    QRect frame = dialog->geometry().marginsAdded(margins);
-    const QScreen* screen = owner ? owner->screen() : QApplication::screenAt(frame.center());
-    const QRect area = (screen ? screen : QApplication::primaryScreen())->availableGeometry();
-    if (centre) frame.moveCenter(owner ? owner->geometry().marginsAdded(ownerMargins).center() : area.center());
-    // One larger than the screen keeps its top left corner, with the caption, on it.
-    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-    // Placed by its own rectangle: the toolkit takes a position for a window not yet framed as
-    // that of its rectangle, and the window manager frames it around that.
-    dialog->setGeometry(frame.marginsRemoved(margins));
-}
-
 }  // namespace
 
 CDialog::CDialog() : m_state(std::make_unique<State>()) {}
@@ -167,6 +137,7 @@ INT_PTR CDialog::DoModal() {
     const QPoint unplaced = m_hWnd->widget->pos();
     const LRESULT focusFirst = SendMessage(WM_INITDIALOG, 0, 0);
     if (alive && !m_state->ended) {
+        // Centred over its owner, unless it placed itself while it opened (a picker under its field).
         PlaceOnScreen(m_hWnd->widget, m_hWnd->widget->parentWidget(), m_hWnd->widget->pos() == unplaced);
         ShowWindow(SW_SHOW);
         if (focusFirst && m_hWnd)

@@ -5,16 +5,19 @@
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShowEvent>
 
 #include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/PrinterJob.h"
+#include "platform/gui/qt/ScreenPlace.h"
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
 
 // The toolkit's print dialog with the choices the flags allow: without page numbers it offers no
 // range of pages (the print system would print that range, out of the program's page numbering),
-// without a selection no selection.
+// without a selection no selection. It opens centred over its owner, and has the keyboard back
+// after the printer's properties.
 class ProgramPrintDialog : public QPrintDialog {
 public:
     ProgramPrintDialog(QPrinter* printer, QWidget* owner, DWORD flags) : QPrintDialog(printer, owner), m_flags(flags) {
@@ -23,6 +26,7 @@ public:
         if (!(flags & PD_NOSELECTION)) options |= PrintSelection;
         if (!(flags & PD_NOPAGENUMS)) options |= PrintPageRange;
         setOptions(options);
+        ReturnKeyboardAfterItsWindows(this);
     }
 
     // The toolkit shows its range choices anew each time the dialog is shown.
@@ -31,6 +35,12 @@ public:
         if (!visible) return;
         if (m_flags & PD_NOPAGENUMS) Hide({"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"});
         if (m_flags & PD_NOSELECTION) Hide({"printSelection"});
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QPrintDialog::showEvent(event);
+        if (!event->spontaneous()) PlaceOverOwner(this);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -700,6 +701,106 @@ TEST_F(ModalWindowsWithToolkitDialogs, ADialogHasTheKeyboardAfterItsPrintDialogI
                 ClickControl(window, c.opener);
             }
         }
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Unexpected().front();
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// The toolkit's window checked to stand centred on its owner once it is on the screen, then closed
+// by Esc.
+toolkit_test::ToolkitDialogDriver::Action CentredThenClosed(QWidget* owner) {
+    return [owner](QWidget* window) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 5000)) << "the window is not on the screen";
+        Settle();
+        ExpectCentredOn(window, owner);
+        return CloseToolkitWindow(Closing::ByEsc, {})(window);
+    };
+}
+
+// The toolkit's windows stand centred over the window that opened them, as the program's own
+// dialogs do: the print gate's message and the load dialog over the main window, the approval
+// sheet's print dialog over the sheet. The main window stands away from the screen's centre, so
+// that a window centred on the screen would show.
+TEST_F(ModalWindowsWithToolkitDialogs, TheToolkitsWindowsStandCentredOverTheWindowThatOpenedThem) {
+    RunProgram([&](CDialog& window) {
+        QWidget* main = WindowOf(window);
+        main->move(main->screen()->availableGeometry().topLeft() + QPoint(20, 10));
+        Settle();
+        const auto opened = [&](const char* what, QWidget* owner, const std::function<void()>& open) {
+            SCOPED_TRACE(what);
+            const int before = driver.Handled();
+            driver.Expect(CentredThenClosed(owner));
+            open();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before; }, 5000)) << "nothing opened";
+            Settle();
+        };
+        opened("the print gate's message", main, [&] {
+            doubles::Dialogs().Expect(kSumsSummary, [](CDialog& missing) { missing.EndDialog(IDOK); });
+            ClickControl(window, main_window::kPrintButton);
+        });
+        opened("Visszatöltés...", main, [&] { ClickControl(window, main_window::kLoadButton); });
+        doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
+            Settle();
+            opened("the sheet's print dialog", WindowOf(sheet), [&] { ClickControl(sheet, approval_sheet::kPrintButton); });
+            sheet.EndDialog(IDCANCEL);
+        });
+        ClickControl(window, main_window::kApprovalsButton);
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Unexpected().front();
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// The print dialog on a print system of the test's own (tests/with-cups.sh), whose queues have
+// properties to show; run alone in a program of its own (PrinterPropertiesOnXDisplay), before
+// anything else in the run has asked for printers.
+class PrinterPropertiesOnXDisplay : public ModalWindowsWithToolkitDialogs {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("CORVA_PRINT_OUTPUT")) GTEST_SKIP() << "the printer's properties need a queue";
+        const QByteArray printSystem = qgetenv("CUPS_SERVER");
+        ModalWindowsWithToolkitDialogs::SetUp();
+        qputenv("CUPS_SERVER", printSystem);
+    }
+};
+
+// Without a window manager the print dialog has the keyboard back once the printer's properties
+// ("Tulajdonságok") have closed by their OK, by "Mégse" or by Esc: with the pointer outside the
+// program's windows, the next Esc closes the print dialog.
+TEST_F(PrinterPropertiesOnXDisplay, ThePrintDialogHasTheKeyboardBackAfterThem) {
+    const std::pair<Closing, QString> ways[] = {
+        {Closing::ByClick, QStringLiteral("OK")}, {Closing::ByClick, QStringLiteral("Mégse")}, {Closing::ByEsc, {}}};
+    RunProgram([&](CDialog& window) {
+        doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
+            Settle();
+            for (const auto& [way, button] : ways) {
+                SCOPED_TRACE("the properties closed by " + (button.isEmpty() ? std::string("Esc") : button.toStdString()));
+                const int before = driver.Handled();
+                driver.Expect([&, way = way, button = button](QWidget* print) {
+                    EXPECT_TRUE(GetsTheKeyboard(print)) << "the print dialog has no keyboard";
+                    QAbstractButton* properties = nullptr;
+                    for (QAbstractButton* candidate : print->findChildren<QAbstractButton*>())
+                        if (candidate->isVisible() && candidate->text().remove(u'&') == QStringLiteral("Tulajdonságok"))
+                            properties = candidate;
+                    EXPECT_TRUE(properties && properties->isEnabled()) << "no Tulajdonságok to click";
+                    if (!properties || !properties->isEnabled()) return false;
+                    driver.Expect(CloseToolkitWindow(way, button));
+                    ClickAt(properties, properties->rect().center());
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before + 1; }, 5000)) << "no properties";
+                    Settle();
+                    EXPECT_TRUE(GetsTheKeyboard(print)) << "the keyboard is back on the print dialog";
+                    PointerOutside();
+                    Press(kEsc);
+                    EXPECT_TRUE(QTest::qWaitFor([print] { return !print->isVisible(); }, 3000)) << "Esc reached nothing";
+                    return true;
+                });
+                ClickControl(sheet, approval_sheet::kPrintButton);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before; }, 5000)) << "no print dialog";
+                Settle();
+                EXPECT_FALSE(sheet.HasEnded()) << "the Esc meant for the print dialog closed the sheet";
+            }
+            sheet.EndDialog(IDCANCEL);
+        });
+        ClickControl(window, main_window::kApprovalsButton);
         EXPECT_TRUE(driver.Unexpected().empty()) << driver.Unexpected().front();
         window.EndDialog(IDCANCEL);
     });

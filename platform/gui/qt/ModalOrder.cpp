@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -93,6 +94,29 @@ void ShowInModalOrder(QWidget* window, const std::function<void()>& show) {
     for (QWidget* over : above) over->raise();
     above.back()->activateWindow();
 }
+
+namespace {
+
+// Watches the windows a dialog opens as they are made ready to show, and hands the keyboard back
+// once each has closed and its modal loop is over.
+class KeyboardBackAfterChildWindows : public QObject {
+public:
+    explicit KeyboardBackAfterChildWindows(QWidget* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            if (child && child->isWindow()) child->installEventFilter(this);
+        } else if (event->type() == QEvent::Hide && watched != parent()) {
+            QTimer::singleShot(0, this, [] { ReturnKeyboardToTopModalWindow(); });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void ReturnKeyboardAfterItsWindows(QWidget* dialog) { new KeyboardBackAfterChildWindows(dialog); }
 
 bool IsBlockedByModalWindow(const QWidget* window) {
     const QWidget* top = TopModalWindow();

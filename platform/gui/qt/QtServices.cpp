@@ -1,19 +1,27 @@
 #include "platform/gui/qt/QtServices.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTreeView>
 
 #include "platform/gui/CWinApp.h"
 #include "platform/gui/qt/ModalOrder.h"
+#include "platform/gui/qt/ScreenPlace.h"
 #include "platform/gui/qt/WindowRecord.h"
 
 namespace {
@@ -51,6 +59,66 @@ QMessageBox::Icon IconOf(UINT type) {
     default: return QMessageBox::NoIcon;
     }
 }
+
+// A message box that fits the screen, centred over the window that opened it. A text taller than
+// the screen's work area scrolls inside the box, whose buttons stay on the screen.
+class ProgramMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // the box takes the size its text needs
+        if (event->spontaneous()) return;
+        FitOnScreen();
+        PlaceOverOwner(this);
+    }
+
+    // The box sizes itself anew at each change of its layout, to its text's full height: once its
+    // text scrolls, its size is the one it fitted.
+    bool event(QEvent* event) override {
+        if (m_textScrolls && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
+
+private:
+    void FitOnScreen() {
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QMargins frame = FrameMarginsExpected(this, owner);
+        const QRect area = WorkAreaFor(this, owner);
+        const int room = area.height() - frame.top() - frame.bottom();
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (m_textScrolls || height() <= room || !grid || !text) return;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("corvaMessageScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(text);
+        grid->addWidget(scroll, row, column, rows, columns);
+        m_textScrolls = true;
+        // As wide as before and the scroll bar beside the text, within the screen.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        setFixedSize(std::min(width() + bar, area.width() - frame.left() - frame.right()), room);
+    }
+
+    bool m_textScrolls = false;
+};
+
+// A file dialog centred over the window that opened it.
+class ProgramFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        if (!event->spontaneous()) PlaceOverOwner(this);
+    }
+};
 
 QString AppTitle() {
     const CWinApp* app = AfxGetApp();
@@ -108,7 +176,7 @@ void WidenColumnsOnEachListing(QFileDialog& dialog) {
 
 int QtMessageBoxes::Show(const CString& text, UINT type) {
     const KeyboardBackAfterToolkitWindow keyboardBack;
-    QMessageBox box(IconOf(type), AppTitle(), ToQt(text), QMessageBox::NoButton, ToolkitWindowOwner());
+    ProgramMessageBox box(IconOf(type), AppTitle(), ToQt(text), QMessageBox::NoButton, ToolkitWindowOwner());
     const std::vector<ButtonChoice> choices = ButtonsOf(type);
     std::vector<QPushButton*> buttons;
     for (const ButtonChoice& choice : choices) buttons.push_back(box.addButton(QString::fromUtf8(choice.caption), choice.role));
@@ -140,7 +208,7 @@ QStringList QtFileFilters(const CString& filter) {
 
 bool QtFileDialogs::Run(const FileDialogRequest& request, CString& path) {
     const KeyboardBackAfterToolkitWindow keyboardBack;
-    QFileDialog dialog(ToolkitWindowOwner());
+    ProgramFileDialog dialog(ToolkitWindowOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setProxyModel(new FileDetailsInProgramLocale(&dialog));

@@ -1,0 +1,105 @@
+// The notice of a load fits the screen: however many values the load changed, the box stands
+// wholly inside the screen's work area with its OK button on it, and a list taller than the screen
+// scrolls inside the box, every line of it reachable. Run on the headless screen of 800 pixels and
+// again, as LoadNoticeOnAScreenOf1000Pixels, on one of 1 000.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+
+#include "AcceptanceFixture.h"
+#include "ToolkitDialogDriver.h"
+#include "bench/LargestOffer.h"
+#include "platform/gui/qt/QtServices.h"
+
+namespace {
+
+using namespace acceptance_test;
+
+std::string Described(const QRect& rect) {
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at " + std::to_string(rect.x()) + "," +
+           std::to_string(rect.y());
+}
+
+// Fifteen sites as large as the program takes them, each with three values the load changes and
+// names: its further buildings' own buildings, machinery and stock each pass 999 999 999 eFt
+// together, and the 100th to the 150th are read as 0.
+void FillFifteenSitesTheLoadChanges() {
+    FillLargestOffer();
+    for (int index = 0; index < g_Offer.SiteCount; ++index) {
+        CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+        site.SeveralBuildings = 1;
+        for (CKiterjesztett& building : site.Buildings)
+            building.BuildingOwn = building.MachineryOwn = building.StockOwn = 10'000'000;
+    }
+}
+
+class LoadNotice : public AcceptanceTest {
+protected:
+    QtMessageBoxes boxes;
+    ScopedService<MessageBoxService> realBoxes{boxes};
+    toolkit_test::ToolkitDialogDriver driver;
+};
+
+}  // namespace
+
+TEST_F(LoadNotice, FitsTheScreenWithItsListScrollingAndItsButtonOnIt) {
+    FillFifteenSitesTheLoadChanges();
+    const fs::path offer = WriteOfferAndReset("tizenot_modositott.tvd");
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl&) {
+        bool seen = false;
+        driver.Expect([&](QWidget* shown) {
+            seen = true;
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            EXPECT_TRUE(box) << "the notice is a message box";
+            if (!box) return false;
+            for (int site = 1; site <= 15; ++site) {
+                const QString line = QStringLiteral("• Részletező_%1 – ").arg(site);
+                EXPECT_EQ(box->text().count(line), 3) << "site " << site;
+            }
+            const QRect area = box->screen()->availableGeometry();
+            const QRect frame = box->frameGeometry();
+            EXPECT_TRUE(area.contains(frame)) << "the box " << Described(frame) << " on a work area of " << Described(area);
+
+            // OK stands inside the box, on the screen, and takes a click.
+            QAbstractButton* ok = nullptr;
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                if (button->isVisible() && button->text() == QLatin1String("OK")) ok = button;
+            EXPECT_TRUE(ok) << "no OK button";
+            if (!ok) return false;
+            const QRect button(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            EXPECT_TRUE(box->geometry().contains(button) && area.contains(button)) << "OK at " << Described(button);
+
+            // The whole text, taller than the room, scrolls: at the scroll's end its last line
+            // stands inside the view.
+            auto* scroll = box->findChild<QScrollArea*>();
+            EXPECT_TRUE(scroll) << "the text does not scroll";
+            if (scroll) {
+                auto* text = qobject_cast<QLabel*>(scroll->widget());
+                EXPECT_TRUE(text && text->text() == box->text()) << "the scrolled text is not the notice";
+                QScrollBar* bar = scroll->verticalScrollBar();
+                EXPECT_TRUE(bar->isVisible() && bar->maximum() > 0) << "the text fits; the test shows nothing";
+                bar->setValue(bar->maximum());
+                QApplication::processEvents();
+                if (text) {
+                    const QRect shownText(text->mapTo(scroll->viewport(), QPoint(0, 0)), text->size());
+                    EXPECT_EQ(shownText.bottom(), scroll->viewport()->rect().bottom()) << "the text's end is out of reach";
+                    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the label cuts the text";
+                }
+            }
+            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+            return true;
+        });
+        Load(window, offer);
+        EXPECT_TRUE(seen) << "no notice";
+        EXPECT_TRUE(driver.Unexpected().empty());
+        ui::Click(window, IDCANCEL);
+    });
+}
