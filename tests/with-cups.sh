@@ -71,6 +71,7 @@ BrowseLocalProtocols none
 DefaultShared No
 WebInterface No
 LogLevel info
+AccessLogLevel all
 MaxLogSize 0
 PreserveJobHistory Yes
 PreserveJobFiles No
