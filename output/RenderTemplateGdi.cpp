@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "output/BoxText.h"
 #include "output/CPdfDocument.h"
@@ -338,6 +339,33 @@ void RenderFormTemplateGdi(CPage& page, CFormDataSource& source, const CFormTemp
                            const PaperPageRequest& request) {
     PaperRenderer renderer(page, source, request);
     for (const FormDraw& draw : form.Draws()) renderer.Draw(draw);
+}
+
+PaperFormReach GetPaperFormReach(int templateId) {
+    constexpr double kA4Width = 8.27, kA4Height = 11.69;  // inches
+    const CFormTemplate* form = LoadPaperFormTemplate(static_cast<UINT>(templateId));
+    if (!form) return {kA4Width, kA4Height};
+    PaperFormReach reach;
+    const auto take = [&reach](double right, double bottom) {
+        reach.right = std::max(reach.right, right);
+        reach.bottom = std::max(reach.bottom, bottom);
+    };
+    for (const LogoPlacement& logo : kLogos) {
+        if (logo.templateId == templateId) take(kLogoRight, logo.top + kLogoHeight);
+    }
+    for (const RulePlacement& rule : kRules) {
+        if (rule.templateId == templateId) take(std::max(rule.x1, rule.x2), std::max(rule.y1, rule.y2));
+    }
+    PaperPageRequest request;
+    request.templateId = templateId;
+    const Offset offset = OffsetOf(request);
+    for (const FormDraw& draw : form->Draws()) {
+        if (draw.name.IsEmpty() || std::u32string_view(U"NRLT").find(draw.name.GetAt(0)) == std::u32string_view::npos)
+            continue;
+        take((draw.x + std::max(draw.w, 0.0)) / kPointsPerInch + offset.x,
+             (draw.y + std::max(draw.h, 0.0)) / kPointsPerInch + offset.y);
+    }
+    return reach;
 }
 
 void GetEmphasisPenWidthGdi(const CString& name, int paymentRule, int& penWidth) {

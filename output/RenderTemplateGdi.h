@@ -26,6 +26,15 @@ void RenderTemplateGdi(CPage& page, CFormDataSource& source, const PaperPageRequ
 void RenderFormTemplateGdi(CPage& page, CFormDataSource& source, const CFormTemplate& form,
                            const PaperPageRequest& request);
 
+// How far a form's drawings reach on the printed page, in inches from the printable area's top-left
+// corner, where the page's drawing starts: the right edge and the bottom of the rightmost and the
+// lowest of its frames, boxes, lines, texts and fixed drawings, as the form places them on paper.
+// A template that cannot be read reaches as far as the A4 page it is laid out on.
+struct PaperFormReach {
+    double right = 0, bottom = 0;
+};
+PaperFormReach GetPaperFormReach(int templateId);
+
 // The payment-rule lines of offer page 3 on paper: pen width 2 for the chosen rule's lines, 1
 // otherwise; any other line keeps its width.
 void GetEmphasisPenWidthGdi(const CString& name, int paymentRule, int& penWidth);

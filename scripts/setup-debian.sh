@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libhpdf-dev libmupdf-dev libmujs2 libgumbo1 libopenjp2-7 libjbig2dec0
+  qt6-base-dev libcups2-dev libhpdf-dev libmupdf-dev libmujs2 libgumbo1 libopenjp2-7 libjbig2dec0
   libjpeg-dev libfreetype-dev libfontconfig-dev zlib1g-dev libpugixml-dev libsodium-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils qpdf locales
   qt6-translations-l10n  # Qt's own dialogs (file dialogs, print dialog) in Hungarian

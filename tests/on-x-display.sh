@@ -86,9 +86,16 @@ if $window_manager; then
 fi
 
 export QT_QPA_PLATFORM=xcb
-# No print system but one the caller names: the print dialogs shown here never reach the machine's
-# printers.
-export CUPS_SERVER="${CUPS_SERVER:-$work/no-print-system.sock}"
+# No print system but the test's own (tests/with-cups.sh names its scheduler's socket in
+# CORVA_TEST_CUPS_SERVER): the print dialogs shown here never reach the machine's printers, nor a
+# print server the caller's environment names.
+export CUPS_SERVER="${CORVA_TEST_CUPS_SERVER:-$work/no-print-system.sock}"
+# A home and settings folders of this run's: the toolkit's dialogs neither read nor write the
+# user's own settings, recent folders or caches.
+mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/runtime"
+chmod 0700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
+  XDG_RUNTIME_DIR="$work/runtime"
 "$@" </dev/null &
 command=$!
 echo "$command" >>"$pids"

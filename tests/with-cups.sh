@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Runs a command against a print system of its own: a CUPS scheduler whose configuration, spool
-# and logs are in a folder of this run's, listening only on a socket there, with two queues that
-# write each job to a file of that folder instead of a printer:
-#   corva-plain   without double-sided printing or colour options (the default queue)
-#   corva-duplex  with both
-# The command sees CUPS_SERVER, HOME, LPDEST and PRINTER of this run, and CORVA_PRINT_OUTPUT, the
-# folder where the queue named NAME writes its last job to NAME.pdf. The machine's own print
+# and logs are in a folder of this run's, listening only on a socket there, with queues that write
+# each job to a file of that folder instead of a printer:
+#   corva-plain       without double-sided printing or colour options (the default queue)
+#   corva-duplex      with both
+#   corva-margins     A4 paper with 4.2 mm margins all round, as an office laser printer keeps
+#   corva-borderless  A4 paper printed to its edges
+#   corva-refusing    a queue that refuses jobs
+#   corva-stopped     a stopped queue: it takes jobs and holds them
+# The command sees CUPS_SERVER (also as CORVA_TEST_CUPS_SERVER, which the test programs take in
+# place of a CUPS_SERVER of their caller's), HOME, LPDEST and PRINTER of this run, CORVA_PRINT_LOG,
+# the scheduler's log of requests, and CORVA_PRINT_OUTPUT, the folder where the queue named NAME
+# writes its last job to NAME.pdf. The machine's own print
 # system, if it has one, is never asked. The scheduler ends with the command, and also when this
 # script is killed (a watchdog outside its process tree looks after it). Where the scheduler does
 # not start, the run fails with the scheduler's log.
@@ -65,6 +71,7 @@ BrowseLocalProtocols none
 DefaultShared No
 WebInterface No
 LogLevel info
+AccessLogLevel all
 MaxLogSize 0
 PreserveJobHistory Yes
 PreserveJobFiles No
@@ -84,18 +91,28 @@ cp "$driver" "$work/ppd/corva-duplex.ppd"
 sed -e '/^\*JCLOpenUI \*Duplex\//,/^\*JCLCloseUI: \*Duplex/d' \
     -e '/^\*JCLOpenUI \*ColorModel\//,/^\*JCLCloseUI: \*ColorModel/d' \
     -e 's/^\*ColorDevice:.*/*ColorDevice: False/' "$driver" >"$work/ppd/corva-plain.ppd"
+# The plain queue's driver on A4 paper, with the printable area given in points (left, bottom,
+# right, top).
+a4_driver() {
+  sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): .*/*Default\1: A4/' \
+      -e "s|^\\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: \"$1\"|" "$work/ppd/corva-plain.ppd"
+}
+a4_driver "12 12 583 830" >"$work/ppd/corva-margins.ppd"
+a4_driver "0 0 595 842" >"$work/ppd/corva-borderless.ppd"
+cp "$work/ppd/corva-plain.ppd" "$work/ppd/corva-refusing.ppd"
+cp "$work/ppd/corva-plain.ppd" "$work/ppd/corva-stopped.ppd"
 queue() {
-  local tag="$1" name="$2" info="$3"
+  local tag="$1" name="$2" info="$3" state="${4:-Idle}" accepting="${5:-Yes}"
   cat <<EOF
 <$tag $name>
 UUID urn:uuid:$(cat /proc/sys/kernel/random/uuid)
 Info $info
 MakeModel Generic PDF Printer
 DeviceURI file://$work/out/$name.pdf
-State Idle
+State $state
 StateTime 0
 Type 8401100
-Accepting Yes
+Accepting $accepting
 Shared No
 JobSheets none none
 QuotaPeriod 0
@@ -107,7 +124,11 @@ ErrorPolicy abort-job
 EOF
 }
 { queue DefaultPrinter corva-plain "Corvalinde teszt (egyoldalas, fekete)"
-  queue Printer corva-duplex "Corvalinde teszt (kétoldalas, színes)"; } >"$work/printers.conf"
+  queue Printer corva-duplex "Corvalinde teszt (kétoldalas, színes)"
+  queue Printer corva-margins "Corvalinde teszt (A4, 4,2 mm margó)"
+  queue Printer corva-borderless "Corvalinde teszt (A4, margó nélkül)"
+  queue Printer corva-refusing "Corvalinde teszt (nem fogad el munkát)" Idle No
+  queue Printer corva-stopped "Corvalinde teszt (leállítva)" Stopped; } >"$work/printers.conf"
 chmod 0644 "$work"/*.conf "$work"/ppd/*.ppd
 
 cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" </dev/null >"$work/log/cupsd.out" 2>&1 &
@@ -126,7 +147,7 @@ fail() {
   cat "$work/log/cupsd.out" "$work/log/error_log" >&2 2>/dev/null || true
   exit 1
 }
-export CUPS_SERVER="$work/cups.sock"
+export CUPS_SERVER="$work/cups.sock" CORVA_TEST_CUPS_SERVER="$work/cups.sock"
 running() { [ -S "$CUPS_SERVER" ] && LC_ALL=C lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
 started=$SECONDS
 while [ $((SECONDS - started)) -lt 20 ]; do
@@ -135,9 +156,12 @@ while [ $((SECONDS - started)) -lt 20 ]; do
   sleep 0.05
 done
 running || fail "the scheduler does not answer on $CUPS_SERVER"
-lpstat -p corva-plain -p corva-duplex >/dev/null 2>&1 || fail "its queues are missing"
+for name in corva-plain corva-duplex corva-margins corva-borderless corva-refusing corva-stopped; do
+  lpstat -p "$name" >/dev/null 2>&1 || fail "its queue $name is missing"
+done
 
-export HOME="$work/home" LPDEST=corva-plain PRINTER=corva-plain CORVA_PRINT_OUTPUT="$work/out"
+export HOME="$work/home" LPDEST=corva-plain PRINTER=corva-plain CORVA_PRINT_OUTPUT="$work/out" \
+  CORVA_PRINT_LOG="$work/log/access_log"
 "$@" </dev/null &
 command_pid=$!
 echo "$command_pid" >"$work/command.pid"

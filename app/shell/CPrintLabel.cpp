@@ -47,6 +47,22 @@ void Render(CPage& page, const PaperPageRequest& request) {
     }
 }
 
+constexpr UINT kCoverLetter = 129;
+constexpr UINT kClauseSheet = 131;
+
+// The form a page of the job draws (0: none that the page is known by).
+UINT PageTemplate(::PrintMode mode, int page) {
+    if (mode == ::PrintMode::FullOffer) {
+        const int index = page - 1;
+        return index < g_PageSchedule.GetSize() ? GetPaperPageDrawing(g_PageSchedule.GetKind(index)).templateId : 0;
+    }
+    if (mode == ::PrintMode::CoverLetter) return page == 1 ? kCoverLetter : kClauseSheet;
+    for (const ModeForm& form : kModeForms) {
+        if (form.mode == mode) return form.templateId;
+    }
+    return 0;
+}
+
 PaperPageRequest SingleFormPage(UINT templateId, int pageNumber, int pageCount) {
     PaperPageRequest request;
     request.templateId = static_cast<int>(templateId);
@@ -82,6 +98,10 @@ void CPrintLabel::Print() {
         info.m_bContinuePrinting = TRUE;
         OnPrepareDC(&dc, &info);
         if (!IsPaperPagePrinted(PrintMode, static_cast<int>(page))) continue;
+        // The whole form on the paper: a page that does not fit the printer's printable area is
+        // scaled down to fit.
+        const PaperFormReach reach = GetPaperFormReach(static_cast<int>(PageTemplate(PrintMode, static_cast<int>(page))));
+        dc.SetFormReach(reach.right, reach.bottom);
         failed = dc.StartPage() <= 0;
         if (failed) break;
         OnPrint(&dc, &info);
@@ -191,8 +211,6 @@ void CPrintLabel::OnPrint(CDC* dc, CPrintInfo* info) {
 // The cover letter: the coverage table, the trailer under it when it fits (else on page 2), the
 // letter's form; then the clause sheet.
 void CPrintLabel::PrintCoverLetter(CPage& page, UINT pageNumber, int pageCount) {
-    constexpr UINT kCoverLetter = 129;
-    constexpr UINT kClauseSheet = 131;
     if (pageNumber == 1) {
         g_GdiCoverTrailerPage = 1;
         const double tableBottom = DrawCoverageTableGdi(&page);

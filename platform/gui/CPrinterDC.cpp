@@ -18,3 +18,5 @@ int CPrinterDC::EndPage() { return job->EndPage() ? 1 : 0; }
 int CPrinterDC::EndDoc() { return job->EndDoc() ? 1 : 0; }
 
 int CPrinterDC::AbortDoc() { return job->AbortDoc() ? 1 : 0; }
+
+void CPrinterDC::SetFormReach(double rightInches, double bottomInches) { job->SetFormReach(rightInches, bottomInches); }

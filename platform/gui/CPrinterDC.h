@@ -34,4 +34,8 @@ public:
     int EndPage();
     int EndDoc();
     int AbortDoc();
+    // How far the next pages' drawings reach, in inches from the printable area's top-left corner:
+    // a page that does not fit the printable area is scaled down to fit. Until told, the pages
+    // reach as far as an A4 page.
+    void SetFormReach(double rightInches, double bottomInches);
 };

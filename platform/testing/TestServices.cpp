@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/CommandLine.h"
 
 namespace doubles {
@@ -50,6 +52,11 @@ public:
 };
 
 }  // namespace
+
+void UseTheTestsPrintSystem(const std::string& missingSocket) {
+    const char* own = std::getenv("CORVA_TEST_CUPS_SERVER");
+    setenv("CUPS_SERVER", own && *own ? own : missingSocket.c_str(), 1);
+}
 
 void InstallTestServices() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new DoublesListener);

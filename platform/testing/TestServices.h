@@ -9,6 +9,8 @@
 // A program with a main of its own (GUI tests) calls InstallTestServices() before running tests.
 #pragma once
 
+#include <string>
+
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/SimpleDoubles.h"
@@ -21,6 +23,12 @@ ShellRecorder& Shell();
 BusyCursorCounter& BusyCursor();
 FixedClock& TestClock();
 FixedLocaleSymbols& Locale();
+
+// Points the print library at the test's own print system: the scheduler the test's runner
+// started (tests/with-cups.sh names its socket in CORVA_TEST_CUPS_SERVER), else at missingSocket,
+// where none listens. A print server the caller's environment names (CUPS_SERVER) and the machine's
+// own print system are never asked.
+void UseTheTestsPrintSystem(const std::string& missingSocket);
 
 // Registers the test listener that installs, checks and resets the doubles around every test.
 void InstallTestServices();

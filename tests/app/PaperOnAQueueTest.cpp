@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "FormTestSupport.h"
 #include "PrintDialogSteps.h"
 #include "PrintQueue.h"
@@ -16,6 +17,7 @@
 #include "document/ShellGlobals.h"
 #include "platform/gui/CPrintDialog.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
+#include "platform/testing/TestServices.h"
 #include "tests/TestOutput.h"
 
 namespace {
@@ -63,6 +65,13 @@ protected:
     // document the queue wrote.
     std::string PrintOnQueue(PrintMode mode, const char* queue, const std::string& name,
                              std::function<void(QPrintDialog*)> action) {
+        PrintThroughDialog(mode, queue, action);
+        const std::string pdf = (folder / name).string();
+        EXPECT_TRUE(print_queue::TakeLastJob(queue, pdf));
+        return pdf;
+    }
+    // The mode printed through the print dialog, worked by the action, on the queue.
+    void PrintThroughDialog(PrintMode mode, const char* queue, std::function<void(QPrintDialog*)> action) {
         ScopedService<PrintDialogService> toolkits{nullptr};
         WhenPrintDialogShows([&](QPrintDialog* shown) {
             ChooseItem(Child<QComboBox>(shown, "printers"), queue);
@@ -71,9 +80,6 @@ protected:
         });
         host.PrintMode = mode;
         host.Print();
-        const std::string pdf = (folder / name).string();
-        EXPECT_TRUE(print_queue::TakeLastJob(queue, pdf));
-        return pdf;
     }
     // Every word of each A4 page is on the printed page that shows the same page number.
     static void ExpectWholePages(const std::string& a4, const std::string& printed) {
@@ -150,5 +156,73 @@ TEST_F(PaperOnAQueue, PaperSmallerThanTheFormsShowsEveryTextOfThePage) {
                                                  [&c](QPrintDialog* shown) { ChoosePaper(shown, c.paper); });
         EXPECT_EQ(print_queue::PageSizes(printed), std::vector<std::string>{c.size});
         ExpectWholePages(a4, printed);
+    }
+}
+
+// The approval request and the sums summary on A4 paper. Where the printer keeps margins of 4.2 mm
+// all round, the forms' footer (their lowest drawing, 289 mm below where the printable area starts)
+// falls below the printable area of 288.6 mm: the whole page is scaled down by one factor, the
+// printable width over the A4 page's, 571.3 / 595.3 = 0.96, and every word of the A4 page is on the
+// printed page, the footer's (the party with the date, the program's version, the page number)
+// included. Without margins every drawing falls inside and the page prints at its own size.
+TEST_F(PaperOnAQueue, TheWholeFormOnA4WhateverThePrintersMargins) {
+    if (!print_queue::OnOwnPrintSystem()) return;
+    ListGrantedApprovals(3);
+    const struct {
+        PrintMode mode;
+        const char* queue;
+        double scale;
+    } cases[] = {
+        {PrintMode::ApprovalRequest, print_queue::kMargins, 0.96},
+        {PrintMode::SumsSummary, print_queue::kMargins, 0.96},
+        {PrintMode::ApprovalRequest, print_queue::kBorderless, 1.0},
+        {PrintMode::SumsSummary, print_queue::kBorderless, 1.0},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.mode)) + "_" + c.queue;
+        SCOPED_TRACE(name);
+        const std::string a4 = PrintOnA4(c.mode, name + "_a4.pdf");
+        const auto a4Pages = print_queue::PageWords(a4);
+        ASSERT_EQ(a4Pages.size(), 1u);
+        for (const char* footer : {"V1.37.1", "1.", "oldal,", "összesen:"}) {
+            EXPECT_NE(std::find(a4Pages[0].begin(), a4Pages[0].end(), footer), a4Pages[0].end())
+                << "the A4 page's footer lacks " << footer;
+        }
+        const std::string printed = PrintOnQueue(c.mode, c.queue, name + ".pdf", [](QPrintDialog*) {});
+        EXPECT_EQ(print_queue::PageSizes(printed), std::vector<std::string>{"595 x 842 pts (A4)"});
+        ExpectWholePages(a4, printed);
+        const std::vector<double> a4Height = print_queue::TextHeights(a4);
+        const std::vector<double> printedHeight = print_queue::TextHeights(printed);
+        ASSERT_EQ(printedHeight.size(), 1u);
+        ASSERT_GT(a4Height.at(0), 0);
+        EXPECT_NEAR(printedHeight[0] / a4Height[0], c.scale, 0.003);
+    }
+}
+
+// A job the print system does not take is reported, and nothing is printed: on a queue that refuses
+// jobs and on a queue removed while the print dialog was up, from the approval sheet's printing and
+// from the sums summary's. A stopped queue takes the job and holds it: nothing to report.
+TEST_F(PaperOnAQueue, AJobThePrintSystemDoesNotTakeIsReported) {
+    if (!print_queue::OnOwnPrintSystem()) return;
+    ListGrantedApprovals(3);
+    const std::string driver = (fs::path(std::getenv("CORVA_PRINT_OUTPUT")).parent_path() / "ppd" /
+                                (std::string(print_queue::kPlain) + ".ppd")).string();
+    for (const PrintMode mode : {PrintMode::ApprovalRequest, PrintMode::SumsSummary}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        doubles::MessageBoxes().ExpectExactly(IDOK, "A nyomtatás nem sikerült: a nyomtató nem fogadta el a dokumentumot.");
+        PrintThroughDialog(mode, print_queue::kRefusing, [](QPrintDialog*) {});
+        EXPECT_EQ(print_queue::WaitingJobs(print_queue::kRefusing), 0);
+        doubles::MessageBoxes().Finish();
+
+        CommandOutput("lpadmin -p corva-gone -E -v file:///dev/null -P '" + driver + "' 2>&1");
+        doubles::MessageBoxes().ExpectExactly(IDOK, "A nyomtatás nem sikerült: a nyomtató nem fogadta el a dokumentumot.");
+        PrintThroughDialog(mode, "corva-gone", [](QPrintDialog*) { CommandOutput("lpadmin -x corva-gone 2>&1"); });
+        doubles::MessageBoxes().Finish();
+
+        const int held = print_queue::WaitingJobs(print_queue::kStopped);
+        PrintThroughDialog(mode, print_queue::kStopped, [](QPrintDialog*) {});
+        EXPECT_TRUE(doubles::MessageBoxes().Shown().empty());
+        EXPECT_EQ(print_queue::WaitingJobs(print_queue::kStopped), held + 1) << "the stopped queue holds the job";
+        doubles::MessageBoxes().Finish();
     }
 }

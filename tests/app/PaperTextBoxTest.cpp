@@ -71,6 +71,9 @@ std::string PaperPage(const std::string& fileName) {
     PrinterSetup file;
     file.outputFile = pdf.c_str();
     CPrinterDC dc(file);
+    // As the print host tells the job: the form fits the page, which prints at its own size.
+    const PaperFormReach reach = GetPaperFormReach(kApprovalRequest);
+    dc.SetFormReach(reach.right, reach.bottom);
     EXPECT_GT(dc.StartDoc("Corvalinde"), 0);
     EXPECT_GT(dc.StartPage(), 0);
     {

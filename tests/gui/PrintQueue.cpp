@@ -57,7 +57,7 @@ bool OnOwnPrintSystem() {
     return false;
 }
 
-bool TakeLastJob(const char* queue, const std::string& pdf) {
+bool TakeLastJob(const char* queue, const std::string& pdf, std::string* commands) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!CommandOutput(std::string("lpstat -o ") + queue + " 2>&1").empty()) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -76,10 +76,19 @@ bool TakeLastJob(const char* queue, const std::string& pdf) {
         return false;
     }
     std::ofstream(pdf, std::ios::binary) << job.substr(start, end + 5 - start) << '\n';
+    if (commands) *commands = job.substr(0, start);
     // The next job's document is the next one read.
     std::error_code ignored;
     fs::remove(written, ignored);
     return true;
+}
+
+int WaitingJobs(const char* queue) {
+    std::istringstream lines(CommandOutput(std::string("lpstat -o ") + queue + " 2>/dev/null"));
+    int jobs = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(std::string(queue) + "-", 0) == 0) ++jobs;
+    return jobs;
 }
 
 std::string LastJobAttributes(const char* queue) {
@@ -118,6 +127,42 @@ std::vector<std::string> PageSizes(const std::string& pdf) {
     for (std::string line; std::getline(lines, line);)
         if (std::regex_search(line, match, size)) sizes.push_back(match[1]);
     return sizes;
+}
+
+std::vector<double> TextHeights(const std::string& pdf) {
+    std::vector<double> heights;
+    std::istringstream lines(CommandOutput("pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null"));
+    const std::regex word("<word xMin=\"[-0-9.]+\" yMin=\"([-0-9.]+)\" xMax=\"[-0-9.]+\" yMax=\"([-0-9.]+)\">");
+    std::smatch match;
+    double top = 0, foot = 0;
+    bool any = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("<page ") != std::string::npos) {
+            top = 1e9;
+            foot = -1e9;
+            any = false;
+        } else if (line.find("</page>") != std::string::npos) {
+            heights.push_back(any ? foot - top : 0);
+        } else if (std::regex_search(line, match, word)) {
+            top = std::min(top, std::stod(match[1]));
+            foot = std::max(foot, std::stod(match[2]));
+            any = true;
+        }
+    }
+    return heights;
+}
+
+std::vector<std::string> PaintColours(const std::string& pdf) {
+    std::vector<std::string> colours;
+    std::istringstream lines(
+        CommandOutput("qpdf --qdf --object-streams=disable " + Quoted(pdf) + " - 2>/dev/null"));
+    const std::regex colour("(^| )([0-9.]+ [0-9.]+ [0-9.]+) (scn|SCN|rg|RG)$");
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (!std::regex_search(line, match, colour)) continue;
+        if (std::find(colours.begin(), colours.end(), match[2].str()) == colours.end()) colours.push_back(match[2]);
+    }
+    return colours;
 }
 
 std::vector<std::vector<std::string>> PageWords(const std::string& pdf) {

@@ -78,28 +78,40 @@ TEST(Printing, ACancelledPrintDialogPrintsNothing) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
-// The pages are laid out on A4. On paper smaller than A4 in either direction the program draws on
+// The pages are laid out on A4 and drawn from the printable area's top-left corner. A page whose
+// drawings reach no further than the printable area prints at its own size; any other is drawn on
 // the printable area an A4 page would need at the scale that makes it fit (one factor for both
-// directions), so that the A4 page's height or width is the area's; A4 and larger paper keep
-// their own. Worked by hand for margins of 18 points left and right and 36 points top and bottom,
-// at 1200 dots an inch (A4 is 595 x 842 points):
+// directions), so that the A4 page's height or width is the area's, and centred down the area.
+// Without being told how far the page reaches, it reaches as far as the A4 page. Worked by hand
+// at 1200 dots an inch (A4 is 595 x 842 points, A5 420 x 595), mostly for margins of 18 points
+// left and right and 36 points top and bottom:
 // - Letter, 576 x 720 points printable: factor 720 / 842, the area 673.6 x 842 points;
 // - A5, 384 x 523: factor 523 / 842, 618.2 x 842 points;
 // - A5 turned, 559 x 348: factor 348 / 595, 955.8 x 595 points;
-// - A4 and Legal print as they are: 559 x 770 and 576 x 936 points.
-TEST(Printing, PaperSmallerThanA4GetsTheA4PageScaledDownToFit) {
+// - A4, 559 x 770, as far as A4 reaches: factor 770 / 842, 611.3 x 842 points;
+// - A4 and Legal (576 x 936), the drawings reaching 7.5 x 10.5 inches (540 x 756 points): as they are;
+// - A4 with 12 points all round, 571 x 818, the lowest drawing at 11.38 inches (819.4 points, a
+//   footer at 289 mm): factor 571 / 595 = 0.96, the area 595 x 842 points (the A4 page, with
+//   (818 - 0.96 x 842) / 2 = 5 points left above and below it);
+// - the same drawings on A4 without margins: as they are, 595 x 842 points.
+TEST(Printing, APageThatDoesNotFitThePrintableAreaGetsTheA4PageScaledDownToFit) {
     const struct {
         const char* name;
         QPageSize::PageSizeId paper;
         short orientation;
+        double margin, marginDown;  // points: left and right, top and bottom
+        double reachRight, reachBottom;  // inches; 0: not told
         int horzRes;
         int vertRes;
     } cases[] = {
-        {"Letter", QPageSize::Letter, DMORIENT_PORTRAIT, 11226, 14033},
-        {"A5", QPageSize::A5, DMORIENT_PORTRAIT, 10303, 14033},
-        {"A5 landscape", QPageSize::A5, DMORIENT_LANDSCAPE, 15929, 9917},
-        {"A4", QPageSize::A4, DMORIENT_PORTRAIT, 9317, 12833},
-        {"Legal", QPageSize::Legal, DMORIENT_PORTRAIT, 9600, 15600},
+        {"Letter", QPageSize::Letter, DMORIENT_PORTRAIT, 18, 36, 0, 0, 11226, 14033},
+        {"A5", QPageSize::A5, DMORIENT_PORTRAIT, 18, 36, 0, 0, 10303, 14033},
+        {"A5 landscape", QPageSize::A5, DMORIENT_LANDSCAPE, 18, 36, 0, 0, 15929, 9917},
+        {"A4, as far as A4 reaches", QPageSize::A4, DMORIENT_PORTRAIT, 18, 36, 0, 0, 10188, 14033},
+        {"A4", QPageSize::A4, DMORIENT_PORTRAIT, 18, 36, 7.5, 10.5, 9317, 12833},
+        {"Legal", QPageSize::Legal, DMORIENT_PORTRAIT, 18, 36, 7.5, 10.5, 9600, 15600},
+        {"A4 with 4.2 mm margins", QPageSize::A4, DMORIENT_PORTRAIT, 12, 12, 7.9, 11.38, 9917, 14033},
+        {"A4 without margins", QPageSize::A4, DMORIENT_PORTRAIT, 0, 0, 7.9, 11.38, 9917, 14033},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +119,10 @@ TEST(Printing, PaperSmallerThanA4GetsTheA4PageScaledDownToFit) {
         chosen->printer.setOutputFormat(QPrinter::PdfFormat);
         chosen->printer.setOutputFileName(QString::fromStdString((TestOwnOutputFolder() / "paper.pdf").string()));
         chosen->printer.setPageLayout(QPageLayout(QPageSize(c.paper), QPageLayout::Portrait,
-                                                  QMarginsF(18, 36, 18, 36), QPageLayout::Point));
+                                                  QMarginsF(c.margin, c.marginDown, c.margin, c.marginDown),
+                                                  QPageLayout::Point));
         PrinterJob job(PrinterSetup{"", "", chosen});
+        if (c.reachRight > 0) job.SetFormReach(c.reachRight, c.reachBottom);
         CDC dc(job.Device());
         DEVMODE mode;
         mode.dmOrientation = c.orientation;

@@ -4,7 +4,10 @@
 // jobs to files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,8 +57,8 @@ INT_PTR RunPrintDialog(CPrintDialog& dialog, std::function<void(QPrintDialog*)> 
     return dialog.DoModal();
 }
 
-// Prints the numbered pages of a job: "n. oldal, összesen: N" on each, in 14-point Times New Roman,
-// the pages turned as given.
+// Prints the numbered pages of a job: "n. oldal, összesen: N" on each, in red 14-point Times New
+// Roman, the pages turned as given.
 void PrintNumberedPages(PrinterJob& job, const std::vector<short>& orientations) {
     CDC dc(job.Device());
     ASSERT_TRUE(job.StartDoc("Corvalinde"));
@@ -72,6 +75,7 @@ void PrintNumberedPages(PrinterJob& job, const std::vector<short>& orientations)
         CFont font;
         font.CreateFontIndirect(&logFont);
         dc.SelectObject(font);
+        dc.SetTextColor(RGB(200, 0, 0));
         RECT box{0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES) / 4};
         CString text;
         text.Format("%d. oldal, összesen: %d", static_cast<int>(page + 1), static_cast<int>(orientations.size()));
@@ -114,9 +118,20 @@ TEST(ToolkitPrintDialog, TheChoicesMadeInTheDialogReachThePrintJob) {
     // page turned on it).
     EXPECT_EQ(print_queue::PageNumbers(pdf), (std::vector<int>{4, 2, 4, 2}));
     EXPECT_EQ(print_queue::PageSizes(pdf), std::vector<std::string>(4, "420 x 595 pts (A5)"));
+    // The queue prints in colour unless told otherwise: in greyscale the red page numbers are grey
+    // (red 200 of 255 is grey 200 x 11 / 32 = 68, 0.267 of white).
+    const std::vector<std::string> colours = print_queue::PaintColours(pdf);
+    bool numbersGrey = false;
+    for (const std::string& colour : colours) {
+        std::istringstream parts(colour);
+        double red = 0, green = 0, blue = 0;
+        parts >> red >> green >> blue;
+        EXPECT_TRUE(red == green && green == blue) << "a colour in greyscale: " << colour;
+        numbersGrey = numbersGrey || std::abs(red - 0.267) < 0.001;
+    }
+    EXPECT_TRUE(numbersGrey) << ::testing::PrintToString(colours);
     const std::string attributes = print_queue::LastJobAttributes(print_queue::kDuplex);
-    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "print-color-mode (keyword) = monochrome",
-                                  "job-printer-uri (uri) = ipp://"})
+    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "job-printer-uri (uri) = ipp://"})
         EXPECT_NE(attributes.find(attribute), std::string::npos) << attribute << "\n" << attributes;
     EXPECT_NE(attributes.find("/printers/corva-duplex\n"), std::string::npos) << attributes;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QPrintEngine>
+#include <cups/cups.h>
 
 #include "platform/canvas/PrinterDefaults.h"
 
@@ -12,36 +13,51 @@ namespace {
 // hands to the print system with the job.
 constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// The print system puts the pages last to first when the user chose it in the print dialog: the
-// toolkit keeps that choice on the printer but does not pass it on with the job.
-void PassOnPageOrder(QPrinter& printer) {
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.pageOrder() != QPrinter::LastPageFirst) return;
+// Sets one of the options the toolkit's print engine hands to the print system with the job.
+void SetJobOption(QPrinter& printer, const QString& name, const QString& value) {
     QPrintEngine* engine = printer.printEngine();
     QStringList options = engine->property(kJobOptions).toStringList();
-    const qsizetype at = options.indexOf(QStringLiteral("outputorder"));
+    const qsizetype at = options.indexOf(name);
     if (at >= 0 && at % 2 == 0 && at + 1 < options.size()) {
-        options[at + 1] = QStringLiteral("reverse");
+        options[at + 1] = value;
     } else {
-        options << QStringLiteral("outputorder") << QStringLiteral("reverse");
+        options << name << value;
     }
     engine->setProperty(kJobOptions, options);
 }
 
-// The forms are laid out on an A4 page. On paper smaller than A4 in either direction the whole
-// page is scaled down by one factor, so that an A4 page fits the paper's printable area; A4 and
-// larger paper print the page at its own size.
-double FitToPaper(const QPageLayout& layout) {
-    constexpr double kToleranceMm = 0.5;
-    const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    const double shortSide = std::min(paper.width(), paper.height());
-    const double longSide = std::max(paper.width(), paper.height());
-    if (shortSide >= a4.width() - kToleranceMm && longSide >= a4.height() - kToleranceMm) return 1.0;
-    QSizeF form = QPageSize(QPageSize::A4).size(QPageSize::Point);
-    if (layout.orientation() == QPageLayout::Landscape) form.transpose();
+// The toolkit keeps the page order and the colour chosen in the print dialog on the printer but
+// does not pass them on with the job: the print system puts the pages last to first, and prints
+// greyscale (the document itself is drawn grey), when the user chose it.
+void PassOnDialogChoices(QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat) return;
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        SetJobOption(printer, QStringLiteral("outputorder"), QStringLiteral("reverse"));
+    if (printer.colorMode() == QPrinter::GrayScale)
+        SetJobOption(printer, QStringLiteral("print-color-mode"), QStringLiteral("monochrome"));
+}
+
+// The forms are laid out on an A4 page, drawn from the printable area's top-left corner. A page
+// whose drawings all fall inside the paper's printable area prints at its own size; otherwise the
+// whole A4 page is scaled down by one factor to fit the printable area.
+double FitToPaper(const QPageLayout& layout, const QSizeF& reach) {
+    constexpr double kTolerance = 1.0;  // points
     const QRectF printable = layout.paintRect(QPageLayout::Point);
     if (printable.isEmpty()) return 1.0;
+    if (reach.width() <= printable.width() + kTolerance && reach.height() <= printable.height() + kTolerance) return 1.0;
+    QSizeF form = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    if (layout.orientation() == QPageLayout::Landscape) form.transpose();
     return std::min({1.0, printable.width() / form.width(), printable.height() / form.height()});
+}
+
+// The toolkit hands the job to the print system as its painter ends, without saying whether the
+// print system took it: the print library keeps the answer to its last request. A queue refusing
+// jobs, a queue removed since the dialog or a scheduler gone leave the document unprinted; a
+// stopped queue takes the job and holds it.
+bool PrintSystemTookTheJob(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) return true;
+    const ipp_status_t answer = cupsLastError();
+    return answer >= IPP_STATUS_OK && answer < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
 }  // namespace
@@ -69,20 +85,38 @@ PrinterJob::PrinterJob(const PrinterSetup& setup)
     UpdateMetrics();
 }
 
-// The program draws on the printable area as it would be at the scale the paper takes.
+void PrinterJob::SetFormReach(double rightInches, double bottomInches) {
+    m_reach = QSizeF(rightInches, bottomInches) * 72.0;
+    if (!m_inPage) UpdateMetrics();
+}
+
+// The program draws on the printable area as it would be at the scale the paper takes. A page
+// scaled down is centred on the printable area: across by the page's own centring of its drawings
+// on a width wider than theirs, down by the room the A4 page leaves.
 void PrinterJob::UpdateMetrics() {
     const QPageLayout layout = m_printer.pageLayout();
     const QRect printable = layout.paintRectPixels(m_printer.resolution());
-    m_scale = FitToPaper(layout);
-    m_device.SetMetrics({static_cast<int>(printable.width() / m_scale), static_cast<int>(printable.height() / m_scale),
-                         m_printer.resolution(), m_printer.resolution(), true});
+    QSizeF form = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    if (layout.orientation() == QPageLayout::Landscape) form.transpose();
+    m_scale = FitToPaper(layout, m_reach.isEmpty() ? form : m_reach);
+    int height = static_cast<int>(printable.height() / m_scale);
+    m_top = 0;
+    if (m_scale < 1.0) {
+        const int formHeight = static_cast<int>(form.height() / 72.0 * m_printer.resolution());
+        if (formHeight < height) {
+            m_top = (printable.height() - formHeight * m_scale) / 2;
+            height = formHeight;
+        }
+    }
+    m_device.SetMetrics({static_cast<int>(printable.width() / m_scale), height, m_printer.resolution(),
+                         m_printer.resolution(), true});
 }
 
 bool PrinterJob::StartDoc(const CString& name) {
     if (m_docStarted) return false;
     m_printer.setDocName(QString::fromUtf8(name.GetString()));
     m_printer.setCreator(QStringLiteral("Corvalinde"));
-    PassOnPageOrder(m_printer);
+    PassOnDialogChoices(m_printer);
     // The pages start with the application's printer settings, which the page layout reads.
     if (!PrinterDeviceDefaults()) PrinterDeviceDefaults() = DEVMODE{};
     m_docStarted = true;
@@ -99,6 +133,7 @@ bool PrinterJob::StartPage() {
     }
     UpdateMetrics();
     m_painter.resetTransform();
+    m_painter.translate(0, m_top);
     m_painter.scale(m_scale, m_scale);
     m_device.SetPainter(&m_painter);
     m_inPage = true;
@@ -119,7 +154,8 @@ bool PrinterJob::EndDoc() {
     // The print system turns every page of a job whose printer ends in landscape: each page
     // already carries its own orientation.
     m_printer.setPageOrientation(QPageLayout::Portrait);
-    return m_pages == 0 || m_painter.end();
+    if (m_pages == 0) return true;
+    return m_painter.end() && PrintSystemTookTheJob(m_printer);
 }
 
 bool PrinterJob::AbortDoc() {

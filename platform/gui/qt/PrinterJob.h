@@ -1,7 +1,8 @@
 // One print job on a Qt printer: pages begin on StartPage with the orientation last set, text
 // and drawings go through the painter device. A printer chosen in the print dialog is printed on
 // as the user set it up there (the page order included); each page's orientation is the
-// program's. On paper smaller than A4 each page is drawn as on A4 and scaled down to fit.
+// program's. A page whose drawings do not all fit the paper's printable area is drawn as on A4 and
+// scaled down to fit.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,9 @@ public:
 
     QtPainterDevice& Device() { return m_device; }
     const QPrinter& Printer() const { return m_printer; }
+    // How far the next pages' drawings reach, in inches from the printable area's top-left corner;
+    // until told, as far as the A4 page.
+    void SetFormReach(double rightInches, double bottomInches);
     bool StartDoc(const CString& name);
     bool StartPage();
     bool EndPage();
@@ -36,7 +40,9 @@ private:
     QPainter m_painter;
     QtPainterDevice m_device;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    QSizeF m_reach;  // points; empty: the A4 page
     double m_scale = 1.0;
+    double m_top = 0;  // device pixels above a page scaled down
     bool m_docStarted = false;
     bool m_inPage = false;
     int m_pages = 0;

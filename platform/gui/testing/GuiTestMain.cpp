@@ -41,10 +41,10 @@ int main(int argc, char** argv) {
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     }
-    // A test reaches no print system but the one it is given (tests/with-cups.sh); without one it
-    // finds none, whatever print system the machine has.
-    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
-        qputenv("CUPS_SERVER", QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("no-print-system")).toUtf8());
+    // A test reaches no print system but the one its runner started (tests/with-cups.sh); without
+    // one it finds none, whatever print system the machine has or the caller names.
+    doubles::UseTheTestsPrintSystem(
+        QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("no-print-system")).toStdString());
     // The headless platform's notes about raising windows and grabbing the keyboard say nothing
     // about the program.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
