@@ -27,9 +27,10 @@ std::string Described(const QRect& rect) {
            std::to_string(rect.y());
 }
 
-// Fifteen sites as large as the program takes them, each with three values the load changes and
+// Fifteen sites as large as the program takes them, each with five values the load changes and
 // names: its further buildings' own buildings, machinery and stock each pass 999 999 999 eFt
-// together, and the 100th to the 150th are read as 0.
+// together, and the 100th to the 150th are read as 0; its own equipment and computer rows give way
+// to the building list.
 void FillFifteenSitesTheLoadChanges() {
     FillLargestOffer();
     for (int index = 0; index < g_Offer.SiteCount; ++index) {
@@ -62,7 +63,7 @@ TEST_F(LoadNotice, FitsTheScreenWithItsListScrollingAndItsButtonOnIt) {
             if (!box) return false;
             for (int site = 1; site <= 15; ++site) {
                 const QString line = QStringLiteral("• Részletező_%1 – ").arg(site);
-                EXPECT_EQ(box->text().count(line), 3) << "site " << site;
+                EXPECT_EQ(box->text().count(line), 5) << "site " << site;
             }
             const QRect area = box->screen()->availableGeometry();
             const QRect frame = box->frameGeometry();
