@@ -299,7 +299,12 @@ void CDlgAjanlat::UpdateBusinessPolicyDiscount() {
     for (int id : {kBusinessPolicyList, kBusinessPolicyCaption, kBusinessPolicyValue}) ShowControl(id, true);
 }
 
-void CDlgAjanlat::UpdateDirectDebitDiscountState() { EnableControl(kDirectDebitList, g_Offer.Header.PaymentMethod == 0); }
+// The direct-debit discount is chosen for an open-ended term paid by direct debit; a fixed term
+// takes none, as its own rules at the load and the term's handler keep it.
+void CDlgAjanlat::UpdateDirectDebitDiscountState() {
+    const CAjanlat& h = g_Offer.Header;
+    EnableControl(kDirectDebitList, h.PaymentMethod == 0 && !IsFixedTerm(h.TermKind));
+}
 
 void CDlgAjanlat::UpdateRiskDiscountState() { EnableControl(kRiskList, !IsFixedTerm(g_Offer.Header.TermKind)); }
 

@@ -1,6 +1,7 @@
-// A loaded offer depends on its file alone: every lock, tick, caption, note and list of every page,
-// the main window's premium and a save without a change are what a new run of the program shows
-// and writes for the same file, whichever offers the run showed before. And the load takes the
+// A loaded offer depends on its file alone: every lock, tick, caption, note, list and scroll
+// position of every page, the main window's premium and a save without a change are what a new run
+// of the program shows and writes for the same file, whichever offers the run showed before, and
+// what the file's offer calls for, worked out by hand. And the load takes the
 // offer as every page takes it when it is made or first shown: what that changes in a priced or
 // chosen value is named in one notice right after the load, what changes no figure is done
 // silently, and the offer then counts as saved.
@@ -91,6 +92,8 @@ struct LoadedFile {
     bool businessPolicyShown = false;
     // The notice of the load, or null.
     const char* notice = nullptr;
+    // The direct-debit discount's list enabled.
+    bool directDebitDiscountEnabled = false;
 };
 
 const char* const kNoTurnover = "Igénybe vett terület (m2)";
@@ -170,6 +173,25 @@ const LoadedFile kFiles[] = {
      },
      // 51 960 less 2 %, then 6 % added: 53 976.05.
      false, true, false, kTurnover, "Díj:53.976", false, true},
+    // Paid by direct debit: its discount may be chosen for an open-ended term, not for a fixed one.
+    {"inkasszo.tvd",
+     [] {
+         FillOffer("5530");
+         g_Offer.Header.PaymentMethod = 0;
+     },
+     false, true, false, kTurnover, "Díj:55.078", false, false, nullptr, true},
+    {"hatarozott_inkasszo.tvd",
+     [] {
+         FillOffer("5530");
+         CAjanlat& h = g_Offer.Header;
+         h.PaymentMethod = 0;
+         h.TermKind = 1;
+         h.FixedTermStart = COleDateTime(2027, 3, 1, 0, 0, 0);
+         h.FixedTermEnd = COleDateTime(2027, 9, 1, 0, 0, 0);
+     },
+     // A fixed term is paid in one sum, without the surcharge, reduced by the short-term rate of
+     // six months, 40 %: 51 960 × 0.60 = 31 176.
+     false, true, false, kTurnover, "Díj:31.176"},
 };
 
 // Each file of the table is loaded in a new run of the program and after each other file, whose
@@ -218,6 +240,8 @@ protected:
         EXPECT_EQ(TextOf(offerPage, offer_page::kTurnoverCaption), file.turnoverCaption);
         EXPECT_EQ(TextOf(window, kPremiumLabel), file.premium);
         EXPECT_EQ(offerPage.GetDlgItem(offer_page::kCoverStart)->IsWindowEnabled() != FALSE, file.coverStartEnabled);
+        EXPECT_EQ(offerPage.GetDlgItem(offer_page::kDirectDebitList)->IsWindowEnabled() != FALSE,
+                  file.directDebitDiscountEnabled);
         for (int id : {offer_page::kBusinessPolicyCaption, offer_page::kBusinessPolicyList, offer_page::kBusinessPolicyValue})
             EXPECT_EQ(shown(id), file.businessPolicyShown) << id;
         // The employer's limit priced is the one its list shows.
