@@ -61,6 +61,10 @@ void ScrollFormByBar(CWnd& page, ScrollForm& form, UINT code, UINT thumbPosition
     PassOn(page);
 }
 
+void ScrollFormToTop(CWnd& page, ScrollForm& form) {
+    if (form.position != 0) ScrollBy(page, form, -form.position);
+}
+
 void ResizeScrollForm(CWnd& page, ScrollForm& form, UINT, int, int height) {
     PassOn(page);
     form.visibleHeight = height;

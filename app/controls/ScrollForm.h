@@ -31,6 +31,8 @@ int ScrollPageStep(int range);
 BOOL ScrollFormByWheel(CWnd& page, ScrollForm& form, UINT flags, short delta, CPoint point);
 // Line and page steps, and the thumb; any other code (top, bottom, end of scroll) does nothing.
 void ScrollFormByBar(CWnd& page, ScrollForm& form, UINT code, UINT thumbPosition, CScrollBar* bar);
+// Back to the top, the page's children with it.
+void ScrollFormToTop(CWnd& page, ScrollForm& form);
 // The scroll bar takes the new view; when the view now reaches past the end of the form, the
 // content moves back so that its end is at the view's end.
 void ResizeScrollForm(CWnd& page, ScrollForm& form, UINT type, int width, int height);

@@ -34,6 +34,11 @@
 class CAjanlat;
 class CTavrin;
 
+// Product/service liability cannot be had without a turnover, nor when every activity is "0000"
+// without the lessor's clause, unless approval rule 38 allows it. Only then is box 1099 "Nem köt
+// termék/szolgáltatói felelősség biztosítást" locked, ticked, with its limit list greyed.
+bool LocksProductLiability(const CTavrin& offer);
+
 // The offer page's working copy, with the values a new page starts from: the three dates are the
 // moment the page is made.
 struct OfferPageFields {
@@ -134,6 +139,7 @@ public:
     void ShowTermSummaryRows(bool fixed);
     void ShowPaymentSurchargeLabel();
     void UpdateGlassLimitState();
+    void EnableGlassLimit(bool firstLoss);
     void UpdateQuantityDiscount();
     static CString GetQuantityDiscountNote(int level);
     void UpdateKeyProfessionDiscount();

@@ -132,6 +132,7 @@ public:
     void CopyToDocument(bool full) override;
     void CopyFromDocument(bool full) override;
     void UpdateControlStates() override;
+    void ScrollToTop() override { ScrollFormToTop(*this, m_scrollForm); }
 
     // Enabling from the data; each ends by re-reading the page.
     void UpdateContractKindState();

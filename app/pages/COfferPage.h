@@ -19,6 +19,10 @@ public:
     // Enables, disables and relabels controls from the data.
     virtual void UpdateControlStates() {}
 
+    // A page that a load keeps rather than makes anew opens at its top for the loaded offer, as a
+    // page made for it would.
+    virtual void ScrollToTop() {}
+
     // The KVX mode switched on or off by the main window's box (also when it refused to switch
     // and left the mode off): the page shows and offers what the mode allows. Only the first
     // site's page and the offer page take part.

@@ -179,8 +179,17 @@ void CDlgAjanlat::UpdateTransitRanges() {
     for (size_t i = 2; i <= 4; ++i) AdjustRange(m_AmountEdits[i], IsBitSet(g_ApprovalFlagsA, kTransitBit), kTransitMaximum);
 }
 
-// Product/service liability: with every activity "0000" it is offered only with the lessor's
-// clause; an approval of it without turnover unlocks it again.
+bool LocksProductLiability(const CTavrin& offer) {
+    if (IsBitSet(offer.ApprovalFlagsB, kProductWithoutTurnoverBit)) return false;
+    return offer.NoTurnover != 0 ||
+           (offer.AllActivitiesAre0000() != 0 && !IsBitSet(offer.Header.ClauseFlags, kLessorClauseBit));
+}
+
+// Product/service liability: box 1099 is locked, ticked, while the offer cannot have the cover.
+// The page ticks the box as it locks it and unticks it as it unlocks it, once, when the offer
+// changes (the activities, the lessor's clause, approval rule 38), and the offer takes that at
+// once, so that no later showing of the offer brings the old tick back; in between the box keeps
+// whatever tick the offer or the user gave it.
 void CDlgAjanlat::LockProductLiability() {
     auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
     // Ticked and greyed, the box says the offer holds no product liability: its limit stays greyed.
@@ -193,18 +202,13 @@ void CDlgAjanlat::LockProductLiability() {
         // The note's own state, not whether it is seen: the page is hidden while a load shows it.
         if (((note->GetStyle() & WS_VISIBLE) != 0) != show) note->ShowWindow(show ? SW_SHOW : SW_HIDE);
     }
-    const auto setBox = [this, box](bool locked) {
+    const bool locked = LocksProductLiability(g_Offer);
+    if (locked == (box->IsWindowEnabled() != FALSE)) {
         box->SetCheck(locked ? BST_CHECKED : BST_UNCHECKED);
         box->EnableWindow(locked ? FALSE : TRUE);
-        m_NoProductLiability = locked ? 1 : 0;
+        m_NoProductLiability = g_Offer.Header.NoProductLiability = locked ? 1 : 0;
         EnableControl(kProductLimit, !locked);
-    };
-    if (m_NoTurnover == 0) {
-        const bool onlyOffices = g_Offer.AllActivitiesAre0000() != 0 && !IsBitSet(g_Offer.Header.ClauseFlags, kLessorClauseBit);
-        if (onlyOffices && box->IsWindowEnabled()) setBox(true);
-        else if (!onlyOffices && !box->IsWindowEnabled()) setBox(false);
     }
-    if (IsBitSet(g_ApprovalFlagsB, kProductWithoutTurnoverBit) && !box->IsWindowEnabled()) setBox(false);
     if (lockedTicked() && IsControlEnabled(kProductLimit)) EnableControl(kProductLimit, false);
 }
 

@@ -261,8 +261,7 @@ void CDlgAjanlat::OnCbnSelchangeProductLiabilityLimit() {
 // The first-loss limit is chosen only for the glass of all sites.
 void CDlgAjanlat::OnBnClickedGlassScope() {
     const bool itemised = static_cast<CButton*>(GetDlgItem(kGlassItemised))->GetCheck() == BST_CHECKED;
-    EnableControl(kGlassLimitList, !itemised);
-    EnableControl(kGlassLimitCaption, !itemised);
+    EnableGlassLimit(!itemised);
     UpdateData(TRUE);
 }
 

@@ -146,10 +146,9 @@ void CDlgAjanlat::ShowAsMade() {
 
     m_Initialised = true;
     UpdateData(FALSE);
-    // The new offer's payment method decides the direct-debit discount and button from the start,
-    // as it does after a load.
-    UpdateDirectDebitDiscountState();
-    UpdatePaymentControls();
+    // A new offer's controls are in the states its data give them from the start, as after a load:
+    // the glass limit list, the surcharge caption, the discount lists, the direct-debit button.
+    UpdateControlStates();
 }
 
 void CDlgAjanlat::SetColours() {

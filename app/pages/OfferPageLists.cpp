@@ -25,14 +25,6 @@ constexpr int kQuantityBlockedBit = 6; // A
 constexpr int kQuantityRuleBit = 29;   // A: approval rule 42
 constexpr int kLoyaltyChoices = 4;
 
-// Product/service liability is not offered without a turnover, nor when every activity is "0000"
-// without the lessor's clause, unless approval rule 38 allows it.
-bool LocksProductLiability(const CTavrin& offer) {
-    if (IsBitSet(offer.ApprovalFlagsB, kProductWithoutTurnoverBit)) return false;
-    return offer.NoTurnover != 0 ||
-           (offer.AllActivitiesAre0000() != 0 && !IsBitSet(offer.Header.ClauseFlags, kLessorClauseBit));
-}
-
 bool Granted(int rule) { return g_OfferApprovals.GetApprovalGranted(rule) != 0; }
 bool Listed(int rule) { return g_OfferApprovals.HasApproval(rule) != 0; }
 
@@ -237,9 +229,14 @@ void CDlgAjanlat::ShowPaymentSurchargeLabel() {
 }
 
 void CDlgAjanlat::UpdateGlassLimitState() {
-    EnableControl(kGlassLimitList, m_GlassScope != 0);
-    EnableControl(kGlassLimitCaption, m_GlassScope != 0);
+    EnableGlassLimit(m_GlassScope != 0);
     UpdateData(TRUE);
+}
+
+// One first-loss limit for all sites is chosen from the list; itemised glass has none.
+void CDlgAjanlat::EnableGlassLimit(bool firstLoss) {
+    EnableControl(kGlassLimitList, firstLoss);
+    EnableControl(kGlassLimitCaption, firstLoss);
 }
 
 void CDlgAjanlat::UpdateQuantityDiscount() {
@@ -279,11 +276,14 @@ void CDlgAjanlat::UpdateTurnoverLabels() {
     m_NoTurnoverBox.SetCheck(byArea ? BST_CHECKED : BST_UNCHECKED);
     m_NoTurnover = byArea ? 1 : 0;
     if (!byArea) return;
-    EnableControl(kProductLimit, false);
-    auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
-    box->SetCheck(BST_CHECKED);
-    box->EnableWindow(FALSE);
-    m_NoProductLiability = 1;
+    // Approval rule 38 lets such an offer have product liability: the box keeps the offer's tick.
+    if (LocksProductLiability(g_Offer)) {
+        EnableControl(kProductLimit, false);
+        auto* box = static_cast<CButton*>(GetDlgItem(kNoProductLiability));
+        box->SetCheck(BST_CHECKED);
+        box->EnableWindow(FALSE);
+        m_NoProductLiability = 1;
+    }
     UpdateData(TRUE);
 }
 
@@ -299,7 +299,12 @@ void CDlgAjanlat::UpdateBusinessPolicyDiscount() {
     for (int id : {kBusinessPolicyList, kBusinessPolicyCaption, kBusinessPolicyValue}) ShowControl(id, true);
 }
 
-void CDlgAjanlat::UpdateDirectDebitDiscountState() { EnableControl(kDirectDebitList, g_Offer.Header.PaymentMethod == 0); }
+// The direct-debit discount is chosen for an open-ended term paid by direct debit; a fixed term
+// takes none, as its own rules at the load and the term's handler keep it.
+void CDlgAjanlat::UpdateDirectDebitDiscountState() {
+    const CAjanlat& h = g_Offer.Header;
+    EnableControl(kDirectDebitList, h.PaymentMethod == 0 && !IsFixedTerm(h.TermKind));
+}
 
 void CDlgAjanlat::UpdateRiskDiscountState() { EnableControl(kRiskList, !IsFixedTerm(g_Offer.Header.TermKind)); }
 
@@ -325,17 +330,21 @@ void CDlgAjanlat::UpdateProductLiability() {
     if (locked && declined == 0) {
         declined = 1;
         if (LoadChanges* changes = LoadChanges::Current())
-            changes->Add(0, "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (forgalom nélkül, illetve "
-                            "csak irodai tevékenységnél bérbeadói záradék nélkül nem köthető)");
+            changes->Add(0, g_Offer.NoTurnover != 0
+                                ? "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (forgalom nélkül nem köthető)"
+                                : "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (csak irodai (0000) "
+                                  "tevékenységnél bérbeadói záradék nélkül nem köthető)");
     }
     EnableControl(kNoProductLiability, !locked);
     EnableControl(kProductLimit, !locked);
 }
 
+// The page still holds a new page's fields here: the term and the payment method are the offer's.
 void CDlgAjanlat::ApplyFixedTermDiscountRules() {
-    if (IsFixedTerm(m_TermKind)) {
+    const CAjanlat& h = g_Offer.Header;
+    if (IsFixedTerm(h.TermKind)) {
         for (int id : {kSpecialistList, kRiskList, kDirectDebitList}) EnableControl(id, false);
-    } else if (m_PaymentMethod != 0) {
+    } else if (h.PaymentMethod != 0) {
         EnableControl(kDirectDebitList, false);
     }
 }

@@ -240,11 +240,14 @@ void CTavrinDlg::ShowKvxState() {
     if (m_TabCtrl.GetKind(0) == TabPageKind::OfferPage) static_cast<CDlgAjanlat&>(*m_TabCtrl.GetPage(0)).ShowKvxNote(kvx);
 }
 
-// Every page shows the loaded offer (a site page still to be made does so once made), and the
-// first site's page is selected.
+// Every page shows the loaded offer from its top (a site page still to be made does so once made),
+// and the first site's page is selected.
 void CTavrinDlg::RefreshPagesFromOffer() {
-    for (int index = 0; index < m_TabCtrl.GetPageCount(); ++index)
-        if (!m_TabCtrl.ShowsOfferWhenMade(index)) ShowOfferOnPage(m_TabCtrl, index);
+    for (int index = 0; index < m_TabCtrl.GetPageCount(); ++index) {
+        if (m_TabCtrl.ShowsOfferWhenMade(index)) continue;
+        ShowOfferOnPage(m_TabCtrl, index);
+        m_TabCtrl.GetPage(index)->ScrollToTop();
+    }
     m_TabCtrl.HighlightItem(m_TabCtrl.GetCurrent(), FALSE);
     m_TabCtrl.SelectPage(kFirstSiteTab);
     if (CWnd* shown = m_TabCtrl.GetPage(kFirstSiteTab)) shown->Invalidate();

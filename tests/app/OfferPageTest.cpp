@@ -398,7 +398,7 @@ TEST_F(OfferPage, TheOfferLevelCoversShowTheFiguresOfThePagesValues) {
 }
 
 // Every site an office, no lessor's clause: product/service liability is locked out until the
-// lessor's clause is chosen; approval rule 38 unlocks it on every exchange.
+// lessor's clause is chosen; approval rule 38 unlocks it, unticked, once.
 TEST_F(OfferPage, OfficesAloneLockTheProductLiability) {
     Run([](CDialog&, CDlgAjanlat& page) {
         CAjanlat& h = g_Offer.Header;
@@ -423,6 +423,17 @@ TEST_F(OfferPage, OfficesAloneLockTheProductLiability) {
         EXPECT_FALSE(IsChecked(page, kNoProductLiability));
         EXPECT_TRUE(IsEnabled(page, kNoProductLiability));
         EXPECT_EQ(page.m_NoProductLiability, 0);
+        // Under the approval the user's tick stays at every exchange; without it the box locks.
+        ui::Click(page, kNoProductLiability);
+        page.UpdateData(FALSE);
+        EXPECT_TRUE(IsChecked(page, kNoProductLiability));
+        EXPECT_TRUE(IsEnabled(page, kNoProductLiability));
+        EXPECT_EQ(page.m_NoProductLiability, 1);
+        ui::Click(page, kNoProductLiability);
+        SetBit(&g_ApprovalFlagsB, 2, false);
+        page.UpdateData(FALSE);
+        EXPECT_TRUE(IsChecked(page, kNoProductLiability));
+        EXPECT_FALSE(IsEnabled(page, kNoProductLiability));
     });
 }
 

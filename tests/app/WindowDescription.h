@@ -14,8 +14,8 @@
 
 namespace control_description {
 
-// The tabs, the selected one, the focus, every control of every page and the main window's own
-// controls (the premium label the pages write into).
+// The tabs, the selected one, the focus, every page's scroll position, every control of every page
+// and the main window's own controls (the premium label the pages write into).
 inline std::vector<std::string> DescribeWindow(CDialog& window) {
     CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
     std::vector<std::string> lines;
@@ -30,7 +30,8 @@ inline std::vector<std::string> DescribeWindow(CDialog& window) {
     lines.push_back(focusLine);
     for (int index = 0; index < tabs.GetPageCount(); ++index) {
         CWnd& page = *tabs.GetPage(index);
-        lines.push_back("page " + std::to_string(index) + (page.IsWindowVisible() ? " shown" : " hidden"));
+        lines.push_back("page " + std::to_string(index) + (page.IsWindowVisible() ? " shown" : " hidden") + " scrolled " +
+                        std::to_string(page.GetScrollPos(SB_VERT)));
         DescribeTree(*page.m_hWnd->widget, lines);
     }
     for (QObject* child : window.m_hWnd->widget->children())
