@@ -111,7 +111,6 @@ constexpr std::array<int, 15> kFilledLists{
     kGlassKindIds[2],         kGlassKindIds[3],          kWineryLimitListId};
 
 constexpr int kLaptopSelectionHeight = 14;
-constexpr int kNotLaptop = 1;
 constexpr std::array<const char*, 3> kLaptopChoices{"---", "nem laptop", "laptop"};
 
 
@@ -318,7 +317,6 @@ void CDlgTelephely::CreateRuntimeControls() {
                 list->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, c.Rect, this, id);
                 list->SetItemHeight(-1, kLaptopSelectionHeight);
                 for (const char* choice : kLaptopChoices) list->AddString(choice);
-                list->SetCurSel(kNotLaptop);
                 made = std::move(list);
                 break;
             }
@@ -344,15 +342,13 @@ void CDlgTelephely::CreateRuntimeControls() {
     }
 }
 
-// Each run-time control in its place, with its caption, enabled, shown and unticked, the laptop
-// lists at "nem laptop", as they were made.
+// Each run-time control in its place, with its caption, enabled, shown and unticked, as it was made.
 void CDlgTelephely::RestoreRuntimeControls() {
     for (std::size_t index = 0; index < m_RuntimeLayout.size() && index < m_RuntimeControls.size(); ++index) {
         const RuntimeControl& c = m_RuntimeLayout[index];
         CWnd& made = *m_RuntimeControls[index];
         made.MoveWindow(&c.Rect);
-        if (c.Kind == RuntimeControlKind::LaptopList) static_cast<CComboBox&>(made).SetCurSel(kNotLaptop);
-        else made.SetWindowText(c.Caption);
+        if (c.Kind != RuntimeControlKind::LaptopList) made.SetWindowText(c.Caption);
         if (c.Kind == RuntimeControlKind::CheckBox || c.Kind == RuntimeControlKind::TransportBox)
             static_cast<CButton&>(made).SetCheck(BST_UNCHECKED);
         made.EnableWindow(TRUE);
@@ -366,6 +362,10 @@ void CDlgTelephely::ShowRuntimeControlStates() {
         EnableItem(*this, id, false);
     if (CWnd* baseData = GetDlgItem(kBaseDataTableButtonId)) baseData->ShowWindow(SW_HIDE);
     for (const int id : kTransportBoxIds) EnableItem(*this, id, false);
+    // The laptop lists show the rows' kinds as the page holds them ("---" on a new site), as the
+    // same site saved and loaded again shows them.
+    for (size_t row = 0; row < std::size(kLaptopListIds); ++row)
+        if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kLaptopListIds[row]))) list->SetCurSel(m_Fields.ComputerKind[row]);
 }
 
 void CDlgTelephely::ShowInitialMultipliers() {

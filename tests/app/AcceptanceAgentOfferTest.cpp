@@ -110,14 +110,6 @@ void ChooseWatchingPremium(CDialog& window, CWnd& page, int id, int index) {
     EXPECT_EQ(ShownPremium(window).Utf8(), ExpectedLabel(window)) << "list " << id << " item " << index;
 }
 
-// A new page shows the surcharge caption of its template, "(6%)", until the payment state writes
-// it as "(6 %)"; a new site page's laptop lists start on "nem laptop" while the rows hold "---",
-// which a loaded offer shows.
-bool ShowsTemplateUntilLoaded(int tab, UINT id) {
-    return (tab == kOfferTab && id == offer_page::kSurchargeCaption) ||
-           (tab == kSiteTab && std::ranges::count(site_sheet::kLaptopListIds, static_cast<int>(id)) > 0);
-}
-
 // The page shown in the main window; a tall one scrolled to its top and to its bottom.
 void ScreenshotTopAndBottom(CDialog& window, int tab) {
     static const char* const kNames[] = {"offer_page_517", "site_page_521", "cover_sheet_105", "general_data_104"};
@@ -289,7 +281,6 @@ TEST_F(AcceptanceAgentOffer, WhatTheAgentTypesIsPricedAtEveryKeyAndComesBackWhol
         SCOPED_TRACE(testing::Message() << "tab " << tab);
         EXPECT_EQ(after.labels[tab], before.labels[tab]);
         for (const auto& [id, text] : before.controls[tab]) {
-            if (ShowsTemplateUntilLoaded(tab, id)) continue;
             EXPECT_EQ(after.controls[tab][id], text) << "control " << id;
         }
     }

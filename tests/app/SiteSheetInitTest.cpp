@@ -128,7 +128,8 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
             auto* laptop = static_cast<CComboBox*>(page.GetDlgItem(kLaptopListIds[row]));
             EXPECT_EQ(laptop->GetCount(), 3);
             EXPECT_EQ(ItemText(page, kLaptopListIds[row], 2), "laptop");
-            EXPECT_EQ(laptop->GetCurSel(), 1);
+            // The new site's row kind, "---", as the same site saved and loaded shows it.
+            EXPECT_EQ(laptop->GetCurSel(), 0);
             EXPECT_FALSE(IsEnabled(page, kTransportBoxIds[row]));
             EXPECT_EQ(TextOf(page, kTransportBoxIds[row]), "szállítási fedezet");
         }
