@@ -66,6 +66,8 @@ TEST_F(LoadNotice, FitsTheScreenWithItsListScrollingAndItsButtonOnIt) {
                 EXPECT_EQ(box->text().count(line), 5) << "site " << site;
             }
             const QRect area = box->screen()->availableGeometry();
+            // For a developer's look at the box on its screen.
+            box->grab().save(QStringLiteral(CORVA_TEST_OUTPUT_DIR "/load_notice_%1.png").arg(area.height()));
             const QRect frame = box->frameGeometry();
             EXPECT_TRUE(area.contains(frame)) << "the box " << Described(frame) << " on a work area of " << Described(area);
 
