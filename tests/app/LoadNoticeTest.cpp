@@ -4,6 +4,7 @@
 // again, as LoadNoticeOnAScreenOf1000Pixels, on one of 1 000.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -43,6 +44,13 @@ void FillFifteenSitesTheLoadChanges() {
 
 class LoadNotice : public AcceptanceTest {
 protected:
+    void SetUp() override {
+        AcceptanceTest::SetUp();
+        // A folder for each screen: the same test runs at once on screens of two heights.
+        const int height = QGuiApplication::primaryScreen()->availableGeometry().height();
+        folder = FreshTestFolder(("shell-screen-" + std::to_string(height)).c_str());
+    }
+
     QtMessageBoxes boxes;
     ScopedService<MessageBoxService> realBoxes{boxes};
     toolkit_test::ToolkitDialogDriver driver;
