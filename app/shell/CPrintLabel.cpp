@@ -35,6 +35,27 @@ constexpr ModeForm kModeForms[] = {
 };
 
 const char* const kJobRefused = "A nyomtatás nem sikerült: a nyomtató nem fogadta el a dokumentumot.";
+const char* const kNoPrinter = "Nincs elérhető nyomtató.";
+
+// The end of the name of the PDF file the print dialog proposes for each mode, beside the offer.
+struct ModeFile {
+    ::PrintMode mode;
+    const char* suffix;
+};
+
+constexpr ModeFile kModeFiles[] = {
+    {PrintMode::PremiumCalculation, " díjkalkuláció.pdf"}, {PrintMode::FullOffer, " ajánlat.pdf"},
+    {PrintMode::Declaration, " nyilatkozat.pdf"},          {PrintMode::ApprovalRequest, " engedélykérés.pdf"},
+    {PrintMode::CoverLetter, " kísérőlevél.pdf"},          {PrintMode::SumsSummary, " összegzés.pdf"},
+    {PrintMode::MissingDataList, " hianylista.pdf"},
+};
+
+// The PDF file the print dialog proposes for the mode: in the offer's folder, named after the offer.
+CString ProposedFile(::PrintMode mode) {
+    for (const ModeFile& file : kModeFiles)
+        if (file.mode == mode) return g_Offer.MakeOutputFileName(g_OfferFilePath, file.suffix);
+    return CString();
+}
 
 CRect PrintableArea(CDC* dc) { return CRect(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES)); }
 
@@ -82,8 +103,13 @@ CWnd* CPrintLabel::GetPreviewWindow() const { return m_preview ? &m_preview->Win
 
 void CPrintLabel::Print() {
     CPrintDialog dialog(FALSE);
+    dialog.ProposeFile(ProposedFile(PrintMode));
     if (dialog.DoModal() != IDOK) return;
     CPrinterDC dc(dialog.GetSetup());
+    if (!dc.HasOutput()) {
+        AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     if (dc.StartDoc(g_AppTitle) <= 0) {
         AfxMessageBox(kJobRefused, MB_OK | MB_ICONEXCLAMATION);
         return;

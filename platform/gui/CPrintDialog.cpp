@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -17,16 +18,21 @@ namespace {
 
 // The toolkit's print dialog with the choices the flags allow: without page numbers it offers no
 // range of pages (the print system would print that range, out of the program's page numbering),
-// without a selection no selection. It opens centred over its owner, and has the keyboard back
-// after the printer's properties.
+// without a selection no selection. Among its printers it always offers the toolkit's PDF file
+// output, as the desktop's print dialogs do, proposing the given file; where the print system has
+// no queue it is the dialog's choice. It writes a PDF file, never the printer's own data, so that
+// there is no print-to-file for PD_HIDEPRINTTOFILE to hide. The dialog opens centred over its
+// owner, and has the keyboard back after the printer's properties.
 class ProgramPrintDialog : public QPrintDialog {
 public:
-    ProgramPrintDialog(QPrinter* printer, QWidget* owner, DWORD flags) : QPrintDialog(printer, owner), m_flags(flags) {
-        PrintDialogOptions options = PrintShowPageSize;
-        if (!(flags & PD_HIDEPRINTTOFILE)) options |= PrintToFile;
+    ProgramPrintDialog(QPrinter* printer, QWidget* owner, DWORD flags, const CString& proposedFile)
+        : QPrintDialog(printer, owner), m_flags(flags) {
+        PrintDialogOptions options = PrintShowPageSize | PrintToFile;
         if (!(flags & PD_NOSELECTION)) options |= PrintSelection;
         if (!(flags & PD_NOPAGENUMS)) options |= PrintPageRange;
         setOptions(options);
+        if (auto* file = findChild<QLineEdit*>(QStringLiteral("filename")); file && !proposedFile.IsEmpty())
+            file->setText(ToQt(proposedFile));
         ReturnKeyboardAfterItsWindows(this);
     }
 
@@ -64,7 +70,7 @@ public:
         printer.setPageSize(QPageSize(QPageSize::A4));
         QWidget* owner = parent && parent->m_hWnd ? parent->m_hWnd->widget->window() : ToolkitWindowOwner();
         const KeyboardBackAfterToolkitWindow keyboardBack;
-        ProgramPrintDialog dialog(&printer, owner, flags);
+        ProgramPrintDialog dialog(&printer, owner, flags, setup.outputFile);
         if (dialog.exec() != QDialog::Accepted) return false;
         // For a queue of the print system the toolkit takes the colour from the printer's
         // properties alone: greyscale chosen among the options holds as well.

@@ -1,4 +1,4 @@
-// The print dialog: the user chooses a printer (or a PDF file); a CPrinterDC then prints on it.
+// The print dialog: the user chooses a printer or a PDF file; a CPrinterDC then prints on it.
 // The dialog runs over a service, so that tests choose a PDF file instead of a person.
 #pragma once
 
@@ -22,7 +22,8 @@ inline constexpr DWORD PD_HIDEPRINTTOFILE = 0x00100000;
 struct ChosenPrinter;
 
 // The printer a job goes to: the printer chosen in the dialog; else a named printer, or a PDF file
-// when outputFile is set.
+// when outputFile is set. Handed to the dialog, outputFile is the file it proposes for its PDF
+// output.
 struct PrinterSetup {
     CString printerName;
     CString outputFile;
@@ -49,6 +50,8 @@ public:
                           DWORD flags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                           CWnd* parent = nullptr);
 
+    // The file the dialog proposes when the user writes a PDF file rather than printing on paper.
+    void ProposeFile(const CString& path) { m_setup.outputFile = path; }
     // IDOK with a printer chosen, or IDCANCEL.
     INT_PTR DoModal();
     const PrinterSetup& GetSetup() const { return m_setup; }

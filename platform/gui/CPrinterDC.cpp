@@ -7,6 +7,8 @@ CPrinterDC::CPrinterDC(const PrinterSetup& setup)
 
 CPrinterDC::~CPrinterDC() = default;
 
+bool CPrinterDC::HasOutput() const { return job->HasOutput(); }
+
 int CPrinterDC::StartDoc(LPCTSTR docName) { return job->StartDoc(CString(docName)) ? 1 : 0; }
 
 int CPrinterDC::StartDoc(const DOCINFO* info) { return info ? StartDoc(info->lpszDocName) : 0; }

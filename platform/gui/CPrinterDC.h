@@ -27,6 +27,9 @@ public:
     explicit CPrinterDC(const PrinterSetup& setup);
     ~CPrinterDC();
 
+    // Whether the job goes anywhere: to a printer of the print system or into a file. A job that
+    // goes nowhere starts no document.
+    bool HasOutput() const;
     // Positive on success, 0 or less on failure, as the system's calls answer.
     int StartDoc(LPCTSTR docName);
     int StartDoc(const DOCINFO* info);

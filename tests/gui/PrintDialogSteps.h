@@ -26,6 +26,16 @@ Widget* Child(const QWidget* parent, const char* name) {
     return parent->findChild<Widget*>(QLatin1String(name));
 }
 
+// Whether a person can reach the control: it is there, shown and enabled.
+inline ::testing::AssertionResult Reachable(const QWidget* control) {
+    if (!control) return ::testing::AssertionFailure() << "no such control";
+    const std::string name = control->objectName().isEmpty() ? control->metaObject()->className()
+                                                              : control->objectName().toStdString();
+    if (!control->isVisible()) return ::testing::AssertionFailure() << name << " is hidden";
+    if (!control->isEnabled()) return ::testing::AssertionFailure() << name << " is disabled";
+    return ::testing::AssertionSuccess();
+}
+
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 // A radio button takes a click on its round indicator or its text, not on the room after the text.

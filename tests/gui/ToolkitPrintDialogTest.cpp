@@ -38,8 +38,6 @@ namespace {
 
 using namespace print_dialog_steps;
 
-constexpr DWORD kProgramFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION;
-
 // Shows each tab the dialog lets the user open.
 void ShowEveryTab(QTabWidget* tabs) {
     for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -136,8 +134,8 @@ TEST(ToolkitPrintDialog, TheChoicesMadeInTheDialogReachThePrintJob) {
     EXPECT_NE(attributes.find("/printers/corva-duplex\n"), std::string::npos) << attributes;
 }
 
-// The program prints all its pages: the dialog offers no range of pages, no selection and no file.
-TEST(ToolkitPrintDialog, OffersNeitherAPageRangeNorASelectionNorAFile) {
+// The program prints all its pages: the dialog offers no range of pages and no selection.
+TEST(ToolkitPrintDialog, OffersNeitherAPageRangeNorASelection) {
     CPrintDialog dialog(FALSE);
     RunPrintDialog(dialog, [](QPrintDialog* shown) {
         ShowOptions(shown);
@@ -162,18 +160,39 @@ TEST(ToolkitPrintDialog, OffersNeitherAPageRangeNorASelectionNorAFile) {
                 EXPECT_EQ(focus->objectName().toStdString(), "pageSetCombo");
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        EXPECT_FALSE(Child<QWidget>(shown, "filename")->isVisible());
         shown->grab().save(QStringLiteral(CORVA_TEST_OUTPUT_DIR "/print_dialog_copies.png"));
-        auto* printers = Child<QComboBox>(shown, "printers");
-        const QString toFile = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
-        for (int item = 0; item < printers->count(); ++item) EXPECT_NE(printers->itemText(item), toFile);
     });
+}
+
+// Among the print system's queues the dialog offers a PDF file, in Hungarian, last; the default
+// queue stays the choice. Chosen, the PDF output proposes the program's file, and "Nyomtatás"
+// hands the job that file.
+TEST(ToolkitPrintDialog, OffersAPdfFileAfterTheQueues) {
+    if (!print_queue::OnOwnPrintSystem()) return;
+    const std::string proposed = (TestOwnOutputFolder() / "Pék Kft engedélykérés.pdf").string();
+    CPrintDialog dialog(FALSE);
+    dialog.ProposeFile(proposed.c_str());
+    const INT_PTR answer = RunPrintDialog(dialog, [&](QPrintDialog* shown) {
+        auto* printers = Child<QComboBox>(shown, "printers");
+        EXPECT_EQ(printers->currentText().toStdString(), print_queue::kPlain) << "the print system's default";
+        EXPECT_EQ(printers->itemText(printers->count() - 1).toStdString(), "Nyomtatás fájlba (PDF)");
+        EXPECT_FALSE(Child<QWidget>(shown, "filename")->isEnabled()) << "no file for a queue";
+        ChooseItem(printers, printers->count() - 1);
+        auto* file = Child<QLineEdit>(shown, "filename");
+        EXPECT_TRUE(Reachable(file));
+        EXPECT_EQ(file->text().toStdString(), proposed);
+        shown->grab().save(QStringLiteral(CORVA_TEST_OUTPUT_DIR "/print_dialog_pdf_file.png"));
+        Click(shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    ASSERT_EQ(answer, IDOK);
+    EXPECT_EQ(std::string(dialog.GetSetup().outputFile), proposed);
+    EXPECT_TRUE(dialog.GetDeviceName().IsEmpty());
 }
 
 // The print dialog, every tab of its options and of its printer's properties, speaks Hungarian.
 TEST(ToolkitPrintDialog, EveryTextOfItsPagesAndTabsIsHungarian) {
     UntranslatedWords untranslated;
-    CPrintDialog dialog(FALSE, kProgramFlags & ~PD_HIDEPRINTTOFILE);
+    CPrintDialog dialog(FALSE);
     QStringList shown;
     RunPrintDialog(dialog, [&](QPrintDialog* print) {
         ShowOptions(print);

@@ -112,8 +112,13 @@ void PrinterJob::UpdateMetrics() {
                          m_printer.resolution(), true});
 }
 
+bool PrinterJob::HasOutput() const {
+    if (m_printer.outputFormat() == QPrinter::NativeFormat) return !m_printer.printerName().isEmpty();
+    return !m_printer.outputFileName().isEmpty();
+}
+
 bool PrinterJob::StartDoc(const CString& name) {
-    if (m_docStarted) return false;
+    if (m_docStarted || !HasOutput()) return false;
     m_printer.setDocName(QString::fromUtf8(name.GetString()));
     m_printer.setCreator(QStringLiteral("Corvalinde"));
     PassOnDialogChoices(m_printer);

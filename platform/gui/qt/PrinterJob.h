@@ -26,6 +26,8 @@ public:
     // How far the next pages' drawings reach, in inches from the printable area's top-left corner;
     // until told, as far as the A4 page.
     void SetFormReach(double rightInches, double bottomInches);
+    // Whether the job goes anywhere: to a queue of the print system or into a file.
+    bool HasOutput() const;
     bool StartDoc(const CString& name);
     bool StartPage();
     bool EndPage();

@@ -13,7 +13,7 @@ bool ScriptedPrintDialogs::Run(PrinterSetup& setup, DWORD, CWnd*) {
     const std::optional<CString> choice = m_script.front();
     m_script.pop_front();
     if (!choice) return false;
-    setup.printerName = "PDF";
+    setup.printerName = choice->IsEmpty() ? CString() : CString("PDF");
     setup.outputFile = *choice;
     return true;
 }

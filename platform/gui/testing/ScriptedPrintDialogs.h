@@ -1,5 +1,6 @@
-// Print dialogs in tests: each dialog a test expects either chooses a PDF file as the printer or
-// is cancelled. A print dialog nobody scripted fails the test and is cancelled.
+// Print dialogs in tests: each dialog a test expects either chooses a PDF file as the printer, is
+// confirmed with neither a printer nor a file (as a dialog that lists none), or is cancelled. A
+// print dialog nobody scripted fails the test and is cancelled.
 #pragma once
 
 #include <deque>
@@ -13,6 +14,7 @@ class ScriptedPrintDialogs : public PrintDialogService {
 public:
     void ExpectFile(const CString& pdfPath) { m_script.push_back(pdfPath); }
     void ExpectCancel() { m_script.push_back(std::nullopt); }
+    void ExpectNoPrinter() { m_script.push_back(CString()); }
     int Shown() const { return m_shown; }
 
     bool Run(PrinterSetup& setup, DWORD flags, CWnd* parent) override;
