@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QShowEvent>
 
 #include "platform/gui/qt/ModalOrder.h"
@@ -72,10 +71,6 @@ public:
         const KeyboardBackAfterToolkitWindow keyboardBack;
         ProgramPrintDialog dialog(&printer, owner, flags, setup.outputFile);
         if (dialog.exec() != QDialog::Accepted) return false;
-        // For a queue of the print system the toolkit takes the colour from the printer's
-        // properties alone: greyscale chosen among the options holds as well.
-        if (auto* grey = dialog.findChild<QRadioButton*>(QStringLiteral("grayscale")); grey && grey->isChecked())
-            printer.setColorMode(QPrinter::GrayScale);
         setup.printerName = FromQt(printer.printerName());
         setup.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? FromQt(printer.outputFileName()) : CString();
         setup.chosen = std::move(chosen);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ void ChoosePaper(QWidget* dialog, std::vector<const char*> names) {
         }
         ADD_FAILURE() << "the printer offers no paper named " << names.front();
     });
+}
+
+// Whether every colour painted is a shade of grey (red, green and blue alike).
+bool AllGrey(const std::vector<std::string>& colours) {
+    for (const std::string& colour : colours) {
+        std::istringstream parts(colour);
+        double red = 0, green = 0, blue = 0;
+        parts >> red >> green >> blue;
+        if (red != green || green != blue) return false;
+    }
+    return true;
 }
 
 class PaperOnAQueue : public ::testing::Test {
@@ -106,8 +118,9 @@ protected:
 }  // namespace
 
 // The approval request of several pages on the queue with double-sided printing and colour: two
-// copies, last page first, the odd pages, in greyscale, long-edge double-sided on A5. The queue
-// prints the job on that queue with those settings, and each A5 page shows its A4 page whole.
+// copies, last page first, the odd pages, in grey (the driver's "Black and White"), long-edge
+// double-sided on A5. The queue prints the job on that queue with those settings, drawn grey, and
+// each A5 page shows its A4 page whole. Printed in colour, the request keeps its colours.
 TEST_F(PaperOnAQueue, TheApprovalRequestReachesTheChosenQueueAsTheDialogSetIt) {
     if (!print_queue::OnOwnPrintSystem()) return;
     ListGrantedApprovals(kApprovalRuleCount);
@@ -117,7 +130,8 @@ TEST_F(PaperOnAQueue, TheApprovalRequestReachesTheChosenQueueAsTheDialogSetIt) {
     const std::string printed =
         PrintOnQueue(PrintMode::ApprovalRequest, print_queue::kDuplex, "queue.pdf", [](QPrintDialog* shown) {
             ChoosePaper(shown, {"A5"});
-            ChooseTwoCopiesLastFirstGreyDoubleSided(shown, PageSet::Odd);
+            WorkProperties(shown, ChooseGreyInProperties);
+            ChooseTwoCopiesLastFirstDoubleSided(shown, PageSet::Odd);
         });
 
     std::vector<int> odd;
@@ -128,9 +142,15 @@ TEST_F(PaperOnAQueue, TheApprovalRequestReachesTheChosenQueueAsTheDialogSetIt) {
     EXPECT_EQ(print_queue::PageSizes(printed), std::vector<std::string>(twoCopies.size(), "420 x 595 pts (A5)"));
     ExpectWholePages(a4, printed);
     const std::string attributes = print_queue::LastJobAttributes(print_queue::kDuplex);
-    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "print-color-mode (keyword) = monochrome",
+    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "ColorModel (nameWithoutLanguage) = grayscale",
                                   "/printers/corva-duplex\n"})
         EXPECT_NE(attributes.find(attribute), std::string::npos) << attribute << "\n" << attributes;
+    EXPECT_TRUE(AllGrey(print_queue::PaintColours(printed))) << ::testing::PrintToString(print_queue::PaintColours(printed));
+
+    const std::string coloured = PrintOnQueue(PrintMode::ApprovalRequest, print_queue::kDuplex, "colour.pdf",
+                                              [](QPrintDialog*) {});
+    EXPECT_FALSE(AllGrey(print_queue::PaintColours(coloured))) << "the request has colours of its own";
+    EXPECT_EQ(print_queue::LastJobAttributes(print_queue::kDuplex).find("ColorModel"), std::string::npos);
 }
 
 // The approval request and the sums summary on A5 and on US Letter (narrower and shorter than A4):

@@ -26,7 +26,7 @@ Widget* Child(const QWidget* parent, const char* name) {
     return parent->findChild<Widget*>(QLatin1String(name));
 }
 
-// Whether a person can reach the control: it is there, shown and enabled.
+// Whether a person can reach the control: it is there, shown and enabled. A step refuses any other.
 inline ::testing::AssertionResult Reachable(const QWidget* control) {
     if (!control) return ::testing::AssertionFailure() << "no such control";
     const std::string name = control->objectName().isEmpty() ? control->metaObject()->className()
@@ -36,16 +36,21 @@ inline ::testing::AssertionResult Reachable(const QWidget* control) {
     return ::testing::AssertionSuccess();
 }
 
-inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+inline void Click(QWidget* widget) {
+    ASSERT_TRUE(Reachable(widget));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
 
 // A radio button takes a click on its round indicator or its text, not on the room after the text.
 inline void ClickRadio(QRadioButton* button) {
+    ASSERT_TRUE(Reachable(button));
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
     EXPECT_TRUE(button->isChecked()) << button->objectName().toStdString();
 }
 
 // Chooses an item of a drop-down list with the arrow keys, as a person does.
 inline void ChooseItem(QComboBox* list, int wanted) {
+    ASSERT_TRUE(Reachable(list));
     list->setFocus();
     while (list->currentIndex() != wanted) {
         const int before = list->currentIndex();
@@ -62,6 +67,7 @@ inline void ChooseItem(QComboBox* list, const char* text) {
 
 // Types a text over the field's content.
 inline void TypeOver(QWidget* field, const QString& text) {
+    ASSERT_TRUE(Reachable(field));
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, text);
 }
@@ -95,16 +101,37 @@ inline void WorkProperties(QWidget* dialog, std::function<void(QWidget*)> action
 // The page sets the dialog offers, in its order.
 enum class PageSet { All, Odd, Even };
 
-// The options of a long job: two copies, last page first, the pages of the set only; in greyscale,
-// double-sided and bound on the long edge.
-inline void ChooseTwoCopiesLastFirstGreyDoubleSided(QWidget* dialog, PageSet pages) {
+// The driver's colour option among the printer's properties ("Speciális"): the list whose choices
+// include the one named.
+inline QComboBox* DriverOptionWithChoice(QWidget* properties, const char* choice) {
+    for (QComboBox* list : properties->findChildren<QComboBox*>())
+        if (list->findText(QString::fromUtf8(choice)) >= 0) return list;
+    return nullptr;
+}
+
+// Grey, as a person chooses it for a queue: the driver's colour option ("Color") set to "Black and
+// White" on the advanced tab of the printer's properties.
+inline void ChooseGreyInProperties(QWidget* properties) {
+    auto* tabs = Child<QTabWidget>(properties, "tabs");
+    ASSERT_NE(tabs, nullptr);
+    QTabBar* bar = tabs->tabBar();
+    const int advanced = tabs->indexOf(Child<QWidget>(properties, "cupsPropertiesPage"));
+    ASSERT_GE(advanced, 0);
+    ASSERT_TRUE(tabs->isTabEnabled(advanced)) << "the driver has options of its own";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(advanced).center());
+    ASSERT_EQ(tabs->currentIndex(), advanced);
+    ChooseItem(DriverOptionWithChoice(properties, "Black and White"), "Black and White");
+}
+
+// The options of a long job: two copies, last page first, the pages of the set only, double-sided
+// and bound on the long edge.
+inline void ChooseTwoCopiesLastFirstDoubleSided(QWidget* dialog, PageSet pages) {
     ShowOptions(dialog);
     TypeOver(Child<QSpinBox>(dialog, "copies"), QStringLiteral("2"));
     Click(Child<QAbstractButton>(dialog, "reverse"));
     ChooseItem(Child<QComboBox>(dialog, "pageSetCombo"), static_cast<int>(pages));
     QTabBar* tabs = Child<QTabWidget>(dialog, "tabs")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    ClickRadio(Child<QRadioButton>(dialog, "grayscale"));
     ClickRadio(Child<QRadioButton>(dialog, "duplexLong"));
 }
 

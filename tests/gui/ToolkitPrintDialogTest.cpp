@@ -101,8 +101,9 @@ TEST(ToolkitPrintDialog, TheChoicesMadeInTheDialogReachThePrintJob) {
         WorkProperties(shown, [](QWidget* properties) {
             ChooseItem(Child<QComboBox>(properties, "pageSizeCombo"), "A5");
             ClickRadio(Child<QRadioButton>(properties, "landscape"));
+            ChooseGreyInProperties(properties);
         });
-        ChooseTwoCopiesLastFirstGreyDoubleSided(shown, PageSet::Even);
+        ChooseTwoCopiesLastFirstDoubleSided(shown, PageSet::Even);
         Click(shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
     ASSERT_EQ(answer, IDOK);
@@ -116,8 +117,9 @@ TEST(ToolkitPrintDialog, TheChoicesMadeInTheDialogReachThePrintJob) {
     // page turned on it).
     EXPECT_EQ(print_queue::PageNumbers(pdf), (std::vector<int>{4, 2, 4, 2}));
     EXPECT_EQ(print_queue::PageSizes(pdf), std::vector<std::string>(4, "420 x 595 pts (A5)"));
-    // The queue prints in colour unless told otherwise: in greyscale the red page numbers are grey
-    // (red 200 of 255 is grey 200 x 11 / 32 = 68, 0.267 of white).
+    // The queue prints in colour unless told otherwise: in grey, chosen with the driver's colour
+    // option, the red page numbers are drawn grey (red 200 of 255 is grey 200 x 11 / 32 = 68, 0.267
+    // of white), and the job carries the driver's option.
     const std::vector<std::string> colours = print_queue::PaintColours(pdf);
     bool numbersGrey = false;
     for (const std::string& colour : colours) {
@@ -129,7 +131,8 @@ TEST(ToolkitPrintDialog, TheChoicesMadeInTheDialogReachThePrintJob) {
     }
     EXPECT_TRUE(numbersGrey) << ::testing::PrintToString(colours);
     const std::string attributes = print_queue::LastJobAttributes(print_queue::kDuplex);
-    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "job-printer-uri (uri) = ipp://"})
+    for (const char* attribute : {"sides (keyword) = two-sided-long-edge", "job-printer-uri (uri) = ipp://",
+                                  "ColorModel (nameWithoutLanguage) = grayscale"})
         EXPECT_NE(attributes.find(attribute), std::string::npos) << attribute << "\n" << attributes;
     EXPECT_NE(attributes.find("/printers/corva-duplex\n"), std::string::npos) << attributes;
 }

@@ -26,15 +26,30 @@ void SetJobOption(QPrinter& printer, const QString& name, const QString& value) 
     engine->setProperty(kJobOptions, options);
 }
 
-// The toolkit keeps the page order and the colour chosen in the print dialog on the printer but
-// does not pass them on with the job: the print system puts the pages last to first, and prints
-// greyscale (the document itself is drawn grey), when the user chose it.
+// The value of one of the job's options; empty when the job does not set it.
+QString JobOption(const QPrinter& printer, const QString& name) {
+    const QStringList options = printer.printEngine()->property(kJobOptions).toStringList();
+    for (qsizetype at = 0; at + 1 < options.size(); at += 2)
+        if (options[at] == name) return options[at + 1];
+    return {};
+}
+
+// Whether a choice of the driver's colour option prints in shades of grey: drivers name it "Gray",
+// "Grayscale", "KGray", "Mono", "Monochrome", "BlackWhite" and the like.
+bool IsGreyChoice(const QString& choice) {
+    const QString name = choice.toLower();
+    return name.contains(u"gray") || name.contains(u"grey") || name.contains(u"mono") || name.startsWith(u"black");
+}
+
+// The toolkit keeps the page order chosen in the print dialog on the printer but does not pass it
+// on with the job: the print system puts the pages last to first when the user chose it. For a
+// queue the user chooses grey with the driver's colour option under the printer's properties,
+// which goes with the job as the driver's own option; the document is then drawn grey as well.
 void PassOnDialogChoices(QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::NativeFormat) return;
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         SetJobOption(printer, QStringLiteral("outputorder"), QStringLiteral("reverse"));
-    if (printer.colorMode() == QPrinter::GrayScale)
-        SetJobOption(printer, QStringLiteral("print-color-mode"), QStringLiteral("monochrome"));
+    if (IsGreyChoice(JobOption(printer, QStringLiteral("ColorModel")))) printer.setColorMode(QPrinter::GrayScale);
 }
 
 // The forms are laid out on an A4 page, drawn from the printable area's top-left corner. A page
