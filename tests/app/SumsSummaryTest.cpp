@@ -543,7 +543,7 @@ TEST_F(MainWindowPrinting, TheSummaryShowsTheOfferThePagesHold) {
             EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0) << "the pages were copied in full";
             EXPECT_EQ(summary.GetWindowText(), "Biztosítási összegek összegzése");
             EXPECT_EQ(Text(summary, kText).Find("Szerződő neve: Minta Kereskedelmi Kft."), 0);
-            EXPECT_NE(Text(summary, kText).Find("Épületek, építmények:\t     30.000"), -1);
+            EXPECT_NE(Text(summary, kText).Find("Épületek, építmények:\t" + Padded(17, "30.000")), -1);
             EXPECT_EQ(g_Offer.MissingDataText, "") << "opening the summary empties the missing-data text";
             ui::Click(summary, IDCANCEL);
         });
