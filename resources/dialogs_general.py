@@ -162,7 +162,8 @@ def page_rows(f):
         f.caption("Irsz.:", CAP, y, 40)
         f.edit(code_id, EDIT, y, 28, "ES_AUTOHSCROLL" + disabled)
         f.caption("Helység:", EDIT + 32, y, 32)
-        f.edit(town_id, EDIT + 66, y, NARROW_END - EDIT - 66, "ES_AUTOHSCROLL | ES_READONLY" + disabled)
+        # The settlement comes from the postal code: Tab passes it on its way from the code to the street.
+        f.edit(town_id, EDIT + 66, y, NARROW_END - EDIT - 66, "ES_AUTOHSCROLL | ES_READONLY | NOT WS_TABSTOP" + disabled)
         f.caption("Utca:", CAP2, y, 40)
         f.edit(street_id, EDIT2, y, END - EDIT2, "ES_AUTOHSCROLL" + disabled)
 
@@ -336,7 +337,7 @@ def mandate():
     f.caption("Irsz.:", M_CAP, y, M_EDIT - M_CAP - 2)
     f.edit(163, M_EDIT, y, 28, "ES_AUTOHSCROLL" + payer)
     f.caption("Helység:", M_EDIT + 36, y, 32)
-    f.edit(1066, M_EDIT + 70, y, M_END - M_EDIT - 70, "ES_AUTOHSCROLL | ES_READONLY" + payer)
+    f.edit(1066, M_EDIT + 70, y, M_END - M_EDIT - 70, "ES_AUTOHSCROLL | ES_READONLY | NOT WS_TABSTOP" + payer)
     y = f.row()
     f.caption("Utca:", M_CAP, y, M_EDIT - M_CAP - 2)
     f.edit(1065, M_EDIT, y, M_END - M_EDIT, "ES_AUTOHSCROLL" + payer)

@@ -100,7 +100,8 @@ def site_data(f):
     f.caption(1439, "Irsz.:", L, y)
     f.edit(1064, 125, y, 30)
     f.caption(1440, "Helység:", 165, y)
-    f.edit(1066, 200, y, 225, "ES_READONLY | ES_AUTOHSCROLL")
+    # The settlement comes from the postal code: Tab passes it on its way from the code to the street.
+    f.edit(1066, 200, y, 225, "ES_READONLY | ES_AUTOHSCROLL | NOT WS_TABSTOP")
     y += ROW
     f.caption(1441, "Utca:", L, y)
     f.edit(1065, 125, y, 300)

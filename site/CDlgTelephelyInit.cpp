@@ -17,6 +17,7 @@
 #include "platform/core/WaitCursor.h"
 #include "platform/gui/CButtonST.h"
 #include "platform/gui/DataExchange.h"
+#include "platform/gui/TabOrder.h"
 #include "site/CDlgTelephely.h"
 #include "site/SiteSheetControls.h"
 #include "site/SiteSheetIds.h"
@@ -340,6 +341,8 @@ void CDlgTelephely::CreateRuntimeControls() {
         if (c.Kind != RuntimeControlKind::CheckBox) made->SetFont(&m_RuntimeFont);
         m_RuntimeControls.push_back(std::move(made));
     }
+    // Tab reaches them where they stand among the template's controls, not after all of them.
+    OrderTabStopsByPlace(*this);
 }
 
 // Each run-time control in its place, with its caption, enabled, shown and unticked, as it was made.

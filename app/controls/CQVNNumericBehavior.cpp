@@ -108,7 +108,11 @@ CString CQVNEdit::NumericBehavior::FilterText() const {
 }
 
 void CQVNEdit::NumericBehavior::OnCharFilter(UINT ch, UINT, UINT) {
-    if (IsReadOnly()) return;
+    if (IsReadOnly()) {
+        // Nothing is typed into it, but Tab goes on from it to the next control.
+        if (ch == U'\t') PassToControl();
+        return;
+    }
     const std::u32string text = CharsOf(m_owner->GetWindowText());
     int start = 0;
     int end = 0;

@@ -4,6 +4,7 @@
 #include "document/PostalCodes.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/DataExchange.h"
+#include "platform/gui/MessageMap.h"
 
 using namespace settlement_picker;
 
@@ -34,4 +35,14 @@ void CDlgIrsz::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (m_selection >= 0 && m_selection < m_count) m_settlement = GetPostalCodeEntry(m_firstIndex + m_selection).Settlement;
     CDialog::OnOK();
+}
+
+// The settlement double-clicked is the one chosen, as with OK.
+void CDlgIrsz::OnDblclkSettlement() { OnOK(); }
+
+const MessageMap* CDlgIrsz::GetMessageMap() const {
+    static const MessageMap map(CDialog::GetMessageMap(), {
+        ON_CONTROL(LBN_DBLCLK, kSettlementList, &CDlgIrsz::OnDblclkSettlement),
+    });
+    return &map;
 }

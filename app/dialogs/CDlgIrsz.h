@@ -1,7 +1,8 @@
 // The settlement picker: the small list that opens directly under a settlement field when the
 // postal code typed beside it belongs to several settlements. It offers the settlements of the
 // directory's entries first .. first + count - 1 in the directory's order; OK gives the chosen
-// one, Esc closes it with no name chosen (the caller then keeps its settlement).
+// one, as does a double-click on a settlement; Esc closes it with no name chosen (the caller then
+// keeps its settlement).
 #pragma once
 
 #include "platform/core/CString.h"
@@ -15,6 +16,8 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    void OnDblclkSettlement();
+    const MessageMap* GetMessageMap() const override;
 
     int m_selection = 0;
     // After OK: the chosen settlement.

@@ -1,5 +1,7 @@
 #include "app/dialogs/CDlgSzumma.h"
 
+#include <array>
+
 #include "app/controls/DialogDisplay.h"
 #include "app/dialogs/SumsSummaryIds.h"
 #include "app/shell/CPrintLabel.h"
@@ -14,6 +16,19 @@ using namespace sums_summary;
 namespace {
 
 constexpr UINT kHideSelection = 0x043F;   // EM_HIDESELECTION
+
+// The summary's four columns of figures after the row names, "Saját", "Idegen", "Előgond." and
+// "Összesen": each as many characters wide as the widest figure it can show ("." between groups
+// of three), which stands there right-aligned. Every amount is an int of eFt and an offer has at
+// most 15 sites: "Saját" carries the offer's total (each site's sums with a fifth of value
+// provision, its equipment and computer rows and both 50-row tables, and the interruption limit),
+// up to 13 digits; "Idegen" and "Előgond." up to 11, "Összesen" up to 12.
+constexpr std::array<int, 4> kColumnWidths{17, 14, 14, 15};
+// The text is Courier New at 10 points, 120 twips a character. The row names end before the
+// first column (the longest in 34 characters), and two blanks part the columns.
+constexpr int kCharacterTwips = 120;
+constexpr int kFirstColumnTwips = 4200;
+constexpr int kColumnGap = 2;
 
 void Widen(CDialog& dialog, int id, bool leftwards, const char* text) {
     CWnd* button = dialog.GetDlgItem(id);
@@ -74,9 +89,17 @@ BOOL CDlgSzumma::OnInitDialog() {
     PARAFORMAT para{};
     para.cbSize = sizeof para;
     para.dwMask = PFM_TABSTOPS;
-    para.cTabCount = 2;
-    para.rgxTabs[0] = m_mode == MissingData ? 360 : 4200;
-    para.rgxTabs[1] = m_mode == MissingData ? 0 : 5000;
+    if (m_mode == MissingData) {
+        para.cTabCount = 2;
+        para.rgxTabs[0] = 360;
+        para.rgxTabs[1] = 0;
+    } else {
+        // A tab stop where each column of figures begins.
+        para.cTabCount = static_cast<SHORT>(kColumnWidths.size());
+        para.rgxTabs[0] = kFirstColumnTwips;
+        for (std::size_t column = 1; column < kColumnWidths.size(); ++column)
+            para.rgxTabs[column] = para.rgxTabs[column - 1] + (kColumnWidths[column - 1] + kColumnGap) * kCharacterTwips;
+    }
 
     if (m_mode == MissingData) {
         SetDlgItemText(IDCANCEL, "Bezár");
@@ -164,15 +187,15 @@ ULONGLONG Sum(const CTavrin& offer, std::initializer_list<int> categories) {
     return total;
 }
 
-// Right-aligned in 11 characters (not bytes: "Előgond." is as wide as "Idegen" plus two).
-CString Cell11(const CString& value) {
-    const int pad = 11 - value.GetLength();
+// Right-aligned in the column's characters (not bytes: "Előgond." is as wide as "Idegen" plus two).
+CString InColumn(std::size_t column, const CString& value) {
+    const int pad = kColumnWidths[column] - value.GetLength();
     return pad > 0 ? CString(U' ', pad) + value : value;
 }
 
-// A row of the Part's "%*s" form, each value right-aligned in 11 characters.
+// A row: its name, then each value right-aligned in its column.
 void AppendRow(CString& text, const char* label, const CString& a, const CString& b, const CString& c, const CString& d) {
-    text += CString(label) + "\t" + Cell11(a) + "\t" + Cell11(b) + "\t" + Cell11(c) + "\t" + Cell11(d);
+    text += CString(label) + "\t" + InColumn(0, a) + "\t" + InColumn(1, b) + "\t" + InColumn(2, c) + "\t" + InColumn(3, d);
 }
 
 }  // namespace

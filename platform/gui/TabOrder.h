@@ -6,3 +6,9 @@ class CWnd;
 // The first control of the dialog (or page) that Tab reaches: shown, enabled and a tab stop; null
 // when it has none.
 CWnd* FirstTabStopOf(const CWnd& dialog);
+
+// Puts the dialog's tab stops into the order they stand on the screen: frame by frame, and in
+// each frame line by line from the top, left to right within a line; a frame inside a frame takes
+// its turn where it stands and is gone through whole. Controls made after the dialog's template
+// (which Tab would otherwise reach last) take their places among the template's.
+void OrderTabStopsByPlace(CWnd& dialog);

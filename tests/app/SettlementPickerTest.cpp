@@ -21,11 +21,12 @@ struct Picked {
     CString settlement;
 };
 
-// The picker of 7914 (three settlements) under a field at (120, 300)-(260, 321) on the screen.
-Picked Pick(const std::function<void(CDialog&)>& script) {
+// The picker of a code (7914: three settlements) under a field at (120, 300)-(260, 321) on the
+// screen.
+Picked Pick(const std::function<void(CDialog&)>& script, int code = 7914) {
     int count = 0;
     int first = 0;
-    LookupPostalCode(7914, count, first);
+    LookupPostalCode(code, count, first);
     doubles::Dialogs().Expect(109, script);
     CDlgIrsz picker(CRect(120, 300, 260, 321), first, count);
     const INT_PTR result = picker.DoModal();
@@ -71,4 +72,17 @@ TEST(SettlementPicker, OkGivesTheChosenSettlementAndEscNone) {
     });
     EXPECT_EQ(escaped.result, IDCANCEL);
     EXPECT_EQ(escaped.settlement, "");
+}
+
+// A double-click on a settlement chooses it, as OK does.
+TEST(SettlementPicker, ADoubleClickChoosesTheSettlementAsOkDoes) {
+    for (const int row : {0, 2}) {
+        SCOPED_TRACE(row);
+        const Picked picked = Pick([row](CDialog& dialog) {
+            ui::DoubleClickRow(dialog, settlement_picker::kSettlementList, row);
+            EXPECT_TRUE(dialog.HasEnded());
+        }, 2655);
+        EXPECT_EQ(picked.result, IDOK);
+        EXPECT_EQ(picked.settlement, row == 0 ? "Kétbodony" : "Szente");
+    }
 }

@@ -2,9 +2,16 @@
 // print gate run as a person meets it, from the list to the print dialog or to a stop.
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "FormTestSupport.h"
 #include "PrintableOffer.h"
@@ -20,7 +27,12 @@
 #include "document/MoneyText.h"
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
+#include "output/COfferFormSource.h"
+#include "output/RenderTemplateGdi.h"
+#include "platform/canvas/CDC.h"
+#include "platform/canvas/RecordingDevice.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
@@ -33,6 +45,81 @@ using namespace sums_summary;
 namespace {
 
 CString Text(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
+
+// Where a tab-parted field of a line of the summary is drawn, its blanks left out: left and right
+// edge in the view's pixels; none for a field of blanks.
+struct Drawn {
+    QString text;
+    qreal left = 0, right = 0;
+};
+
+std::vector<std::optional<Drawn>> FieldsOf(const QTextBlock& block) {
+    std::vector<std::optional<Drawn>> fields;
+    const QTextLayout* layout = block.layout();
+    int start = 0;
+    for (const QString& field : block.text().split(u'\t')) {
+        int first = 0;
+        while (first < field.size() && field[first] == u' ') ++first;
+        if (first == field.size()) {
+            fields.emplace_back();
+        } else {
+            const QTextLine line = layout->lineForTextPosition(start + first);
+            const int end = start + static_cast<int>(field.size());
+            fields.push_back(Drawn{field.trimmed(), line.cursorToX(start + first), line.cursorToX(end)});
+        }
+        start += static_cast<int>(field.size()) + 1;
+    }
+    return fields;
+}
+
+// Each line of the summary stands on one line of the view, whole within it; every figure ends
+// where its column's heading ends and begins right of what stands before it.
+void ExpectFiguresInTheirColumns(QTextEdit& edit) {
+    std::vector<std::optional<Drawn>> headings;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(u'\t')) continue;
+        SCOPED_TRACE(block.text().toStdString());
+        EXPECT_EQ(block.layout()->lineCount(), 1) << "one line";
+        const auto fields = FieldsOf(block);
+        ASSERT_EQ(fields.size(), 5u);
+        if (headings.empty()) {
+            headings = fields;
+            for (std::size_t column = 1; column < 5; ++column) ASSERT_TRUE(headings[column].has_value());
+            EXPECT_LE(headings[4]->right, edit.viewport()->width()) << "the last column within the view";
+            continue;
+        }
+        qreal before = fields[0] ? fields[0]->right : 0;
+        for (std::size_t column = 1; column < 5; ++column) {
+            if (!fields[column]) continue;
+            SCOPED_TRACE(fields[column]->text.toStdString());
+            EXPECT_NEAR(fields[column]->right, headings[column]->right, 0.5) << "right-aligned under its heading";
+            EXPECT_GT(fields[column]->left, before) << "clear of what stands before it";
+            if (column > 1) EXPECT_GT(fields[column]->left, headings[column - 1]->right) << "clear of the column before";
+            before = fields[column]->right;
+        }
+    }
+    EXPECT_FALSE(headings.empty());
+}
+
+// Every text drawn on the paper page stands clear of the others on its line.
+void ExpectRunsApart(const RecordingDevice& device) {
+    std::map<LONG, std::vector<std::pair<LONG, LONG>>> lines;  // by the top: the runs' left and right edges
+    for (const CanvasRecord& r : device.Texts()) {
+        const LONG width = RecordingDevice::CharWidth(r.font.pixelHeight) * r.run.text.GetLength();
+        lines[r.run.origin.y].emplace_back(r.run.origin.x, r.run.origin.x + width);
+        if (r.run.clipped) {
+            EXPECT_GE(r.run.origin.x, r.run.clip.left) << r.run.text.Utf8();
+            EXPECT_LE(r.run.origin.x + width, r.run.clip.right) << r.run.text.Utf8();
+        }
+    }
+    int figures = 0;
+    for (auto& [top, runs] : lines) {
+        std::ranges::sort(runs);
+        for (std::size_t i = 1; i < runs.size(); ++i) EXPECT_LT(runs[i - 1].second, runs[i].first) << "at " << top;
+    }
+    for (const CanvasRecord& r : device.Texts()) figures += r.run.text.Find("999.9") >= 0 ? 1 : 0;
+    EXPECT_GT(figures, 0) << "the figures are on the page";
+}
 
 class SumsSummary : public ::testing::Test {
 protected:
@@ -48,26 +135,80 @@ protected:
     CPrintLabel host;
 };
 
-// One site with nothing insured: every amount cell reads "0", the empty cells one blank, each
-// right-aligned in 11 characters.
+// A value right-aligned in a column of that many characters.
+CString Padded(int width, const char* value) {
+    const CString text(value);
+    return CString(U' ', width - text.GetLength()) + text;
+}
+
+// The widths of "Saját", "Idegen", "Előgond." and "Összesen": each the widest figure the column
+// can show.
+CString Row(const char* name, const char* own, const char* foreign, const char* provision, const char* total) {
+    return CString(name) + "\t" + Padded(17, own) + "\t" + Padded(14, foreign) + "\t" + Padded(14, provision) + "\t" +
+           Padded(15, total);
+}
+
+// One site with nothing insured: every amount cell reads "0", the empty cells blanks, each
+// right-aligned in its column.
 TEST_F(SumsSummary, ASiteWithoutSumsShowsZerosAndBlanks) {
     g_Offer.ResetAll();
     g_Offer.PartyName = "Alfa Bt.";
     const CString text = BuildSumsSummaryText(g_Offer);
-    const CString zero = "          0";
-    const CString blank = "           ";
     EXPECT_EQ(text.Find("Szerződő neve: Alfa Bt.\n\nA részletezők biztosítási összegeinek összegzése (eFt)\n"), 0);
-    EXPECT_NE(text.Find("\n\t      Saját\t     Idegen\t   Előgond.\t   Összesen"), -1) << "11 characters, not bytes";
-    EXPECT_NE(text.Find("\nKészletek, áruk:\t" + zero + "\t" + zero + "\t" + blank + "\t" + zero), -1);
-    EXPECT_NE(text.Find("\nPénz- és értékkészlet(első kock.):\t" + zero + "\t" + blank + "\t" + blank + "\t" + zero), -1);
-    EXPECT_NE(text.Find("\n\nPML(100%):\t" + zero), -1);
+    EXPECT_NE(text.Find(Row("\n", "Saját", "Idegen", "Előgond.", "Összesen")), -1) << "characters, not bytes";
+    EXPECT_NE(text.Find(Row("\nKészletek, áruk:", "0", "0", " ", "0")), -1) << text.GetString();
+    EXPECT_NE(text.Find(Row("\nPénz- és értékkészlet(első kock.):", "0", " ", " ", "0")), -1);
+    EXPECT_NE(text.Find(Row("\n\nPML(100%):", "0", " ", " ", " ")), -1);
 }
 
 // 30 000 + 4 000 + 2 500 eFt own sums of the one-site sample, with no value provision.
 TEST_F(SumsSummary, TheSummaryAddsTheSitesSums) {
     const CString text = BuildSumsSummaryText(g_Offer);
-    EXPECT_NE(text.Find("\nÉpületek, építmények:\t     30.000\t          0\t          0\t     30.000"), -1) << text.GetString();
-    EXPECT_NE(text.Find("\nÖsszesen:\t     36.500\t          0\t           \t     36.500"), -1) << text.GetString();
+    EXPECT_NE(text.Find(Row("\nÉpületek, építmények:", "30.000", "0", "0", "30.000")), -1) << text.GetString();
+    EXPECT_NE(text.Find(Row("\nÖsszesen:", "36.500", "0", " ", "36.500")), -1) << text.GetString();
+}
+
+// Fifteen sites with every sum at 999 999 999 eFt and a value provision of a fifth: each figure
+// of the summary stands whole in its column, right-aligned under its heading, clear of the column
+// before it, on the screen and on paper.
+TEST_F(SumsSummary, FifteenSitesWithTheLargestSumsStandInTheirColumns) {
+    constexpr int kLargest = 999'999'999;
+    for (int index = 0; index < 15; ++index) {
+        SetUpPropertySite(index, kLargest);
+        CTelephely& site = g_Offer.Sites[static_cast<std::size_t>(index)];
+        for (int* sum : {&site.BuildingForeign, &site.MachineryOwn, &site.MachineryForeign, &site.StockOwn,
+                         &site.StockForeign, &site.CashSum, &site.AdditionalCosts})
+            *sum = kLargest;
+        site.BuildingProvision = site.MachineryProvision = 4;  // 20 %
+        for (std::size_t row = 0; row < 4; ++row) {
+            site.EquipmentCategory[row] = 1;
+            site.EquipmentSum[row] = kLargest;
+        }
+        site.ComputerSum = {kLargest, kLargest, kLargest};
+    }
+    g_Offer.SiteCount = 15;
+    g_Offer.Header.InterruptionBasis = kLargest;
+    g_Offer.Header.InterruptionPeriodChoice = 0;  // twelve months: the whole basis
+    const CString text = BuildSumsSummaryText(g_Offer);
+    // By hand: 15 x 999 999 999 = 14 999 999 985; a fifth of own and foreign, 399 999 999.6,
+    // rounds to 400 000 000 a site; a building's sum with it is 2 399 999 998, 35 999 999 970 for
+    // fifteen.
+    EXPECT_NE(text.Find(Row("\nÉpületek, építmények:", "14.999.999.985", "14.999.999.985", "6.000.000.000",
+                            "35.999.999.970")), -1) << text.GetString();
+
+    doubles::Dialogs().Expect(142, [](CDialog& dialog) {
+        EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_142_largest_sums.png"));
+        ExpectFiguresInTheirColumns(*WidgetOf<QTextEdit>(dialog.GetDlgItem(kText)));
+        ui::Click(dialog, IDCANCEL);
+    });
+    ShowSumsSummary(host);
+
+    RecordingDevice device{800, 1200, 100, 100};
+    CDC dc{device};
+    CPage page{0, 0, 800, 1200, &dc, MM_TEXT, "Times New Roman", 1000, 1000};
+    COfferFormSource source;
+    RenderTemplateGdi(page, source, PaperPageRequest{115});
+    ExpectRunsApart(device);
 }
 
 // With 10 000 eFt of interruption basis at half of it, 5 000 eFt of interruption limit: the PML
@@ -76,9 +217,9 @@ TEST_F(SumsSummary, PmlValueFromTheInterruptionLimitToTheLargestExposure) {
     g_Offer.Header.InterruptionBasis = 10'000;
     g_Offer.Header.InterruptionPeriodChoice = 2;
     const CString text = BuildSumsSummaryText(g_Offer);
-    EXPECT_NE(text.Find("\nÜzemszünet kártérítési limit:\t      5.000"), -1) << text.GetString();
-    EXPECT_NE(text.Find("\n\nAjánlat összesen:\t     43.000"), -1);
-    EXPECT_NE(text.Find("\n\nPML(100%):\t     43.000"), -1);
+    EXPECT_NE(text.Find(Row("\nÜzemszünet kártérítési limit:", "5.000", " ", " ", " ")), -1) << text.GetString();
+    EXPECT_NE(text.Find(Row("\n\nAjánlat összesen:", "43.000", " ", " ", " ")), -1);
+    EXPECT_NE(text.Find(Row("\n\nPML(100%):", "43.000", " ", " ", " ")), -1);
     const std::pair<int, const char*> cases[] = {{0, "5.000"}, {40, "20.200"}, {100, "43.000"}};
     for (const auto& [percent, shown] : cases) {
         g_Offer.PmlPercent = percent;
@@ -402,7 +543,7 @@ TEST_F(MainWindowPrinting, TheSummaryShowsTheOfferThePagesHold) {
             EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[12], 0) << "the pages were copied in full";
             EXPECT_EQ(summary.GetWindowText(), "Biztosítási összegek összegzése");
             EXPECT_EQ(Text(summary, kText).Find("Szerződő neve: Minta Kereskedelmi Kft."), 0);
-            EXPECT_NE(Text(summary, kText).Find("Épületek, építmények:\t     30.000"), -1);
+            EXPECT_NE(Text(summary, kText).Find("Épületek, építmények:\t" + Padded(17, "30.000")), -1);
             EXPECT_EQ(g_Offer.MissingDataText, "") << "opening the summary empties the missing-data text";
             ui::Click(summary, IDCANCEL);
         });

@@ -158,6 +158,48 @@ TEST_F(DateTyping, WhatIsNoDateNeverBecomesOne) {
     dialog.DoModal();
 }
 
+// A notice of a text that was no date, or of a refused character, goes once the field takes a
+// date typed after it: what it said no longer holds.
+TEST_F(DateTyping, ANoticeGoesWhenTheFieldTakesADate) {
+    const struct {
+        const char* name;
+        std::function<void(CDialog&)> keys;  // typed into the field with the focus, before Tab
+        const char* date;
+    } cases[] = {
+        {"a text that was no date, all selected and typed over",
+         [](CDialog& d) {
+             ui::Type(FieldOf(d), "20");
+             ui::PressKey('A', true);
+             EXPECT_EQ(ui::ShownInputNotice(d), "A beírt szöveg nem érvényes dátum, a mező dátuma nem változott. " + kHowToWrite);
+             ui::Type(FieldOf(d), "2027.01.05.");
+         },
+         "2027.01.05."},
+        {"a refused character taken back",
+         [](CDialog& d) {
+             ui::Type(FieldOf(d), "2026.13");
+             EXPECT_EQ(ui::ShownInputNotice(d), kHowToWrite);
+             ui::PressKey(VK_BACK);  // "2026." again
+             ui::Type(FieldOf(d), "12.15");
+         },
+         "2026.12.15."},
+    };
+    CControlsDialog dialog;
+    doubles::Dialogs().Expect(900, [&](CDialog& d) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            ShowDate(d, "2018.02.22.");
+            HideNotice(d);
+            ui::Focus(d, kDateField);
+            c.keys(d);
+            Leave();
+            EXPECT_EQ(DateOf(d), c.date);
+            EXPECT_EQ(ui::ShownInputNotice(d), "");
+        }
+        ui::Click(d, IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 // The calendar of a field without a date opens at today and marks it, but the field takes no date
 // until one is clicked.
 TEST_F(DateTyping, AnEmptyFieldsCalendarMarksToday) {

@@ -331,6 +331,8 @@ void DateWidget::FinishTyping() {
     if (typed.isEmpty()) return;
     if (date.isValid() && date > NoDate() && !m_refusedWhileTyping) {
         setDate(date);
+        // What a notice said of an earlier text no longer holds.
+        HideInputNotice(this);
         // The page reads a typed date as it reads one chosen in the calendar.
         NMHDR header{};
         NotifyParent(HWND__::Of(this), header, DTN_USERSTRING);

@@ -44,14 +44,24 @@ public:
         show();
         raise();
         m_timer.start(kShownMilliseconds);
+        m_control = control;
     }
+
+    // Whether the notice on the screen speaks of that control.
+    bool ShownFor(const QWidget* control) const { return isVisible() && m_control == control; }
 
 private:
     QTimer m_timer;
+    QPointer<QWidget> m_control;
 };
 
-Notice& NoticeOf(QWidget* window) {
+QPointer<Notice>& TheNotice() {
     static QPointer<Notice> notice;
+    return notice;
+}
+
+Notice& NoticeOf(QWidget* window) {
+    QPointer<Notice>& notice = TheNotice();
     if (notice && notice->parentWidget() != window) delete notice.data();
     if (!notice) notice = new Notice(window);
     return *notice;
@@ -61,6 +71,10 @@ Notice& NoticeOf(QWidget* window) {
 
 void ShowInputNotice(QWidget* control, const QString& text) {
     if (control) NoticeOf(control->window()).Show(control, text);
+}
+
+void HideInputNotice(QWidget* control) {
+    if (Notice* notice = TheNotice(); control && notice && notice->ShownFor(control)) notice->hide();
 }
 
 QString CharactersOutsideCodePage(const QString& text) {

@@ -10,6 +10,8 @@ class QWidget;
 // Shows the notice under the control (above it when the screen has no room below), in place of
 // any notice shown before.
 void ShowInputNotice(QWidget* control, const QString& text);
+// Takes the notice away when it speaks of that control: what it said no longer holds.
+void HideInputNotice(QWidget* control);
 
 // The characters of the text that the program's files cannot hold (Windows-1250), each once,
 // in their order.
