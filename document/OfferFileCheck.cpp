@@ -155,14 +155,18 @@ CString ValueText(ValueKind kind, int value) {
     return text;
 }
 
+// A list's item as the notice names it: its text, but for the dashes of a choice not made.
+CString ItemName(const CString& item) {
+    return item.Utf8().find_first_not_of('-') == std::string::npos ? CString("nincs kiválasztva") : item;
+}
+
 // The item a list's value is taken back to, as its list shows it.
 template <class List>
 CString TakenText(const List& list) {
     if (list.kind != ValueKind::Choice) return ValueText(list.kind, list.notChosen);
     const CString item = list.itemText ? list.itemText(list.notChosen) : CString();
     if (item.IsEmpty()) return list.notChosen < 0 ? "nincs kiválasztva" : "az első lehetőség";
-    // A list's item of a choice not made is dashes.
-    return item.Utf8().find_first_not_of('-') == std::string::npos ? CString("nincs kiválasztva") : item;
+    return ItemName(item);
 }
 
 CString WhyRefused(ValueKind kind, int value) {
@@ -666,15 +670,17 @@ void ResetClassesOutsideTheTariff(CTelephely& site, int siteNumber) {
 }
 
 // A site's rate of a hazard is its class's in the tariff: no control edits it, the activity and the
-// classes set it.
+// classes set it. The liability's rate is shown and priced nowhere (the offer prices liability by
+// the classes): it is taken without a word.
 void TakeClassRatesOfTheClasses(CTelephely& site, int siteNumber) {
     for (int kind = HazardFire; kind <= HazardLiability; ++kind) {
         const size_t index = static_cast<size_t>(kind);
         double& rate = site.ClassRate[index];
         const double tariffs = CTavrin::GetClassRate(kind, site.HazardClass[index]);
         if (rate == tariffs) continue;
-        NameTakenBack(siteNumber, HazardField("Díjtétel", index), NumberText(rate), NumberText(tariffs),
-                      std::isfinite(rate) ? "a díjtételt a veszélyosztály határozza meg" : "a díjtétel nem véges szám");
+        if (kind != HazardLiability)
+            NameTakenBack(siteNumber, HazardField("Díjtétel", index), NumberText(rate), NumberText(tariffs),
+                          std::isfinite(rate) ? "a díjtételt a veszélyosztály határozza meg" : "a díjtétel nem véges szám");
         rate = tariffs;
     }
 }
@@ -713,7 +719,8 @@ void NameInterruptionTaken(const CAjanlat& file, const CAjanlat& held, bool sola
     const auto nameChoice = [&why](const char* field, int was, int taken, ItemText text) {
         if (was == taken) return;
         const CString wasText = text(was);
-        NameTakenBack(0, field, wasText.IsEmpty() ? ValueText(ValueKind::Choice, was) : wasText, text(taken), why);
+        NameTakenBack(0, field, wasText.IsEmpty() ? ValueText(ValueKind::Choice, was) : ItemName(wasText),
+                      ItemName(text(taken)), why);
     };
     const auto nameAmount = [&why](const char* field, int was, int taken) {
         if (was != taken)

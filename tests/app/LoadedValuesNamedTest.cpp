@@ -9,7 +9,6 @@
 
 #include "AcceptanceFixture.h"
 #include "OneSiteOffer.h"
-#include "document/CNaperomu.h"
 #include "document/CNaperomuUzemszunet.h"
 #include "document/OfferFile.h"
 #include "tests/document/LoadNoticeText.h"
@@ -101,7 +100,8 @@ TEST_F(LoadedValuesNamed, ChoicesOutsideTheirListsAreNamedTakenBackAndSavedAsTak
 // Rates no control takes: the restaurant's class rates (fire class 3, 0.74; burglary class 3, 3.9;
 // liability class 1, 0.4) from elsewhere, and three equipment rows of category 16 (own rate) of
 // 1 000, 2 000 and 1 000 eFt at own rates of -1, 2 000 000 000 and 10 ‰. The class rates are taken
-// to their classes' and the own rates outside what the edit takes to 0, each named; the third row
+// to their classes' and the own rates outside what the edit takes to 0, each named but the
+// liability's rate, which no page shows or prices; the third row
 // keeps its 10 ‰: 10 × 0.70 (the site's multiplier) × 1.0 (no deductible) = 7.00 ‰, 7 000 Ft,
 // above the equipment's minimum of 3 000 Ft, so the offer is (51 960 + 7 000) × 1.06 = 62 497.6 Ft.
 TEST_F(LoadedValuesNamed, RatesNoControlTakesAreTakenToTheTariffsOrZeroAndNamed) {
@@ -117,8 +117,6 @@ TEST_F(LoadedValuesNamed, RatesNoControlTakesAreTakenToTheTariffsOrZeroAndNamed)
         path,
         {"Részletező_1 – Díjtétel (alapfedezet): 1000000000000 helyett 0.74 (a díjtételt a veszélyosztály határozza meg)",
          "Részletező_1 – Díjtétel (betöréses lopás és rablás): 50 helyett 3.9 (a díjtételt a veszélyosztály határozza "
-         "meg)",
-         "Részletező_1 – Díjtétel (felelősségbiztosítás): -0.4 helyett 0.4 (a díjtételt a veszélyosztály határozza "
          "meg)",
          "Részletező_1 – Elektromos berendezések 1. sorának díjtétele (‰): -1 helyett 0 (a szám nem lehet negatív)",
          "Részletező_1 – Elektromos berendezések 2. sorának díjtétele (‰): 2 000 000 000 helyett 0 (a szám nem lehet "
@@ -177,11 +175,10 @@ const PageRuleCase kPageRuleCases[] = {
          solar.CoverKind = 1;
      },
      {std::string("Ajánlat – Díjszámítási alap (naperőmű üzemszünete): 5 000 eFt helyett 0 eFt") + kSolarNeedsApproval,
-      "Ajánlat – Igényelt fedezeti idő (naperőmű üzemszünete): " +
-          std::string(CNaperomuUzemszunet::GetPeriodText(2).Utf8()) + " helyett " +
-          CNaperomuUzemszunet::GetPeriodText(0).Utf8() + kSolarNeedsApproval,
-      "Ajánlat – Fedezet (naperőmű üzemszünete): " + std::string(CNaperomu::GetCoverKindText(1).Utf8()) + " helyett " +
-          CNaperomu::GetCoverKindText(0).Utf8() + kSolarNeedsApproval},
+      std::string("Ajánlat – Igényelt fedezeti idő (naperőmű üzemszünete): 2 hónap helyett nincs kiválasztva") +
+          kSolarNeedsApproval,
+      std::string("Ajánlat – Fedezet (naperőmű üzemszünete): Elektromos berendezések helyett nincs kiválasztva") +
+          kSolarNeedsApproval},
      [] {
          const CNaperomuUzemszunet& solar = g_Offer.Header.SolarInterruption;
          EXPECT_EQ(solar.Amount, 0);

@@ -391,8 +391,10 @@ const NamedCase kNamedCases[] = {
       "1 200 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)",
       "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 1 500 eFt (az összeg nem "
       "lehet több 999 999 999 eFt-nál)"}},
-    {"a class rate that is not finite", [](CTavrin& o) { o.Sites[0].ClassRate[2] = kInfinity; },
-     {"Részletező_1 – Díjtétel (felelősségbiztosítás): végtelen helyett 0 (a díjtétel nem véges szám)"}},
+    {"a class rate that is not finite", [](CTavrin& o) { o.Sites[0].ClassRate[0] = kInfinity; },
+     {"Részletező_1 – Díjtétel (alapfedezet): végtelen helyett 0 (a díjtétel nem véges szám)"}},
+    // The liability's rate is shown and priced nowhere: it is taken without a word.
+    {"a liability rate other than its class's", [](CTavrin& o) { o.Sites[0].ClassRate[2] = 0.55; }, {}},
     {"a multiplier of 5000", [](CTavrin& o) { o.Header.PupilLiabilityMultiplier = 5'000; },
      {"Ajánlat – Belső szorzó (Felelősségbiztosítás - tanulói): 5000 helyett 1 (a szorzó 0 és 999 között lehet)"}},
     // A tick keeps its meaning; the multiplier slots of the winery and the solar plant copy their
