@@ -1,5 +1,7 @@
 // The largest offer the program takes, for the benchmarks: fifteen sites, each with 150 further
-// buildings, full equipment and computer tables and every site cover, and every offer-level cover.
+// buildings, full equipment and computer tables and every site cover, and every offer-level cover
+// (the business interruption in its classic form: the solar plant's form takes an approval and
+// excludes it).
 #pragma once
 
 #include "document/ActivityTable.h"
@@ -23,7 +25,7 @@ inline void FillLargestOffer() {
         site.StockOwn = 3'000;
         site.CashSum = 500;
         site.HazardClass = {4, 1, 3};
-        site.ClassRate = {0.94, 2.1, 0.55};
+        site.ClassRate = {0.94, 2.1, 0.65};
         site.ComputerSum = {300, 200, 100};
         site.ComputerTransport = {1, 0, 0};
         site.EquipmentCategory = {3, 16, 0, 7};
@@ -63,9 +65,9 @@ inline void FillLargestOffer() {
     header.InterruptionBasis = 50'000;
     header.CourierRobberySum = 1'500;
     header.TransitValue1 = header.TransitValue2 = header.TransitValue3 = 2'000;
-    header.SolarInterruption = {20'000, 4, 2};
     header.LoyaltyDiscountChoice = 2;
     header.PaymentFrequency = 0;
+    header.PaymentMethod = 0;  // monthly payment is collected by direct debit only
 }
 
 // Every solar module back to factor 1.0, so that the automatic minimum has to find its factor again.

@@ -23,7 +23,7 @@ ULONGLONG CTblEber::GetSumInsuredForBuilding(int number) const {
 }
 
 double CTblEber::ModifiedRate(const EquipmentRow& row, double deductibleFactor, double factor) {
-    const double rate = CTavrin::GetEquipmentRate(row.Category, static_cast<ULONGLONG>(row.OwnRate));
+    const double rate = CTavrin::GetEquipmentRate(row.Category, static_cast<ULONGLONG>(std::max(0, row.OwnRate)));
     return RoundDecimals(deductibleFactor * (rate * factor), 2);
 }
 

@@ -132,7 +132,7 @@ BurglaryCoverFigures CTelephely::GetBurglaryCoverFigures() const {
 
 double CTelephely::GetElectricalTariffRate(int index) const {
     const auto row = static_cast<size_t>(index);
-    return CTavrin::GetEquipmentRate(EquipmentCategory[row], static_cast<ULONGLONG>(EquipmentOwnRate[row]));
+    return CTavrin::GetEquipmentRate(EquipmentCategory[row], static_cast<ULONGLONG>(std::max(0, EquipmentOwnRate[row])));
 }
 
 double CTelephely::GetElectricalRowRate(int index) const {

@@ -144,6 +144,7 @@ void LoadOffer(CArchive& ar, CTavrin& offer) {
     // The approvals are decided by pricing the offer: it has to be safe to price first.
     offerfile::ResetValuesOutsideTheirRange(offer);
     ReadApprovals(ar, offer, version);
+    offerfile::TakeAsTheOfferPageShows(offer);
     if (version >= kMandateVersion)
         record::Exchange(ar, offer.Mandate);
     else

@@ -5,9 +5,11 @@
 // 0 is ticked; amounts that no edit of the program takes (negative, above nine digits, or taking a
 // site's sum or a glass row beyond nine digits) are taken back to 0, and an internal multiplier or
 // a module's premium factor outside what its dialog takes (0 to 999) to a new record's, so that
-// every premium, rate and sum over them stays in range. Every value so taken back that the user
-// types or chooses is named in the load's notice, with the file's value and the value taken; a
-// tick keeps its meaning and is not named, nor are the values that no page shows.
+// every premium, rate and sum over them stays in range; an own rate outside what its edit takes is
+// taken back to 0, and a site's class rates are always those of its classes. Every value so taken
+// back that the user types or chooses is named in the load's notice, with the file's value and the
+// value the offer holds after the load; a tick keeps its meaning and is not named, nor are the
+// values that no page shows.
 #include <array>
 #include <cmath>
 #include <limits>
@@ -24,9 +26,12 @@
 #include "document/LoadChanges.h"
 #include "document/MoneyText.h"
 #include "document/OfferFileSteps.h"
+#include "document/OfferPageRules.h"
 #include "document/OptionLists.h"
+#include "document/SiteSheetRules.h"
 #include "document/SolarTables.h"
 #include "document/TableAt.h"
+#include "engine/CEngedelyezes.h"
 #include "engine/TariffTables.h"
 
 namespace {
@@ -111,11 +116,28 @@ CString PercentAt(int item) {
     return text;
 }
 
-// The offer's two pairs of radio buttons.
+// The offer's pairs of radio buttons.
 constexpr std::array<const char*, 2> kContractKindTexts{"Új szerződés", "Átdolgozás"};
 constexpr std::array<const char*, 2> kTermKindTexts{"Határozatlan idejű", "Határozott idejű"};
+constexpr std::array<const char*, 2> kGlassCoverKindTexts{"Telephelyenként tételes",
+                                                          "Összes telephelyre vonatkozóan (a limit kötelező adat)"};
 
 constexpr int kLastLiabilityLimit = LastIndexOf(g_LiabilityLimitTextTable);
+
+// The reasons a previous insurance ended: "---", then four reasons.
+constexpr int kLastEndReason = 4;
+
+// The item of a list whose first item, dashes, is the choice not made: the end reasons, the
+// computers' kinds, the data recovery's covers and counts (whose other items depend on the row).
+CString DashesAt(int item) { return item == 0 ? CString("---") : CString(); }
+
+// A list of factors shown as percentages: 0.05 as "5 %".
+template <const auto& Table>
+CString FactorPercentAt(int item) {
+    CString text;
+    text.Format("%g %%", TableAt(Table, item) * 100);
+    return text;
+}
 
 // The notice's words for a value of a given kind, and why the file's value could not be taken.
 CString ValueText(ValueKind kind, int value) {
@@ -133,14 +155,18 @@ CString ValueText(ValueKind kind, int value) {
     return text;
 }
 
+// A list's item as the notice names it: its text, but for the dashes of a choice not made.
+CString ItemName(const CString& item) {
+    return item.Utf8().find_first_not_of('-') == std::string::npos ? CString("nincs kiválasztva") : item;
+}
+
 // The item a list's value is taken back to, as its list shows it.
 template <class List>
 CString TakenText(const List& list) {
     if (list.kind != ValueKind::Choice) return ValueText(list.kind, list.notChosen);
     const CString item = list.itemText ? list.itemText(list.notChosen) : CString();
     if (item.IsEmpty()) return list.notChosen < 0 ? "nincs kiválasztva" : "az első lehetőség";
-    // A list's item of a choice not made is dashes.
-    return item.Utf8().find_first_not_of('-') == std::string::npos ? CString("nincs kiválasztva") : item;
+    return ItemName(item);
 }
 
 CString WhyRefused(ValueKind kind, int value) {
@@ -177,6 +203,12 @@ const std::tuple kOfferChoices{
     Choice("Megszólítás", ONE(SalutationTitle), LastIndexOf(g_SalutationTextTable), CTavrin::GetSalutationText),
     Choice("Üzletpolitikai engedmény", ONE(BusinessPolicyDiscount), LastIndexOf(g_BusinessPolicyDiscountTable),
            PercentAt<g_BusinessPolicyDiscountTable>),
+    Choice("Megszűnés oka (1. korábbi biztosítás)", ONE(PreviousEndReason1), kLastEndReason, DashesAt),
+    Choice("Megszűnés oka (2. korábbi biztosítás)", ONE(PreviousEndReason2), kLastEndReason, DashesAt),
+    Choice("Címzett", ONE(AddresseeKind), LastIndexOf(g_AddresseeKindTexts), TextAt<g_AddresseeKindTexts>),
+    Choice("Helyszíni szemle", ONE(SiteSurveyChoice), LastIndexOf(g_SiteSurveyTexts), TextAt<g_SiteSurveyTexts>),
+    Choice("Szakmai engedmény (feljegyzés)", ONE(RemarkDiscountChoice), LastIndexOf(g_ProfessionalDiscountTable),
+           PercentAt<g_ProfessionalDiscountTable>),
     Tick(ONE(PartyAddressIsSite1)),
     Tick(ONE(PartyVatEntitled)),
     Tick(ONE(PartyVatNotEntitled)),
@@ -196,7 +228,7 @@ const std::tuple kOfferChoices{
 
 // A liability limit of the offer page is "not chosen" as its list's -1.
 const std::tuple kHeaderChoices{
-    Choice("Üvegbiztosítás módja", ONE(GlassCoverKind), 1),
+    Choice("Üvegbiztosítás módja", ONE(GlassCoverKind), 1, TextAt<kGlassCoverKindTexts>),
     Choice("Limit (üvegbiztosítás első kockázatra)", ONE(GlassLimitChoice), LastIndexOf(g_GlassLimitTable),
            CTavrin::GetGlassLimitText),
     Choice("Igényelt fedezeti idő (üzemszünet)", ONE(InterruptionPeriodChoice),
@@ -221,10 +253,10 @@ const std::tuple kHeaderChoices{
     Choice("Kiemelt szakma", ONE(PriorityTradeDiscountChoice), LastIndexOf(g_PriorityTradeDiscountTable),
            CTavrin::GetPriorityTradeDiscountText),
     Choice("Kockázatviselés időtartama", ONE(TermKind), 1, TextAt<kTermKindTexts>),
-    Choice("Fizetési mód", ONE(PaymentMethod), 2),
+    Choice("Fizetési mód", ONE(PaymentMethod), LastIndexOf(g_PaymentMethodTexts), TextAt<g_PaymentMethodTexts>),
     Choice("Fizetési ütem", ONE(PaymentFrequency), LastIndexOf(g_PaymentFrequencyTextTable),
            TextAt<g_PaymentFrequencyTextTable>),
-    Choice("Fizetési szabály", ONE(PaymentRule), 2),
+    Choice("Fizetési szabály", ONE(PaymentRule), LastIndexOf(g_PaymentRuleTexts), TextAt<g_PaymentRuleTexts>),
     Choice("Igényelt fedezeti idő (naperőmű üzemszünete)", ONE(SolarInterruption.PeriodIndex),
            LastIndexOf(g_SolarInterruptionPeriodTable), CNaperomuUzemszunet::GetPeriodText),
     Choice("Fedezet (naperőmű üzemszünete)", ONE(SolarInterruption.CoverKind), LastIndexOf(g_SolarCoverKindTable),
@@ -250,9 +282,11 @@ const std::tuple kSiteChoices{
            CTavrin::GetValuationBasisText),
     Choice("Gépek, berendezések vagyonértékelése", ONE(MachineryValuation), LastIndexOf(g_ValuationBasisTextTable),
            CTavrin::GetValuationBasisText),
-    Choice("Számítógépek %d. sorának fajtája", ROW(ComputerKind), 2),
-    Choice("Előgondoskodás (épület)", ONE(BuildingProvision), LastIndexOf(g_ValueProvisionTable)),
-    Choice("Előgondoskodás (gépek, berendezések)", ONE(MachineryProvision), LastIndexOf(g_ValueProvisionTable)),
+    Choice("Számítógépek %d. sorának fajtája", ROW(ComputerKind), 2, DashesAt),
+    Choice("Előgondoskodás (épület)", ONE(BuildingProvision), LastIndexOf(g_ValueProvisionTable),
+           FactorPercentAt<g_ValueProvisionTable>),
+    Choice("Előgondoskodás (gépek, berendezések)", ONE(MachineryProvision), LastIndexOf(g_ValueProvisionTable),
+           FactorPercentAt<g_ValueProvisionTable>),
     Choice("Önrész (alapfedezet/kibővített fedezet)", ONE(PropertyDeductible), LastIndexOf(g_DeductibleTexts),
            CTelephely::GetPropertyDeductibleText),
     Choice("Önrész (betöréses lopás és rablás)", ONE(BurglaryDeductible), LastIndexOf(g_DeductibleTexts),
@@ -260,19 +294,21 @@ const std::tuple kSiteChoices{
     Choice("Kockázatviselés helye", ONE(BurglaryLocation), 1, CTelephely::GetBurglaryLocationText),
     Choice("Választott hányadrész (%)", ONE(FirstRiskShare), LastIndexOf(g_FirstRiskPercentTexts),
            CTelephely::GetFirstRiskPercentText),
-    Choice("Elektromos berendezések %d. sorának kódja", ROW(EquipmentCategory), LastIndexOf(g_EquipmentRateTable)),
-    Choice("Önrész (elektromos berendezések)", ONE(EquipmentDeductible), LastIndexOf(g_EquipmentDeductibleFactorTable)),
+    Choice("Elektromos berendezések %d. sorának kódja", ROW(EquipmentCategory), LastIndexOf(g_EquipmentRateTable),
+           CTavrin::GetEquipmentCategoryName),
+    Choice("Önrész (elektromos berendezések)", ONE(EquipmentDeductible), LastIndexOf(g_EquipmentDeductibleFactorTable),
+           TextAt<g_LiabilityDeductibleTextTable>),
     Choice("Tételes üvegbiztosítás %d. sorának üvegtípusa", ROW(GlassKind), LastIndexOf(g_GlassKindNames),
            CTelephely::GetGlassKindName),
-    Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2),
-    Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces),
+    Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2, DashesAt),
+    Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces, DashesAt),
     Choice("Kártérítési limit (borászati záradék)", ONE(Winery.LimitIndex), LastIndexOf(g_WineryLimitTable),
            CBoraszat::GetLimitText),
     Choice("Százalékos önrész (naperőmű)", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
            CNaperomu::GetPctDeductibleText),
     Choice("Önrész (naperőmű)", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
            CNaperomu::GetFixedDeductibleText),
-    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2),
+    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2, CNaperomu::GetStormLimitText),
     // Ticks of the site sheet, its clause dialog and its modules.
     Tick(ONE(BasicCover)),
     Tick(ONE(ExtendedCover)),
@@ -329,7 +365,8 @@ const std::tuple kMandateChoices{
 };
 
 const std::tuple kEquipmentRowChoices{
-    Choice("Kód", ONE(Category), LastIndexOf(g_EquipmentRateTable)),
+    Choice("Kód", ONE(Category), LastIndexOf(g_EquipmentRateTable), CTavrin::GetEquipmentCategoryName),
+    Amount("Díjtétel (‰)", ONE(OwnRate), ValueKind::Count),
 };
 
 const std::tuple kOfferAmounts{
@@ -375,27 +412,45 @@ void NameTakenBack(int site, const CString& field, const CString& was, const CSt
     if (LoadChanges* changes = LoadChanges::Current()) changes->AddValue(site, field, was, taken, why);
 }
 
-void ResetPropertySums(CTelephely& site, int siteNumber) {
-    for (size_t column = 0; column < kPropertySums<CTelephely>.size(); ++column) {
-        int& sum = site.*kPropertySums<CTelephely>[column];
-        if (IsAmountInRange(sum)) continue;
-        NameTakenBack(siteNumber, kPropertySumNames[column], ValueText(ValueKind::Amount, sum),
-                      ValueText(ValueKind::Amount, 0), WhyRefused(ValueKind::Amount, sum));
-        sum = 0;
+// A site's sums are named once the load has taken the site whole (NameSiteSumsTaken); the sums of
+// buildings beyond those listed are shown nowhere and priced nowhere, and taken back without a word.
+template <class Record>
+void ResetPropertySums(Record& record) {
+    for (int Record::*sum : kPropertySums<Record>)
+        if (!IsAmountInRange(record.*sum)) record.*sum = 0;
+}
+
+std::array<int, 8> PropertySumsOf(const CTelephely& site) {
+    std::array<int, 8> sums{};
+    for (size_t column = 0; column < sums.size(); ++column) sums[column] = site.*kPropertySums<CTelephely>[column];
+    return sums;
+}
+
+// Each sum of a site that the load changed, named with the file's value and the sum the site holds
+// after the whole load: a sum no edit takes is 0 unless the site's rows give it, and a site whose
+// further buildings or base-data rows give its sums holds their totals.
+void NameSiteSumsTaken(const CTelephely& site, int siteNumber, const std::array<int, 8>& fileSums) {
+    for (size_t column = 0; column < fileSums.size(); ++column) {
+        const int was = fileSums[column];
+        const int held = site.*kPropertySums<CTelephely>[column];
+        if (held == was) continue;
+        const CString why = !IsAmountInRange(was) ? WhyRefused(ValueKind::Amount, was)
+                            : site.SeveralBuildings ? CString(kSeveralBuildingsGiveTheSums)
+                                                    : CString("a részletező összegeit az alapadat-táblázat sorai adják");
+        NameTakenBack(siteNumber, kPropertySumNames[column], ValueText(ValueKind::Amount, was),
+                      ValueText(ValueKind::Amount, held), why);
     }
 }
 
-// Buildings beyond those listed are shown nowhere and priced nowhere: their sums are taken back
-// without a word.
-void ResetPropertySums(CKiterjesztett& building) {
-    for (int CKiterjesztett::*sum : kPropertySums<CKiterjesztett>)
-        if (!IsAmountInRange(building.*sum)) building.*sum = 0;
-}
-
 // How the notice names rows of a site's list: the further buildings by their numbers, the rows of
-// the base-data table by their places.
-int RowNumber(const CKiterjesztett& building, size_t) { return building.Number; }
-int RowNumber(const BaseDataRow&, size_t index) { return static_cast<int>(index) + 1; }
+// the base-data table by their places. A further building's stored number is its place in the
+// site's list; a number that no place of the list has names the building by its place.
+int BuildingNumber(std::span<const CKiterjesztett> listed, size_t index) {
+    const int number = listed[index].Number;
+    return number >= 1 && number <= static_cast<int>(listed.size()) ? number : static_cast<int>(index) + 1;
+}
+int RowNumber(std::span<CKiterjesztett> buildings, size_t index) { return BuildingNumber(buildings, index); }
+int RowNumber(std::span<BaseDataRow>, size_t index) { return static_cast<int>(index) + 1; }
 CString RowsOf(const CKiterjesztett*, const CString& numbers) { return "a(z) " + numbers + " további épület összege"; }
 CString RowsOf(const BaseDataRow*, const CString& numbers) { return "az alapadat-táblázat " + numbers + " sorának összege"; }
 
@@ -438,9 +493,9 @@ void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int s
         for (size_t index = 0; index < rows.size(); ++index) {
             int& amount = rows[index].*kPropertySums<Row>[column];
             if (!IsAmountInRange(amount))
-                takenBack.push_back({RowNumber(rows[index], index), amount, WhyRefused(ValueKind::Amount, amount)});
+                takenBack.push_back({RowNumber(rows, index), amount, WhyRefused(ValueKind::Amount, amount)});
             else if (total + amount > kMaxAmount)
-                takenBack.push_back({RowNumber(rows[index], index), amount, "az összesen nem lehet több 999 999 999 eFt-nál"});
+                takenBack.push_back({RowNumber(rows, index), amount, "az összeg nem lehet több 999 999 999 eFt-nál"});
             else {
                 total += amount;
                 continue;
@@ -451,6 +506,14 @@ void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int s
         if (siteTakesTotals) site.*kPropertySums<CTelephely>[column] = static_cast<int>(total);
         NameRowsTakenBack<Row>(takenBack, static_cast<int>(column), siteNumber);
     }
+}
+
+// The mandate's payer is ticked in one of two boxes: 1 the contracting party, 3 the person given on
+// the mandate, 0 neither; no box stands for any other value.
+void ResetPayerOutsideTheBoxes(int& payer, const char* field) {
+    if (payer == 0 || payer == 1 || payer == 3) return;
+    NameTakenBack(0, field, ValueText(ValueKind::Choice, payer), "nincs kiválasztva", WhyRefused(ValueKind::Choice, payer));
+    payer = 0;
 }
 
 std::span<CKiterjesztett> ListedBuildings(CTelephely& site) {
@@ -473,6 +536,7 @@ void ResetGlassRowsAboveLargestAmount(CTelephely& site, int siteNumber) {
 
 const std::tuple kSiteAmounts{
     Amount("Elektromos berendezések %d. sorának biztosítási összege", ROW(EquipmentSum)),
+    Amount("Elektromos berendezések %d. sorának díjtétele (‰)", ROW(EquipmentOwnRate), ValueKind::Count),
     Amount("Számítógépek %d. sorának biztosítási összege", ROW(ComputerSum)),
     Amount("Tételes üvegbiztosítás %d. sorának egységára (eFt/m2)", ROW(GlassUnitPrice), ValueKind::Count),
     Amount("Tételes üvegbiztosítás %d. sorának felülete", ROW(GlassArea), ValueKind::Area),
@@ -566,12 +630,6 @@ void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
         else
             site.Multiplier[slot] = kFreshMultipliers[slot];
     }
-    for (size_t kind = 0; kind < site.ClassRate.size(); ++kind) {
-        double& rate = site.ClassRate[kind];
-        if (std::isfinite(rate)) continue;
-        NameTakenBack(siteNumber, HazardField("Díjtétel", kind), NumberText(rate), "0", "a díjtétel nem véges szám");
-        rate = 0.0;
-    }
     constexpr double kLargestFinite = std::numeric_limits<double>::max();
     if (!IsPremiumFactorInRange(site.Winery.PremiumFactor, site.Winery.AutoMinimum, kLargestFinite))
         TakeBackMultiplier(site.Winery.PremiumFactor, 1.0, MultiplierName(ModuleWinery), siteNumber,
@@ -611,6 +669,22 @@ void ResetClassesOutsideTheTariff(CTelephely& site, int siteNumber) {
     }
 }
 
+// A site's rate of a hazard is its class's in the tariff: no control edits it, the activity and the
+// classes set it. The liability's rate is shown and priced nowhere (the offer prices liability by
+// the classes): it is taken without a word.
+void TakeClassRatesOfTheClasses(CTelephely& site, int siteNumber) {
+    for (int kind = HazardFire; kind <= HazardLiability; ++kind) {
+        const size_t index = static_cast<size_t>(kind);
+        double& rate = site.ClassRate[index];
+        const double tariffs = CTavrin::GetClassRate(kind, site.HazardClass[index]);
+        if (rate == tariffs) continue;
+        if (kind != HazardLiability)
+            NameTakenBack(siteNumber, HazardField("Díjtétel", index), NumberText(rate), NumberText(tariffs),
+                          std::isfinite(rate) ? "a díjtételt a veszélyosztály határozza meg" : "a díjtétel nem véges szám");
+        rate = tariffs;
+    }
+}
+
 template <class Record, class... Members>
 void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>& lists, const Place& place = {}) {
     std::apply(
@@ -637,6 +711,31 @@ Place RowPlace(int siteNumber, const char* format, int number) {
     return place;
 }
 
+// The business interruption's values that the approvals' rule changed, by the captions of the
+// offer page.
+void NameInterruptionTaken(const CAjanlat& file, const CAjanlat& held, bool solar) {
+    const CString why = solar ? "a naperőmű üzemszünete mellett hagyományos üzemszünet nem köthető"
+                              : "a naperőmű üzemszünete csak az 54. engedéllyel köthető";
+    const auto nameChoice = [&why](const char* field, int was, int taken, ItemText text) {
+        if (was == taken) return;
+        const CString wasText = text(was);
+        NameTakenBack(0, field, wasText.IsEmpty() ? ValueText(ValueKind::Choice, was) : ItemName(wasText),
+                      ItemName(text(taken)), why);
+    };
+    const auto nameAmount = [&why](const char* field, int was, int taken) {
+        if (was != taken)
+            NameTakenBack(0, field, ValueText(ValueKind::Amount, was), ValueText(ValueKind::Amount, taken), why);
+    };
+    nameChoice("Igényelt fedezeti idő (üzemszünet)", file.InterruptionPeriodChoice, held.InterruptionPeriodChoice,
+               TextAt<g_InterruptionPeriodTextTable>);
+    nameAmount("Díjszámítási alap (üzemszünet)", file.InterruptionBasis, held.InterruptionBasis);
+    nameAmount("Díjszámítási alap (naperőmű üzemszünete)", file.SolarInterruption.Amount, held.SolarInterruption.Amount);
+    nameChoice("Igényelt fedezeti idő (naperőmű üzemszünete)", file.SolarInterruption.PeriodIndex,
+               held.SolarInterruption.PeriodIndex, CNaperomuUzemszunet::GetPeriodText);
+    nameChoice("Fedezet (naperőmű üzemszünete)", file.SolarInterruption.CoverKind, held.SolarInterruption.CoverKind,
+               CNaperomu::GetCoverKindText);
+}
+
 }  // namespace
 
 namespace offerfile {
@@ -648,6 +747,7 @@ void RequireSiteCount(int siteCount) {
 void ResetValuesOutsideTheirRange(CTavrin& offer) {
     ResetOutsideLists(offer, kOfferChoices);
     ResetOutsideLists(offer, kOfferAmounts);
+    ResetPayerOutsideTheBoxes(offer.MandatePayerChoice, "Díjfizető (az ajánlaton)");
     ResetOutsideLists(offer.Header, kHeaderChoices);
     ResetOutsideLists(offer.Header, kHeaderAmounts);
     if (offer.NoTurnover) ResetOutsideLists(offer.Header, kUsedArea);
@@ -657,17 +757,20 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         CTelephely& site = offer.Sites[index];
         const int siteNumber = index + 1;
         const Place onSite{siteNumber, {}};
+        const std::array<int, 8> fileSums = PropertySumsOf(site);
         ResetOutsideLists(site, kSiteChoices, onSite);
         ResetHeadingActivity(site, siteNumber);
         ResetClassesOutsideTheTariff(site, siteNumber);
+        TakeClassRatesOfTheClasses(site, siteNumber);
         ResetOutsideLists(site, kSiteAmounts, onSite);
-        ResetPropertySums(site, siteNumber);
+        ResetPropertySums(site);
         ResetGlassRowsAboveLargestAmount(site, siteNumber);
         ResetOutsideLists(site.Building, kBuildingChoices, onSite);
         ResetOutsideLists(site.Building, kBuildingFeatureAmounts, onSite);
         const std::span<CKiterjesztett> listed = ListedBuildings(site);
         for (CKiterjesztett& building : listed) {
-            const Place place = RowPlace(siteNumber, "a(z) %d. további épület", building.Number);
+            const Place place = RowPlace(siteNumber, "a(z) %d. további épület",
+                                         BuildingNumber(listed, static_cast<size_t>(&building - listed.data())));
             ResetOutsideLists(building.Building, kBuildingChoices, place);
             ResetOutsideLists(building.Building, kBuildingFeatureAmounts, place);
             ResetOutsideLists(building, kAddressChoices, place);
@@ -692,6 +795,8 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         KeepRowSumsWithinLargestAmount(listed, site, siteNumber, site.SeveralBuildings != 0);
         KeepRowSumsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site, siteNumber,
                                        site.BaseDataTable.HasData());
+        TakeSeveralBuildingsAsTheSheetShows(site, siteNumber);
+        NameSiteSumsTaken(site, siteNumber, fileSums);
         ResetNonFiniteNumbers(site, siteNumber);
     }
 }
@@ -703,12 +808,25 @@ void ResetValuesOutsideTheirRange(CKKVZaradek& clauses, const CTavrin& offer) {
 
 void ResetValuesOutsideTheirRange(CInkasszo& mandate) {
     ResetOutsideLists(mandate, kMandateChoices);
+    ResetPayerOutsideTheBoxes(mandate.PayerChoice, "Díjfizető (a megbízáson)");
     ResetNonFiniteNumbers(mandate);
 }
 
 void ResetValuesOutsideTheirRange(CEngedelyezes& approvals) {
     for (ApprovalEntry& entry : approvals.GetEntries())
         if (!std::isfinite(entry.ReservedValue)) entry.ReservedValue = 0.0;
+}
+
+void TakeAsTheOfferPageShows(CTavrin& offer) {
+    CAjanlat& header = offer.Header;
+    const CAjanlat file = header;
+    if (TakeMonthlyPaymentByDirectDebit(header))
+        NameTakenBack(0, "Fizetési mód", TableAt(g_PaymentMethodTexts, file.PaymentMethod),
+                      g_PaymentMethodTexts[static_cast<size_t>(header.PaymentMethod)],
+                      "havi díjfizetés csak inkasszóval lehetséges");
+    const bool solar = offer.Approvals.GetApprovalGranted(kSolarInterruptionRule) != 0;
+    KeepOneBusinessInterruption(header, solar);
+    NameInterruptionTaken(file, header, solar);
 }
 
 }  // namespace offerfile

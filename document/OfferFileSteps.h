@@ -42,6 +42,9 @@ void RequireSiteCount(int siteCount);
 // that the offer opens and the pages ask for the choice again; a factor or rate that is not a
 // finite number takes the value of a new record.
 void ResetValuesOutsideTheirRange(CTavrin& offer);
+// The offer's header as the offer page takes it, with the approvals read: monthly payment by direct
+// debit, and the one business interruption the approvals allow; what changed is named.
+void TakeAsTheOfferPageShows(CTavrin& offer);
 // The SME clause flags hold 0 or 1, and those that follow the sites follow them, as the pages set
 // them when they are shown.
 void ResetValuesOutsideTheirRange(CKKVZaradek& clauses, const CTavrin& offer);

@@ -30,6 +30,17 @@ inline constexpr std::array<const char*, 18> g_WallMaterialNames = {
 // Three-state answers: not given, yes, no.
 inline constexpr std::array<const char*, 3> g_YesNoTexts = {"-", "igen", "nem"};
 
+// The specialist's site survey on the approval request, by `SiteSurveyChoice`.
+inline constexpr std::array<const char*, 4> g_SiteSurveyTexts = {"üzletkötés után", "nem szükséges", "megtörtént",
+                                                                 "üzletkötés előtt"};
+
+// The addressee of the cover letter, by `AddresseeKind`.
+inline constexpr std::array<const char*, 3> g_AddresseeKindTexts = {"szerződő", "közvetítő", "más"};
+
+// The offer page's payment method and payment rule, by `PaymentMethod` and `PaymentRule`.
+inline constexpr std::array<const char*, 3> g_PaymentMethodTexts = {"Inkasszó", "Csekk", "Átutalás"};
+inline constexpr std::array<const char*, 3> g_PaymentRuleTexts = {"---", "Első díj", "Halasztott díjfizetés"};
+
 // Heading rows of a site's item tables; a grid shows as many as it has columns, the first heading
 // the column of row numbers. The equipment grid has nine columns and the computer grid five, so
 // their last heading is never shown.

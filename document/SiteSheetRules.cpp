@@ -21,7 +21,7 @@ namespace {
 // With several buildings the further buildings give the site's sums and its equipment and computers
 // are kept in the tables: its own rows give way. The page clears them when several buildings are
 // chosen, so only a file written elsewhere holds both; its rows were typed, so the load names them.
-constexpr const char* kRowsGiveWay = "több épület esetén a részletező biztosítási összegeit a további épületek adják";
+constexpr const char* kRowsGiveWay = kSeveralBuildingsGiveTheSums;
 
 template <size_t Rows>
 void NameClearedRows(int siteNumber, const char* list, const std::array<bool, Rows>& filled) {
@@ -61,6 +61,15 @@ void ClearComputerRows(CTelephely& site, int siteNumber) {
         for (CString& text : *column) text.Empty();
 }
 
+// The boxes beside the tables' buttons: a site of several buildings keeps its equipment and
+// computers in the tables by building, without them.
+void ClearTableTick(int& tick, const char* table, int siteNumber) {
+    if (tick == 0) return;
+    tick = 0;
+    if (LoadChanges* changes = LoadChanges::Current())
+        changes->Add(siteNumber, CString(table) + " táblázata: a jelölés törölve (" + kRowsGiveWay + ")");
+}
+
 // The share list's own words: its caption and the chosen item's text.
 void KeepAllowedFirstRiskShare(CTelephely& site, int siteNumber) {
     const FirstRiskShareChoice allowed = CheckFirstRiskShare(site);
@@ -75,17 +84,21 @@ void KeepAllowedFirstRiskShare(CTelephely& site, int siteNumber) {
 
 }  // namespace
 
+void TakeSeveralBuildingsAsTheSheetShows(CTelephely& site, int siteNumber) {
+    if (!site.SeveralBuildings) return;
+    int* sums[] = {&site.BuildingOwn,     &site.MachineryOwn,     &site.StockOwn,
+                   &site.CashSum,         &site.AdditionalCosts,  &site.BuildingForeign,
+                   &site.MachineryForeign, &site.StockForeign};
+    const std::array<int, 8> listed = BuildingListSums(site);
+    for (size_t i = 0; i < listed.size(); ++i) *sums[i] = listed[i];
+    ClearTableTick(site.EquipmentInTable, "Elektromos berendezések", siteNumber);
+    ClearTableTick(site.ComputersInTable, "Számítógépek", siteNumber);
+    ClearEquipmentRows(site, siteNumber);
+    ClearComputerRows(site, siteNumber);
+}
+
 void TakeAsTheSheetShows(CTelephely& site, int siteNumber) {
-    if (site.SeveralBuildings) {
-        int* sums[] = {&site.BuildingOwn,     &site.MachineryOwn,     &site.StockOwn,
-                       &site.CashSum,         &site.AdditionalCosts,  &site.BuildingForeign,
-                       &site.MachineryForeign, &site.StockForeign};
-        const std::array<int, 8> listed = BuildingListSums(site);
-        for (size_t i = 0; i < listed.size(); ++i) *sums[i] = listed[i];
-        site.ComputersInTable = site.EquipmentInTable = 0;
-        ClearEquipmentRows(site, siteNumber);
-        ClearComputerRows(site, siteNumber);
-    }
+    TakeSeveralBuildingsAsTheSheetShows(site, siteNumber);
     site.BuildSiteClauseText();
     KeepAllowedFirstRiskShare(site, siteNumber);
 }

@@ -11,6 +11,17 @@ class CTelephely;
 // buildings, machinery, stock own, cash, additional costs, buildings, machinery, stock foreign.
 std::array<int, 8> BuildingListSums(const CTelephely& site);
 
+// Why a site of several buildings takes its sums from its further buildings, and its own rows and
+// table ticks give way, as the load's notice says it.
+inline constexpr const char* kSeveralBuildingsGiveTheSums =
+    "több épület esetén a részletező biztosítási összegeit a további épületek adják";
+
+// A site of several buildings as its sheet takes it: the building list's totals are the eight sums,
+// and the equipment and computer rows and table ticks give way to the list, the rows and ticks
+// cleared named while a load runs (siteNumber is the site's 1-based number). The load takes every
+// site so before it names the sums it changed; the sheet does when it shows a site.
+void TakeSeveralBuildingsAsTheSheetShows(CTelephely& site, int siteNumber);
+
 // The site as its sheet takes it: with several buildings the building list's totals are the eight
 // sums, and the equipment and computer rows and tables give way to the list; the clause text is
 // the one the clause ticks make; a first-risk share that the covered movables do not allow is set

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/CTavrin.h"
+#include "document/OptionLists.h"
 #include "document/TableAt.h"
 #include "output/FieldTextFormats.h"
 
@@ -14,9 +15,6 @@ namespace {
 constexpr int kLinesPerPage = 24;
 constexpr int kFirstTextField = 101;
 
-// By SiteSurveyChoice.
-constexpr std::array<const char*, 4> kSiteSurveyTexts = {"üzletkötés után", "nem szükséges", "megtörtént",
-                                                         "üzletkötés előtt"};
 constexpr int kSurveyDone = 2;
 
 // The justification, then the attachments on a line of their own; empty when all three are.
@@ -85,7 +83,7 @@ CString CTavrin::GetApprovalRequestFieldText(int field, CString& styleWord, int 
         BuildHeadOfficeRemarks(remarks);
         return remarks;
     }
-    case 70: return TableAt(kSiteSurveyTexts, SiteSurveyChoice);
+    case 70: return TableAt(g_SiteSurveyTexts, SiteSurveyChoice);
     case 71: return TextIf(SiteSurveyChoice == kSurveyDone, "A helyszíni szemle jegyzőkönyvét és a fényképeket kérjük csatolni!");
     case 72: return JustificationText(ApprovalJustification, AttachmentPath1, AttachmentPath2);
     case 73: return ApproverName1;

@@ -3,6 +3,7 @@
 #include "app/dialogs/ApprovalRequestIds.h"
 #include "app/dialogs/CDlgFeljegyzes.h"
 #include "document/CKonfig.h"
+#include "document/OptionLists.h"
 #include "document/ShellGlobals.h"
 #include "engine/CEngedelyezes.h"
 #include "platform/core/CommandLine.h"
@@ -14,7 +15,6 @@ using namespace approval_request;
 
 namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
-const char* const kSurveyChoices[] = {"üzletkötés után", "nem szükséges", "megtörtént", "üzletkötés előtt"};
 constexpr int kSurveyDone = 2;
 }  // namespace
 
@@ -81,7 +81,7 @@ void CDlgZizIndoklas::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlgZizIndoklas::OnInitDialog() {
-    for (const char* choice : kSurveyChoices) static_cast<CComboBox*>(GetDlgItem(kSiteSurvey))->AddString(choice);
+    for (const char* choice : g_SiteSurveyTexts) static_cast<CComboBox*>(GetDlgItem(kSiteSurvey))->AddString(choice);
     CDialog::OnInitDialog();
     m_approversLabel.SetTextColor(kRed);
     m_positionsLabel.SetTextColor(kRed);

@@ -7,6 +7,7 @@
 #include "document/FixedTerm.h"
 #include "document/FlagSet.h"
 #include "document/LoadChanges.h"
+#include "document/OfferPageRules.h"
 #include "engine/UnderwritingThresholds.h"
 #include "platform/core/CommandLine.h"
 
@@ -15,7 +16,6 @@ using namespace offer_page;
 namespace {
 
 constexpr int kShortList = 3;  // the glass, priority-trade, loyalty and risk lists without approvals
-constexpr int kSolarInterruptionRule = 54;
 constexpr int kBusinessPolicyRule = 39;
 constexpr int kPrintingTickBit = 0;    // B
 constexpr int kLoyaltyFifteenBit = 4;  // B: approval rule 40
@@ -172,17 +172,18 @@ void CDlgAjanlat::ApplySolarBusinessInterruption() {
     for (int id : kSolarInterruptionControls) EnableControl(id, solar);
     for (int id : kInterruptionControls) EnableControl(id, !solar);
     CAjanlat& h = g_Offer.Header;
+    KeepOneBusinessInterruption(h, solar);
     if (solar) {
-        h.InterruptionPeriodChoice = m_InterruptionPeriod = 3;
-        SelectListItem(kInterruptionPeriod, 3);
-        h.InterruptionBasis = m_InterruptionBase = 0;
+        m_InterruptionPeriod = h.InterruptionPeriodChoice;
+        SelectListItem(kInterruptionPeriod, m_InterruptionPeriod);
+        m_InterruptionBase = h.InterruptionBasis;
         m_AmountEdits[1].SetWindowText("");
     } else {
-        h.SolarInterruption.Amount = m_SolarBase = 0;
-        h.SolarInterruption.PeriodIndex = m_SolarPeriod = 0;
-        h.SolarInterruption.CoverKind = m_SolarCoverKind = 0;
-        SelectListItem(kSolarPeriod, 0);
-        SelectListItem(kSolarCoverKind, 0);
+        m_SolarBase = h.SolarInterruption.Amount;
+        m_SolarPeriod = h.SolarInterruption.PeriodIndex;
+        m_SolarCoverKind = h.SolarInterruption.CoverKind;
+        SelectListItem(kSolarPeriod, m_SolarPeriod);
+        SelectListItem(kSolarCoverKind, m_SolarCoverKind);
         m_AmountEdits[8].SetWindowText("");
     }
 }
@@ -315,8 +316,9 @@ void CDlgAjanlat::UpdateSpecialistDiscountState() { EnableControl(kSpecialistLis
 void CDlgAjanlat::UpdatePaymentControls() {
     CAjanlat& h = g_Offer.Header;
     if (h.PaymentFrequency == 0) {
-        SelectListItem(kMethodList, 0);
-        h.PaymentMethod = m_PaymentMethod = 0;
+        TakeMonthlyPaymentByDirectDebit(h);
+        m_PaymentMethod = h.PaymentMethod;
+        SelectListItem(kMethodList, m_PaymentMethod);
     }
     EnableControl(kMethodList, h.PaymentFrequency != 0);
     EnableControl(kDirectDebitButton, h.PaymentMethod == 0);

@@ -28,10 +28,10 @@ std::string Described(const QRect& rect) {
            std::to_string(rect.y());
 }
 
-// Fifteen sites as large as the program takes them, each with five values the load changes and
+// Fifteen sites as large as the program takes them, each with eleven values the load changes and
 // names: its further buildings' own buildings, machinery and stock each pass 999 999 999 eFt
-// together, and the 100th to the 150th are read as 0; its own equipment and computer rows give way
-// to the building list.
+// together, and the 100th to the 150th are read as 0; its own equipment and computer rows and its
+// tables' ticks give way to the building list, whose totals replace four of its sums.
 void FillFifteenSitesTheLoadChanges() {
     FillLargestOffer();
     for (int index = 0; index < g_Offer.SiteCount; ++index) {
@@ -71,7 +71,7 @@ TEST_F(LoadNotice, FitsTheScreenWithItsListScrollingAndItsButtonOnIt) {
             if (!box) return false;
             for (int site = 1; site <= 15; ++site) {
                 const QString line = QStringLiteral("• Részletező_%1 – ").arg(site);
-                EXPECT_EQ(box->text().count(line), 5) << "site " << site;
+                EXPECT_EQ(box->text().count(line), 11) << "site " << site;
             }
             const QRect area = box->screen()->availableGeometry();
             // For a developer's look at the box on its screen.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AcceptanceFixture.h"
+#include "OneSiteOffer.h"
 #include "ApprovalSheetDriver.h"
 #include "WindowDescription.h"
 #include "app/dialogs/ApprovalSheetIds.h"
@@ -29,28 +30,6 @@ using control_description::Differences;
 using offer_page::kLessorClauseBit;
 using offer_page::kProductWithoutTurnoverBit;
 
-void SetActivity(CTelephely& site, const char* code) {
-    site.ActivityIndex = ActivityRowOfCode(code);
-    const ActivityClasses classes = ActivityClassesOf(site.ActivityIndex);
-    site.HazardClass = classes.HazardClass;
-    site.ClassRate = classes.ClassRate;
-}
-
-// One site of the given activity with buildings, and the liabilities priced on a turnover.
-void FillOffer(const char* activity) {
-    g_Offer.ResetAll();
-    g_Offer.SiteCount = 1;
-    CTelephely& site = g_Offer.Sites[0];
-    SetActivity(site, activity);
-    site.BuildingOwn = 12'000;
-    site.Address.PostalCode = 1051;
-    CAjanlat& header = g_Offer.Header;
-    header.Turnover = 40'000;
-    header.EmployeeCount = 6;
-    header.ProductLiabilityLimitChoice = 1;
-    header.NoProductLiability = 0;
-}
-
 // Approval rule 38, product/service liability without a turnover, granted as the sheet grants it.
 void GrantProductLiabilityWithoutTurnover() {
     g_Offer.Approvals.AddGrantedApproval(38);
@@ -58,15 +37,15 @@ void GrantProductLiabilityWithoutTurnover() {
 }
 
 void FillNoTurnover() {
-    FillOffer("5530");
+    FillOneSiteOffer("5530");
     g_Offer.NoTurnover = 1;
     g_Offer.Header.Turnover = 300;  // m2
 }
 
-void FillOfficesWithoutLessorsClause() { FillOffer("0000"); }
+void FillOfficesWithoutLessorsClause() { FillOneSiteOffer("0000"); }
 
 void FillOfficesWithLessorsClause() {
-    FillOffer("0000");
+    FillOneSiteOffer("0000");
     SetBit(&g_Offer.Header.ClauseFlags, kLessorClauseBit, true);
 }
 
@@ -134,7 +113,7 @@ const LoadedFile kFiles[] = {
     {"iroda_zaradekkal.tvd", FillOfficesWithLessorsClause, false, true, false, kTurnover, kOffices},
     {"munkaltatoi_limit.tvd",
      [] {
-         FillOffer("5530");
+         FillOneSiteOffer("5530");
          g_Offer.Header.EmployerLiabilityLimitChoice = 6;  // "25 M Ft/kár; 75 M Ft/év": above the 3 items offered
      },
      // The employer's 900 Ft a head times the limit's 1.65: 1 485 Ft for 6 heads, 8 910 Ft;
@@ -162,7 +141,7 @@ const LoadedFile kFiles[] = {
     // a business-policy discount shows its caption, list and value; nothing hides them again.
     {"kezdet_ismert.tvd",
      [] {
-         FillOffer("5530");
+         FillOneSiteOffer("5530");
          g_Offer.CoverStartKnown = 1;
          g_Offer.CoverStartDate = COleDateTime(2027, 3, 1, 0, 0, 0);
      },
@@ -170,7 +149,7 @@ const LoadedFile kFiles[] = {
      false, true, false, kTurnover, "Díj:55.078", true},
     {"uzletpolitikai_2.tvd",
      [] {
-         FillOffer("5530");
+         FillOneSiteOffer("5530");
          g_Offer.BusinessPolicyDiscount = 2;
      },
      // 51 960 less 2 %, then 6 % added: 53 976.05.
@@ -178,13 +157,13 @@ const LoadedFile kFiles[] = {
     // Paid by direct debit: its discount may be chosen for an open-ended term, not for a fixed one.
     {"inkasszo.tvd",
      [] {
-         FillOffer("5530");
+         FillOneSiteOffer("5530");
          g_Offer.Header.PaymentMethod = 0;
      },
      false, true, false, kTurnover, "Díj:55.078", false, false, nullptr, true},
     {"hatarozott_inkasszo.tvd",
      [] {
-         FillOffer("5530");
+         FillOneSiteOffer("5530");
          CAjanlat& h = g_Offer.Header;
          h.PaymentMethod = 0;
          h.TermKind = 1;
@@ -426,7 +405,7 @@ TEST_F(LoadedOfferAlone, ANewOfferShowsWhatTheSameOfferSavedAndLoadedShows) {
 // premium is that of the same offer at no share, after the load and after every tab.
 TEST_F(LoadedOfferAlone, SetsARefusedFirstRiskShareBackAtTheLoadAndSaysSoOnce) {
     const auto fill = [](int share) {
-        FillOffer("5530");
+        FillOneSiteOffer("5530");
         CTelephely& site = g_Offer.Sites[0];
         site.MachineryOwn = 10'000;
         site.BurglaryMachinery = 1;
@@ -463,7 +442,7 @@ TEST_F(LoadedOfferAlone, SetsARefusedFirstRiskShareBackAtTheLoadAndSaysSoOnce) {
 // it is. The load takes site 1's address as the general-data page does, silently, and the exit
 // right after the load asks nothing.
 TEST_F(LoadedOfferAlone, TakesTheFirstSitesAddressUnderItsTickWithoutAQuestion) {
-    FillOffer("5530");
+    FillOneSiteOffer("5530");
     g_Offer.Sites[0].Address.Town = "Budapest";
     g_Offer.Sites[0].Address.Street = "Fő utca 1.";
     g_Offer.PartyAddressIsSite1 = 1;
@@ -483,9 +462,10 @@ TEST_F(LoadedOfferAlone, TakesTheFirstSitesAddressUnderItsTickWithoutAQuestion) 
 }
 
 // 150 further buildings of 10 000 000 eFt each: the first 99 make 990 000 000 eFt, every later
-// one would take the site beyond 999 999 999 eFt and is read as 0, which the notice names.
+// one would take the site beyond 999 999 999 eFt and is read as 0, which the notice names, and so
+// is the site's own buildings' sum of the file, 0, which the list's total replaces.
 TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
-    FillOffer("5530");
+    FillOneSiteOffer("5530");
     CTelephely& site = g_Offer.Sites[0];
     site.SeveralBuildings = 1;
     site.BuildingCount = CTelephely::kMaxBuildings;
@@ -500,7 +480,9 @@ TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         doubles::MessageBoxes().ExpectExactly(
             IDOK, LoadNoticeOf({"Részletező_1 – Épületek, építmények (saját tulajdonú): a(z) 100–150. további épület "
-                                "összege 10 000 000 eFt helyett 0 eFt (az összesen nem lehet több 999 999 999 eFt-nál)"})
+                                "összege 10 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)",
+                                "Részletező_1 – Épületek, építmények (saját tulajdonú): 0 eFt helyett 990 000 000 eFt "
+                                "(több épület esetén a részletező biztosítási összegeit a további épületek adják)"})
                       .c_str());
         Load(window, path);
         const CTelephely& loaded = g_Offer.Sites[0];
@@ -515,9 +497,10 @@ TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
 
 // A file written elsewhere: a site of several buildings that also holds equipment rows 1 and 3 and
 // computer row 2 of its own. The further buildings give the site's sums, so its own rows give way,
-// and the notice names the rows it cleared; the building's sum stays the site's.
+// and the notice names the rows it cleared; the building's sum is the site's, named as it replaces
+// the file's 12 000 eFt.
 TEST_F(LoadedOfferAlone, NamesTheOwnRowsASiteOfSeveralBuildingsGivesUp) {
-    FillOffer("5530");
+    FillOneSiteOffer("5530");
     CTelephely& site = g_Offer.Sites[0];
     site.SeveralBuildings = 1;
     site.BuildingCount = 1;
@@ -534,7 +517,9 @@ TEST_F(LoadedOfferAlone, NamesTheOwnRowsASiteOfSeveralBuildingsGivesUp) {
         const char* why = "(több épület esetén a részletező biztosítási összegeit a további épületek adják)";
         doubles::MessageBoxes().ExpectExactly(
             IDOK, LoadNoticeOf({std::string("Részletező_1 – Elektromos berendezések 1. és 3. sora: törölve ") + why,
-                                std::string("Részletező_1 – Számítógépek 2. sora: törölve ") + why})
+                                std::string("Részletező_1 – Számítógépek 2. sora: törölve ") + why,
+                                std::string("Részletező_1 – Épületek, építmények (saját tulajdonú): 12 000 eFt helyett "
+                                            "20 000 eFt ") + why})
                       .c_str());
         Load(window, path);
         const CTelephely& loaded = g_Offer.Sites[0];

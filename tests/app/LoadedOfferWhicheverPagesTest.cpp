@@ -6,6 +6,7 @@
 // save without a change writes the same bytes in a new run of the program as in one that showed
 // every tab of another offer first.
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ using namespace acceptance_test;
 constexpr int kSecondSiteTab = 2;
 
 // Two sites; the second with "Több épület" ticked and no further building, 30 000 eFt of own
-// buildings and an equipment row, which the building list (empty) replaces: the load names the row.
+// buildings and an equipment row, which the building list (empty) replaces: the load names both.
 void FillSeveralBuildingsOffer() {
     g_Offer.ResetAll();
     g_Offer.SiteCount = 2;
@@ -70,15 +71,25 @@ void FillFifteenSites() {
 constexpr const char* kRowsGiveWay = "(több épület esetén a részletező biztosítási összegeit a további épületek adják)";
 
 // What the load of the fifteen sites tells: the two shares set back, and on every site of several
-// buildings its own equipment rows (the largest offer fills rows 1, 2 and 4) and computer rows given
-// up to the building list.
+// buildings its tables' ticks, its own equipment rows (the largest offer fills rows 1, 2 and 4) and
+// computer rows given up to the building list, and the sums its list's totals replace: the list's
+// 150 buildings of 100 eFt, and nothing else.
 void ExpectSharesSetBack() {
     std::vector<std::string> lines{
         "Részletező_1 – Választott hányadrész (%): 5 helyett nincs (a kártérítési limit nem lehet kevesebb 2 MFt-nál)"};
     for (int site = 2; site <= 14; site += 2) {
         const std::string place = "Részletező_" + std::to_string(site) + " – ";
+        lines.push_back(place + "Elektromos berendezések táblázata: a jelölés törölve " + kRowsGiveWay);
+        lines.push_back(place + "Számítógépek táblázata: a jelölés törölve " + kRowsGiveWay);
         lines.push_back(place + "Elektromos berendezések 1., 2. és 4. sora: törölve " + kRowsGiveWay);
         lines.push_back(place + "Számítógépek 1–3. sora: törölve " + kRowsGiveWay);
+        char own[16];  // the largest offer's own buildings: 20 000 eFt and the site's index
+        std::snprintf(own, sizeof own, "20 %03d", site - 1);
+        lines.push_back(place + "Épületek, építmények (saját tulajdonú): " + own + " eFt helyett 15 000 eFt " +
+                        kRowsGiveWay);
+        lines.push_back(place + "Gépek, berendezések (saját tulajdonú): 5 000 eFt helyett 0 eFt " + kRowsGiveWay);
+        lines.push_back(place + "Készletek, áruk (saját tulajdonú): 3 000 eFt helyett 0 eFt " + kRowsGiveWay);
+        lines.push_back(place + "Pénz- és értékkészlet: 500 eFt helyett 0 eFt " + kRowsGiveWay);
         if (site == 2)
             lines.push_back(place + "Választott hányadrész (%): 25 helyett nincs (a betöréses lopásra biztosított gépek "
                                     "és készletek összege 5 000 eFt alatti)");
@@ -106,7 +117,9 @@ TEST_F(LoadedOfferWhicheverPages, HasOnePremiumAfterTheLoadAndAfterEveryTab) {
         Load(window, asListed);
         const std::string listFigure = TextOf(window, kPremiumLabel);
         doubles::MessageBoxes().ExpectExactly(
-            IDOK, LoadNoticeOf({std::string("Részletező_2 – Elektromos berendezések 1. sora: törölve ") + kRowsGiveWay})
+            IDOK, LoadNoticeOf({std::string("Részletező_2 – Elektromos berendezések 1. sora: törölve ") + kRowsGiveWay,
+                                std::string("Részletező_2 – Épületek, építmények (saját tulajdonú): 30 000 eFt helyett "
+                                            "0 eFt ") + kRowsGiveWay})
                       .c_str());
         Load(window, offer);
         EXPECT_EQ(TextOf(window, kPremiumLabel), listFigure) << "after the load";

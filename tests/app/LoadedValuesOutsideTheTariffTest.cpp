@@ -169,11 +169,13 @@ std::vector<Case> Cases() {
          },
          [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(0), offer_page::kCourierMultiplierButton), "1.00"); }},
         {"a fire class of 774",
-         {"Részletező_2 – Veszélyosztály (alapfedezet): 774 helyett 0 (a díjszabásban nincs ilyen veszélyosztály)"},
+         {"Részletező_2 – Veszélyosztály (alapfedezet): 774 helyett 0 (a díjszabásban nincs ilyen veszélyosztály)",
+          "Részletező_2 – Díjtétel (betöréses lopás és rablás): 2.3 helyett 2.1 (a díjtételt a veszélyosztály "
+          "határozza meg)"},
          [=](std::string& bytes) { Patch(bytes, classes, BytesOf(std::array<int, 3>{774, 1, 3})); },
          [] {
              EXPECT_EQ(g_Offer.Sites[1].HazardClass, (std::array<int, 3>{0, 1, 3}));
-             EXPECT_EQ(g_Offer.Sites[1].ClassRate[0], 0.0);
+             EXPECT_EQ(g_Offer.Sites[1].ClassRate, (std::array<double, 3>{0.0, 2.1, 0.65}));
          },
          [](CTavTabCtrl& tabs) {
              EXPECT_EQ(TextOf(*tabs.GetPage(kSecondSiteTab), site_sheet::kFireClassLabelId), "Veszélyosztály (0)");

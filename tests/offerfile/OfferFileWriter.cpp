@@ -82,7 +82,12 @@ int IntValue(const OfferItem& item, int position) {
     if (*number == &T::HadPreviousClaims || *number == &T::HadPreviousInsurance || *number == &T::HasLoanBeneficiary)
         return 1;
     if (*number == &T::SiteCount) return 1;
-    if (*number == &T::ContractKind || *number == &T::SalutationTitle) return 1;  // choices inside their lists
+    // Choices inside their lists, other than their first items.
+    if (*number == &T::ContractKind || *number == &T::SalutationTitle || *number == &T::PreviousEndReason1 ||
+        *number == &T::AddresseeKind)
+        return 1;
+    if (*number == &T::PreviousEndReason2 || *number == &T::RemarkDiscountChoice) return 2;
+    if (*number == &T::SiteSurveyChoice || *number == &T::MandatePayerChoice) return 3;
     if (*number == &T::BusinessPolicyDiscount) return 10;
     return 1000 + position;
 }

@@ -30,7 +30,9 @@ TEST_F(OfferFileTest, OldFilesReadWholeWithTheirConversions) {
 
         EXPECT_EQ(g_Offer.LoadVersion, version);
         EXPECT_EQ(g_Offer.SiteCount, 2);
-        EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 5000);
+        // The first site has several buildings: its sums are its building list's totals, 10 and 20 eFt
+        // in the files that carry the list, none in older files; the file's 5 000 eFt gives way.
+        EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, version >= 21 ? 30 : 0);
         EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 700);
         EXPECT_EQ(g_Offer.Sites[1].Address.Town, "Budapest");
         EXPECT_EQ(g_Offer.Sites[0].BuildingCount, version >= 21 ? 2 : 0);

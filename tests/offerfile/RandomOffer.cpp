@@ -5,6 +5,8 @@
 
 #include "document/ActivityTable.h"
 #include "document/CTblAlap.h"
+#include "document/OfferPageRules.h"
+#include "document/SiteSheetRules.h"
 #include "engine/TariffTables.h"
 #include "tests/offerfile/OfferFileWriter.h"
 
@@ -72,6 +74,12 @@ double RandomOffer::Multiplier() { return std::uniform_real_distribution<double>
 
 int RandomOffer::PostalCode() { return Between(0, 9999); }
 
+// Neither box of the mandate's payer, the contracting party's or another person's.
+int RandomOffer::PayerChoice() {
+    constexpr int kPayers[] = {0, 1, 3};
+    return kPayers[Between(0, 2)];
+}
+
 // No activity, or one of the classification's activities (never a heading).
 int RandomOffer::Activity() {
     for (;;) {
@@ -121,6 +129,12 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
                       &offer.MandateHolderPostalCode})
         *code = PostalCode();
     offer.OfferReference = Text();
+    offer.PreviousEndReason1 = Between(0, 4);
+    offer.PreviousEndReason2 = Between(0, 4);
+    offer.AddresseeKind = Between(0, 2);
+    offer.SiteSurveyChoice = Between(0, 3);
+    offer.RemarkDiscountChoice = Between(0, 2);
+    offer.MandatePayerChoice = PayerChoice();
 
     Fill(offer.Header);
     for (int index = 0; index < siteCount; ++index) Fill(offer.Sites[index]);
@@ -131,9 +145,8 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
                           &m.HolderStreet, &m.HolderTown, &m.UpperLimit, &m.SignedAt, &m.SpareText1, &m.SpareText2})
         *text = Text();
     m.HolderPostalCode = PostalCode();
-    for (int* number : {&m.PayerChoice, &m.PrintThreeCopies, &m.SpareInt1, &m.SpareInt2,
-                        &m.SpareInt3, &m.SpareInt4})
-        *number = Int();
+    for (int* number : {&m.PrintThreeCopies, &m.SpareInt1, &m.SpareInt2, &m.SpareInt3, &m.SpareInt4}) *number = Int();
+    m.PayerChoice = PayerChoice();
     m.SpareAmount1 = Double();
     m.SpareAmount2 = Double();
 
@@ -143,6 +156,9 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
     offer.SmeClauseFlags.FollowSites(offer);  // as the program keeps them
 
     Fill(offer.Approvals);
+    // As the offer page keeps them: monthly payment by direct debit, one business interruption.
+    if (offer.Header.PaymentFrequency == 0) offer.Header.PaymentMethod = 0;
+    KeepOneBusinessInterruption(offer.Header, offer.Approvals.GetApprovalGranted(kSolarInterruptionRule) != 0);
 }
 
 // Mostly a few entries, sometimes a full list; ids of rules and ids of none.
@@ -234,9 +250,10 @@ void RandomOffer::Fill(CTelephely& s) {
         const int price = s.GlassUnitPrice[row];
         s.GlassArea[row] = std::min(Amount(), price != 0 ? kLargestAmount / price : kLargestAmount);
     }
-    for (int& number : s.EquipmentOwnRate) number = Int();
+    for (int& rate : s.EquipmentOwnRate) rate = Amount();
     for (int& amount : s.ComputerSum) amount = Amount();
-    for (double& rate : s.ClassRate) rate = Double();
+    for (int kind = HazardFire; kind <= HazardLiability; ++kind)
+        s.ClassRate[static_cast<size_t>(kind)] = CTavrin::GetClassRate(kind, s.HazardClass[static_cast<size_t>(kind)]);
     for (double& multiplier : s.Multiplier) multiplier = Multiplier();
     s.ClauseText = Text();
     s.ActivityDescription = Text();
@@ -261,6 +278,7 @@ void RandomOffer::Fill(CTelephely& s) {
     }
     FillModules(s);
     FillTables(s);
+    TakeSeveralBuildingsAsTheSheetShows(s, 0);  // as the site sheet keeps a site of several buildings
 
     CZaradek& c = s.Clauses;
     for (int* flag : {&c.ForeignBuildingClause, &c.OutdoorItemsClause, &c.ColdStoreClause, &c.FreeTextClause,
@@ -312,9 +330,9 @@ void RandomOffer::FillTables(CTelephely& s) {
                                    static_cast<CEquipmentTable*>(&s.ComputerTable)})
         for (EquipmentRow& row : table->Rows) {
             if (Between(0, 3)) continue;  // most rows stay empty
-            for (int* number : {&row.Pieces, &row.Year, &row.OwnRate, &row.SiteKey, &row.BuildingNumber})
-                *number = Int();
+            for (int* number : {&row.Pieces, &row.Year, &row.SiteKey, &row.BuildingNumber}) *number = Int();
             row.SumInsured = Amount();
+            row.OwnRate = Amount();
             row.Category = Between(0, 16);
             row.Name = Text();
             row.SpareText = Text();

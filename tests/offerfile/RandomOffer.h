@@ -46,6 +46,7 @@ private:
     double Multiplier();  // what the multiplier dialog takes
     double ModuleFactor(int autoMinimum);  // a winery's or solar plant's premium factor
     int PostalCode();     // four digits at most
+    int PayerChoice();    // 0, 1 or 3
     int Activity();
     COleDateTime Date();
     COleDateTime ValidDate();

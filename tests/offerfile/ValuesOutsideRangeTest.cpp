@@ -186,7 +186,14 @@ TEST_F(OfferFileTest, ChoicesAtTheEndsOfTheirListsAreKept) {
     g_Offer.Sites[0].GlassKind[0] = 23;
     g_Offer.Sites[0].Building.StructureChoice = 17;
     g_Offer.Sites[0].HazardClass = {7, 4, 5};
+    g_Offer.Sites[0].ClassRate = {2.26, 7.1, 1.0};  // the classes' rates
+    g_Offer.Sites[0].EquipmentOwnRate[0] = 999'999'999;
     g_Offer.Sites[0].Address.PostalCode = 9999;
+    g_Offer.PreviousEndReason2 = 4;
+    g_Offer.AddresseeKind = 2;
+    g_Offer.SiteSurveyChoice = 3;
+    g_Offer.RemarkDiscountChoice = 2;
+    g_Offer.MandatePayerChoice = g_Offer.Mandate.PayerChoice = 3;
     g_Offer.PartyPostalCode = 1;  // no settlement has it: the user is told when typing it, the file keeps it
     g_Offer.Header.InterruptionMultiplier = 0;
     g_Offer.Header.PupilLiabilityMultiplier = 999;
@@ -202,6 +209,12 @@ TEST_F(OfferFileTest, ChoicesAtTheEndsOfTheirListsAreKept) {
     EXPECT_EQ(g_Offer.Sites[0].GlassKind[0], 23);
     EXPECT_EQ(g_Offer.Sites[0].Building.StructureChoice, 17);
     EXPECT_EQ(g_Offer.Sites[0].HazardClass, (std::array<int, 3>{7, 4, 5}));
+    EXPECT_EQ(g_Offer.Sites[0].EquipmentOwnRate[0], 999'999'999);
+    EXPECT_EQ(g_Offer.PreviousEndReason2, 4);
+    EXPECT_EQ(g_Offer.AddresseeKind, 2);
+    EXPECT_EQ(g_Offer.SiteSurveyChoice, 3);
+    EXPECT_EQ(g_Offer.RemarkDiscountChoice, 2);
+    EXPECT_EQ(g_Offer.Mandate.PayerChoice, 3);
     EXPECT_EQ(g_Offer.Sites[0].Address.PostalCode, 9999);
     EXPECT_EQ(g_Offer.PartyPostalCode, 1);
     EXPECT_EQ(g_Offer.Header.InterruptionMultiplier, 0.0);
@@ -243,7 +256,9 @@ const NamedCase kNamedCases[] = {
          for (CKiterjesztett& building : site.Buildings) building.CashSum = 300'000'000;
      },
      {"Részletező_2 – Pénz- és értékkészlet: a(z) 4. és 5. további épület összege 300 000 000 eFt helyett 0 eFt (az "
-      "összesen nem lehet több 999 999 999 eFt-nál)"}},
+      "összeg nem lehet több 999 999 999 eFt-nál)",
+      "Részletező_2 – Pénz- és értékkészlet: 0 eFt helyett 900 000 000 eFt (több épület esetén a részletező "
+      "biztosítási összegeit a további épületek adják)"}},
     {"a base-data row", [](CTavrin& o) { o.Sites[0].BaseDataTable.Rows[1].AdditionalCosts = 1'000'000'000; },
      {"Részletező_1 – Mellékköltségek: az alapadat-táblázat 2. sorának összege 1 000 000 000 eFt helyett 0 eFt (az "
       "összeg nem lehet több 999 999 999 eFt-nál)"}},
@@ -291,12 +306,95 @@ const NamedCase kNamedCases[] = {
      {"Ajánlat – Kártérítési limit (termék/szolgáltatói felelősségbiztosítás): 15 helyett nincs kiválasztva (a "
       "választható lehetőségek között nincs ilyen)",
       "Ajánlat – Fizetési ütem: 4 helyett havi (a választható lehetőségek között nincs ilyen)",
+      "Ajánlat – Fizetési mód: Csekk helyett Inkasszó (havi díjfizetés csak inkasszóval lehetséges)",
       "Részletező_1 – Tételes üvegbiztosítás 3. sorának üvegtípusa: 30 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)",
       "Részletező_2 – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)"}},
-    {"a class rate that is not finite", [](CTavrin& o) { o.Sites[0].ClassRate[2] = kInfinity; },
-     {"Részletező_1 – Díjtétel (felelősségbiztosítás): végtelen helyett 0 (a díjtétel nem véges szám)"}},
+    // Lists without item texts of their own are named by the texts their controls show.
+    {"choices taken back to their lists' first items",
+     [](CTavrin& o) {
+         o.Header.GlassCoverKind = 3;
+         o.Header.PaymentMethod = 7;
+         o.Header.PaymentRule = 5;
+         CTelephely& site = o.Sites[0];
+         site.ComputerKind[1] = 9;
+         site.BuildingProvision = 9;
+         site.MachineryProvision = -1;
+         site.EquipmentCategory[0] = 17;
+         site.EquipmentDeductible = 3;
+         site.DataRecovery.RowCover[0] = 3;
+         site.DataRecovery.RowPieces[1] = 41;
+         site.Solar.Limits[2] = 3;
+         site.EquipmentTable.Rows[0].Category = -1;
+     },
+     {"Ajánlat – Üvegbiztosítás módja: 3 helyett Telephelyenként tételes (a választható lehetőségek között nincs ilyen)",
+      "Ajánlat – Fizetési mód: 7 helyett Inkasszó (a választható lehetőségek között nincs ilyen)",
+      "Ajánlat – Fizetési szabály: 5 helyett nincs kiválasztva (a választható lehetőségek között nincs ilyen)",
+      "Részletező_1 – Számítógépek 2. sorának fajtája: 9 helyett nincs kiválasztva (a választható lehetőségek között "
+      "nincs ilyen)",
+      "Részletező_1 – Előgondoskodás (épület): 9 helyett 0 % (a választható lehetőségek között nincs ilyen)",
+      "Részletező_1 – Előgondoskodás (gépek, berendezések): -1 helyett 0 % (a választható lehetőségek között nincs "
+      "ilyen)",
+      "Részletező_1 – Elektromos berendezések 1. sorának kódja: 17 helyett nincs kiválasztva (a választható "
+      "lehetőségek között nincs ilyen)",
+      "Részletező_1 – Önrész (elektromos berendezések): 3 helyett 10%, de minimum 10 000 Ft (a választható "
+      "lehetőségek között nincs ilyen)",
+      "Részletező_1 – Adatmentés 1. sorának fedezete: 3 helyett nincs kiválasztva (a választható lehetőségek között "
+      "nincs ilyen)",
+      "Részletező_1 – Adatmentés 2. sorának darabszáma: 41 helyett nincs kiválasztva (a választható lehetőségek "
+      "között nincs ilyen)",
+      "Részletező_1 – Limit (naperőmű, 3. kockázat): 3 helyett nincs kiválasztva (a választható lehetőségek között "
+      "nincs ilyen)",
+      "Részletező_1 – Kód (az elektromos berendezések táblázatának 1. sora): -1 helyett nincs kiválasztva (a "
+      "választható lehetőségek között nincs ilyen)"}},
+    // A further building whose stored number is no place of its site's list is named by its place.
+    {"further buildings without a number of the list",
+     [](CTavrin& o) {
+         CTelephely& site = FiveBuildings(o);
+         site.Buildings[0].Number = 0;
+         site.Buildings[1].Number = 635'333'588;
+         site.Buildings[2].Number = -1;
+         for (size_t i = 0; i < 3; ++i) site.Buildings[i].StockOwn = -1;
+         site.Buildings[1].Building.StructureChoice = 18;
+     },
+     {"Részletező_2 – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
+      "lehetőségek között nincs ilyen)",
+      "Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 1–3. további épület összege -1 eFt helyett 0 eFt (az "
+      "összeg nem lehet negatív)"}},
+    // The own rates of category 16 are typed in amount edits.
+    {"own rates outside their edits",
+     [](CTavrin& o) {
+         o.Sites[0].EquipmentOwnRate[3] = -5;
+         o.Sites[0].EquipmentTable.Rows[1].OwnRate = 1'000'000'000;
+     },
+     {"Részletező_1 – Elektromos berendezések 4. sorának díjtétele (‰): -5 helyett 0 (a szám nem lehet negatív)",
+      "Részletező_1 – Díjtétel (‰) (az elektromos berendezések táblázatának 2. sora): 1 000 000 000 helyett 0 (a szám "
+      "nem lehet több 999 999 999-nél)"}},
+    // A class rate is its class's: fire class 5 1.22, burglary class 2 2.3, liability class 1 0.4.
+    {"a class rate other than its class's",
+     [](CTavrin& o) {
+         o.Sites[1].HazardClass = {5, 2, 1};
+         o.Sites[1].ClassRate = {1.22, 50, 0.4};
+     },
+     {"Részletező_2 – Díjtétel (betöréses lopás és rablás): 50 helyett 2.3 (a díjtételt a veszélyosztály határozza "
+      "meg)"}},
+    // The site's sum is named with what it holds after the load: the base-data rows' total.
+    {"a site's sum beyond the largest, its base-data rows giving it",
+     [](CTavrin& o) {
+         CTelephely& site = o.Sites[0];
+         site.BuildingOwn = 1'500'000'000;
+         site.BaseDataTable.Rows[0].BuildingOwn = 1'500;
+         site.BaseDataTable.Rows[1].BuildingOwn = 1'200'000'000;
+     },
+     {"Részletező_1 – Épületek, építmények (saját tulajdonú): az alapadat-táblázat 2. sorának összege "
+      "1 200 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)",
+      "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 1 500 eFt (az összeg nem "
+      "lehet több 999 999 999 eFt-nál)"}},
+    {"a class rate that is not finite", [](CTavrin& o) { o.Sites[0].ClassRate[0] = kInfinity; },
+     {"Részletező_1 – Díjtétel (alapfedezet): végtelen helyett 0 (a díjtétel nem véges szám)"}},
+    // The liability's rate is shown and priced nowhere: it is taken without a word.
+    {"a liability rate other than its class's", [](CTavrin& o) { o.Sites[0].ClassRate[2] = 0.55; }, {}},
     {"a multiplier of 5000", [](CTavrin& o) { o.Header.PupilLiabilityMultiplier = 5'000; },
      {"Ajánlat – Belső szorzó (Felelősségbiztosítás - tanulói): 5000 helyett 1 (a szorzó 0 és 999 között lehet)"}},
     // A tick keeps its meaning; the multiplier slots of the winery and the solar plant copy their
