@@ -48,7 +48,7 @@ QWidget* CreateButtonWidget(const ControlSpec& spec, QWidget* parent) {
         auto* push = new ButtonWidget(parent, false, multiLine);
         push->setAutoDefault(false);
         push->setDefault(type == BS_DEFPUSHBUTTON);
-        push->setFlat((spec.style & BS_FLAT) != 0);
+        if (spec.style & BS_FLAT) push->MakeFlatWithFrame();
         button = push;
         break;
     }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include <QLineEdit>
 #include <QWidget>
@@ -42,12 +44,73 @@ bool ParseInteger(const CString& text, long long minimum, long long maximum, boo
     return true;
 }
 
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// The whole part of a number without its grouping: digits, or groups of three after a first group
+// of one to three, parted by one of the grouping marks.
+bool UngroupedWhole(std::string_view whole, std::string_view groupMarks, std::string& digits) {
+    size_t groupStart = 0;
+    for (size_t at = 0; at <= whole.size(); ++at) {
+        if (at < whole.size() && groupMarks.find(whole[at]) == std::string_view::npos) continue;
+        const std::string_view group = whole.substr(groupStart, at - groupStart);
+        const bool first = groupStart == 0;
+        const bool grouped = at < whole.size() || !first;
+        if (!AllDigits(group) || (grouped && (group.empty() || group.size() > 3 || (!first && group.size() != 3))))
+            return false;
+        digits += group;
+        groupStart = at + 1;
+    }
+    return true;
+}
+
+// The text with spaces for the no-break spaces a number may be grouped by, without the blanks
+// around it.
+std::string Trimmed(const CString& text) {
+    std::string typed = text.GetString();
+    for (const std::string_view wideSpace : {"\xC2\xA0", "\xE2\x80\xAF"})  // no-break, narrow no-break
+        for (size_t at = typed.find(wideSpace); at != std::string::npos; at = typed.find(wideSpace, at))
+            typed.replace(at, wideSpace.size(), " ");
+    const size_t first = typed.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+}
+
+// The decimal mark of a number: of the comma and the point the last one when both stand in it,
+// else the one that stands once; none when the only mark stands more than once (it groups).
+char DecimalMarkOf(std::string_view number) {
+    const size_t comma = number.rfind(',');
+    const size_t point = number.rfind('.');
+    if (comma != std::string_view::npos && point != std::string_view::npos) return comma > point ? ',' : '.';
+    if (comma != std::string_view::npos) return number.find(',') == comma ? ',' : '\0';
+    if (point != std::string_view::npos) return number.find('.') == point ? '.' : '\0';
+    return '\0';
+}
+
+// A decimal number as a person writes it, with the decimal comma or the point, the thousands
+// grouped by the other mark or by spaces: "1,20", "1.20", "1.000,5", "1 000,5", "1,000.5", and
+// "1.000.000". No exponent, no words: "1e4" and "nan" are no numbers here. The process locale
+// plays no part.
 bool ParseReal(const CString& text, double& value) {
-    const CLocaleScope c;
-    const char* start = text.GetString();
-    char* end = nullptr;
-    const double parsed = std::strtod(start, &end);
-    if (end == start || !OnlyBlanksFrom(end)) return false;
+    const std::string typed = Trimmed(text);
+    std::string_view rest(typed);
+    std::string number;
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+        if (rest.front() == '-') number = "-";
+        rest.remove_prefix(1);
+    }
+    const char mark = DecimalMarkOf(rest);
+    const size_t markAt = mark ? rest.rfind(mark) : std::string_view::npos;
+    const std::string_view fraction = mark ? rest.substr(markAt + 1) : std::string_view();
+    const size_t signLength = number.size();
+    if (!UngroupedWhole(rest.substr(0, markAt), mark == ',' ? " ." : mark == '.' ? " ," : " ,.", number) ||
+        !AllDigits(fraction) || (number.size() == signLength && fraction.empty()))
+        return false;
+    if (number.size() == signLength) number += '0';
+    if (!fraction.empty()) number.append(".").append(fraction);
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    if (error != std::errc() || end != number.data() + number.size()) return false;
     value = parsed;
     return true;
 }

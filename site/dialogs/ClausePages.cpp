@@ -17,6 +17,20 @@ BOOL CClausePage::PreTranslateMessage(MSG* msg) {
     return msg && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE;
 }
 
+// A text of several lines hands Enter to the page as the page's own OK: it is the host's default
+// button, as Enter in the page's other fields is, and the page stays whole until its host closes.
+void CClausePage::OnOK() {
+    auto* host = dynamic_cast<CDialog*>(GetParent());
+    if (!host) return;
+    const int id = static_cast<int>(LOWORD(host->GetDefID()));
+    CWnd* button = host->GetDlgItem(id);
+    if (!button || button->IsWindowEnabled())
+        host->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                          reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
+}
+
+void CClausePage::OnCancel() {}
+
 void CClausePage::EnableControls(std::initializer_list<int> ids, BOOL enable) {
     for (int id : ids)
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);

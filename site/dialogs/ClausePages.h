@@ -12,13 +12,16 @@
 #include "platform/gui/DataExchange.h"
 #include "site/dialogs/ClauseDialogIds.h"
 
-// A page of clauses: scrolls, swallows Esc so that it closes neither itself nor its host, and
-// shows its clause titles bold in the clause colour.
+// A page of clauses: scrolls, swallows Esc so that it closes neither itself nor its host, takes
+// Enter anywhere as the host's OK, and shows its clause titles bold in the clause colour.
 class CClausePage : public CDialog {
 public:
     explicit CClausePage(UINT templateId) : CDialog(templateId) {}
 
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The page never ends itself: its OK is the host's default button, its Cancel nothing.
+    void OnOK() override;
+    void OnCancel() override;
 
     void EnableControls(std::initializer_list<int> ids, BOOL enable);
     void ShowControls(std::initializer_list<int> ids, BOOL show);

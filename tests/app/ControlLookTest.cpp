@@ -1,6 +1,7 @@
 // Controls show what they are, read from the pictures the toolkit paints: a field that takes no
 // input shows the dialog's face, a selected approval row stays readable, the remark sentences are
-// not greyed beside clear boxes, the "KVX" switch shows when it is on, a drop-down list opens from
+// not greyed beside clear boxes, the "KVX" switch shows when it is on, a flat button shows its frame
+// while the information buttons keep their own look, a drop-down list opens from
 // its arrow, and a page scrolled to its end shows its last control above the tab control's edge.
 #include <algorithm>
 #include <cmath>
@@ -24,11 +25,14 @@
 #include "app/pages/CoverSheetIds.h"
 #include "app/shell/MainWindowIds.h"
 #include "document/ShellGlobals.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "site/SiteSheetIds.h"
+#include "site/dialogs/ActivityPickerIds.h"
+#include "site/dialogs/CTEAORDlg.h"
 
 namespace {
 
@@ -150,6 +154,93 @@ TEST_F(ControlLook, AFieldThatTakesNoInputShowsTheDialogsFace) {
         ui::ChooseItem(cover, cover_sheet::kAddresseeKind, 1);
         ExpectTakesInputLook(cover, cover_sheet::kAddresseeName, false);
     });
+}
+
+namespace {
+
+// A control's outermost lines as its page draws it, the pointer away from it: the colour in the
+// middle of each of its four edges, and the page's own colour around it.
+struct Edges {
+    QColor around;
+    QColor top, bottom, left, right;
+};
+Edges EdgesOf(QWidget* control) {
+    const int margin = 3;
+    const QRect area = control->geometry().adjusted(-margin, -margin, margin, margin);
+    QImage image = control->parentWidget()->grab(area).toImage();
+    image = image.scaled(area.size());
+    const int w = control->width();
+    const int h = control->height();
+    Edges edges;
+    edges.around = image.pixelColor(1, margin + h / 2);
+    edges.top = image.pixelColor(margin + w / 2, margin);
+    edges.bottom = image.pixelColor(margin + w / 2, margin + h - 1);
+    edges.left = image.pixelColor(margin, margin + h / 2);
+    edges.right = image.pixelColor(margin + w - 1, margin + h / 2);
+    return edges;
+}
+
+// Scrolls a tall page by its bar's thumb until the control stands near the view's top.
+void ScrollTo(CWnd& page, int id) {
+    auto* bar = page.m_hWnd->widget->findChild<QScrollBar*>(QStringLiteral("corvaVerticalBar"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(bar);
+    const int top = WidgetOf(page, id)->y() + bar->value() - 20;
+    ui::DragVerticalThumb(page, std::clamp(top, 0, bar->maximum()));
+}
+
+void ExpectFramed(QWidget* control, const char* what) {
+    const Edges e = EdgesOf(control);
+    for (const QColor& edge : {e.top, e.bottom, e.left, e.right})
+        EXPECT_NE(Rgb(edge), Rgb(e.around)) << what << ": an edge without a frame";
+}
+
+}  // namespace
+
+// A flat push button shows a thin frame at all times, so that it reads as a button: the building
+// data and a module multiplier of a site. The information buttons keep their own look: the site's
+// with the border it is given, the activity picker's shopping-centre button without any.
+TEST_F(ControlLook, AFlatButtonShowsItsFrameAndTheInformationButtonsKeepTheirLook) {
+    Run([](CDialog&, CTavTabCtrl& tabs) {
+        ui::ClickTab(tabs, 1);
+        CDlgTelephely& page = SitePage(tabs, 0);
+        QWidget* building = WidgetOf(page, kBuildingCharacteristicsButtonId);
+        ExpectFramed(building, "Épületjellemzők");
+        EXPECT_TRUE(ui::SaveScreenshot(page, Screenshot("look_site_building_data_button.png")));
+        // Pressed, it sinks as any button does; let go away from it, it is not clicked.
+        const QImage atRest = building->grab().toImage();
+        QTest::mousePress(building, Qt::LeftButton, Qt::NoModifier, building->rect().center());
+        EXPECT_NE(building->grab().toImage(), atRest) << "pressed, the button shows it";
+        EXPECT_TRUE(ui::SaveScreenshot(page, Screenshot("look_site_building_data_button_pressed.png")));
+        QTest::mouseRelease(building, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+        EXPECT_EQ(building->grab().toImage(), atRest);
+        // Reached by Tab, its frame shows the focus.
+        QWidget* before = building->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled() || !before->isVisible())
+            before = before->previousInFocusChain();
+        ui::Click(HWND__::OwningInWindow(before)->Target());
+        ui::PressKey(VK_TAB);
+        ASSERT_TRUE(building->hasFocus());
+        EXPECT_NE(building->grab().toImage(), atRest) << "the focus shows";
+        EXPECT_TRUE(ui::SaveScreenshot(page, Screenshot("look_site_building_data_button_focused.png")));
+        ScrollTo(page, kBasicMultiplierButtonId);
+        ExpectFramed(WidgetOf(page, kBasicMultiplierButtonId), "the basic cover's multiplier");
+        EXPECT_TRUE(ui::SaveScreenshot(page, Screenshot("look_site_multiplier_button.png")));
+        ScrollTo(page, kComputerInfoButtonId);
+        const Edges info = EdgesOf(WidgetOf(page, kComputerInfoButtonId));
+        for (const QColor& edge : {info.top, info.bottom, info.left, info.right}) EXPECT_EQ(Rgb(edge), "120,120,120");
+    });
+    CTEAORDlg picker(2);
+    picker.m_SelectedRow = ActivityRowOf("5200");
+    doubles::Dialogs().Expect(160, [](CDialog& d) {
+        QWidget* button = WidgetOf(d, activity_picker::kShoppingCentreButtonId);
+        ASSERT_TRUE(button->isVisible());
+        const Edges e = EdgesOf(button);
+        for (const QColor& edge : {e.top, e.bottom, e.left, e.right}) EXPECT_EQ(Rgb(edge), Rgb(e.around));
+        EXPECT_TRUE(ui::SaveScreenshot(d, Screenshot("look_activity_picker_shopping_centre_button.png")));
+        ui::Click(d, IDCANCEL);
+    });
+    picker.DoModal();
+    doubles::Dialogs().Finish();
 }
 
 namespace {

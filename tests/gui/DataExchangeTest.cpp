@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 
+#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,8 +133,9 @@ TEST_F(DataExchange, AFailedValidationStopsTheExchangeThereWithItsMessage) {
     const Case cases[] = {
         {1001, "151", "Adjon meg egy egész számot 0 és 150 között."},
         {1002, "999", "Adjon meg egy egész számot 1000 és 9999 között."},
-        {1003, "1e4", "Adjon meg egy számot 0 és 999 között."},
-        {1003, "abc", "Adjon meg egy számot."},
+        {1003, "1000", "Adjon meg egy számot 0 és 999 között."},
+        {1003, "1e4", "Adjon meg egy számot (például 1,20)."},
+        {1003, "abc", "Adjon meg egy számot (például 1,20)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -151,6 +153,74 @@ TEST_F(DataExchange, AFailedValidationStopsTheExchangeThereWithItsMessage) {
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         EXPECT_EQ(dialog.m_tick, 1) << "controls after the failing one are not read";
         EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & MB_ICONMASK, MB_ICONEXCLAMATION);
+    }
+}
+
+namespace {
+// The process runs under the named locale for one test, as a program started under it does after
+// the toolkit set it.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name) : m_old(std::setlocale(LC_ALL, nullptr)) {
+        EXPECT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " is not installed";
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
+
+private:
+    std::string m_old;
+};
+}  // namespace
+
+// A decimal number is read with the decimal comma or the point, whatever the process locale.
+// "1.000,5" holds both marks: the last one is the decimal mark and the point groups the thousands,
+// as a Hungarian writes a thousand and a half; the field takes at most 999, so it names its range.
+// A mark that stands once alone is the decimal mark: "1.000" is one, as the field shows numbers.
+TEST_F(DataExchange, ADecimalNumberIsReadWithTheCommaOrThePointUnderEveryLocale) {
+    struct Case {
+        const char* typed;
+        double read;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"1,20", 1.2, nullptr},
+        {"1.20", 1.2, nullptr},
+        {"0,85", 0.85, nullptr},
+        {"-0,5", -0.5, "Adjon meg egy számot 0 és 999 között."},
+        {"1.000,5", 0, "Adjon meg egy számot 0 és 999 között."},
+        {"1 000,5", 0, "Adjon meg egy számot 0 és 999 között."},
+        {"1.000", 1, nullptr},
+        {" 12,5 ", 12.5, nullptr},
+        {",5", 0.5, nullptr},
+        {"abc", 0, "Adjon meg egy számot (például 1,20)."},
+        {"1,2,3", 0, "Adjon meg egy számot (például 1,20)."},
+        {"1.00,5", 0, "Adjon meg egy számot (például 1,20)."},
+        {",", 0, "Adjon meg egy számot (például 1,20)."},
+        {"1e2", 0, "Adjon meg egy számot (például 1,20)."},
+        {"nan", 0, "Adjon meg egy számot (például 1,20)."},
+    };
+    for (const char* locale : {"hu_HU.UTF-8", "C.UTF-8"}) {
+        const ProcessLocale under(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " \"" + c.typed + "\"");
+            CControlsDialog dialog;
+            if (c.refusal) doubles::MessageBoxes().Expect(IDOK, c.refusal);
+            doubles::Dialogs().Expect(900, [&](CDialog& d) {
+                Retype(d, 1003, c.typed);
+                ui::Click(d, IDOK);
+                if (!c.refusal) return;
+                EXPECT_FALSE(d.HasEnded());
+                EXPECT_EQ(d.GetDlgItem(1003)->GetWindowText(), c.typed) << "the typed text stays as typed";
+                ui::Click(d, IDCANCEL);
+            });
+            const INT_PTR result = dialog.DoModal();
+            doubles::MessageBoxes().Finish();
+            if (c.refusal) {
+                EXPECT_EQ(result, IDCANCEL);
+                continue;
+            }
+            EXPECT_EQ(result, IDOK);
+            EXPECT_DOUBLE_EQ(dialog.m_rate, c.read);
+        }
     }
 }
 

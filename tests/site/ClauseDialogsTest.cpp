@@ -200,6 +200,11 @@ TEST_F(ClauseDialogs, EscInsideThePageClosesNothingAndCancelStoresNothing) {
             << "Ctrl+Enter starts a new line";
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(host.HasEnded());
+        EXPECT_TRUE(page.IsWindowVisible()) << "the page stays in its host";
+        ui::Focus(page, site_clauses::kColdStoreBoxId);
+        ui::PressKey(VK_ESCAPE);
+        EXPECT_FALSE(host.HasEnded());
+        EXPECT_TRUE(page.IsWindowVisible());
         ui::Click(host, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -207,14 +212,62 @@ TEST_F(ClauseDialogs, EscInsideThePageClosesNothingAndCancelStoresNothing) {
     EXPECT_EQ(g_Offer.Sites[0].Clauses.FreeText, "");
 }
 
-TEST_F(ClauseDialogs, EnterInsideThePageIsTheHostsOk) {
-    EXPECT_EQ(RunSiteClauses(-1, [](CDlgZaradek&, CDlgZaradekV& page) {
-                  ui::Click(page, site_clauses::kForeignBuildingBoxId);
-                  ui::Type(page, site_clauses::kForeignBuildingCostsId, "bérlő");
-                  ui::PressKey(VK_RETURN);
-              }),
-              IDOK);
-    EXPECT_EQ(g_Offer.Sites[0].Clauses.ForeignBuildingCosts, "bérlő");
+// Enter anywhere in a page, in a single-line field or in a text of several lines, is the host's
+// OK: the page stays whole until the host closes, and every clause on it is stored.
+TEST_F(ClauseDialogs, EnterInAnyTextOfThePageIsTheHostsOk) {
+    {
+        SCOPED_TRACE("a single-line field of the site's clauses");
+        EXPECT_EQ(RunSiteClauses(-1, [](CDlgZaradek&, CDlgZaradekV& page) {
+                      ui::Click(page, site_clauses::kColdStoreBoxId);
+                      ui::Click(page, site_clauses::kForeignBuildingBoxId);
+                      ui::Type(page, site_clauses::kForeignBuildingCostsId, "bérlő");
+                      ui::PressKey(VK_RETURN);
+                  }),
+                  IDOK);
+        EXPECT_EQ(g_Offer.Sites[0].Clauses.ForeignBuildingCosts, "bérlő");
+        EXPECT_EQ(g_Offer.Sites[0].Clauses.ColdStoreClause, 1);
+    }
+    {
+        SCOPED_TRACE("the site's free text");
+        SetUpOneSiteOffer();
+        EXPECT_EQ(RunSiteClauses(-1, [](CDlgZaradek&, CDlgZaradekV& page) {
+                      ui::Click(page, site_clauses::kColdStoreBoxId);
+                      ui::Click(page, site_clauses::kFreeTextBoxId);
+                      ui::Type(page, site_clauses::kFreeTextId, "első sor");
+                      ui::PressKey(VK_RETURN, true);
+                      ui::Type(page, site_clauses::kFreeTextId, "második sor");
+                      ui::PressKey(VK_RETURN);
+                  }),
+                  IDOK);
+        EXPECT_EQ(g_Offer.Sites[0].Clauses.FreeTextClause, 1);
+        EXPECT_EQ(g_Offer.Sites[0].Clauses.FreeText, "első sor\r\nmásodik sor");
+        EXPECT_EQ(g_Offer.Sites[0].Clauses.ColdStoreClause, 1);
+    }
+    {
+        SCOPED_TRACE("the offer's revision reason");
+        SetUpOneSiteOffer();
+        EXPECT_EQ(RunOfferClauses([](CDlgZaradekAjanlat&, CDlgZaradekAjanlatV& page) {
+                      ui::Click(page, offer_clauses::kLandlordBoxId);
+                      ui::Click(page, offer_clauses::kRevisionBoxId);
+                      ui::Type(page, offer_clauses::kRevisionReasonId, "új ár");
+                      ui::PressKey(VK_RETURN);
+                  }),
+                  IDOK);
+        EXPECT_EQ(g_Offer.Header.RevisionReason, "új ár");
+        EXPECT_TRUE(IsBitSet(g_Offer.Header.ClauseFlags, 2));
+        EXPECT_TRUE(IsBitSet(g_Offer.Header.ClauseFlags, 1));
+    }
+    {
+        SCOPED_TRACE("a text of the SME clauses");
+        SetUpOneSiteOffer();
+        EXPECT_EQ(RunSmeClauses([](CDlgZaradekKKV&, CDlgZaradekKKVV& page) {
+                      ui::Click(page, sme_clauses::kGlassBoxId);
+                      ui::Click(page, sme_clauses::kVandalismTextId);
+                      ui::PressKey(VK_RETURN);
+                  }),
+                  IDOK);
+        EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[0], 1);
+    }
 }
 
 TEST_F(ClauseDialogs, ALongTextFromAFileIsKeptWholeThroughOk) {

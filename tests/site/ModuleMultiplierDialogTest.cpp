@@ -73,7 +73,10 @@ TEST(ModuleMultiplierDialog, AcceptsAndRefusesTypedValues) {
         {"/adm", ModuleBasicExtended, "0.1", "0.2", nullptr, 0.1},
         {"/adm", ModuleBurglary, "999.5", nullptr, "Adjon meg egy számot 0 és 999 között.", 0},
         {"/adm", ModuleBurglary, "-0.5", nullptr, "Adjon meg egy számot 0 és 999 között.", 0},
-        {"/adm", ModuleBurglary, "nagy", nullptr, "Adjon meg egy számot.", 0},
+        {"/adm", ModuleBurglary, "nagy", nullptr, "Adjon meg egy számot (például 1,20).", 0},
+        {"/adm", ModuleBurglary, "1,20", nullptr, nullptr, 1.2},
+        {"/ksz", ModuleBasicExtended, "0,90", "0.85", nullptr, 0.9},
+        {"/ksz", ModuleBurglary, "0,59", nullptr, "(Betöréses lopás és rablás esetében az alapértelmezett szorzó: 0.60)", 0},
         {"/adm", ModuleBasicExtended, "1", "1000", "Adjon meg egy számot 0 és 999 között.", 0},
     };
     for (const Case& c : cases) {

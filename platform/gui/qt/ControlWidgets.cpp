@@ -56,6 +56,19 @@ void ButtonWidget::nextCheckState() {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event) {
+    PaintButton(event);
+    // Pressed or ticked, the style draws the sunken panel with its own outline.
+    if (!m_framed || !isFlat() || isDown() || (isCheckable() && isChecked())) return;
+    // Reached by the keyboard, the frame takes the selection's colour, as the style outlines any
+    // button that has the focus; the style itself draws no focus on a flat button.
+    const bool keyboardFocus = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    QPainter painter(this);
+    painter.setPen(keyboardFocus ? palette().color(QPalette::Highlight)
+                                 : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ButtonWidget::PaintButton(QPaintEvent* event) {
     const bool pressedIn = isCheckable() && isChecked();
     if (!m_multiLine && !pressedIn) {
         QPushButton::paintEvent(event);

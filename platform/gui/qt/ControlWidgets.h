@@ -27,13 +27,23 @@ public:
     ButtonWidget(QWidget* parent, bool autoCheck, bool multiLine)
         : QPushButton(parent), m_autoCheck(autoCheck), m_multiLine(multiLine) {}
 
+    // A flat push button as the system draws one: no shading, but a thin frame at all times, so
+    // that it reads as a button; pressed, it sinks and, focused, it shows the focus as any button.
+    void MakeFlatWithFrame() {
+        setFlat(true);
+        m_framed = true;
+    }
+
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintButton(QPaintEvent* event);
+
     bool m_autoCheck;
     bool m_multiLine;
+    bool m_framed = false;
 };
 
 class CheckBoxWidget : public QCheckBox {
