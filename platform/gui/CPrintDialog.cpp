@@ -27,7 +27,7 @@ public:
         if (!(flags & PD_NOSELECTION)) options |= PrintSelection;
         if (!(flags & PD_NOPAGENUMS)) options |= PrintPageRange;
         setOptions(options);
-        ReturnKeyboardAfterItsWindows(this);
+        LookAfterItsWindows(this);
     }
 
     // The toolkit shows its range choices anew each time the dialog is shown.
