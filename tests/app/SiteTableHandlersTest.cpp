@@ -340,8 +340,9 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
 }
 
 // A new site just set to several buildings: the building added to its list shows the premium of the
-// equipment rows typed into its table at once, as it shows them once the offer is saved and loaded:
-// 1 200 eFt at 14 per mille × 0.7 = 9.8 per mille, 11 760 Ft.
+// rows typed into its tables at once, as it shows them once the offer is saved and loaded. 1 200 eFt
+// of equipment at 14 per mille × 0.7 = 9.8 per mille: 11 760 Ft; 300 eFt of computers at 12 per mille
+// × 0.7 = 8.4 per mille: 2 520 Ft.
 TEST_F(SiteHandlerTest, ANewBuildingShowsThePremiumOfItsRowsAtOnce) {
     OnSite(nullptr, [](CTavTabCtrl&, CDlgTelephely& page) {
         doubles::MessageBoxes().Expect(IDYES, "több épület");
@@ -356,8 +357,16 @@ TEST_F(SiteHandlerTest, ANewBuildingShowsThePremiumOfItsRowsAtOnce) {
                     ui::Click(editor, IDOK);
                 });
                 ui::Click(building, building_editor::kEquipmentButtonId);
+                doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+                    ui::EditGridCell(GridOf(editor), 1, 2, "Szerver");
+                    ui::EditGridCell(GridOf(editor), 1, 4, "300");
+                    ui::Click(editor, IDOK);
+                });
+                ui::Click(building, building_editor::kComputerButtonId);
                 EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "1.200");
                 EXPECT_EQ(TextOf(building, building_editor::kEquipmentPremiumLabelId), "11.760");
+                EXPECT_EQ(TextOf(building, building_editor::kComputerSumLabelId), "300");
+                EXPECT_EQ(TextOf(building, building_editor::kComputerPremiumLabelId), "2.520");
                 ui::Click(building, IDOK);
             });
             ui::Click(list, building_list::kAddButtonId);
