@@ -69,6 +69,13 @@ protected:
     static bool Counts(std::uint32_t countingKeys, const EquipmentRow& row) {
         return row.SiteKey >= 0 && row.SiteKey < 32 && (countingKeys >> row.SiteKey & 1u) != 0;
     }
+    // Whether the row counts in the premium of a building: for building 0, the site as a whole,
+    // every row of a site whose rows count; for a further building, its own rows, which belong to
+    // the site's building list whether or not the site is set to several buildings yet (the sheet
+    // takes its tick into the site only when the page is read).
+    static bool CountsForBuilding(std::uint32_t countingKeys, int number, const EquipmentRow& row) {
+        return number == 0 ? Counts(countingKeys, row) : row.BuildingNumber == number;
+    }
     static bool IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse) {
         return Counts(CountingKeys(tableInUse), row);
     }

@@ -45,7 +45,7 @@ ULONGLONG CTblEber::GetPremiumForBuilding(int number, int deductibleChoice, doub
     const double deductibleFactor = CTavrin::GetEquipmentDeductibleFactor(deductibleChoice);
     ULONGLONG premium = 0;
     for (const EquipmentRow& row : Rows)
-        if ((number == 0 || row.BuildingNumber == number) && row.SumInsured != 0 && Counts(keys, row))
+        if (row.SumInsured != 0 && CountsForBuilding(keys, number, row))
             premium += RowPremium(row, ModifiedRate(row, deductibleFactor, factor));
     return premium;
 }

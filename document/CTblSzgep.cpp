@@ -16,8 +16,7 @@ ULONGLONG CTblSzgep::GetSumInsuredForBuilding(int number) const {
 
 ULONGLONG CTblSzgep::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
     const std::uint32_t keys = CountingComputerKeys();
-    const ULONGLONG sum = SumInsuredWhere(
-        [keys, number](const EquipmentRow& row) { return Counts(keys, row) && (number == 0 || row.BuildingNumber == number); });
+    const ULONGLONG sum = SumInsuredWhere([keys, number](const EquipmentRow& row) { return CountsForBuilding(keys, number, row); });
     const double computerRate = CTavrin::GetComputerRate(g_Offer.SumSiteComputerSums());
     const double rate = Round2Decimals(CTavrin::GetEquipmentDeductibleFactor(deductibleChoice) * (factor * computerRate));
     return static_cast<ULONGLONG>(RoundToInt64(sum * rate));

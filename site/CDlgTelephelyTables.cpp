@@ -67,6 +67,9 @@ void CDlgTelephely::OnBnClickedSeveralBuildings() {
     if (!site || !ConfirmedTick(*this, kSeveralBuildingsBoxId, kSeveralBuildingsQuestion, m_Fields.SeveralBuildings))
         return;
     const bool on = m_Fields.SeveralBuildings != 0;
+    // The site is of several buildings from the tick on: the buildings' dialogs price their rows
+    // with it (the computers' rate follows the offer's computer sum, their rows included).
+    site->SeveralBuildings = m_Fields.SeveralBuildings;
     EnableItem(*this, kBuildingListButtonId, on);
     if (!on) {
         for (const int id : kPropertySumIds) {

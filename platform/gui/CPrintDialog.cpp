@@ -21,7 +21,8 @@ namespace {
 // output, as the desktop's print dialogs do, proposing the given file; where the print system has
 // no queue it is the dialog's choice. It writes a PDF file, never the printer's own data, so that
 // there is no print-to-file for PD_HIDEPRINTTOFILE to hide. The dialog opens centred over its
-// owner, and has the keyboard back after the printer's properties.
+// owner; the windows it opens, the printer's properties among them, stand centred over it and give it
+// the keyboard back.
 class ProgramPrintDialog : public QPrintDialog {
 public:
     ProgramPrintDialog(QPrinter* printer, QWidget* owner, DWORD flags, const CString& proposedFile)
@@ -32,7 +33,7 @@ public:
         setOptions(options);
         if (auto* file = findChild<QLineEdit*>(QStringLiteral("filename")); file && !proposedFile.IsEmpty())
             file->setText(ToQt(proposedFile));
-        ReturnKeyboardAfterItsWindows(this);
+        LookAfterItsWindows(this);
     }
 
     // The toolkit shows its range choices anew each time the dialog is shown.

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -501,6 +502,38 @@ TEST(InfoViewer, HelpViewerOfTheMainWindow) {
     doubles::Dialogs().Expect(146, [](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Corvalinde 2009 Információk");
         EXPECT_EQ(AllText(d).Find("Corvalinde 2009 – Súgó"), 0);
+        ui::Click(d, IDOK);
+    });
+    ShowHelpViewer(nullptr);
+}
+
+// The help says what the program does, in its lines as the viewer shows them (a list item after a
+// dash and a tab): the direct-debit mandate opens from "Inkasszó" on
+// "Ajánlat", not from "Általános adatok", which holds the contracting party's bank; head office and
+// the senior specialists change the internal multipliers, the senior specialists none below its
+// default and not the solar plant's, which only head office changes.
+TEST(InfoViewer, TheHelpSaysWhereTheMandateOpensAndWhoChangesTheMultipliers) {
+    doubles::Dialogs().Expect(146, [](CDialog& d) {
+        const QStringList lines = ToQt(AllText(d)).split(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        const auto lineStarting = [&lines](const char* start) {
+            for (const QString& line : lines)
+                if (line.startsWith(QString::fromUtf8(start))) return line.toStdString();
+            return std::string();
+        };
+        EXPECT_EQ(lineStarting("–\tAjánlat:"),
+                  "–\tAjánlat: az ajánlat egészére vonatkozó fedezetek (üvegbiztosítás első kockázati összegre, küldöttrablás, "
+                  "üzemszünet, szállítmány, általános, munkáltatói, termék- és szolgáltatói, valamint tanulói "
+                  "felelősségbiztosítás), a tartam, a díjfizetés módja és üteme, az engedmények, valamint az ajánlat díjának "
+                  "teljes összesítése a minimumdíjakkal és a részletdíjjal. Inkasszó fizetési mód esetén az „Inkasszó” gomb "
+                  "nyitja meg a csoportos beszedési megbízás adatait.");
+        EXPECT_EQ(lineStarting("–\tÁltalános adatok:"),
+                  "–\tÁltalános adatok: a szerződő adatai (pénzintézeti adataival együtt), a biztosított és a képviselő adatai, "
+                  "a korábbi biztosítások és károk, valamint a zálogjogosult.");
+        EXPECT_EQ(lineStarting("A program alapesetben"),
+                  "A program alapesetben üzletkötői jogosultsággal indul. A szakreferensi, kiemelt szakreferensi és "
+                  "ZIZ-jogosultság csak a hozzá tartozó jelszó megadása után lép életbe. A ZIZ-felhasználók és a kiemelt "
+                  "szakreferensek a fedezetek belső kockázati szorzóját is módosíthatják, a naperőműét azonban csak a "
+                  "ZIZ-felhasználók; a kiemelt szakreferens az alapértelmezett szorzónál kisebb értéket nem adhat meg.");
         ui::Click(d, IDOK);
     });
     ShowHelpViewer(nullptr);

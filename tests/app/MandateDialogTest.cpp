@@ -4,12 +4,18 @@
 
 #include <functional>
 
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QTableView>
+#include <QTest>
+
 #include "app/dialogs/CDlgDijfizeto.h"
 #include "app/dialogs/MandateDialogIds.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CDateTimeCtrl.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/TestServices.h"
 
@@ -41,6 +47,32 @@ INT_PTR RunMandate(CInkasszo& mandate, const std::function<void(CDialog&)>& scri
     doubles::Dialogs().Finish();
     doubles::MessageBoxes().Finish();
     return result;
+}
+
+// The calendar of a date field opened by a click on its arrow, and its table of days.
+QTableView* OpenCalendar(CDialog& dialog, int id) {
+    auto* field = WidgetOf<QDateEdit>(dialog.GetDlgItem(id));
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 6, field->height() / 2));
+    QCalendarWidget* calendar = field->calendarWidget();
+    if (!calendar || !calendar->isVisible()) return nullptr;
+    return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+// A click on a cell of the calendar's table (row 0 names the days, column 0 holds the week numbers).
+void ClickCell(QTableView* days, int row, int column) {
+    const QRect cell = days->visualRect(days->model()->index(row, column));
+    QWidget* popup = days->window();
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, days->viewport()->mapTo(popup, cell.center()));
+    ui::ProcessPostedMessages();
+}
+
+// The cell of the 15th of the month shown: of the 42 days the table shows, at most 14 are of the
+// next month and fewer than 15 of the one before, so the 15th stands once.
+std::pair<int, int> CellOfThe15th(QTableView* days) {
+    for (int row = 1; row < days->model()->rowCount(); ++row)
+        for (int column = 1; column < days->model()->columnCount(); ++column)
+            if (days->model()->index(row, column).data().toInt() == 15) return {row, column};
+    return {-1, -1};
 }
 
 CInkasszo NewMandate() {
@@ -124,6 +156,34 @@ TEST(MandateDialog, ANewOffersMandateTicksTheThreeCopiesAndShowsNoDates) {
     EXPECT_EQ(mandate.PrintThreeCopies, 1);
     EXPECT_NE(mandate.PaymentStart.GetStatus(), COleDateTime::valid);
     EXPECT_NE(mandate.SignedOn.GetStatus(), COleDateTime::valid);
+}
+
+// In an empty date's calendar only a click on a day chooses a date: a click in the week numbers
+// leaves the field empty, and nothing is stored; a click on the 15th then takes that day.
+TEST(MandateDialog, OnlyAClickOnADayChoosesADate) {
+    CInkasszo mandate = NewMandate();
+    RunMandate(mandate, [](CDialog& dialog) {
+        QTableView* days = OpenCalendar(dialog, kPaymentStart);
+        ASSERT_TRUE(days) << "no calendar";
+        for (int row = 1; row < days->model()->rowCount(); ++row) {
+            ClickCell(days, row, 0);
+            COleDateTime shown;
+            static_cast<CDateTimeCtrl*>(dialog.GetDlgItem(kPaymentStart))->GetTime(shown);
+            EXPECT_EQ(shown.GetStatus(), COleDateTime::null) << "a click on week " << days->model()->index(row, 0).data().toString().toStdString();
+            if (!days->isVisible()) days = OpenCalendar(dialog, kPaymentStart);
+            ASSERT_TRUE(days) << "no calendar";
+        }
+        const auto [row, column] = CellOfThe15th(days);
+        ClickCell(days, row, column);
+        EXPECT_FALSE(days->isVisible()) << "the day chosen closes the calendar";
+        ui::Click(dialog, IDOK);
+    });
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(mandate.PaymentStart.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(mandate.PaymentStart.GetYear(), today.year());
+    EXPECT_EQ(mandate.PaymentStart.GetMonth(), today.month());
+    EXPECT_EQ(mandate.PaymentStart.GetDay(), 15);
+    EXPECT_NE(mandate.PaymentEnd.GetStatus(), COleDateTime::valid);
 }
 
 TEST(MandateDialog, AnEndBeforeTheStartAndAnEmptyAccountAreAccepted) {

@@ -7,6 +7,7 @@
 // that has the keyboard and a click to the window on top at that point, and the window manager
 // stacks and frames the windows.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <fstream>
 
 #include "ApprovalSheetDriver.h"
 #include "ShellFixture.h"
@@ -542,6 +544,14 @@ const char* NameOf(Closing way) {
     }
 }
 
+// The button a person sees in the window with that caption (its mnemonic's "&" aside), if any.
+QAbstractButton* VisibleButton(QWidget* window, const QString& caption) {
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* candidate : window->findChildren<QAbstractButton*>())
+        if (candidate->isVisible() && candidate->text().remove(u'&') == caption) found = candidate;
+    return found;
+}
+
 // The toolkit's window closed as a person closes it on the X display: its button clicked, or the
 // key pressed on it once it has the keyboard. Before it, any text typed into it.
 // A message box is checked to be the one expected by the start of its text.
@@ -553,9 +563,7 @@ toolkit_test::ToolkitDialogDriver::Action CloseToolkitWindow(Closing way, QStrin
             EXPECT_TRUE(box->text().startsWith(boxText)) << box->text().toStdString();
         if (!typed.isEmpty()) Xdotool({QStringLiteral("type"), typed});
         if (way == Closing::ByClick) {
-            QAbstractButton* found = nullptr;
-            for (QAbstractButton* candidate : window->findChildren<QAbstractButton*>())
-                if (candidate->isVisible() && candidate->text().remove(u'&') == button) found = candidate;
+            QAbstractButton* found = VisibleButton(window, button);
             EXPECT_TRUE(found) << "no button " << button.toStdString();
             if (found) ClickAt(found, found->rect().center());
         } else {
@@ -572,6 +580,47 @@ toolkit_test::ToolkitDialogDriver::Action CloseToolkitWindow(Closing way, QStrin
 void PointerOutside() {
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023")});
     Settle();
+}
+
+// The load dialog's own boxes, opened as a person opens them there: "A fájl nem található." by the
+// name of no file typed and Return, the question before a file is deleted by Delete on a file
+// clicked in the list.
+enum class FileDialogBox { NotFound, DeleteQuestion };
+constexpr FileDialogBox kFileDialogBoxes[] = {FileDialogBox::NotFound, FileDialogBox::DeleteQuestion};
+constexpr const char* kMissingFile = "nincs-ilyen.tvd";
+constexpr const char* kFileToDelete = "torolheto.tvd";
+
+const char* NameOf(FileDialogBox box) {
+    return box == FileDialogBox::NotFound ? "the file dialog's \"A fájl nem található.\"" : "the file dialog's delete question";
+}
+
+// The start of the box's text.
+QString TextOf(FileDialogBox box) {
+    return box == FileDialogBox::NotFound ? QString::fromLatin1(kMissingFile) + QStringLiteral("\nA fájl nem található.")
+                                          : QString();
+}
+
+void OpenOwnBox(QWidget* files, FileDialogBox box) {
+    if (box == FileDialogBox::NotFound) {
+        Press(Key{"ctrl+a", Qt::Key_A, Qt::ControlModifier});
+        TypeCharacters(kMissingFile);
+        Press(kReturn);
+        return;
+    }
+    QAbstractItemView* list = nullptr;
+    for (QAbstractItemView* view : files->findChildren<QAbstractItemView*>())
+        if (view->isVisible() && (view->objectName() == QLatin1String("listView") || view->objectName() == QLatin1String("treeView")))
+            list = view;
+    ASSERT_TRUE(list) << "no file list";
+    QModelIndex file;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                           QString::fromLatin1(kFileToDelete), 1, Qt::MatchExactly);
+        if (!found.isEmpty()) file = found.front();
+        return file.isValid();
+    }, 5000)) << "the folder lists no " << kFileToDelete;
+    ClickAt(list->viewport(), list->visualRect(file).center());
+    Press(Key{"Delete", Qt::Key_Delete});
 }
 
 class ModalWindowsWithToolkitDialogs : public ModalWindows {
@@ -706,6 +755,51 @@ TEST_F(ModalWindowsWithToolkitDialogs, ADialogHasTheKeyboardAfterItsPrintDialogI
     });
 }
 
+// The load dialog has the keyboard back once one of its own boxes has closed, whichever way: with
+// the pointer outside the program's windows, Esc closes the load dialog. The file asked about is
+// still there.
+TEST_F(ModalWindowsWithToolkitDialogs, TheFileDialogHasTheKeyboardBackAfterItsOwnBoxes) {
+    struct Case {
+        FileDialogBox box;
+        Closing way;
+        QString button;
+    };
+    const Case cases[] = {
+        {FileDialogBox::NotFound, Closing::ByClick, QStringLiteral("OK")},
+        {FileDialogBox::NotFound, Closing::ByEsc, {}},
+        {FileDialogBox::NotFound, Closing::ByReturn, {}},
+        {FileDialogBox::DeleteQuestion, Closing::ByClick, QStringLiteral("Nem")},
+        {FileDialogBox::DeleteQuestion, Closing::ByEsc, {}},
+        {FileDialogBox::DeleteQuestion, Closing::ByReturn, {}},
+    };
+    std::ofstream(folder / kFileToDelete) << "x";
+    RunProgram([&](CDialog& window) {
+        Settle();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(c.box)) + " closed by " + NameOf(c.way));
+            const int before = driver.Handled();
+            driver.Expect([&](QWidget* files) {
+                EXPECT_TRUE(GetsTheKeyboard(files)) << "the file dialog has no keyboard";
+                driver.Expect(CloseToolkitWindow(c.way, c.button, {}, TextOf(c.box)));
+                OpenOwnBox(files, c.box);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before + 1; }, 5000)) << "no box opened";
+                Settle();
+                EXPECT_TRUE(GetsTheKeyboard(files)) << "the keyboard is back on the file dialog";
+                PointerOutside();
+                Press(kEsc);
+                EXPECT_TRUE(QTest::qWaitFor([files] { return !files->isVisible(); }, 3000)) << "Esc reached nothing";
+                return true;
+            });
+            ClickControl(window, main_window::kLoadButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before + 1; }, 5000)) << "nothing opened";
+            Settle();
+            EXPECT_TRUE(fs::exists(folder / kFileToDelete)) << "the file asked about is gone";
+        }
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Unexpected().front();
+        window.EndDialog(IDCANCEL);
+    });
+}
+
 // The toolkit's window checked to stand centred on its owner once it is on the screen, then closed
 // by Esc.
 toolkit_test::ToolkitDialogDriver::Action CentredThenClosed(QWidget* owner) {
@@ -718,8 +812,8 @@ toolkit_test::ToolkitDialogDriver::Action CentredThenClosed(QWidget* owner) {
 }
 
 // The toolkit's windows stand centred over the window that opened them, as the program's own
-// dialogs do: the print gate's message and the load dialog over the main window, the approval
-// sheet's print dialog over the sheet. The main window stands away from the screen's centre, so
+// dialogs do: the print gate's message and the load dialog over the main window, the load dialog's
+// own boxes over it, the approval sheet's print dialog over the sheet. The main window stands away from the screen's centre, so
 // that a window centred on the screen would show.
 TEST_F(ModalWindowsWithToolkitDialogs, TheToolkitsWindowsStandCentredOverTheWindowThatOpenedThem) {
     RunProgram([&](CDialog& window) {
@@ -739,6 +833,24 @@ TEST_F(ModalWindowsWithToolkitDialogs, TheToolkitsWindowsStandCentredOverTheWind
             ClickControl(window, main_window::kPrintButton);
         });
         opened("Visszatöltés...", main, [&] { ClickControl(window, main_window::kLoadButton); });
+        std::ofstream(folder / kFileToDelete) << "x";
+        for (const FileDialogBox box : kFileDialogBoxes) {
+            SCOPED_TRACE(NameOf(box));
+            const int before = driver.Handled();
+            driver.Expect([&, box](QWidget* files) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(files, 5000)) << "the file dialog is not on the screen";
+                Settle();
+                driver.Expect(CentredThenClosed(files));
+                OpenOwnBox(files, box);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before + 1; }, 5000)) << "no box opened";
+                Settle();
+                if (QAbstractButton* cancel = VisibleButton(files, QStringLiteral("Mégse"))) ClickAt(cancel, cancel->rect().center());
+                return QTest::qWaitFor([files] { return !files->isVisible(); }, 5000);
+            });
+            ClickControl(window, main_window::kLoadButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before + 1; }, 5000)) << "nothing opened";
+            Settle();
+        }
         doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
             Settle();
             opened("the sheet's print dialog", WindowOf(sheet), [&] { ClickControl(sheet, approval_sheet::kPrintButton); });
@@ -777,10 +889,7 @@ TEST_F(PrinterPropertiesOnXDisplay, ThePrintDialogHasTheKeyboardBackAfterThem) {
                 const int before = driver.Handled();
                 driver.Expect([&, way = way, button = button](QWidget* print) {
                     EXPECT_TRUE(GetsTheKeyboard(print)) << "the print dialog has no keyboard";
-                    QAbstractButton* properties = nullptr;
-                    for (QAbstractButton* candidate : print->findChildren<QAbstractButton*>())
-                        if (candidate->isVisible() && candidate->text().remove(u'&') == QStringLiteral("Tulajdonságok"))
-                            properties = candidate;
+                    QAbstractButton* properties = VisibleButton(print, QStringLiteral("Tulajdonságok"));
                     EXPECT_TRUE(properties && properties->isEnabled()) << "no Tulajdonságok to click";
                     if (!properties || !properties->isEnabled()) return false;
                     driver.Expect(CloseToolkitWindow(way, button));
@@ -798,6 +907,35 @@ TEST_F(PrinterPropertiesOnXDisplay, ThePrintDialogHasTheKeyboardBackAfterThem) {
                 Settle();
                 EXPECT_FALSE(sheet.HasEnded()) << "the Esc meant for the print dialog closed the sheet";
             }
+            sheet.EndDialog(IDCANCEL);
+        });
+        ClickControl(window, main_window::kApprovalsButton);
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Unexpected().front();
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// The printer's properties stand centred over the print dialog that opened them.
+TEST_F(PrinterPropertiesOnXDisplay, TheyStandCentredOverThePrintDialog) {
+    RunProgram([&](CDialog& window) {
+        doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
+            Settle();
+            const int before = driver.Handled();
+            driver.Expect([&](QWidget* print) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(print, 5000)) << "the print dialog is not on the screen";
+                Settle();
+                QAbstractButton* properties = VisibleButton(print, QStringLiteral("Tulajdonságok"));
+                EXPECT_TRUE(properties && properties->isEnabled()) << "no Tulajdonságok to click";
+                if (!properties || !properties->isEnabled()) return false;
+                driver.Expect(CentredThenClosed(print));
+                ClickAt(properties, properties->rect().center());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before + 1; }, 5000)) << "no properties";
+                Settle();
+                return CloseToolkitWindow(Closing::ByClick, QStringLiteral("Mégse"))(print);
+            });
+            ClickControl(sheet, approval_sheet::kPrintButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Handled() > before + 1; }, 5000)) << "no print dialog";
+            Settle();
             sheet.EndDialog(IDCANCEL);
         });
         ClickControl(window, main_window::kApprovalsButton);

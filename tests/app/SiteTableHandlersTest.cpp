@@ -339,6 +339,43 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
     });
 }
 
+// A new site just set to several buildings: the building added to its list shows the premium of the
+// rows typed into its tables at once, as it shows them once the offer is saved and loaded. 1 200 eFt
+// of equipment at 14 per mille × 0.7 = 9.8 per mille: 11 760 Ft; 300 eFt of computers at 12 per mille
+// × 0.7 = 8.4 per mille: 2 520 Ft.
+TEST_F(SiteHandlerTest, ANewBuildingShowsThePremiumOfItsRowsAtOnce) {
+    OnSite(nullptr, [](CTavTabCtrl&, CDlgTelephely& page) {
+        doubles::MessageBoxes().Expect(IDYES, "több épület");
+        ui::Click(page, kSeveralBuildingsBoxId);
+        doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
+            doubles::Dialogs().Expect(kBuildingDialog, [](CDialog& building) {
+                ui::Type(building, building_editor::kNameId, "Csarnok");
+                doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+                    ui::ChooseGridCellItem(GridOf(editor), 1, 1, 1);
+                    ui::EditGridCell(GridOf(editor), 1, 3, "Kompresszor");
+                    ui::EditGridCell(GridOf(editor), 1, 5, "1200");
+                    ui::Click(editor, IDOK);
+                });
+                ui::Click(building, building_editor::kEquipmentButtonId);
+                doubles::Dialogs().Expect(kTableEditor, [](CDialog& editor) {
+                    ui::EditGridCell(GridOf(editor), 1, 2, "Szerver");
+                    ui::EditGridCell(GridOf(editor), 1, 4, "300");
+                    ui::Click(editor, IDOK);
+                });
+                ui::Click(building, building_editor::kComputerButtonId);
+                EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "1.200");
+                EXPECT_EQ(TextOf(building, building_editor::kEquipmentPremiumLabelId), "11.760");
+                EXPECT_EQ(TextOf(building, building_editor::kComputerSumLabelId), "300");
+                EXPECT_EQ(TextOf(building, building_editor::kComputerPremiumLabelId), "2.520");
+                ui::Click(building, IDOK);
+            });
+            ui::Click(list, building_list::kAddButtonId);
+            ui::Click(list, IDOK);
+        });
+        ui::Click(page, kBuildingListButtonId);
+    });
+}
+
 // A table mode on empties the page's rows and locks them, its button opens the editor; whatever the
 // editor returns the rows stay empty and locked, categories included.
 TEST_F(SiteHandlerTest, TableModesAndTheirEditorsKeepThePageRowsEmpty) {

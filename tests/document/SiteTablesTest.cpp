@@ -112,8 +112,13 @@ TEST_F(SiteTables, ASiteOfSeveralBuildingsCountsItsBuildingsRows) {
     Equipment(0).CollectPrintRows(CTblEber::kEquipmentListKind);
     EXPECT_EQ(Equipment(0).GetPrintRowCount(), 1);
 
+    // One building, table switches off: the site as a whole counts none of the rows, while a
+    // building's own rows are still its premium (the sheet's tick reaches the site only when the
+    // page is read).
     site.SeveralBuildings = 0;
-    EXPECT_EQ(Equipment(0).GetPremiumForBuilding(1, 0, 0.7), 0u) << "one building, table switch off";
+    EXPECT_EQ(Equipment(0).GetPremiumForBuilding(0, 0, 0.7), 0u);
+    EXPECT_EQ(Computers(0).GetPremiumForBuilding(0, 0, 1.0), 0u);
+    EXPECT_EQ(Equipment(0).GetPremiumForBuilding(1, 0, 0.7), 4'900u);
 }
 
 TEST_F(SiteTables, PremiumAndSumPerBuilding) {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
+
+#include "platform/gui/qt/ScreenPlace.h"
 
 namespace {
 
@@ -97,26 +98,51 @@ void ShowInModalOrder(QWidget* window, const std::function<void()>& show) {
 
 namespace {
 
-// Watches the windows a dialog opens as they are made ready to show, and hands the keyboard back
-// once each has closed and its modal loop is over.
-class KeyboardBackAfterChildWindows : public QObject {
+// Looks after the windows a toolkit's dialog opens, at any depth (the printer's properties open
+// from a widget inside the print dialog): each is placed centred over the window that opened it
+// as it shows, and again at each change of its size until it is on the screen (a message box sizes
+// itself to its text in its own show event); once it has closed and its modal loop is over, the
+// keyboard goes back to the modal window on top.
+class ItsWindowsLookedAfter : public QObject {
 public:
-    explicit KeyboardBackAfterChildWindows(QWidget* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+    explicit ItsWindowsLookedAfter(QWidget* dialog) : QObject(dialog), m_dialog(dialog) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildPolished) {
-            auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
-            if (child && child->isWindow()) child->installEventFilter(this);
-        } else if (event->type() == QEvent::Hide && watched != parent()) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::Hide) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || window == m_dialog || !window->parentWidget() ||
+            !BelongsTo(window, m_dialog) || (window->windowType() != Qt::Dialog && window->windowType() != Qt::Window))
+            return false;
+        if (type == QEvent::Show && !event->spontaneous()) {
+            m_showing = window;
+            Place(window);
+            // Shown once the show event is over and the window is mapped, within this same turn.
+            QTimer::singleShot(0, this, [this] { m_showing = nullptr; });
+        } else if (type == QEvent::Resize && window == m_showing) {
+            Place(window);
+        } else if (type == QEvent::Hide) {
             QTimer::singleShot(0, this, [] { ReturnKeyboardToTopModalWindow(); });
         }
         return false;
     }
+
+private:
+    void Place(QWidget* window) {
+        if (m_placing) return;
+        m_placing = true;
+        PlaceOnScreen(window, window->parentWidget()->window(), true);
+        m_placing = false;
+    }
+
+    QWidget* m_dialog;
+    QPointer<QWidget> m_showing;
+    bool m_placing = false;
 };
 
 }  // namespace
 
-void ReturnKeyboardAfterItsWindows(QWidget* dialog) { new KeyboardBackAfterChildWindows(dialog); }
+void LookAfterItsWindows(QWidget* dialog) { new ItsWindowsLookedAfter(dialog); }
 
 bool IsBlockedByModalWindow(const QWidget* window) {
     const QWidget* top = TopModalWindow();

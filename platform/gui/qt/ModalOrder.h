@@ -32,11 +32,12 @@ bool IsBlockedByModalWindow(const QWidget* window);
 // of its own (or it) already has it.
 void ReturnKeyboardToTopModalWindow();
 
-// Gives the keyboard back to the modal window on top each time one of the dialog's own windows
-// closes (the print dialog's printer properties and its warnings): the toolkit opens and closes
-// them within its dialog, and on a display without a window manager they leave the keyboard
-// nowhere.
-void ReturnKeyboardAfterItsWindows(QWidget* dialog);
+// The windows one of the toolkit's dialogs opens itself (the print dialog's printer properties and
+// its warnings, the file dialog's messages and questions) stand centred over the window that opened
+// them, as every window of the program does, and give the keyboard back to the modal window on top
+// when they close: the toolkit places them by a frame it guesses, and on a display without a
+// window manager they leave the keyboard nowhere.
+void LookAfterItsWindows(QWidget* dialog);
 
 // Gives the keyboard back to the modal window on top when it ends: for the time of one of the
 // toolkit's own modal windows (a file dialog, the print dialog, a message box), which leave the

@@ -108,10 +108,11 @@ private:
     bool m_textScrolls = false;
 };
 
-// A file dialog centred over the window that opened it.
+// A file dialog centred over the window that opened it, and its own messages (a file not found,
+// the question before a file is deleted) centred over it.
 class ProgramFileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    explicit ProgramFileDialog(QWidget* owner) : QFileDialog(owner) { LookAfterItsWindows(this); }
 
 protected:
     void showEvent(QShowEvent* event) override {
