@@ -154,17 +154,23 @@ CString WhyRefused(ValueKind kind, int value) {
 }
 
 // Where a record stands in its site, as the notice adds it to a field's caption: "a(z) 3. további
-// épület", "az alapadat-táblázat 2. sora"; empty for the site or the offer itself.
+// épület", "az alapadat-táblázat 2. sora"; none for the site or the offer itself. The words are
+// made only for a value taken back: a load of a sound offer makes no text.
 struct Place {
     int site = 0;
-    CString where;
+    const char* where = nullptr;  // with "%d" for the number
+    int number = 0;
 };
 
 CString FieldName(const char* name, size_t row, size_t rows, const Place& place) {
     CString field;
     if (rows > 1) field.Format(name, static_cast<int>(row) + 1);
     else field = name;
-    if (!place.where.IsEmpty()) field += " (" + place.where + ")";
+    if (place.where) {
+        CString where;
+        where.Format(place.where, place.number);
+        field += " (" + where + ")";
+    }
     return field;
 }
 
@@ -631,11 +637,7 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
         lists);
 }
 
-Place RowPlace(int siteNumber, const char* format, int number) {
-    Place place{siteNumber, {}};
-    place.where.Format(format, number);
-    return place;
-}
+Place RowPlace(int siteNumber, const char* format, int number) { return {siteNumber, format, number}; }
 
 }  // namespace
 
@@ -656,7 +658,7 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
     for (int index = 0; index < offer.SitesInUse(); ++index) {
         CTelephely& site = offer.Sites[index];
         const int siteNumber = index + 1;
-        const Place onSite{siteNumber, {}};
+        const Place onSite{siteNumber};
         ResetOutsideLists(site, kSiteChoices, onSite);
         ResetHeadingActivity(site, siteNumber);
         ResetClassesOutsideTheTariff(site, siteNumber);
