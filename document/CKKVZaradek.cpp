@@ -27,9 +27,6 @@ const std::array<SmeClauseRow, kSmeClauseCount> g_SmeClauseTable = {{
 
 // Files of versions 53 to 55 hold the flags before the shopping-centre clause was added.
 static constexpr int kFlagsBeforeVersion56 = 16;
-static constexpr int kShoppingCentreFlag = 16;
-static constexpr int kLaptopFlag = 10;
-static constexpr int kPrescriptionFlag = 12;
 
 CKKVZaradek& CKKVZaradek::CopyFrom(const CKKVZaradek& other) {
     *this = other;

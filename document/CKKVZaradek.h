@@ -44,6 +44,9 @@ public:
     // Sets the flags that follow the sites of the offer: laptops (10) by a computer row's option,
     // prescriptions (12) by a pharmacy or medical-goods activity, shopping centres (16) by "5200".
     void FollowSites(const CTavrin& offer);
+    static constexpr int kLaptopFlag = 10;
+    static constexpr int kPrescriptionFlag = 12;
+    static constexpr int kShoppingCentreFlag = 16;
 
     CString OutdoorItemsAmount;  // thousand forints
     CString OutdoorItemsGroup;

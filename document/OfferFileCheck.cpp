@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "document/ActivityTable.h"
@@ -33,6 +34,7 @@
 #include "document/TableAt.h"
 #include "engine/CEngedelyezes.h"
 #include "engine/TariffTables.h"
+#include "platform/core/CFile.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ struct ChoiceList {
     ValueKind kind = ValueKind::Choice;
     const char* name = nullptr;
     ItemText itemText = nullptr;
+    const char* whyAbove = nullptr;  // for a number whose edit takes fewer digits than an amount's
 };
 
 // One of a list's items, from the first (0) to last.
@@ -95,8 +98,24 @@ ChoiceList<Members> PostalCode(const char* name, Members members) {
     return {members, 0, kLargestPostalCode, 0, ValueKind::PostalCode, name};
 }
 
-#define ONE(member) [](auto& r) { return std::span<int>(&r.member, 1); }
-#define ROW(member) [](auto& r) { return std::span<int>(r.member); }
+// A list's members, with their name in the program, by which the list of stored items names them.
+template <class Access>
+struct Members {
+    Access access;
+    const char* code;
+    auto operator()(auto& record) const { return access(record); }
+};
+template <class Access>
+Members(Access, const char*) -> Members<Access>;
+
+#define ONE(member) Members{[](auto& r) { return std::span<int>(&r.member, 1); }, #member}
+#define ROW(member) Members{[](auto& r) { return std::span<int>(r.member); }, #member}
+
+// A whole number its edit takes with at most a few digits: a year, a count of floors or pieces.
+template <class Members>
+ChoiceList<Members> Number(const char* name, Members members, int last, const char* whyAbove) {
+    return {members, 0, last, 0, ValueKind::Count, name, nullptr, whyAbove};
+}
 
 template <class Table>
 constexpr int LastIndexOf(const Table& table) {
@@ -180,17 +199,23 @@ CString WhyRefused(ValueKind kind, int value) {
 }
 
 // Where a record stands in its site, as the notice adds it to a field's caption: "a(z) 3. további
-// épület", "az alapadat-táblázat 2. sora"; empty for the site or the offer itself.
+// épület", "az alapadat-táblázat 2. sora"; none for the site or the offer itself. The words are
+// made only for a value taken back: a load of a sound offer makes no text.
 struct Place {
     int site = 0;
-    CString where;
+    const char* where = nullptr;  // with "%d" for the number
+    int number = 0;
 };
 
 CString FieldName(const char* name, size_t row, size_t rows, const Place& place) {
     CString field;
     if (rows > 1) field.Format(name, static_cast<int>(row) + 1);
     else field = name;
-    if (!place.where.IsEmpty()) field += " (" + place.where + ")";
+    if (place.where) {
+        CString where;
+        where.Format(place.where, place.number);
+        field += " (" + where + ")";
+    }
     return field;
 }
 
@@ -210,6 +235,8 @@ const std::tuple kOfferChoices{
     Choice("Szakmai engedmény (feljegyzés)", ONE(RemarkDiscountChoice), LastIndexOf(g_ProfessionalDiscountTable),
            PercentAt<g_ProfessionalDiscountTable>),
     Tick(ONE(PartyAddressIsSite1)),
+    Tick(ONE(OfferClausePage)),
+    Tick(ONE(KvxMode)),
     Tick(ONE(PartyVatEntitled)),
     Tick(ONE(PartyVatNotEntitled)),
     Tick(ONE(AdvertisingConsentYes)),
@@ -362,6 +389,7 @@ const std::tuple kBaseDataRowChoices{
 
 const std::tuple kMandateChoices{
     PostalCode("Számlatulajdonos irányítószáma (a megbízáson)", ONE(HolderPostalCode)),
+    Tick(ONE(PrintThreeCopies)),
 };
 
 const std::tuple kEquipmentRowChoices{
@@ -370,6 +398,7 @@ const std::tuple kEquipmentRowChoices{
 };
 
 const std::tuple kOfferAmounts{
+    Number("PML%", ONE(PmlPercent), 100, "legfeljebb 100 lehet"),
     Amount("Hitel összege", ONE(LoanAmount)),
     Amount("1. kár összege", ONE(ClaimAmount1)),
     Amount("2. kár összege", ONE(ClaimAmount2)),
@@ -385,6 +414,7 @@ const std::tuple kHeaderAmounts{
     Amount("Szállítmány értéke (3. szállítóeszköz)", ONE(TransitValue3)),
     Amount("Alkalmazottak", ONE(EmployeeCount), ValueKind::Count),
     Amount("Tanulók száma", ONE(PupilCount), ValueKind::Count),
+    Amount("Díjszámítási alap (naperőmű üzemszünete)", ONE(SolarInterruption.Amount)),
 };
 
 const std::tuple kTurnover{Amount("Nettó éves forgalom", ONE(Turnover))};
@@ -546,14 +576,15 @@ const std::tuple kSiteAmounts{
 
 const std::tuple kBuildingFeatureAmounts{
     Amount("Az épület alapterülete", ONE(FloorArea), ValueKind::Area),
+    Number("Az épület szintjeinek száma", ONE(FloorCount), 99, "legfeljebb kétjegyű"),
+    Number("Az épület építési éve", ONE(ConstructionYear), 9999, "legfeljebb négyjegyű"),
 };
 
 const std::tuple kEquipmentRowAmounts{
+    Number("Darab", ONE(Pieces), 9999, "legfeljebb négyjegyű"),
+    Number("Gy.év", ONE(Year), 9999, "legfeljebb négyjegyű"),
     Amount("Biztosítási összeg", ONE(SumInsured)),
 };
-
-#undef ONE
-#undef ROW
 
 // What the multiplier dialog takes: 0 to 999. Not a number is outside too.
 bool IsMultiplierInRange(double multiplier) { return multiplier >= 0 && multiplier <= 999; }
@@ -696,7 +727,8 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
                     if (choice >= one.first && choice <= one.last) continue;
                     if (one.kind != ValueKind::Tick)
                         NameTakenBack(place.site, FieldName(one.name, row, members.size(), place),
-                                      ValueText(one.kind, choice), TakenText(one), WhyRefused(one.kind, choice));
+                                      ValueText(one.kind, choice), TakenText(one),
+                                      one.whyAbove && choice > one.last ? CString(one.whyAbove) : WhyRefused(one.kind, choice));
                     choice = one.notChosen;
                 }
             };
@@ -705,10 +737,277 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
         lists);
 }
 
-Place RowPlace(int siteNumber, const char* format, int number) {
-    Place place{siteNumber, {}};
-    place.where.Format(format, number);
-    return place;
+Place RowPlace(int siteNumber, const char* format, int number) { return {siteNumber, format, number}; }
+
+
+// ---- The rule of every stored item ----
+
+// The stored values that any value suits, and why: the load keeps what the file holds. Every text
+// and every date is one of them.
+constexpr const char* kAnyText = "a text is shown, printed and saved as the file holds it";
+constexpr const char* kAnyDate = "a date that is not a valid day reads as no date";
+constexpr const char* kUnused = "kept from older programs and files, used by none";
+constexpr const char* kBits = "a set of bits, each a tick: every value is one";
+
+template <class Members>
+struct AnyValueOf {
+    Members members;
+    const char* reason;
+};
+template <class Members>
+AnyValueOf(Members, const char*) -> AnyValueOf<Members>;
+
+const std::tuple kOfferAnyValues{
+    AnyValueOf{ONE(ApprovalFlagsA), kBits},
+    AnyValueOf{ONE(ApprovalFlagsB), kBits},
+    AnyValueOf{ONE(ApprovedFlagsA), kBits},
+    AnyValueOf{ONE(ApprovedFlagsB), kBits},
+    AnyValueOf{ONE(RemarkFlags), kBits},
+    AnyValueOf{ONE(SavedByFlags), kBits},
+    AnyValueOf{ONE(HeadOfficeFlagsA), kBits},
+    AnyValueOf{ONE(HeadOfficeFlagsB), kBits},
+    AnyValueOf{ONE(ActivityApprovalWaiver), kBits},
+    AnyValueOf{ONE(LegacyInt1), kUnused},
+    AnyValueOf{ONE(LegacyInt2), kUnused},
+    AnyValueOf{ONE(LegacyMandateInt), kUnused},
+};
+
+const std::tuple kHeaderAnyValues{
+    AnyValueOf{ONE(ClauseFlags), kBits},
+    AnyValueOf{ONE(LegacyHeaderInt1), kUnused},
+    AnyValueOf{ONE(LegacyHeaderInt2), kUnused},
+    AnyValueOf{ONE(LegacyHeaderInt3), kUnused},
+    AnyValueOf{ONE(LegacyVandalismChoice), "converted by the read of a file before version 68 only, used by none"},
+    AnyValueOf{ONE(SpecialistDiscountChoice), "the read takes it as 0"},
+    AnyValueOf{ONE(ShortTermChoice), "a fixed term's is worked out from its dates at the read; an open-ended term uses none"},
+};
+
+const std::tuple kSiteAnyValues{
+    AnyValueOf{ROW(ReservedInt), kUnused},
+    AnyValueOf{ONE(Solar.Reserved1), kUnused},
+    AnyValueOf{ONE(Solar.Reserved2), kUnused},
+    AnyValueOf{ONE(Solar.Reserved3), kUnused},
+    AnyValueOf{ONE(Solar.Reserved4), kUnused},
+    AnyValueOf{ONE(Solar.Reserved5), kUnused},
+};
+
+const std::tuple kBuildingAnyValues{
+    AnyValueOf{ONE(Number), "names the building in the notice and in the tables' rows; the list keeps its order"},
+};
+
+// The computer table has no code column.
+const std::tuple kComputerRowAnyValues{
+    AnyValueOf{ONE(Category), "the computer table has no code: used by none"},
+};
+
+const std::tuple kTableRowAnyValues{
+    AnyValueOf{ONE(SiteKey), "set from the site's place whenever the table is shown or priced"},
+    AnyValueOf{ONE(BuildingNumber), "a row whose number no listed building has belongs to none of them"},
+};
+
+const std::tuple kBaseDataRowAnyValues{
+    AnyValueOf{ONE(ReservedInt), kUnused},
+    AnyValueOf{ROW(ReservedInts), kUnused},
+};
+
+const std::tuple kMandateAnyValues{
+    AnyValueOf{ONE(SpareInt1), kUnused},
+    AnyValueOf{ONE(SpareInt2), kUnused},
+    AnyValueOf{ONE(SpareInt3), kUnused},
+    AnyValueOf{ONE(SpareInt4), kUnused},
+};
+
+const std::tuple kApprovalEntryAnyValues{
+    AnyValueOf{ONE(RuleId), "an entry of an id no rule has is kept in its place and counts for nothing"},
+    AnyValueOf{ONE(Granted), "any value but 0 is granted, as the approvals read it"},
+    AnyValueOf{ROW(Reserved), kUnused},
+};
+
+#undef ONE
+#undef ROW
+
+struct RuleOf {
+    offerfile::ItemRule rule;
+    int site;
+    CString name;
+    CString field;
+    const char* reason = nullptr;
+};
+
+// The rule of each item by its address in the offer.
+class ItemRules {
+public:
+    void Add(const void* address, offerfile::ItemRule rule, int site, const CString& name, const CString& field = {},
+             const char* reason = nullptr) {
+        m_rules[address] = {rule, site, name, field, reason};
+    }
+    const RuleOf* Find(const void* address) const {
+        const auto found = m_rules.find(address);
+        return found == m_rules.end() ? nullptr : &found->second;
+    }
+
+    // The rules of the members a record's lists keep in range, as ResetOutsideLists keeps them.
+    template <class Record, class... Members>
+    void AddLists(Record& record, const std::tuple<ChoiceList<Members>...>& lists, const CString& within,
+                  const Place& place = {}) {
+        std::apply([&](const auto&... list) { (AddList(record, list, within, place), ...); }, lists);
+    }
+
+    // The members of a record that any value suits.
+    template <class Record, class... Members>
+    void AddAnyValues(Record& record, const std::tuple<AnyValueOf<Members>...>& lists, const CString& within, int site) {
+        std::apply(
+            [&](const auto&... list) {
+                const auto add = [&](const auto& one) {
+                    const std::span<int> members = one.members(record);
+                    for (size_t row = 0; row < members.size(); ++row)
+                        Add(&members[row], offerfile::ItemRule::AnyValue, site, MemberName(within, one.members.code, row, members.size()),
+                            {}, one.reason);
+                };
+                (add(list), ...);
+            },
+            lists);
+    }
+
+    static CString MemberName(const CString& within, const char* code, size_t row, size_t rows) {
+        CString name = within + code;
+        if (rows > 1) name.AppendFormat("[%d]", static_cast<int>(row));
+        return name;
+    }
+
+private:
+    template <class Record, class List>
+    void AddList(Record& record, const List& list, const CString& within, const Place& place) {
+        const std::span<int> members = list.members(record);
+        for (size_t row = 0; row < members.size(); ++row) {
+            const CString name = MemberName(within, list.members.code, row, members.size());
+            if (list.kind == ValueKind::Tick)
+                Add(&members[row], offerfile::ItemRule::Tick, place.site, name);
+            else
+                Add(&members[row], offerfile::ItemRule::Named, place.site, name,
+                    FieldName(list.name, row, members.size(), place));
+        }
+    }
+
+    std::unordered_map<const void*, RuleOf> m_rules;
+};
+
+CString Within(const char* format, int number) {
+    CString within;
+    within.Format(format, number);
+    return within;
+}
+
+template <class Record>
+void AddPropertySumRules(ItemRules& rules, Record& record, const CString& within, int site) {
+    for (size_t column = 0; column < kPropertySums<Record>.size(); ++column)
+        rules.Add(&(record.*kPropertySums<Record>[column]), offerfile::ItemRule::Named, site,
+                  within + Within("PropertySum[%d]", static_cast<int>(column)), kPropertySumNames[column]);
+}
+
+void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
+    using offerfile::ItemRule;
+    const CString within = Within("Sites[%d].", siteNumber - 1);
+    const Place onSite{siteNumber};
+    rules.AddLists(site, kSiteChoices, within, onSite);
+    rules.AddLists(site, kSiteAmounts, within, onSite);
+    rules.AddAnyValues(site, kSiteAnyValues, within, siteNumber);
+    AddPropertySumRules(rules, site, within, siteNumber);
+    for (size_t kind = 0; kind < site.HazardClass.size(); ++kind) {
+        rules.Add(&site.HazardClass[kind], ItemRule::Named, siteNumber, within + Within("HazardClass[%d]", static_cast<int>(kind)),
+                  HazardField("Veszélyosztály", kind));
+        rules.Add(&site.ClassRate[kind], ItemRule::Named, siteNumber, within + Within("ClassRate[%d]", static_cast<int>(kind)),
+                  HazardField("Díjtétel", kind));
+    }
+    for (size_t slot = 0; slot < site.Multiplier.size(); ++slot) {
+        const CString name = within + Within("Multiplier[%d]", static_cast<int>(slot));
+        if (slot < kSiteMultiplierNames.size())
+            rules.Add(&site.Multiplier[slot], ItemRule::Named, siteNumber, name, kSiteMultiplierNames[slot]);
+        else
+            rules.Add(&site.Multiplier[slot], ItemRule::Unseen, siteNumber, name);
+    }
+    rules.Add(&site.Winery.PremiumFactor, ItemRule::Named, siteNumber, within + "Winery.PremiumFactor", MultiplierName(ModuleWinery));
+    rules.Add(&site.Solar.PremiumFactor, ItemRule::Named, siteNumber, within + "Solar.PremiumFactor", MultiplierName(ModuleSolar));
+    rules.Add(&site.Solar.ReservedDouble, ItemRule::Unseen, siteNumber, within + "Solar.ReservedDouble");
+    rules.Add(&site.BuildingCount, ItemRule::Layout, siteNumber, within + "BuildingCount");
+    rules.AddLists(site.Building, kBuildingChoices, within + "Building.", onSite);
+    rules.AddLists(site.Building, kBuildingFeatureAmounts, within + "Building.", onSite);
+    for (size_t index = 0; index < site.Buildings.size(); ++index) {
+        CKiterjesztett& building = site.Buildings[index];
+        const CString buildingWithin = within + Within("Buildings[%d].", static_cast<int>(index));
+        const Place place = RowPlace(siteNumber, "a(z) %d. további épület", building.Number);
+        rules.AddLists(building.Building, kBuildingChoices, buildingWithin + "Building.", place);
+        rules.AddLists(building.Building, kBuildingFeatureAmounts, buildingWithin + "Building.", place);
+        rules.AddLists(building, kAddressChoices, buildingWithin, place);
+        rules.AddAnyValues(building, kBuildingAnyValues, buildingWithin, siteNumber);
+        AddPropertySumRules(rules, building, buildingWithin, siteNumber);
+    }
+    const auto addTableRows = [&](auto& rows, const char* table, const char* place) {
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const CString rowWithin = within + Within(table, static_cast<int>(row));
+            const Place rowPlace = RowPlace(siteNumber, place, static_cast<int>(row) + 1);
+            rules.AddLists(rows[row], kEquipmentRowAmounts, rowWithin, rowPlace);
+            rules.AddAnyValues(rows[row], kTableRowAnyValues, rowWithin, siteNumber);
+        }
+    };
+    addTableRows(site.EquipmentTable.Rows, "EquipmentTable.Rows[%d].", "az elektromos berendezések táblázatának %d. sora");
+    for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row)
+        rules.AddLists(site.EquipmentTable.Rows[row], kEquipmentRowChoices,
+                       within + Within("EquipmentTable.Rows[%d].", static_cast<int>(row)),
+                       RowPlace(siteNumber, "az elektromos berendezések táblázatának %d. sora", static_cast<int>(row) + 1));
+    addTableRows(site.ComputerTable.Rows, "ComputerTable.Rows[%d].", "a számítógépek táblázatának %d. sora");
+    for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
+        rules.AddAnyValues(site.ComputerTable.Rows[row], kComputerRowAnyValues,
+                           within + Within("ComputerTable.Rows[%d].", static_cast<int>(row)), siteNumber);
+    for (size_t row = 0; row < site.BaseDataTable.Rows.size(); ++row) {
+        BaseDataRow& baseRow = site.BaseDataTable.Rows[row];
+        const CString rowWithin = within + Within("BaseDataTable.Rows[%d].", static_cast<int>(row));
+        rules.AddLists(baseRow, kBaseDataRowChoices, rowWithin,
+                       RowPlace(siteNumber, "az alapadat-táblázat %d. sora", static_cast<int>(row) + 1));
+        rules.AddAnyValues(baseRow, kBaseDataRowAnyValues, rowWithin, siteNumber);
+        AddPropertySumRules(rules, baseRow, rowWithin, siteNumber);
+    }
+}
+
+// The rule of every item the check or the list of values that any value suits knows, for the
+// offer as it stands.
+ItemRules RulesOf(CTavrin& offer) {
+    using offerfile::ItemRule;
+    ItemRules rules;
+    rules.Add(&offer.SiteCount, ItemRule::Layout, 0, "SiteCount");
+    rules.AddLists(offer, kOfferChoices, "");
+    rules.AddLists(offer, kOfferAmounts, "");
+    rules.AddAnyValues(offer, kOfferAnyValues, "", 0);
+    CAjanlat& header = offer.Header;
+    rules.AddLists(header, kHeaderChoices, "Header.");
+    rules.AddLists(header, kHeaderAmounts, "Header.");
+    if (offer.NoTurnover) rules.AddLists(header, kUsedArea, "Header.");
+    else rules.AddLists(header, kTurnover, "Header.");
+    rules.AddAnyValues(header, kHeaderAnyValues, "Header.", 0);
+    for (size_t slot = 0; slot < CAjanlat::Multipliers.size(); ++slot) {
+        const CString name = Within("Header.Multipliers[%d]", static_cast<int>(slot));
+        if (slot < kShownOfferMultipliers)
+            rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Named, 0, name,
+                      MultiplierName(kFirstOfferModule + static_cast<int>(slot)));
+        else
+            rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Unseen, 0, name);
+    }
+    for (int index = 0; index < offer.SitesInUse(); ++index) AddSiteRules(rules, offer.Sites[index], index + 1);
+    for (size_t index = 0; index < offer.Approvals.GetEntries().size(); ++index) {
+        ApprovalEntry& entry = offer.Approvals.GetEntries()[index];
+        const CString within = Within("Approvals[%d].", static_cast<int>(index));
+        rules.AddAnyValues(entry, kApprovalEntryAnyValues, within, 0);
+        rules.Add(&entry.ReservedValue, ItemRule::Unseen, 0, within + "ReservedValue");
+    }
+    rules.AddLists(offer.Mandate, kMandateChoices, "Mandate.");
+    rules.AddAnyValues(offer.Mandate, kMandateAnyValues, "Mandate.", 0);
+    rules.Add(&offer.Mandate.SpareAmount1, ItemRule::Unseen, 0, "Mandate.SpareAmount1");
+    rules.Add(&offer.Mandate.SpareAmount2, ItemRule::Unseen, 0, "Mandate.SpareAmount2");
+    rules.AddLists(offer.SmeClauseFlags, kSmeClauseChoices, "SmeClauseFlags.");
+    for (int flag : {CKKVZaradek::kLaptopFlag, CKKVZaradek::kPrescriptionFlag, CKKVZaradek::kShoppingCentreFlag})
+        rules.Add(&offer.SmeClauseFlags.Flags[static_cast<size_t>(flag)], ItemRule::AnyValue, 0,
+                  Within("SmeClauseFlags.Flags[%d]", flag), {}, "follows the sites, as the load sets it");
+    return rules;
 }
 
 // The business interruption's values that the approvals' rule changed, by the captions of the
@@ -756,7 +1055,7 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
     for (int index = 0; index < offer.SitesInUse(); ++index) {
         CTelephely& site = offer.Sites[index];
         const int siteNumber = index + 1;
-        const Place onSite{siteNumber, {}};
+        const Place onSite{siteNumber};
         const std::array<int, 8> fileSums = PropertySumsOf(site);
         ResetOutsideLists(site, kSiteChoices, onSite);
         ResetHeadingActivity(site, siteNumber);
@@ -810,6 +1109,36 @@ void ResetValuesOutsideTheirRange(CInkasszo& mandate) {
     ResetOutsideLists(mandate, kMandateChoices);
     ResetPayerOutsideTheBoxes(mandate.PayerChoice, "Díjfizető (a megbízáson)");
     ResetNonFiniteNumbers(mandate);
+}
+
+std::vector<StoredItem> ListStoredItems(CTavrin& offer) {
+    record::StoredItemRecorder recorder;
+    {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        offer.Serialize(ar);
+        ar.Close();
+    }
+    const ItemRules rules = RulesOf(offer);
+    std::vector<StoredItem> items;
+    items.reserve(recorder.Items().size());
+    CString lastNamed = "the file's start";
+    for (const record::StoredItemRecorder::Item& stored : recorder.Items()) {
+        StoredItem& item = items.emplace_back(StoredItem{stored.kind, const_cast<void*>(stored.address)});
+        item.name = "an item after " + lastNamed;
+        if (const RuleOf* rule = rules.Find(stored.address)) {
+            lastNamed = rule->name;
+            item.rule = rule->rule;
+            item.site = rule->site;
+            item.name = rule->name;
+            item.field = rule->field;
+            item.reason = rule->reason;
+        } else if (stored.kind == record::StoredKind::Text || stored.kind == record::StoredKind::Date) {
+            item.rule = ItemRule::AnyValue;
+            item.reason = stored.kind == record::StoredKind::Text ? kAnyText : kAnyDate;
+        }
+    }
+    return items;
 }
 
 void ResetValuesOutsideTheirRange(CEngedelyezes& approvals) {

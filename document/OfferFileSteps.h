@@ -3,6 +3,9 @@
 // offer safe to use.
 #pragma once
 
+#include <vector>
+
+#include "document/RecordProtocol.h"
 #include "platform/core/CArchive.h"
 
 class CEngedelyezes;
@@ -53,5 +56,34 @@ void ResetValuesOutsideTheirRange(CInkasszo& mandate);
 // So do the further values of the approval entries: a value that is not a number would make an
 // offer differ from itself.
 void ResetValuesOutsideTheirRange(CEngedelyezes& approvals);
+
+// ---- Every stored item and its rule (document/OfferFileCheck.cpp) ----
+
+// What a load does with a value the offer file stores.
+enum class ItemRule {
+    None,      // nothing: the file's value is taken as it is, unchecked
+    Named,     // kept in the range its control, its list or the tariff allows; a value outside is
+               // taken back and named in the load's notice
+    Tick,      // any value but 0 is ticked and read as 1, which keeps its meaning: not named
+    Unseen,    // kept in its range, taken back without a word: no page shows it
+    Layout,    // a count of the records that follow: beyond the offer's slots the read stops
+    AnyValue,  // any value suits it (the reason says why): the load keeps the file's value
+};
+
+// One item of the offer file, in file order.
+struct StoredItem {
+    record::StoredKind kind;
+    void* address = nullptr;  // within the offer listed
+    ItemRule rule = ItemRule::None;
+    int site = 0;       // the site's 1-based number, 0 for the offer's own items
+    CString name;       // the member, as the program names it, within its record
+    CString field;      // Named: the field as the notice names it
+    const char* reason = nullptr;  // AnyValue: why any value suits
+};
+
+// Every item a file of offer stores, in file order, each with its rule: a pass of the writer lists
+// the items, and the load's check and the list of the items that any value suits name them. The
+// pass stores offer (into memory), as a save would.
+std::vector<StoredItem> ListStoredItems(CTavrin& offer);
 
 }  // namespace offerfile

@@ -15,8 +15,14 @@ int LoadVersion() { return g_Offer.LoadVersion; }
 // The text is written whatever the check notes: the save itself decides on a refused text.
 void StoreText(CArchive& ar, const CString& text) {
     StorableTextCheck::Note(text);
-    ar << text;
+    Store(ar, text, StoredKind::Text);
 }
+
+StoredItemRecorder* StoredItemRecorder::s_active = nullptr;
+
+StoredItemRecorder::StoredItemRecorder() : m_outer(s_active) { s_active = this; }
+
+StoredItemRecorder::~StoredItemRecorder() { s_active = m_outer; }
 
 StorableTextCheck* StorableTextCheck::s_active = nullptr;
 

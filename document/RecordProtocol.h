@@ -5,6 +5,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/CArchive.h"
 #include "platform/core/COleDateTime.h"
@@ -40,13 +41,50 @@ int CountDifferences(const Record& a, const Record& b, Member Record::*... membe
     return (0 + ... + static_cast<int>(Differs(a.*members, b.*members)));
 }
 
+// The kinds of item the offer file stores.
+enum class StoredKind { Int, Double, Text, Date };
+
+// A pass of the writer that lists what the file stores: while a StoredItemRecorder lives, storing
+// hands it the address and kind of every item, in file order, before it writes the item.
+class StoredItemRecorder {
+public:
+    struct Item {
+        const void* address;
+        StoredKind kind;
+    };
+    StoredItemRecorder();
+    ~StoredItemRecorder();
+    StoredItemRecorder(const StoredItemRecorder&) = delete;
+    StoredItemRecorder& operator=(const StoredItemRecorder&) = delete;
+
+    static void Note(const void* address, StoredKind kind) {
+        if (s_active) s_active->m_items.push_back({address, kind});
+    }
+    const std::vector<Item>& Items() const { return m_items; }
+
+private:
+    static StoredItemRecorder* s_active;
+    StoredItemRecorder* m_outer;
+    std::vector<Item> m_items;
+};
+
+template <class Value>
+void Store(CArchive& ar, const Value& value, StoredKind kind) {
+    StoredItemRecorder::Note(&value, kind);
+    ar << value;
+}
+
 // One item of a block: written when the archive stores, read when it loads.
-inline void Exchange(CArchive& ar, int& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
-inline void Exchange(CArchive& ar, double& value) { ar.IsStoring() ? void(ar << value) : void(ar >> value); }
+inline void Exchange(CArchive& ar, int& value) { ar.IsStoring() ? Store(ar, value, StoredKind::Int) : void(ar >> value); }
+inline void Exchange(CArchive& ar, double& value) {
+    ar.IsStoring() ? Store(ar, value, StoredKind::Double) : void(ar >> value);
+}
 // Stores a text, noted first by the StorableTextCheck that lives (below).
 void StoreText(CArchive& ar, const CString& text);
 inline void Exchange(CArchive& ar, CString& text) { ar.IsStoring() ? StoreText(ar, text) : void(ar >> text); }
-inline void Exchange(CArchive& ar, COleDateTime& date) { ar.IsStoring() ? void(ar << date) : void(ar >> date); }
+inline void Exchange(CArchive& ar, COleDateTime& date) {
+    ar.IsStoring() ? Store(ar, date, StoredKind::Date) : void(ar >> date);
+}
 
 template <class Record>
     requires requires(Record& r, CArchive& ar) { r.Serialize(ar); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "document/CTavrin.h"
+#include "document/RecordProtocol.h"
 #include "document/TableAt.h"
 #include "document/TextHelpers.h"
 #include "engine/PageValues.h"
@@ -377,17 +378,8 @@ CEngedelyezes& CEngedelyezes::CopyFrom(const CEngedelyezes& other) {
 int CEngedelyezes::CountDifferences(const CEngedelyezes& other) const { return m_Entries != other.m_Entries; }
 
 void CEngedelyezes::Serialize(CArchive& ar) {
-    for (ApprovalEntry& entry : m_Entries) {
-        if (ar.IsStoring()) {
-            ar << entry.RuleId << entry.Granted;
-            for (std::int32_t value : entry.Reserved) ar << value;
-            ar << entry.ReservedValue;
-        } else {
-            ar >> entry.RuleId >> entry.Granted;
-            for (std::int32_t& value : entry.Reserved) ar >> value;
-            ar >> entry.ReservedValue;
-        }
-    }
+    for (ApprovalEntry& entry : m_Entries)
+        record::ExchangeAll(ar, entry.RuleId, entry.Granted, entry.Reserved, entry.ReservedValue);
     // An offer whose product-liability limit was granted through the activity rule 22 carries the
     // matching limit approval too (files of earlier versions rely on it).
     const int productLimit = HeaderOf(g_Offer).ProductLiabilityLimitChoice;

@@ -135,6 +135,10 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
     offer.SiteSurveyChoice = Between(0, 3);
     offer.RemarkDiscountChoice = Between(0, 2);
     offer.MandatePayerChoice = PayerChoice();
+    // What their controls take: ticks, and the PML share of the sums' summary.
+    offer.OfferClausePage = Between(0, 1);
+    offer.KvxMode = Between(0, 1);
+    offer.PmlPercent = Between(0, 100);
 
     Fill(offer.Header);
     for (int index = 0; index < siteCount; ++index) Fill(offer.Sites[index]);
@@ -145,8 +149,9 @@ void RandomOffer::Fill(CTavrin& offer, int siteCount) {
                           &m.HolderStreet, &m.HolderTown, &m.UpperLimit, &m.SignedAt, &m.SpareText1, &m.SpareText2})
         *text = Text();
     m.HolderPostalCode = PostalCode();
-    for (int* number : {&m.PrintThreeCopies, &m.SpareInt1, &m.SpareInt2, &m.SpareInt3, &m.SpareInt4}) *number = Int();
+    for (int* number : {&m.SpareInt1, &m.SpareInt2, &m.SpareInt3, &m.SpareInt4}) *number = Int();
     m.PayerChoice = PayerChoice();
+    m.PrintThreeCopies = Between(0, 1);
     m.SpareAmount1 = Double();
     m.SpareAmount2 = Double();
 
@@ -212,7 +217,7 @@ void RandomOffer::Fill(CAjanlat& h) {
                           &h.VandalismLimit, &h.ExtensionCover, &h.ExtensionTerritory})
         *text = Text();
     for (double CAjanlat::*multiplier : CAjanlat::Multipliers) h.*multiplier = Multiplier();
-    h.SolarInterruption.Amount = Int();
+    h.SolarInterruption.Amount = Amount();
     h.SolarInterruption.PeriodIndex = Between(0, 4);
     h.SolarInterruption.CoverKind = Between(0, 2);
 }
@@ -330,7 +335,9 @@ void RandomOffer::FillTables(CTelephely& s) {
                                    static_cast<CEquipmentTable*>(&s.ComputerTable)})
         for (EquipmentRow& row : table->Rows) {
             if (Between(0, 3)) continue;  // most rows stay empty
-            for (int* number : {&row.Pieces, &row.Year, &row.SiteKey, &row.BuildingNumber}) *number = Int();
+            for (int* number : {&row.SiteKey, &row.BuildingNumber}) *number = Int();
+            row.Pieces = Between(0, 9999);  // the table's cells take four digits
+            row.Year = Between(0, 9999);
             row.SumInsured = Amount();
             row.OwnRate = Amount();
             row.Category = Between(0, 16);
@@ -360,8 +367,8 @@ void RandomOffer::Fill(CCim& address) {
 void RandomOffer::Fill(CEpuletjellemzok& building) {
     building.StructureChoice = Between(0, 17);
     building.PermanentlyOccupied = Between(0, 2);
-    building.ConstructionYear = Int();
-    building.FloorCount = Int();
+    building.ConstructionYear = Between(0, 9999);  // as the building's edits take them
+    building.FloorCount = Between(0, 99);
     building.FloorArea = Amount();
 }
 
