@@ -84,6 +84,7 @@ int IntValue(const OfferItem& item, int position) {
     if (*number == &T::SiteCount) return 1;
     if (*number == &T::ContractKind || *number == &T::SalutationTitle) return 1;  // choices inside their lists
     if (*number == &T::BusinessPolicyDiscount) return 10;
+    if (*number == &T::PmlPercent) return 50;  // a share of at most 100
     return 1000 + position;
 }
 
