@@ -89,6 +89,7 @@ int IntValue(const OfferItem& item, int position) {
     if (*number == &T::PreviousEndReason2 || *number == &T::RemarkDiscountChoice) return 2;
     if (*number == &T::SiteSurveyChoice || *number == &T::MandatePayerChoice) return 3;
     if (*number == &T::BusinessPolicyDiscount) return 10;
+    if (*number == &T::PmlPercent) return 50;  // a share of at most 100
     return 1000 + position;
 }
 
