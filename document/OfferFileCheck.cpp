@@ -540,6 +540,9 @@ void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int s
 
 // The mandate's payer is ticked in one of two boxes: 1 the contracting party, 3 the person given on
 // the mandate, 0 neither; no box stands for any other value.
+constexpr const char* kOfferPayerField = "Díjfizető (az ajánlaton)";
+constexpr const char* kMandatePayerField = "Díjfizető (a megbízáson)";
+
 void ResetPayerOutsideTheBoxes(int& payer, const char* field) {
     if (payer == 0 || payer == 1 || payer == 3) return;
     NameTakenBack(0, field, ValueText(ValueKind::Choice, payer), "nincs kiválasztva", WhyRefused(ValueKind::Choice, payer));
@@ -798,6 +801,7 @@ const std::tuple kBuildingAnyValues{
 // The computer table has no code column.
 const std::tuple kComputerRowAnyValues{
     AnyValueOf{ONE(Category), "the computer table has no code: used by none"},
+    AnyValueOf{ONE(OwnRate), "the computer table has no rate of its own: used by none"},
 };
 
 const std::tuple kTableRowAnyValues{
@@ -916,8 +920,9 @@ void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
     for (size_t kind = 0; kind < site.HazardClass.size(); ++kind) {
         rules.Add(&site.HazardClass[kind], ItemRule::Named, siteNumber, within + Within("HazardClass[%d]", static_cast<int>(kind)),
                   HazardField("Veszélyosztály", kind));
-        rules.Add(&site.ClassRate[kind], ItemRule::Named, siteNumber, within + Within("ClassRate[%d]", static_cast<int>(kind)),
-                  HazardField("Díjtétel", kind));
+        // The liability's rate is shown and priced nowhere: it is taken to its class's without a word.
+        rules.Add(&site.ClassRate[kind], kind == HazardLiability ? ItemRule::Unseen : ItemRule::Named, siteNumber,
+                  within + Within("ClassRate[%d]", static_cast<int>(kind)), HazardField("Díjtétel", kind));
     }
     for (size_t slot = 0; slot < site.Multiplier.size(); ++slot) {
         const CString name = within + Within("Multiplier[%d]", static_cast<int>(slot));
@@ -999,6 +1004,8 @@ ItemRules RulesOf(CTavrin& offer) {
         rules.AddAnyValues(entry, kApprovalEntryAnyValues, within, 0);
         rules.Add(&entry.ReservedValue, ItemRule::Unseen, 0, within + "ReservedValue");
     }
+    rules.Add(&offer.MandatePayerChoice, ItemRule::Named, 0, "MandatePayerChoice", kOfferPayerField);
+    rules.Add(&offer.Mandate.PayerChoice, ItemRule::Named, 0, "Mandate.PayerChoice", kMandatePayerField);
     rules.AddLists(offer.Mandate, kMandateChoices, "Mandate.");
     rules.AddAnyValues(offer.Mandate, kMandateAnyValues, "Mandate.", 0);
     rules.Add(&offer.Mandate.SpareAmount1, ItemRule::Unseen, 0, "Mandate.SpareAmount1");
@@ -1046,7 +1053,7 @@ void RequireSiteCount(int siteCount) {
 void ResetValuesOutsideTheirRange(CTavrin& offer) {
     ResetOutsideLists(offer, kOfferChoices);
     ResetOutsideLists(offer, kOfferAmounts);
-    ResetPayerOutsideTheBoxes(offer.MandatePayerChoice, "Díjfizető (az ajánlaton)");
+    ResetPayerOutsideTheBoxes(offer.MandatePayerChoice, kOfferPayerField);
     ResetOutsideLists(offer.Header, kHeaderChoices);
     ResetOutsideLists(offer.Header, kHeaderAmounts);
     if (offer.NoTurnover) ResetOutsideLists(offer.Header, kUsedArea);
@@ -1107,7 +1114,7 @@ void ResetValuesOutsideTheirRange(CKKVZaradek& clauses, const CTavrin& offer) {
 
 void ResetValuesOutsideTheirRange(CInkasszo& mandate) {
     ResetOutsideLists(mandate, kMandateChoices);
-    ResetPayerOutsideTheBoxes(mandate.PayerChoice, "Díjfizető (a megbízáson)");
+    ResetPayerOutsideTheBoxes(mandate.PayerChoice, kMandatePayerField);
     ResetNonFiniteNumbers(mandate);
 }
 
