@@ -457,6 +457,7 @@ TEST_F(MainWindow, KvxRefusedWhileOffLeavesTheApprovalsChoices) {
         for (int page : {0, 1}) ApplyApprovalsToPage(tabs, page);  // as after the offer's load
         ui::Click(window, main_window::kInsertSiteButton);
         ASSERT_EQ(g_Offer.SiteCount, 2);
+        ui::ClickTab(tabs, 1);  // the first site's sheet; the new site's is shown
         ui::ChooseItem(*tabs.GetPage(1), site_sheet::kPropertyDeductibleListId, 7);
         ui::ClickTab(tabs, 0);
         ui::ChooseItem(*tabs.GetPage(0), offer_page::kPriorityTradeList, 3);

@@ -612,6 +612,7 @@ TEST_F(OfferFiles, ThePaymentControlsFollowEachLoadedOffer) {
             EXPECT_EQ(methods.IsWindowEnabled() != FALSE, offer.methodCanChange);
             EXPECT_EQ(page.GetDlgItem(offer_page::kDirectDebitButton)->IsWindowEnabled() != FALSE, offer.mandateButton);
         }
+        ui::ClickTab(TabsOf(window), 0);  // a load shows the first site's sheet
         ui::ChooseItem(page, offer_page::kMethodList, kDirectDebit);
         EXPECT_EQ(static_cast<CDlgAjanlat&>(page).m_PaymentMethod, kDirectDebit);
         EXPECT_TRUE(page.GetDlgItem(offer_page::kDirectDebitButton)->IsWindowEnabled());

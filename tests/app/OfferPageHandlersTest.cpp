@@ -700,8 +700,8 @@ TEST_F(OfferPage, TheClauseTextIsRebuiltFromTheChosenClauses) {
         std::string text;
     } cases[] = {
         {"bits 0 and 6", false, {0, 6}, "", "Saját megállapodás\r\n" + kCoInsurance},
+        // The funeral clause an older file carries stays out while no funeral site allows its box.
         {"no bit", false, {}, "", ""},
-        {"bit 11 without a funeral site", false, {11}, "", ""},
         {"every bit", true, {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 14, 15}, "vagyon", everything},
         {"a placeholder typed into the territorial extension", false, {15}, "vagyon%2",
          "A vagyon%2biztosítás területi hatálya vonatkozó feltételünktől eltérően kiterjed Ausztria területére is."},
@@ -723,6 +723,7 @@ TEST_F(OfferPage, TheClauseTextIsRebuiltFromTheChosenClauses) {
             doubles::Dialogs().Expect(kOfferClauses, [&c](CDialog& dialog) {
                 auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
                 EXPECT_EQ(IsEnabled(host.m_offerPage, kBoxOfBit[11]), c.funeralSite);
+                if (!c.funeralSite) EXPECT_FALSE(IsChecked(host.m_offerPage, kBoxOfBit[11]));
                 ChooseClauses(host.m_offerPage, c.bits, c.extensionCover);
                 ui::Click(dialog, IDOK);
             });

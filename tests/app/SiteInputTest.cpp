@@ -442,6 +442,7 @@ TEST_F(SiteInput, WineryLimitAboveAFifthOfTheStockIsRefused) {
             site.ActivityIndex = ActivityRowOf("1593");
             site.Winery.Amount = each.amount;
         }, [&each](CDialog&, CDlgTelephely& page) {
+            page.ApplyApprovals();  // the winery's fields open for its activity, as after a load
             for (const int choice : each.choices) {
                 if (each.refused)
                     doubles::MessageBoxes().ExpectExactly(IDOK, "A kártérítési limit maximum a készletérték 20%-a lehet.");
@@ -461,6 +462,7 @@ TEST_F(SiteInput, AnAgentSeesNoRateForAHighWineryLimit) {
         site.ActivityIndex = ActivityRowOf("1593");
         site.Winery.Amount = 1000000;
     }, [](CDialog&, CDlgTelephely& page) {
+        page.ApplyApprovals();  // the winery's fields open for its activity, as after a load
         ui::ChooseItem(page, kWineryLimitListId, 5);
         EXPECT_EQ(page.m_Fields.WineryLimit, 5);
         EXPECT_EQ(TextOf(page, kWineryRateLabelId), "0.00");
@@ -478,6 +480,7 @@ TEST_F(SiteInput, TheWineryLimitReadsAsPrinted) {
         site.Winery.Amount = 1'000'000;  // every limit within a fifth of the stock
     }, [](CDialog& window, CDlgTelephely& page) {
         CTavTabCtrl& tabs = static_cast<CTavrinDlg&>(window).Tabs();
+        page.ApplyApprovals();  // the winery's fields open for its activity, as after a load
         for (int limit = 1; limit <= 7; ++limit) {
             ui::ChooseItem(page, kWineryLimitListId, limit);
             CopyPageToDocument(tabs, 1, true);

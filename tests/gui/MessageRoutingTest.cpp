@@ -135,3 +135,42 @@ TEST_F(MessageRouting, AScrollBarAsksItsParentAndShowsThePositionTheProgramSets)
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "WM_HSCROLL 1 1 bar");
 }
+
+TEST_F(MessageRouting, TheTestsHandsReachNoControlAUserCannotReach) {
+    struct Action {
+        int id;
+        std::function<void(CControlsDialog&)> act;
+    };
+    const std::vector<Action> actions{
+        {1004, [](CControlsDialog& d) { ui::Click(d, 1004); }},
+        {1017, [](CControlsDialog& d) { ui::DoubleClick(*d.GetDlgItem(1017)); }},
+        {1017, [](CControlsDialog& d) { ui::ClickThroughWindow(d, 1017); }},
+        {1000, [](CControlsDialog& d) { ui::Type(d, 1000, "x"); }},
+        {1000, [](CControlsDialog& d) { ui::Focus(d, 1000); }},
+        {1007, [](CControlsDialog& d) { ui::ChooseItem(d, 1007, 0); }},
+        {1009, [](CControlsDialog& d) { ui::ChooseDate(d, 1009, 2019, 3, 4); }},
+        {1008, [](CControlsDialog& d) { ui::ClickRow(d, 1008, 1); }},
+        {1010, [](CControlsDialog& d) { ui::ClickRowCheckBox(d, 1010, 0); }},
+        {1010, [](CControlsDialog& d) { ui::DoubleClickRow(d, 1010, 0); }},
+        {1012, [](CControlsDialog& d) { ui::ClickTab(d.m_tabs, 1); }},
+    };
+    const Events events = RunControls([&actions](CControlsDialog& d) {
+        // Each action fails on the control while it, or the window it lies in, is disabled or hidden.
+        const auto refused = [&d](CWnd& window, const Action& action) {
+            const std::string control = "control " + std::to_string(action.id);
+            window.EnableWindow(FALSE);
+            EXPECT_NONFATAL_FAILURE(action.act(d), control + " is disabled");
+            window.EnableWindow(TRUE);
+            window.ShowWindow(SW_HIDE);
+            EXPECT_NONFATAL_FAILURE(action.act(d), control + " is hidden");
+            window.ShowWindow(SW_SHOW);
+        };
+        for (const Action& action : actions) {
+            refused(*d.GetDlgItem(action.id), action);
+            refused(d, action);
+        }
+        EXPECT_EQ(d.m_tabs.GetCurSel(), 0);
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(1004))->GetCheck(), BST_CHECKED);
+    });
+    EXPECT_EQ(events, Events{}) << "no refused action reached its control";
+}

@@ -129,8 +129,7 @@ TEST(PrintPreview, ShowsEachPageInItsSlotWithTheFrameworksToolbar) {
     const Step steps[] = {
         {0, 1, {1}, true, false},
         {AFX_ID_PREVIEW_NEXT, 2, {2}, true, true},
-        {AFX_ID_PREVIEW_NEXT, 3, {3}, false, true},
-        {AFX_ID_PREVIEW_NEXT, 3, {3}, false, true},  // nothing after the last page
+        {AFX_ID_PREVIEW_NEXT, 3, {3}, false, true},  // nothing after the last page to go to
         {AFX_ID_PREVIEW_PREV, 2, {2}, true, true},
         {AFX_ID_PREVIEW_PREV, 1, {1}, true, false},
         // Two pages side by side, then one step on: the second and the third.

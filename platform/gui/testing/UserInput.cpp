@@ -36,6 +36,28 @@ namespace ui {
 
 namespace {
 
+// What a person sees of a control to name it in a failure: its id, or that of the control it is part of.
+int IdOf(const QWidget* widget) {
+    const HWND__* record = HWND__::Owning(widget);
+    return record ? static_cast<int>(record->id) : 0;
+}
+
+// Whether a person can reach the control with the mouse or keyboard: it stands on a shown window, with
+// every window it lies in shown (a page that is not the one shown hides its controls), and neither it
+// nor any window it lies in is disabled. A test that acts on one that no person can reach fails here.
+bool Reachable(const QWidget* widget, const char* action) {
+    if (!widget) return false;
+    if (!widget->isVisible() || widget->size().isEmpty()) {
+        ADD_FAILURE() << "control " << IdOf(widget) << " is hidden: no user can " << action << " it";
+        return false;
+    }
+    if (!widget->isEnabled()) {
+        ADD_FAILURE() << "control " << IdOf(widget) << " is disabled: no user can " << action << " it";
+        return false;
+    }
+    return true;
+}
+
 QWidget* WidgetOfItem(CWnd& dialog, int id) {
     CWnd* control = dialog.GetDlgItem(id);
     EXPECT_TRUE(control) << "the dialog has no control " << id;
@@ -67,7 +89,7 @@ QRect ShownRow(QAbstractItemView* view, int row) {
 
 void ClickRowTimes(CWnd& dialog, int id, int row, bool twice) {
     QAbstractItemView* view = ViewOf(dialog, id);
-    if (!view) return;
+    if (!Reachable(view, twice ? "double-click a row of" : "click a row of")) return;
     Activate(view);
     const QRect item = ShownRow(view, row);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
@@ -78,8 +100,8 @@ void ClickRowTimes(CWnd& dialog, int id, int row, bool twice) {
 }  // namespace
 
 void Click(CWnd& control) {
-    if (!control.m_hWnd) return;
-    QWidget* widget = control.m_hWnd->widget;
+    QWidget* widget = WidgetOf(control.m_hWnd);
+    if (!Reachable(widget, "click")) return;
     QApplication::setActiveWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
     ProcessPostedMessages();
@@ -91,8 +113,8 @@ void Click(CWnd& dialog, int id) {
 }
 
 void DoubleClick(CWnd& control) {
-    if (!control.m_hWnd) return;
-    QWidget* widget = control.m_hWnd->widget;
+    QWidget* widget = WidgetOf(control.m_hWnd);
+    if (!Reachable(widget, "double-click")) return;
     QApplication::setActiveWindow(widget->window());
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
     ProcessPostedMessages();
@@ -100,7 +122,7 @@ void DoubleClick(CWnd& control) {
 
 void ClickThroughWindow(CWnd& dialog, int id) {
     QWidget* widget = WidgetOfItem(dialog, id);
-    if (!widget) return;
+    if (!Reachable(widget, "click")) return;
     QWindow* window = widget->window()->windowHandle();
     if (!window) {
         ADD_FAILURE() << "control " << id << " is not on a shown window";
@@ -122,18 +144,23 @@ void PressKeyOnWindow(CWnd& window, WORD virtualKey) {
 
 void ClickTab(CWnd& tabControl, int index) {
     auto* control = WidgetOf<TabControlWidget>(tabControl.m_hWnd);
-    if (!control) return;
+    if (!Reachable(control, "click a tab of")) return;
+    if (index < 0 || index >= control->bar->count() || !control->bar->isTabVisible(index) || !control->bar->isTabEnabled(index)) {
+        ADD_FAILURE() << "tab " << index << " of control " << IdOf(control) << " is not there to click";
+        return;
+    }
     QApplication::setActiveWindow(control->window());
     QTest::mouseClick(control->bar, Qt::LeftButton, Qt::NoModifier, control->bar->tabRect(index).center());
     ProcessPostedMessages();
 }
 
 void Focus(CWnd& dialog, int id) {
-    if (QWidget* widget = WidgetOfItem(dialog, id)) Activate(widget);
+    QWidget* widget = WidgetOfItem(dialog, id);
+    if (Reachable(widget, "give the focus to")) Activate(widget);
 }
 
 void Type(CWnd& control, const char* text) {
-    if (!control.m_hWnd) return;
+    if (!Reachable(WidgetOf(control.m_hWnd), "type into")) return;
     Activate(control.m_hWnd->widget);
     for (const char32_t ch : QString::fromUtf8(text).toUcs4()) {
         QWidget* target = QApplication::focusWidget();
@@ -168,10 +195,15 @@ void ChooseItem(CWnd& dialog, int id, int index) {
         ADD_FAILURE() << "control " << id << " has no item " << index;
         return;
     }
-    Activate(combo);
-    combo->showPopup();
+    if (!Reachable(combo, "choose in")) return;
     QAbstractItemView* view = combo->view();
     const QModelIndex wanted = view->model()->index(index, combo->modelColumn());
+    if (!(view->model()->flags(wanted) & Qt::ItemIsEnabled)) {
+        ADD_FAILURE() << "item " << index << " of control " << id << " is disabled: no user can choose it";
+        return;
+    }
+    Activate(combo);
+    combo->showPopup();
     view->scrollTo(wanted);  // a long list shows only some of its items at once
     const QRect item = view->visualRect(wanted);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
@@ -185,10 +217,7 @@ void ChooseDate(CWnd& dialog, int id, int year, int month, int day) {
         ADD_FAILURE() << "control " << id << " is no date picker";
         return;
     }
-    if (!field->isEnabled()) {
-        ADD_FAILURE() << "date picker " << id << " is disabled";
-        return;
-    }
+    if (!Reachable(field, "choose a date in")) return;
     Activate(field);
     QStyleOptionComboBox arrow;
     arrow.initFrom(field);
@@ -212,7 +241,7 @@ void ClickRow(CWnd& dialog, int id, int row) { ClickRowTimes(dialog, id, row, fa
 
 void ClickRowCheckBox(CWnd& dialog, int id, int row) {
     QAbstractItemView* view = ViewOf(dialog, id);
-    if (!view) return;
+    if (!Reachable(view, "tick a row of")) return;
     Activate(view);
     QStyleOptionViewItem option;
     option.initFrom(view);
@@ -234,6 +263,7 @@ bool OpenGridCell(CWnd& grid, int row, int column) {
         ADD_FAILURE() << "the grid has no cell " << row << ", " << column;
         return false;
     }
+    if (!Reachable(table, "edit a cell of")) return false;
     Activate(table);
     table->scrollToItem(table->item(row, column));
     const QRect cell = table->visualItemRect(table->item(row, column));
@@ -273,7 +303,7 @@ void TurnWheelAt(QWidget* widget, QPoint point, int delta) {
     QWidget* top = widget->window();
     QWindow* screenWindow = top->windowHandle();
     if (!screenWindow || !widget->isVisible()) {
-        ADD_FAILURE() << "the wheel turns over a window on the screen";
+        ADD_FAILURE() << "control " << IdOf(widget) << " is hidden: no user can turn the wheel over it";
         return;
     }
     const QPointF global = widget->mapToGlobal(QPointF(point));
@@ -299,7 +329,7 @@ namespace {
 QScrollBar* VerticalBarOf(CWnd& window) {
     QScrollBar* bar = window.m_hWnd ? window.m_hWnd->widget->findChild<QScrollBar*>(QStringLiteral("corvaVerticalBar"), Qt::FindDirectChildrenOnly) : nullptr;
     EXPECT_TRUE(bar) << "the window has no vertical scroll bar";
-    return bar;
+    return Reachable(bar, "scroll with the scroll bar of") ? bar : nullptr;
 }
 
 // Clicks a part of the bar: an arrow, or the track above or below the thumb. The track beside a

@@ -1,6 +1,8 @@
 // What a person does to a dialog, through the same paths as the real mouse and keyboard: mouse
 // clicks on controls, typed text, keys, choices in lists. Used by dialog scripts and GUI tests.
 // After each action the messages it posted are delivered, as the message loop would.
+// Each action refuses a control no person can reach, and fails the test naming it: one that is hidden
+// (itself, or the page or window it lies on) or disabled (itself or a window it lies in).
 #pragma once
 
 #include "platform/core/CString.h"
