@@ -688,10 +688,12 @@ void ResetHeadingActivity(CTelephely& site, int siteNumber) {
     site.ActivityIndex = -1;
 }
 
+// The last hazard class of each kind that the tariff has a rate for.
+constexpr std::array<int, 3> kLastClass{LastIndexOf(g_FireClassRateTable), LastIndexOf(g_BurglaryClassRateTable),
+                                        LastIndexOf(g_LiabilityClassFactorTable)};
+
 // A hazard class the tariff has no rate for is taken back to none (0), with the rate of none.
 void ResetClassesOutsideTheTariff(CTelephely& site, int siteNumber) {
-    constexpr std::array<int, 3> kLastClass{LastIndexOf(g_FireClassRateTable), LastIndexOf(g_BurglaryClassRateTable),
-                                            LastIndexOf(g_LiabilityClassFactorTable)};
     for (int kind = HazardFire; kind <= HazardLiability; ++kind) {
         const size_t index = static_cast<size_t>(kind);
         int& hazardClass = site.HazardClass[index];
@@ -830,20 +832,37 @@ const std::tuple kApprovalEntryAnyValues{
 #undef ONE
 #undef ROW
 
+// The values a number keeps at the load: a choice's first and last item, an amount's 0 and
+// largest, a multiplier's 0 and 999, a class rate its class's.
+struct Range {
+    double lowest = 0;
+    double highest = 0;
+};
+
+// What the multiplier dialog takes.
+constexpr Range kMultiplierRange{0, 999};
+// A number no page shows, kept finite.
+constexpr Range kFiniteRange{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+
 struct RuleOf {
     offerfile::ItemRule rule;
     int site;
     CString name;
     CString field;
     const char* reason = nullptr;
+    Range range;
 };
 
 // The rule of each item by its address in the offer.
 class ItemRules {
 public:
     void Add(const void* address, offerfile::ItemRule rule, int site, const CString& name, const CString& field = {},
-             const char* reason = nullptr) {
-        m_rules[address] = {rule, site, name, field, reason};
+             const char* reason = nullptr, Range range = {}) {
+        m_rules[address] = {rule, site, name, field, reason, range};
+    }
+    void Add(const void* address, offerfile::ItemRule rule, int site, const CString& name, Range range,
+             const CString& field = {}) {
+        Add(address, rule, site, name, field, nullptr, range);
     }
     const RuleOf* Find(const void* address) const {
         const auto found = m_rules.find(address);
@@ -885,10 +904,11 @@ private:
         const std::span<int> members = list.members(record);
         for (size_t row = 0; row < members.size(); ++row) {
             const CString name = MemberName(within, list.members.code, row, members.size());
+            const Range range{static_cast<double>(list.first), static_cast<double>(list.last)};
             if (list.kind == ValueKind::Tick)
-                Add(&members[row], offerfile::ItemRule::Tick, place.site, name);
+                Add(&members[row], offerfile::ItemRule::Tick, place.site, name, range);
             else
-                Add(&members[row], offerfile::ItemRule::Named, place.site, name,
+                Add(&members[row], offerfile::ItemRule::Named, place.site, name, range,
                     FieldName(list.name, row, members.size(), place));
         }
     }
@@ -906,7 +926,8 @@ template <class Record>
 void AddPropertySumRules(ItemRules& rules, Record& record, const CString& within, int site) {
     for (size_t column = 0; column < kPropertySums<Record>.size(); ++column)
         rules.Add(&(record.*kPropertySums<Record>[column]), offerfile::ItemRule::Named, site,
-                  within + Within("PropertySum[%d]", static_cast<int>(column)), kPropertySumNames[column]);
+                  within + Within("PropertySum[%d]", static_cast<int>(column)), Range{0, kMaxAmount},
+                  kPropertySumNames[column]);
 }
 
 void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
@@ -919,28 +940,33 @@ void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
     AddPropertySumRules(rules, site, within, siteNumber);
     for (size_t kind = 0; kind < site.HazardClass.size(); ++kind) {
         rules.Add(&site.HazardClass[kind], ItemRule::Named, siteNumber, within + Within("HazardClass[%d]", static_cast<int>(kind)),
-                  HazardField("Veszélyosztály", kind));
+                  Range{0, static_cast<double>(kLastClass[kind])}, HazardField("Veszélyosztály", kind));
         // The liability's rate is shown and priced nowhere: it is taken to its class's without a word.
+        const double rate = CTavrin::GetClassRate(static_cast<int>(kind), site.HazardClass[kind]);
         rules.Add(&site.ClassRate[kind], kind == HazardLiability ? ItemRule::Unseen : ItemRule::Named, siteNumber,
-                  within + Within("ClassRate[%d]", static_cast<int>(kind)), HazardField("Díjtétel", kind));
+                  within + Within("ClassRate[%d]", static_cast<int>(kind)), Range{rate, rate}, HazardField("Díjtétel", kind));
     }
     for (size_t slot = 0; slot < site.Multiplier.size(); ++slot) {
         const CString name = within + Within("Multiplier[%d]", static_cast<int>(slot));
         if (slot < kSiteMultiplierNames.size())
-            rules.Add(&site.Multiplier[slot], ItemRule::Named, siteNumber, name, kSiteMultiplierNames[slot]);
+            rules.Add(&site.Multiplier[slot], ItemRule::Named, siteNumber, name, kMultiplierRange, kSiteMultiplierNames[slot]);
         else
-            rules.Add(&site.Multiplier[slot], ItemRule::Unseen, siteNumber, name);
+            rules.Add(&site.Multiplier[slot], ItemRule::Unseen, siteNumber, name, kMultiplierRange);
     }
-    rules.Add(&site.Winery.PremiumFactor, ItemRule::Named, siteNumber, within + "Winery.PremiumFactor", MultiplierName(ModuleWinery));
-    rules.Add(&site.Solar.PremiumFactor, ItemRule::Named, siteNumber, within + "Solar.PremiumFactor", MultiplierName(ModuleSolar));
-    rules.Add(&site.Solar.ReservedDouble, ItemRule::Unseen, siteNumber, within + "Solar.ReservedDouble");
+    rules.Add(&site.Winery.PremiumFactor, ItemRule::Named, siteNumber, within + "Winery.PremiumFactor", kMultiplierRange,
+              MultiplierName(ModuleWinery));
+    rules.Add(&site.Solar.PremiumFactor, ItemRule::Named, siteNumber, within + "Solar.PremiumFactor", kMultiplierRange,
+              MultiplierName(ModuleSolar));
+    rules.Add(&site.Solar.ReservedDouble, ItemRule::Unseen, siteNumber, within + "Solar.ReservedDouble", kFiniteRange);
     rules.Add(&site.BuildingCount, ItemRule::Layout, siteNumber, within + "BuildingCount");
     rules.AddLists(site.Building, kBuildingChoices, within + "Building.", onSite);
     rules.AddLists(site.Building, kBuildingFeatureAmounts, within + "Building.", onSite);
+    const std::span<CKiterjesztett> listed = ListedBuildings(site);
     for (size_t index = 0; index < site.Buildings.size(); ++index) {
         CKiterjesztett& building = site.Buildings[index];
         const CString buildingWithin = within + Within("Buildings[%d].", static_cast<int>(index));
-        const Place place = RowPlace(siteNumber, "a(z) %d. további épület", building.Number);
+        const Place place = RowPlace(siteNumber, "a(z) %d. további épület",
+                                     index < listed.size() ? BuildingNumber(listed, index) : building.Number);
         rules.AddLists(building.Building, kBuildingChoices, buildingWithin + "Building.", place);
         rules.AddLists(building.Building, kBuildingFeatureAmounts, buildingWithin + "Building.", place);
         rules.AddLists(building, kAddressChoices, buildingWithin, place);
@@ -992,24 +1018,25 @@ ItemRules RulesOf(CTavrin& offer) {
     for (size_t slot = 0; slot < CAjanlat::Multipliers.size(); ++slot) {
         const CString name = Within("Header.Multipliers[%d]", static_cast<int>(slot));
         if (slot < kShownOfferMultipliers)
-            rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Named, 0, name,
+            rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Named, 0, name, kMultiplierRange,
                       MultiplierName(kFirstOfferModule + static_cast<int>(slot)));
         else
-            rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Unseen, 0, name);
+            rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Unseen, 0, name, kMultiplierRange);
     }
     for (int index = 0; index < offer.SitesInUse(); ++index) AddSiteRules(rules, offer.Sites[index], index + 1);
     for (size_t index = 0; index < offer.Approvals.GetEntries().size(); ++index) {
         ApprovalEntry& entry = offer.Approvals.GetEntries()[index];
         const CString within = Within("Approvals[%d].", static_cast<int>(index));
         rules.AddAnyValues(entry, kApprovalEntryAnyValues, within, 0);
-        rules.Add(&entry.ReservedValue, ItemRule::Unseen, 0, within + "ReservedValue");
+        rules.Add(&entry.ReservedValue, ItemRule::Unseen, 0, within + "ReservedValue", kFiniteRange);
     }
-    rules.Add(&offer.MandatePayerChoice, ItemRule::Named, 0, "MandatePayerChoice", kOfferPayerField);
-    rules.Add(&offer.Mandate.PayerChoice, ItemRule::Named, 0, "Mandate.PayerChoice", kMandatePayerField);
+    // The payer's boxes are items 1 and 3; 2 ticks none.
+    rules.Add(&offer.MandatePayerChoice, ItemRule::Named, 0, "MandatePayerChoice", Range{0, 3}, kOfferPayerField);
+    rules.Add(&offer.Mandate.PayerChoice, ItemRule::Named, 0, "Mandate.PayerChoice", Range{0, 3}, kMandatePayerField);
     rules.AddLists(offer.Mandate, kMandateChoices, "Mandate.");
     rules.AddAnyValues(offer.Mandate, kMandateAnyValues, "Mandate.", 0);
-    rules.Add(&offer.Mandate.SpareAmount1, ItemRule::Unseen, 0, "Mandate.SpareAmount1");
-    rules.Add(&offer.Mandate.SpareAmount2, ItemRule::Unseen, 0, "Mandate.SpareAmount2");
+    rules.Add(&offer.Mandate.SpareAmount1, ItemRule::Unseen, 0, "Mandate.SpareAmount1", kFiniteRange);
+    rules.Add(&offer.Mandate.SpareAmount2, ItemRule::Unseen, 0, "Mandate.SpareAmount2", kFiniteRange);
     rules.AddLists(offer.SmeClauseFlags, kSmeClauseChoices, "SmeClauseFlags.");
     for (int flag : {CKKVZaradek::kLaptopFlag, CKKVZaradek::kPrescriptionFlag, CKKVZaradek::kShoppingCentreFlag})
         rules.Add(&offer.SmeClauseFlags.Flags[static_cast<size_t>(flag)], ItemRule::AnyValue, 0,
@@ -1140,6 +1167,8 @@ std::vector<StoredItem> ListStoredItems(CTavrin& offer) {
             item.name = rule->name;
             item.field = rule->field;
             item.reason = rule->reason;
+            item.lowest = rule->range.lowest;
+            item.highest = rule->range.highest;
         } else if (stored.kind == record::StoredKind::Text || stored.kind == record::StoredKind::Date) {
             item.rule = ItemRule::AnyValue;
             item.reason = stored.kind == record::StoredKind::Text ? kAnyText : kAnyDate;
