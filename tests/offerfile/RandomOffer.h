@@ -1,14 +1,15 @@
-// Offers with random values in every member that the offer file stores: texts of every length
-// class of the file's length prefix (with Hungarian letters), numbers over their whole range,
-// dates of every status. Choices stay inside their lists and values that a read converts keep
-// the form it leaves alone, so that a stored and read offer compares equal.
+// Offers with random values in every item that the offer file stores, as the list of stored items
+// names them: texts of every length class of the file's length prefix (with Hungarian letters),
+// numbers over the whole range the load keeps, dates of every status. Values that the program
+// ties to one another are tied as its pages tie them, so that a stored and read offer compares
+// equal. An item the file gains is filled without a word here.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <random>
 
 #include "document/CTavrin.h"
+#include "document/OfferFileSteps.h"
 
 namespace testfile {
 
@@ -18,35 +19,30 @@ class RandomOffer {
 public:
     explicit RandomOffer(std::uint32_t seed) : m_rng(seed) {}
 
-    // The whole offer: the offer-level items, the header, siteCount sites, the approvals, the
-    // mandate and the SME clause flags.
+    // The whole offer: siteCount sites, each with its further buildings, and every item the file
+    // stores for them.
     void Fill(CTavrin& offer, int siteCount);
 
 private:
-    void Fill(CAjanlat& header);
-    void Fill(CTelephely& site);
-    void FillModules(CTelephely& site);
-    void FillTables(CTelephely& site);
-    void Fill(CCim& address);
-    void Fill(CEpuletjellemzok& building);
-    void Fill(CEngedelyezes& approvals);
-    // What is left of the largest amount for each of the eight property sums of a site, which its
-    // further buildings or base-data rows add up to.
-    using PropertySumsLeft = std::array<int, 8>;
-    template <class Record>
-    void FillPropertySums(Record& record, PropertySumsLeft& left);
+    // The counts of the records that the file holds: sites and further buildings.
+    void SetLayout(CTavrin& offer, int siteCount);
+    // One stored item, within the range the load keeps for it.
+    void Fill(const offerfile::StoredItem& item);
+    // The values that the program ties to others, beyond each item's own range.
+    void KeepTies(CTavrin& offer);
+    void KeepTies(CTelephely& site);
+    void KeepTies(CEngedelyezes& approvals);
 
     CString Text();
     CString TextOfLength(int length);
     int Int();
-    // An amount a numeric edit takes (nine digits at most, never negative), the ends included.
-    int Amount();
+    // A whole number from first to last, the ends more often than the rest (an amount's 0 and
+    // 999 999 999, a list's first and last item).
+    int Biased(int first, int last);
     int Between(int first, int last);
+    double Uniform(double lowest, double highest);
     double Double();
-    double Multiplier();  // what the multiplier dialog takes
-    double ModuleFactor(int autoMinimum);  // a winery's or solar plant's premium factor
-    int PostalCode();     // four digits at most
-    int PayerChoice();    // 0, 1 or 3
+    int PayerChoice();  // 0, 1 or 3
     int Activity();
     COleDateTime Date();
     COleDateTime ValidDate();

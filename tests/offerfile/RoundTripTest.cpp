@@ -1,32 +1,63 @@
 // Offers with random values in every stored member, stored and read back: the read offer equals
 // the stored one, but for what every read changes.
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "document/DateHelpers.h"
+#include "document/OfferFileSteps.h"
 #include "tests/offerfile/OfferFileFixture.h"
 #include "tests/offerfile/OfferFileWriter.h"
 #include "tests/offerfile/RandomOffer.h"
 
 namespace {
 
-// Names the parts of two offers that differ, for the failure message.
-std::string DescribeDifferences(const CTavrin& read, const CTavrin& stored) {
-    std::string parts;
-    const auto& items = testfile::OfferItems();
-    for (size_t position = 0; position < items.size(); ++position) {
-        auto one = std::make_unique<CTavrin>();
-        auto other = std::make_unique<CTavrin>();
-        std::visit([&](auto member) { one.get()->*member = read.*member, other.get()->*member = stored.*member; },
-                   items[position].member);
-        if (one->DiffersFrom(*other)) parts += " item " + std::to_string(position);
+// An item's name with every index left empty: "Sites[].Buildings[].Number".
+std::string WithoutIndexes(const char* name) {
+    std::string without;
+    bool inIndex = false;
+    for (const char* c = name; *c; ++c) {
+        if (*c == ']') inIndex = false;
+        if (!inIndex) without += *c;
+        if (*c == '[') inIndex = true;
     }
-    if (read.Header.CountDifferences(stored.Header)) parts += " header";
-    for (int index = 0; index < read.SitesInUse(); ++index)
-        if (read.Sites[index].CountDifferences(stored.Sites[index])) parts += " site " + std::to_string(index);
-    if (read.Approvals.CountDifferences(stored.Approvals)) parts += " approvals";
-    if (read.Mandate.CountDifferences(stored.Mandate)) parts += " mandate";
-    if (read.SmeClauseFlags.CountDifferences(stored.SmeClauseFlags)) parts += " SME flags";
-    return parts;
+    return without;
+}
+
+// An item's value, to tell two values apart.
+std::string ValueOf(const offerfile::StoredItem& item) {
+    switch (item.kind) {
+    case record::StoredKind::Int: return std::to_string(*static_cast<const int*>(item.address));
+    case record::StoredKind::Double: {
+        char text[40];
+        std::snprintf(text, sizeof text, "%a", *static_cast<const double*>(item.address));
+        return text;
+    }
+    case record::StoredKind::Text: return static_cast<const CString*>(item.address)->GetString();
+    default: {
+        const auto* date = static_cast<const COleDateTime*>(item.address);
+        return std::to_string(date->m_dt) + "/" + std::to_string(static_cast<int>(date->GetStatus()));
+    }
+    }
+}
+
+// Names the stored items whose values differ between two offers, for the failure message.
+std::string DescribeDifferences(CTavrin& read, CTavrin& stored) {
+    const std::vector<offerfile::StoredItem> readItems = offerfile::ListStoredItems(read);
+    const std::vector<offerfile::StoredItem> storedItems = offerfile::ListStoredItems(stored);
+    if (readItems.size() != storedItems.size())
+        return " the count of items: " + std::to_string(readItems.size()) + " against " + std::to_string(storedItems.size());
+    std::string items;
+    for (size_t index = 0; index < readItems.size(); ++index) {
+        const std::string now = ValueOf(readItems[index]);
+        const std::string was = ValueOf(storedItems[index]);
+        if (now != was)
+            items += "\n  " + std::string(readItems[index].name.GetString()) + ": " + was.substr(0, 40) + " read as " +
+                     now.substr(0, 40);
+    }
+    return items.empty() ? " no stored item" : items;
 }
 
 }  // namespace
@@ -62,3 +93,38 @@ TEST_P(RandomOfferRoundTrip, ReadsBackAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomOfferRoundTrip, ::testing::Values(1u, 6u, 11u, 16u, 21u, 26u, 31u, 36u));
+
+// The random offers reach every item the file stores: over a few seeds, each item but the counts
+// of the records takes more than one value. The items of every building, row or slot of one kind
+// count as one, a text or date by its place after the item named before it.
+TEST_F(OfferFileTest, RandomOffersVaryEveryStoredItemButTheLayout) {
+    struct Seen {
+        std::string first;
+        bool varies = false;
+    };
+    std::map<std::string, Seen> items;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        g_Offer.ResetAll();
+        testfile::RandomOffer(seed).Fill(g_Offer, 1 + static_cast<int>(seed % 3));
+        std::string previous;
+        int place = 0;
+        for (const offerfile::StoredItem& item : offerfile::ListStoredItems(g_Offer)) {
+            if (item.rule == offerfile::ItemRule::Layout) continue;
+            const std::string name = WithoutIndexes(item.name.GetString());
+            place = name == previous ? place + 1 : 0;
+            previous = name;
+            const std::string value = ValueOf(item);
+            const auto [seen, first] = items.try_emplace(name + " #" + std::to_string(place), Seen{value});
+            if (!first && seen->second.first != value) seen->second.varies = true;
+        }
+    }
+    ASSERT_FALSE(items.empty());
+    // What the random offers hold as the program ties it (RandomOffer::KeepTies): the offer's area
+    // is always ticked, and the SME clause flags that follow the sites follow activities that few
+    // offers have.
+    std::set<std::string> held{"NoTurnover #0"};
+    for (int flag : {CKKVZaradek::kLaptopFlag, CKKVZaradek::kPrescriptionFlag, CKKVZaradek::kShoppingCentreFlag})
+        held.insert("SmeClauseFlags.Flags[] #" + std::to_string(flag));
+    for (const auto& [name, seen] : items)
+        if (!seen.varies && !held.contains(name)) ADD_FAILURE() << name << " always " << seen.first;
+}
