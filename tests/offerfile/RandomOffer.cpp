@@ -210,6 +210,8 @@ void RandomOffer::KeepTies(CEngedelyezes& approvals) {
         if (Between(0, 19) != 0) entry.RuleId = Between(1, kApprovalRuleCount);
         if (Between(0, 2) != 0) entry.Granted = Between(0, 1);
     }
+    // One offer in four has the solar plant's business interruption, which only its approval allows.
+    if (Between(0, 3) == 0) approvals.GrantApproval(kSolarInterruptionRule);
 }
 
 }  // namespace testfile
