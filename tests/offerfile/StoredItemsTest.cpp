@@ -99,6 +99,13 @@ TEST_F(OfferFileTest, EveryStoredItemHasItsRangeOrAReasonWhyAnyValueSuitsIt) {
         if (item.rule == ItemRule::AnyValue) EXPECT_NE(item.reason, nullptr) << item.name.GetString();
         if (item.rule != ItemRule::None && item.kind != StoredKind::Text && item.kind != StoredKind::Date)
             EXPECT_TRUE(names.insert(item.name.GetString()).second) << "stored twice: " << item.name.GetString();
+        // The largest offer is one a user can type: each of its numbers lies in the range given.
+        if (item.rule == ItemRule::Named || item.rule == ItemRule::Tick || item.rule == ItemRule::Unseen) {
+            const double value = item.kind == StoredKind::Int ? *static_cast<int*>(item.address)
+                                                              : *static_cast<double*>(item.address);
+            EXPECT_TRUE(item.lowest <= value && value <= item.highest)
+                << item.name.GetString() << " = " << value << " outside " << item.lowest << ".." << item.highest;
+        }
     }
 }
 
