@@ -1,6 +1,6 @@
 // Every item an offer file stores has its rule: the load's check keeps it in the range its control,
-// its list or the tariff allows, or any value suits it, for a reason. A file with every double
-// outside its range (not a number, 1e300), of one site and of fifteen, loads
+// its list or the tariff allows, or any value suits it, for a reason. A file with every number
+// outside its range (-1, 2 000 000 000, not a number, 1e300), of one site and of fifteen, loads
 // with every value the load takes back named in its notice, and the offer so loaded saves and
 // loads again as it is.
 #include <cmath>
@@ -79,6 +79,8 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
+    {"MinusOne", true, -1},
+    {"TwoBillion", true, 2'000'000'000},
     {"NotANumber", false, std::numeric_limits<double>::quiet_NaN()},
     {"TenToThe300", false, 1e300},
 };
@@ -97,6 +99,13 @@ TEST_F(OfferFileTest, EveryStoredItemHasItsRangeOrAReasonWhyAnyValueSuitsIt) {
         if (item.rule == ItemRule::AnyValue) EXPECT_NE(item.reason, nullptr) << item.name.GetString();
         if (item.rule != ItemRule::None && item.kind != StoredKind::Text && item.kind != StoredKind::Date)
             EXPECT_TRUE(names.insert(item.name.GetString()).second) << "stored twice: " << item.name.GetString();
+        // The largest offer is one a user can type: each of its numbers lies in the range given.
+        if (item.rule == ItemRule::Named || item.rule == ItemRule::Tick || item.rule == ItemRule::Unseen) {
+            const double value = item.kind == StoredKind::Int ? *static_cast<int*>(item.address)
+                                                              : *static_cast<double*>(item.address);
+            EXPECT_TRUE(item.lowest <= value && value <= item.highest)
+                << item.name.GetString() << " = " << value << " outside " << item.lowest << ".." << item.highest;
+        }
     }
 }
 
@@ -143,17 +152,17 @@ TEST_P(DamagedNumbers, LoadNamingEveryValueTakenBackAndSaveWhatLoadsAgainAsItIs)
             !CBoraszat::IsWineryActivity(g_Offer.Sites[static_cast<size_t>(item.site - 1)].ActivityIndex))
             continue;
         const std::string change = std::string(item.name.GetString()) + ": " + Text(written[index]) + " -> " + Text(now);
+        const std::string line = item.site == 0 ? "\n• Ajánlat – " + std::string(item.field.GetString()) + ":"
+                                                : "\n• Részletező_" + std::to_string(item.site) + " – " +
+                                                      item.field.GetString() + ":";
+        const bool named = !item.field.IsEmpty() && noticeText.find(line) != std::string::npos;
         switch (item.rule) {
-        case ItemRule::Tick:
-            EXPECT_TRUE(std::get<int>(written[index]) != 0 && std::get<int>(now) == 1) << change;
+        case ItemRule::Tick:  // ticked as 1, or cleared by another rule, which names it
+            EXPECT_TRUE((std::get<int>(written[index]) != 0 && std::get<int>(now) == 1) || named) << change;
             break;
-        case ItemRule::Named: {
-            const std::string line = item.site == 0 ? "\n• Ajánlat – " + std::string(item.field.GetString()) + ":"
-                                                    : "\n• Részletező_" + std::to_string(item.site) + " – " +
-                                                          item.field.GetString() + ":";
-            EXPECT_NE(noticeText.find(line), std::string::npos) << change << " is not named";
+        case ItemRule::Named:
+            EXPECT_TRUE(named) << change << " is not named";
             break;
-        }
         case ItemRule::Unseen:
         case ItemRule::AnyValue:  // kept or rebuilt by the load, which names no value the user typed
             break;
