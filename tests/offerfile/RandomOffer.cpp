@@ -93,10 +93,8 @@ int RandomOffer::Activity() {
     }
 }
 
-COleDateTime RandomOffer::ValidDate() { return COleDateTime(Uniform(-600'000, 2'900'000)); }
-
 COleDateTime RandomOffer::Date() {
-    COleDateTime date = ValidDate();
+    COleDateTime date(Uniform(-600'000, 2'900'000));
     date.SetStatus(static_cast<COleDateTime::DateTimeStatus>(Between(0, 2)));
     return date;
 }

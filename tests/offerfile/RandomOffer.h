@@ -44,8 +44,7 @@ private:
     double Double();
     int PayerChoice();  // 0, 1 or 3
     int Activity();
-    COleDateTime Date();
-    COleDateTime ValidDate();
+    COleDateTime Date();  // of every status
 
     std::mt19937 m_rng;
 };
