@@ -76,9 +76,10 @@ ChoiceList<Members> OptionalChoice(const char* name, Members members, int last, 
 
 // A tick: whatever a file holds, any value but 0 reads as ticked (1), as the pages and the tariff
 // read a tick, so that showing a page changes nothing.
+// A tick that another rule of the load can clear names its field then.
 template <class Members>
-ChoiceList<Members> Tick(Members members) {
-    return {members, 0, 1, 1, ValueKind::Tick};
+ChoiceList<Members> Tick(Members members, const char* name = nullptr) {
+    return {members, 0, 1, 1, ValueKind::Tick, name};
 }
 
 // The amounts the pages take in their numeric edits: sums insured, limits, turnovers, areas and
@@ -347,8 +348,8 @@ const std::tuple kSiteChoices{
     Tick(ONE(BurglaryCash)),
     Tick(ONE(CashUsesMultiplier)),
     Tick(ONE(SeveralBuildings)),
-    Tick(ONE(EquipmentInTable)),
-    Tick(ONE(ComputersInTable)),
+    Tick(ONE(EquipmentInTable), kEquipmentTableTick),
+    Tick(ONE(ComputersInTable), kComputerTableTick),
     Tick(ROW(ComputerTransport)),
     Tick(ONE(Clauses.ForeignBuildingClause)),
     Tick(ONE(Clauses.OutdoorItemsClause)),
@@ -692,7 +693,7 @@ void ResetHeadingActivity(CTelephely& site, int siteNumber) {
 constexpr std::array<int, 3> kLastClass{LastIndexOf(g_FireClassRateTable), LastIndexOf(g_BurglaryClassRateTable),
                                         LastIndexOf(g_LiabilityClassFactorTable)};
 
-// A hazard class the tariff has no rate for is taken back to none (0), with the rate of none.
+// A hazard class the tariff has no rate for is taken back to none (0); its rate follows.
 void ResetClassesOutsideTheTariff(CTelephely& site, int siteNumber) {
     for (int kind = HazardFire; kind <= HazardLiability; ++kind) {
         const size_t index = static_cast<size_t>(kind);
@@ -701,7 +702,6 @@ void ResetClassesOutsideTheTariff(CTelephely& site, int siteNumber) {
         NameTakenBack(siteNumber, HazardField("Veszélyosztály", index), ValueText(ValueKind::Count, hazardClass), "0",
                       "a díjszabásban nincs ilyen veszélyosztály");
         hazardClass = 0;
-        site.ClassRate[index] = CTavrin::GetClassRate(kind, 0);
     }
 }
 
@@ -906,7 +906,7 @@ private:
             const CString name = MemberName(within, list.members.code, row, members.size());
             const Range range{static_cast<double>(list.first), static_cast<double>(list.last)};
             if (list.kind == ValueKind::Tick)
-                Add(&members[row], offerfile::ItemRule::Tick, place.site, name, range);
+                Add(&members[row], offerfile::ItemRule::Tick, place.site, name, range, list.name ? list.name : "");
             else
                 Add(&members[row], offerfile::ItemRule::Named, place.site, name, range,
                     FieldName(list.name, row, members.size(), place));

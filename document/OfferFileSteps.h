@@ -77,7 +77,7 @@ struct StoredItem {
     ItemRule rule = ItemRule::None;
     int site = 0;       // the site's 1-based number, 0 for the offer's own items
     CString name;       // the member, as the program names it, within its record
-    CString field;      // Named: the field as the notice names it
+    CString field;      // Named, and a tick another rule may clear: the field as the notice names it
     const char* reason = nullptr;  // AnyValue: why any value suits
     // Named, Tick and Unseen: the values the load keeps, from the lowest to the highest (a
     // choice's items, an amount's 0 to 999 999 999, a multiplier's 0 to 999, a class rate its

@@ -63,11 +63,11 @@ void ClearComputerRows(CTelephely& site, int siteNumber) {
 
 // The boxes beside the tables' buttons: a site of several buildings keeps its equipment and
 // computers in the tables by building, without them.
-void ClearTableTick(int& tick, const char* table, int siteNumber) {
+void ClearTableTick(int& tick, const char* field, int siteNumber) {
     if (tick == 0) return;
     tick = 0;
     if (LoadChanges* changes = LoadChanges::Current())
-        changes->Add(siteNumber, CString(table) + " táblázata: a jelölés törölve (" + kRowsGiveWay + ")");
+        changes->Add(siteNumber, CString(field) + ": a jelölés törölve (" + kRowsGiveWay + ")");
 }
 
 // The share list's own words: its caption and the chosen item's text.
@@ -91,8 +91,8 @@ void TakeSeveralBuildingsAsTheSheetShows(CTelephely& site, int siteNumber) {
                    &site.MachineryForeign, &site.StockForeign};
     const std::array<int, 8> listed = BuildingListSums(site);
     for (size_t i = 0; i < listed.size(); ++i) *sums[i] = listed[i];
-    ClearTableTick(site.EquipmentInTable, "Elektromos berendezések", siteNumber);
-    ClearTableTick(site.ComputersInTable, "Számítógépek", siteNumber);
+    ClearTableTick(site.EquipmentInTable, kEquipmentTableTick, siteNumber);
+    ClearTableTick(site.ComputersInTable, kComputerTableTick, siteNumber);
     ClearEquipmentRows(site, siteNumber);
     ClearComputerRows(site, siteNumber);
 }

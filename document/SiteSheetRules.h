@@ -16,6 +16,10 @@ std::array<int, 8> BuildingListSums(const CTelephely& site);
 inline constexpr const char* kSeveralBuildingsGiveTheSums =
     "több épület esetén a részletező biztosítási összegeit a további épületek adják";
 
+// The boxes beside the equipment and computer tables' buttons, as the load's notice names them.
+inline constexpr const char* kEquipmentTableTick = "Elektromos berendezések táblázata";
+inline constexpr const char* kComputerTableTick = "Számítógépek táblázata";
+
 // A site of several buildings as its sheet takes it: the building list's totals are the eight sums,
 // and the equipment and computer rows and table ticks give way to the list, the rows and ticks
 // cleared named while a load runs (siteNumber is the site's 1-based number). The load takes every

@@ -170,6 +170,7 @@ std::vector<Case> Cases() {
          [](CTavTabCtrl& tabs) { EXPECT_EQ(TextOf(*tabs.GetPage(0), offer_page::kCourierMultiplierButton), "1.00"); }},
         {"a fire class of 774",
          {"Részletező_2 – Veszélyosztály (alapfedezet): 774 helyett 0 (a díjszabásban nincs ilyen veszélyosztály)",
+          "Részletező_2 – Díjtétel (alapfedezet): 0.94 helyett 0 (a díjtételt a veszélyosztály határozza meg)",
           "Részletező_2 – Díjtétel (betöréses lopás és rablás): 2.3 helyett 2.1 (a díjtételt a veszélyosztály "
           "határozza meg)"},
          [=](std::string& bytes) { Patch(bytes, classes, BytesOf(std::array<int, 3>{774, 1, 3})); },

@@ -15,10 +15,10 @@ using offerfile::StoredItem;
 using record::StoredKind;
 
 const Damage kDamages[4] = {
-    {"NotANumber", false, std::numeric_limits<double>::quiet_NaN()},
-    {"TenToThe300", false, 1e300},
     {"MinusOne", true, -1},
     {"TwoBillion", true, 2'000'000'000},
+    {"NotANumber", false, std::numeric_limits<double>::quiet_NaN()},
+    {"TenToThe300", false, 1e300},
 };
 
 void FillLargestOfferOfSites(int sites) {
@@ -89,17 +89,17 @@ void ExpectEveryValueTakenBackNamed(const std::vector<Value>& written, CTavrin& 
             !CBoraszat::IsWineryActivity(loaded.Sites[static_cast<size_t>(item.site - 1)].ActivityIndex))
             continue;
         const std::string change = std::string(item.name.GetString()) + ": " + Text(written[index]) + " -> " + Text(now);
+        const std::string line = item.site == 0 ? "\n• Ajánlat – " + std::string(item.field.GetString()) + ":"
+                                                : "\n• Részletező_" + std::to_string(item.site) + " – " +
+                                                      item.field.GetString() + ":";
+        const bool named = !item.field.IsEmpty() && notice.find(line) != std::string::npos;
         switch (item.rule) {
-        case ItemRule::Tick:
-            EXPECT_TRUE(std::get<int>(written[index]) != 0 && std::get<int>(now) == 1) << change;
+        case ItemRule::Tick:  // ticked as 1, or cleared by another rule, which names it
+            EXPECT_TRUE((std::get<int>(written[index]) != 0 && std::get<int>(now) == 1) || named) << change;
             break;
-        case ItemRule::Named: {
-            const std::string line = item.site == 0 ? "\n• Ajánlat – " + std::string(item.field.GetString()) + ":"
-                                                    : "\n• Részletező_" + std::to_string(item.site) + " – " +
-                                                          item.field.GetString() + ":";
-            EXPECT_NE(notice.find(line), std::string::npos) << change << " is not named";
+        case ItemRule::Named:
+            EXPECT_TRUE(named) << change << " is not named";
             break;
-        }
         case ItemRule::Unseen:
         case ItemRule::AnyValue:  // kept or rebuilt by the load, which names no value the user typed
             break;

@@ -20,7 +20,7 @@ struct Damage {
     double value;
 };
 
-// Not a number and 1e300 in every double; -1 and 2 000 000 000 in every number.
+// -1 and 2 000 000 000 in every number; not a number and 1e300 in every double.
 extern const Damage kDamages[4];
 
 // The largest offer (bench/LargestOffer.h), its first sites in use, as g_Offer.
@@ -38,7 +38,7 @@ std::vector<Value> DamageEveryNumber(CTavrin& offer, const Damage& damage);
 
 // Fails for every item of loaded, read from the file of the values written, whose value differs
 // from the written one without a rule that allows it: a value kept in range that differs is named
-// in notice, a tick is read as 1; and for every item the load keeps in range that still holds a
+// in notice, a tick is read as 1 or cleared by a rule that names it; and for every item the load keeps in range that still holds a
 // value the damage put outside every range. Lists loaded's items, which stores it into memory.
 void ExpectEveryValueTakenBackNamed(const std::vector<Value>& written, CTavrin& loaded, const std::string& notice,
                                     const Damage& damage);

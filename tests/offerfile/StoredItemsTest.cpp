@@ -1,6 +1,6 @@
 // Every item an offer file stores has its rule: the load's check keeps it in the range its control,
-// its list or the tariff allows, or any value suits it, for a reason. A file with every double
-// outside its range (not a number, 1e300), of one site and of fifteen, loads
+// its list or the tariff allows, or any value suits it, for a reason. A file with every number
+// outside its range (-1, 2 000 000 000, not a number, 1e300), of one site and of fifteen, loads
 // with every value the load takes back named in its notice, and the offer so loaded saves and
 // loads again as it is.
 #include <set>
@@ -43,6 +43,13 @@ TEST_F(OfferFileTest, EveryStoredItemHasItsRangeOrAReasonWhyAnyValueSuitsIt) {
         if (item.rule == ItemRule::AnyValue) EXPECT_NE(item.reason, nullptr) << item.name.GetString();
         if (item.rule != ItemRule::None && item.kind != StoredKind::Text && item.kind != StoredKind::Date)
             EXPECT_TRUE(names.insert(item.name.GetString()).second) << "stored twice: " << item.name.GetString();
+        // The largest offer is one a user can type: each of its numbers lies in the range given.
+        if (item.rule == ItemRule::Named || item.rule == ItemRule::Tick || item.rule == ItemRule::Unseen) {
+            const double value = item.kind == StoredKind::Int ? *static_cast<int*>(item.address)
+                                                              : *static_cast<double*>(item.address);
+            EXPECT_TRUE(item.lowest <= value && value <= item.highest)
+                << item.name.GetString() << " = " << value << " outside " << item.lowest << ".." << item.highest;
+        }
     }
 }
 
