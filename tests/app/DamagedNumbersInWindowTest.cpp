@@ -25,15 +25,18 @@ using record::StoredKind;
 const char* const kLoadNoticeStart = "Az ajánlat betöltésekor a program az alábbi adatokat módosította";
 
 // The premium "Díj:1.234.567" shows, in forints.
-long long PremiumOf(const std::string& label) {
-    EXPECT_EQ(label.rfind("Díj:", 0), 0u) << label;
-    long long premium = 0;
-    for (char c : label)
-        if (c >= '0' && c <= '9') premium = premium * 10 + (c - '0');
+unsigned long long PremiumOf(const std::string& label) {
+    const std::string prefix = "Díj:";
+    EXPECT_TRUE(label.rfind(prefix, 0) == 0 && label.size() > prefix.size() &&
+                label.find_first_not_of("0123456789.", prefix.size()) == std::string::npos)
+        << label;
+    unsigned long long premium = 0;
+    for (char c : label.substr(prefix.size()))
+        if (c >= '0' && c <= '9') premium = premium * 10 + static_cast<unsigned>(c - '0');
     return premium;
 }
 
-// The offer of the file read at document level, as the load's check takes it; whether the check
+// Reads the file at path as g_Offer, with the load's check but without the window; whether the check
 // took anything back.
 bool ReadNamesChanges(const fs::path& path) {
     const std::string bytes = ReadFileBytes(path);
@@ -50,19 +53,22 @@ protected:
         std::string premium;
     };
 
-    // Loads path in a new run of a head-office user through the load button, expecting the load's notice or no box at
-    // all; shows every tab, where the premium stays the one the load shows; saves as saveAs, when
-    // given; leaves through "Kilépés", which asks nothing.
+    // Loads path in a new run of a head-office user through the load button, expecting the load's
+    // notice or no box at all; shows every tab, where the premium stays the one the load shows;
+    // saves as saveAs, when given; leaves through "Kilépés", which asks nothing.
     Loaded LoadShowEveryTabAndLeave(const fs::path& path, bool notice, const fs::path& saveAs = {}) {
         Loaded loaded;
         StartAgain("");
-        g_UserMode = UserMode::HeadOffice;  // the solar premiums, and so the offer's, are shown to head office alone
+        g_UserMode = UserMode::HeadOffice;  // the offer's premium with a solar plant is shown to head office alone
         Run([&](CDialog& window, CTavTabCtrl& tabs) {
             if (notice) doubles::MessageBoxes().Expect(IDOK, kLoadNoticeStart);
             Load(window, path);
             const auto& shown = doubles::MessageBoxes().Shown();
             EXPECT_EQ(shown.size(), notice ? 1u : 0u);
-            if (!shown.empty()) loaded.notice = shown.front().text.GetString();
+            if (!shown.empty()) {
+                loaded.notice = shown.front().text.GetString();
+                EXPECT_EQ(loaded.notice.rfind(kLoadNoticeStart, 0), 0u) << loaded.notice;
+            }
             loaded.premium = TextOf(window, kPremiumLabel);
             for (int tab = 0; tab < tabs.GetPageCount(); ++tab) {
                 ui::ClickTab(tabs, tab);
@@ -85,8 +91,10 @@ protected:
     // the premium, all of them together to 0. The load may still take values back where ties
     // between items allow less (a heading for an activity, sums whose total is too large): what it
     // keeps is what a user could have typed. Doubles no page shows (kept finite, any value) keep the
-    // largest offer's.
-    long long LargestPremiumOfSites(int sites) {
+    // largest offer's. Its multipliers of 999 take its premium (of one site: 981 000 000 000 000 000 Ft) just
+    // below the ceiling of 10^18 the program's premium terms stop at: a damaged file priced above it
+    // has a premium no offer a user types reaches.
+    unsigned long long LargestPremiumOfSites(int sites) {
         FillLargestOfferOfSites(sites);
         for (const StoredItem& item : offerfile::ListStoredItems(g_Offer)) {
             if (item.rule != ItemRule::Named && item.rule != ItemRule::Unseen) continue;
@@ -106,15 +114,15 @@ protected:
 
 TEST_P(DamagedNumbersInWindow, LoadWithOneNoticeAndSaveWhatLoadsAgainAsItIs) {
     const auto& [damage, sites] = GetParam();
-    const long long largest = LargestPremiumOfSites(sites);
-    ASSERT_GT(largest, 0);
+    const unsigned long long largest = LargestPremiumOfSites(sites);
+    ASSERT_GT(largest, 0u);
 
     FillLargestOfferOfSites(sites);
     const std::vector<Value> written = DamageEveryNumber(g_Offer, damage);
     const fs::path path = WriteOfferAndReset("serult.tvd");
     const fs::path saved = folder / "mentett.tvd";
     const Loaded first = LoadShowEveryTabAndLeave(path, true, saved);
-    EXPECT_LE(PremiumOf(first.premium), largest) << first.premium;
+    EXPECT_LE(PremiumOf(first.premium), largest) << first.premium << " against the largest offer's " << largest;
 
     const Loaded again = LoadShowEveryTabAndLeave(saved, false);
     EXPECT_EQ(again.premium, first.premium);
