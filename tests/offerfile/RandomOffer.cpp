@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/ActivityTable.h"
+#include "document/CBoraszat.h"
 #include "document/CTblAlap.h"
 #include "document/OfferPageRules.h"
 #include "document/SiteSheetRules.h"
@@ -315,6 +316,11 @@ void RandomOffer::FillModules(CTelephely& s) {
         s.Winery.LimitIndex = Between(0, 7);
         s.Winery.Amount = Amount();
         s.Winery.PremiumFactor = ModuleFactor(s.Winery.AutoMinimum);
+        // Beyond 999 the factor is the one the automatic minimum works out from the amount and the
+        // limit whenever the module is priced.
+        if (s.Winery.PremiumFactor > 999 && s.Winery.Amount > 0 && s.Winery.LimitIndex > 0)
+            s.Winery.PremiumFactor = CBoraszat::CalcMinimumPremiumFactor(static_cast<ULONGLONG>(s.Winery.Amount),
+                                                                         s.Winery.LimitIndex);
     }
     CNaperomu& p = s.Solar;
     p.SumInsured = Amount();
