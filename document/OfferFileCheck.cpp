@@ -656,6 +656,15 @@ constexpr std::array<const char*, 3> kHazardNames{"alapfedezet", "betöréses lo
 
 CString HazardField(const char* what, size_t kind) { return CString(what) + " (" + kHazardNames[kind] + ")"; }
 
+// A winery's factor above 999 is the automatic minimum's, which the pages work out again from the
+// amount and the limit whenever they price the module: the load takes the factor they would set.
+void TakeWineryFactorOfMinimum(CBoraszat& winery, int siteNumber) {
+    if (winery.Amount <= 0 || winery.LimitIndex <= 0) return;  // priced nowhere: kept as it is
+    const double factor = CBoraszat::CalcMinimumPremiumFactor(static_cast<ULONGLONG>(winery.Amount), winery.LimitIndex);
+    if (factor != winery.PremiumFactor)
+        TakeBackMultiplier(winery.PremiumFactor, factor, MultiplierName(ModuleWinery), siteNumber, true);
+}
+
 void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
     static const auto kFreshMultipliers = CTelephely().Multiplier;  // once: a site is large to make
     for (size_t slot = 0; slot < site.Multiplier.size(); ++slot) {
@@ -666,9 +675,11 @@ void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
             site.Multiplier[slot] = kFreshMultipliers[slot];
     }
     constexpr double kLargestFinite = std::numeric_limits<double>::max();
-    if (!IsPremiumFactorInRange(site.Winery.PremiumFactor, site.Winery.AutoMinimum, kLargestFinite))
-        TakeBackMultiplier(site.Winery.PremiumFactor, 1.0, MultiplierName(ModuleWinery), siteNumber,
-                           site.Winery.AutoMinimum != 0);
+    CBoraszat& winery = site.Winery;
+    if (!IsPremiumFactorInRange(winery.PremiumFactor, winery.AutoMinimum, kLargestFinite))
+        TakeBackMultiplier(winery.PremiumFactor, 1.0, MultiplierName(ModuleWinery), siteNumber, winery.AutoMinimum != 0);
+    else if (winery.PremiumFactor > 999)
+        TakeWineryFactorOfMinimum(winery, siteNumber);
     if (!IsPremiumFactorInRange(site.Solar.PremiumFactor, site.Solar.AutoMinimum, CNaperomu::kLargestWalkedFactor))
         TakeBackMultiplier(site.Solar.PremiumFactor, 1.0, MultiplierName(ModuleSolar), siteNumber,
                            site.Solar.AutoMinimum != 0);

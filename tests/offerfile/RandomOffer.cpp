@@ -171,6 +171,11 @@ void RandomOffer::KeepTies(CTelephely& s) {
     for (auto [factor, autoMinimum] : {std::pair{&s.Winery.PremiumFactor, s.Winery.AutoMinimum},
                                         std::pair{&s.Solar.PremiumFactor, s.Solar.AutoMinimum}})
         if (autoMinimum && Between(0, 3) == 0) *factor = Uniform(999, 1e6);
+    // The winery's is the one its minimum works out from the amount and the limit whenever the
+    // module is priced.
+    if (s.Winery.PremiumFactor > 999 && s.Winery.Amount > 0 && s.Winery.LimitIndex > 0)
+        s.Winery.PremiumFactor =
+            CBoraszat::CalcMinimumPremiumFactor(static_cast<ULONGLONG>(s.Winery.Amount), s.Winery.LimitIndex);
     if (!CBoraszat::IsWineryActivity(s.ActivityIndex)) s.Winery.Reset();
     // The classes that the activity's table leaves open are filled in by the read, and a class
     // rate is its class's.

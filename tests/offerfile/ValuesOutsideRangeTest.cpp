@@ -132,6 +132,10 @@ const Case kCases[] = {
      [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 1.0; }},
     {"winery factor above 999 with the automatic minimum", [](CTavrin& o) { WineryFactor(o, 25'000.0, 1); },
      [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 25'000.0; }},
+    // 1 eFt at 4 Ft per eFt is lifted to the minimum premium of 100 000 Ft by a factor of 25 000, which
+    // the pages set whenever they price the module.
+    {"winery factor above any the automatic minimum sets", [](CTavrin& o) { WineryFactor(o, 1e300, 1); },
+     [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 25'000.0; }},
     {"winery factor not a number", [](CTavrin& o) { WineryFactor(o, kNaN, 1); },
      [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 1.0; }},
     {"solar factors", [](CTavrin& o) {
