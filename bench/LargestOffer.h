@@ -68,6 +68,13 @@ inline void FillLargestOffer() {
     header.LoyaltyDiscountChoice = 2;
     header.PaymentFrequency = 0;
     header.PaymentMethod = 0;  // monthly payment is collected by direct debit only
+    // The winery's and the solar plant's factors as their automatic minimums set them whenever the
+    // modules are priced, as a saved offer holds them.
+    for (int index = 0; index < g_Offer.SiteCount; ++index) {
+        CTelephely& site = g_Offer.Sites[static_cast<size_t>(index)];
+        site.Winery.GetPremium();
+        site.Solar.GetAnnualPremium();
+    }
 }
 
 // Every solar module back to factor 1.0, so that the automatic minimum has to find its factor again.

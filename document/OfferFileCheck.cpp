@@ -620,8 +620,8 @@ CString MultiplierName(int module) {
 }
 
 // A multiplier taken back to a new record's, named by the module it prices.
-void TakeBackMultiplier(double& multiplier, double fresh, const CString& field, int siteNumber, bool autoMinimum = false) {
-    NameTakenBack(siteNumber, field, NumberText(multiplier), NumberText(fresh), WhyMultiplierRefused(multiplier, autoMinimum));
+void TakeBackMultiplier(double& multiplier, double fresh, const CString& field, int siteNumber) {
+    NameTakenBack(siteNumber, field, NumberText(multiplier), NumberText(fresh), WhyMultiplierRefused(multiplier));
     multiplier = fresh;
 }
 
@@ -656,13 +656,21 @@ constexpr std::array<const char*, 3> kHazardNames{"alapfedezet", "betöréses lo
 
 CString HazardField(const char* what, size_t kind) { return CString(what) + " (" + kHazardNames[kind] + ")"; }
 
-// A winery's factor above 999 is the automatic minimum's, which the pages work out again from the
-// amount and the limit whenever they price the module: the load takes the factor they would set.
-void TakeWineryFactorOfMinimum(CBoraszat& winery, int siteNumber) {
-    if (winery.Amount <= 0 || winery.LimitIndex <= 0) return;  // priced nowhere: kept as it is
-    const double factor = CBoraszat::CalcMinimumPremiumFactor(static_cast<ULONGLONG>(winery.Amount), winery.LimitIndex);
-    if (factor != winery.PremiumFactor)
-        TakeBackMultiplier(winery.PremiumFactor, factor, MultiplierName(ModuleWinery), siteNumber, true);
+// A module's premium factor outside what its dialog takes is taken back to 1.0; under the module's
+// automatic minimum, pricing the module sets the factor the minimum works out, as the pages do
+// whenever they price it (price sets it, where the module is priced at all). The line names the
+// factor the module holds after both.
+template <class Price>
+void TakeModuleFactor(double& factor, int autoMinimum, double largestWorkedOut, const Price& price, int module,
+                      int siteNumber) {
+    const double file = factor;
+    const bool inRange = IsPremiumFactorInRange(factor, autoMinimum, largestWorkedOut);
+    if (!inRange) factor = 1.0;
+    if (autoMinimum != 0) price();
+    if (factor == file) return;
+    NameTakenBack(siteNumber, MultiplierName(module), NumberText(file), NumberText(factor),
+                  inRange ? CString("a szorzót az automatikus számítás állítja be")
+                          : WhyMultiplierRefused(file, autoMinimum != 0));
 }
 
 void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
@@ -674,16 +682,13 @@ void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
         else
             site.Multiplier[slot] = kFreshMultipliers[slot];
     }
-    constexpr double kLargestFinite = std::numeric_limits<double>::max();
     CBoraszat& winery = site.Winery;
-    if (!IsPremiumFactorInRange(winery.PremiumFactor, winery.AutoMinimum, kLargestFinite))
-        TakeBackMultiplier(winery.PremiumFactor, 1.0, MultiplierName(ModuleWinery), siteNumber, winery.AutoMinimum != 0);
-    else if (winery.PremiumFactor > 999)
-        TakeWineryFactorOfMinimum(winery, siteNumber);
-    if (!IsPremiumFactorInRange(site.Solar.PremiumFactor, site.Solar.AutoMinimum, CNaperomu::kLargestWalkedFactor))
-        TakeBackMultiplier(site.Solar.PremiumFactor, 1.0, MultiplierName(ModuleSolar), siteNumber,
-                           site.Solar.AutoMinimum != 0);
-    if (!std::isfinite(site.Solar.ReservedDouble)) site.Solar.ReservedDouble = 0.0;
+    TakeModuleFactor(winery.PremiumFactor, winery.AutoMinimum, std::numeric_limits<double>::max(),
+                     [&winery] { winery.GetPremium(); }, ModuleWinery, siteNumber);
+    CNaperomu& solar = site.Solar;
+    TakeModuleFactor(solar.PremiumFactor, solar.AutoMinimum, CNaperomu::kLargestWalkedFactor,
+                     [&solar] { solar.GetAnnualPremium(); }, ModuleSolar, siteNumber);
+    if (!std::isfinite(solar.ReservedDouble)) solar.ReservedDouble = 0.0;
 }
 
 void ResetNonFiniteNumbers(CInkasszo& mandate) {

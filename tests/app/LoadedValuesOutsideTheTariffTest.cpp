@@ -353,10 +353,11 @@ TEST_F(LoadedValuesOutsideTheTariff, ModuleFactorsOutsideTheirRangeReadAsOne) {
 
 // A solar plant of 20 000 eFt with the automatic minimum on, its premium factor from the file too
 // large for the minimum to move it: 1e300 priced the plant at 0, 1e7 at 969 408 000 000 Ft. Each
-// reads as 1.0 and the minimum sets it: at 1.0 the plant's 1.60 per mille gives 32 000 Ft, below
-// the 50 000 Ft minimum; 1.56 gives 1.60 × 1.56 = 2.496, 2.50 per mille, 50 000 Ft (1.55 gives
-// 2.48, 49 600 Ft). The site page, the offer page and the premium show it as for the same file
-// holding 1.0 (to head office; the agent sees "****" for them).
+// is taken from 1.0 to the factor the minimum sets, which the notice names: at 1.0 the plant's
+// 1.60 per mille gives 32 000 Ft, below the 50 000 Ft minimum; 1.56 gives 1.60 × 1.56 = 2.496,
+// 2.50 per mille, 50 000 Ft (1.55 gives 2.48, 49 600 Ft). The site page, the offer page and the
+// premium show it as for the same file holding 1.56, as the program saves it (to head office; the
+// agent sees "****" for them).
 TEST_F(LoadedValuesOutsideTheTariff, SolarFactorsTheMinimumCannotMoveReadAsOneAndTheMinimumSetsThem) {
     const auto writePlant = [this](double factor, const char* name) {
         FillOffer();
@@ -366,14 +367,13 @@ TEST_F(LoadedValuesOutsideTheTariff, SolarFactorsTheMinimumCannotMoveReadAsOneAn
         plant.Solar.AutoMinimum = 1;
         return Write(name);
     };
-    const fs::path plain = writePlant(1.0, "napelem.tvd");
+    const fs::path plain = writePlant(1.56, "napelem.tvd");
     const std::vector<std::string> expected = SeenAfterLoading(plain, [] {});
     for (const auto& [factor, asNamed] : {std::pair{1e300, "1e+300"}, {1e7, "10000000"}}) {
         SCOPED_TRACE(factor);
         const fs::path odd = writePlant(factor, "napelem_tenyezo.tvd");
         const std::vector<std::string> notice{std::string("Részletező_1 – Belső szorzó (Naperőmű): ") + asNamed +
-                                              " helyett 1 (ekkora szorzót az automatikus számítás sem állít be)"};
-        // The premium shown after the load has walked the factor from 1.0.
+                                              " helyett 1.56 (ekkora szorzót az automatikus számítás sem állít be)"};
         EXPECT_EQ(SeenAfterLoading(odd, [] { EXPECT_EQ(g_Offer.Sites[0].Solar.PremiumFactor, 1.56); }, notice), expected);
         StartAgain("");
         g_UserMode = UserMode::HeadOffice;  // the solar premiums are shown to head office alone

@@ -171,11 +171,6 @@ void RandomOffer::KeepTies(CTelephely& s) {
     for (auto [factor, autoMinimum] : {std::pair{&s.Winery.PremiumFactor, s.Winery.AutoMinimum},
                                         std::pair{&s.Solar.PremiumFactor, s.Solar.AutoMinimum}})
         if (autoMinimum && Between(0, 3) == 0) *factor = Uniform(999, 1e6);
-    // The winery's is the one its minimum works out from the amount and the limit whenever the
-    // module is priced.
-    if (s.Winery.PremiumFactor > 999 && s.Winery.Amount > 0 && s.Winery.LimitIndex > 0)
-        s.Winery.PremiumFactor =
-            CBoraszat::CalcMinimumPremiumFactor(static_cast<ULONGLONG>(s.Winery.Amount), s.Winery.LimitIndex);
     if (!CBoraszat::IsWineryActivity(s.ActivityIndex)) s.Winery.Reset();
     // The classes that the activity's table leaves open are filled in by the read, and a class
     // rate is its class's.
@@ -197,6 +192,10 @@ void RandomOffer::KeepTies(CTelephely& s) {
     s.Address.PostalCode = s.Address.PostalCode == 6060 ? 6061 : s.Address.PostalCode;
     for (CKiterjesztett& building : s.Buildings)
         building.Address.PostalCode = building.Address.PostalCode == 6060 ? 6061 : building.Address.PostalCode;
+    // Under its automatic minimum a module's factor is the one pricing the module sets, as the
+    // pages price it.
+    if (s.Winery.AutoMinimum) s.Winery.GetPremium();
+    if (s.Solar.AutoMinimum) s.Solar.GetAnnualPremium();
 }
 
 // Mostly a few entries, now and then a full list; the entries' ids mostly of rules, so that the

@@ -137,7 +137,11 @@ const Case kCases[] = {
     {"winery factor above any the automatic minimum sets", [](CTavrin& o) { WineryFactor(o, 1e300, 1); },
      [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 25'000.0; }},
     {"winery factor not a number", [](CTavrin& o) { WineryFactor(o, kNaN, 1); },
+     [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 25'000.0; }},
+    {"winery factor not a number without the automatic minimum", [](CTavrin& o) { WineryFactor(o, kNaN, 0); },
      [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 1.0; }},
+    {"winery factor the automatic minimum does not set", [](CTavrin& o) { WineryFactor(o, 3.5, 1); },
+     [](const CTavrin& o) { return o.Sites[0].Winery.PremiumFactor == 25'000.0; }},
     {"solar factors", [](CTavrin& o) {
          o.Sites[0].Solar.PremiumFactor = -0.5;
          o.Sites[1].Solar.PremiumFactor = 999.5;
