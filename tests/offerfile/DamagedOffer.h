@@ -26,6 +26,8 @@ extern const Damage kDamages[4];
 // The largest offer (bench/LargestOffer.h), its first sites in use, as g_Offer.
 void FillLargestOfferOfSites(int sites);
 
+// A stored item's value; two values are the same as the program compares them (not a number
+// equals not a number, dates as the offer compares dates); the value's text, for a message.
 using Value = std::variant<int, double, CString, COleDateTime>;
 
 Value ValueOf(const offerfile::StoredItem& item);

@@ -8,6 +8,7 @@
 
 #include "document/DateHelpers.h"
 #include "document/OfferFileSteps.h"
+#include "tests/offerfile/DamagedOffer.h"
 #include "tests/offerfile/OfferFileFixture.h"
 #include "tests/offerfile/OfferFileWriter.h"
 #include "tests/offerfile/RandomOffer.h"
@@ -26,23 +27,6 @@ std::string WithoutIndexes(const char* name) {
     return without;
 }
 
-// An item's value, to tell two values apart.
-std::string ValueOf(const offerfile::StoredItem& item) {
-    switch (item.kind) {
-    case record::StoredKind::Int: return std::to_string(*static_cast<const int*>(item.address));
-    case record::StoredKind::Double: {
-        char text[40];
-        std::snprintf(text, sizeof text, "%a", *static_cast<const double*>(item.address));
-        return text;
-    }
-    case record::StoredKind::Text: return static_cast<const CString*>(item.address)->GetString();
-    default: {
-        const auto* date = static_cast<const COleDateTime*>(item.address);
-        return std::to_string(date->m_dt) + "/" + std::to_string(static_cast<int>(date->GetStatus()));
-    }
-    }
-}
-
 // Names the stored items whose values differ between two offers, for the failure message.
 std::string DescribeDifferences(CTavrin& read, CTavrin& stored) {
     const std::vector<offerfile::StoredItem> readItems = offerfile::ListStoredItems(read);
@@ -51,11 +35,11 @@ std::string DescribeDifferences(CTavrin& read, CTavrin& stored) {
         return " the count of items: " + std::to_string(readItems.size()) + " against " + std::to_string(storedItems.size());
     std::string items;
     for (size_t index = 0; index < readItems.size(); ++index) {
-        const std::string now = ValueOf(readItems[index]);
-        const std::string was = ValueOf(storedItems[index]);
-        if (now != was)
-            items += "\n  " + std::string(readItems[index].name.GetString()) + ": " + was.substr(0, 40) + " read as " +
-                     now.substr(0, 40);
+        const damaged_offer::Value now = damaged_offer::ValueOf(readItems[index]);
+        const damaged_offer::Value was = damaged_offer::ValueOf(storedItems[index]);
+        if (!damaged_offer::SameValue(now, was))
+            items += "\n  " + std::string(readItems[index].name.GetString()) + ": " +
+                     damaged_offer::Text(was).substr(0, 40) + " read as " + damaged_offer::Text(now).substr(0, 40);
     }
     return items.empty() ? " no stored item" : items;
 }
@@ -99,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomOfferRoundTrip, ::testing::Values(1u, 6u, 
 // count as one, a text or date by its place after the item named before it.
 TEST_F(OfferFileTest, RandomOffersVaryEveryStoredItemButTheLayout) {
     struct Seen {
-        std::string first;
+        damaged_offer::Value first;
         bool varies = false;
     };
     std::map<std::string, Seen> items;
@@ -113,9 +97,9 @@ TEST_F(OfferFileTest, RandomOffersVaryEveryStoredItemButTheLayout) {
             const std::string name = WithoutIndexes(item.name.GetString());
             place = name == previous ? place + 1 : 0;
             previous = name;
-            const std::string value = ValueOf(item);
+            const damaged_offer::Value value = damaged_offer::ValueOf(item);
             const auto [seen, first] = items.try_emplace(name + " #" + std::to_string(place), Seen{value});
-            if (!first && seen->second.first != value) seen->second.varies = true;
+            if (!first && !damaged_offer::SameValue(seen->second.first, value)) seen->second.varies = true;
         }
     }
     ASSERT_FALSE(items.empty());
@@ -126,5 +110,5 @@ TEST_F(OfferFileTest, RandomOffersVaryEveryStoredItemButTheLayout) {
     for (int flag : {CKKVZaradek::kLaptopFlag, CKKVZaradek::kPrescriptionFlag, CKKVZaradek::kShoppingCentreFlag})
         held.insert("SmeClauseFlags.Flags[] #" + std::to_string(flag));
     for (const auto& [name, seen] : items)
-        if (!seen.varies && !held.contains(name)) ADD_FAILURE() << name << " always " << seen.first;
+        if (!seen.varies && !held.contains(name)) ADD_FAILURE() << name << " always " << damaged_offer::Text(seen.first);
 }
