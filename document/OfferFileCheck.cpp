@@ -75,8 +75,8 @@ ChoiceList<Members> OptionalChoice(const char* name, Members members, int last, 
 }
 
 // A tick: whatever a file holds, any value but 0 reads as ticked (1), as the pages and the tariff
-// read a tick, so that showing a page changes nothing.
-// A tick that another rule of the load can clear names its field then.
+// read a tick, so that showing a page changes nothing. One that another rule of the load can clear
+// has the name the notice gives it then.
 template <class Members>
 ChoiceList<Members> Tick(Members members, const char* name = nullptr) {
     return {members, 0, 1, 1, ValueKind::Tick, name};
