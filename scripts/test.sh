@@ -15,7 +15,9 @@ for source in bench/*.cpp; do
   test -x "build/bench/bench/bench_$name" || { echo "benchmark bench_$name was not built" >&2; exit 1; }
 done
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVA_SANITIZE=ON
+# The test build leaves the benchmarks out: they are built above as they are run, and a sanitized
+# copy of each would only take the disk and the time.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVA_SANITIZE=ON -DCORVA_BENCH=OFF
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 cd build/test

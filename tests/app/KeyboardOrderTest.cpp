@@ -3,6 +3,7 @@
 // code it passes the settlement the directory fills and stops in the street, so that a street
 // typed on is kept, whether or not the settlement picker came in between.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -156,11 +157,14 @@ void TypeCodeTabStreet(CWnd& window, const AddressFields& address) {
         window.SetDlgItemText(address.street, "");
         if (c.answer != Answer::None) {
             doubles::Dialogs().Expect(kPicker, [&c](CDialog& picker) {
-                // A person answers the picker once it is on the screen with the keyboard.
+                // A person answers the picker once it is on the screen with the keyboard, as the
+                // window system says: the toolkit's own idea of the active window is the one the
+                // scripted dialog gave it, and on a busy display the picker may not even be mapped.
                 if (ui::OnXDisplay()) {
                     QWidget* window = picker.m_hWnd->widget;
                     EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
-                    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 5000)) << "the picker has the keyboard";
+                    const auto hasKeys = [window] { return QGuiApplication::focusWindow() == window->windowHandle(); };
+                    EXPECT_TRUE(QTest::qWaitFor(hasKeys, 5000)) << "the picker has the keyboard";
                 }
                 if (c.answer == Answer::Enter) return ui::PressKey(VK_RETURN);
                 ui::DoubleClickRow(picker, settlement_picker::kSettlementList, 1);
