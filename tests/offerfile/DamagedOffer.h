@@ -39,9 +39,10 @@ std::string Text(const Value& value);
 std::vector<Value> DamageEveryNumber(CTavrin& offer, const Damage& damage);
 
 // Fails for every item of loaded, read from the file of the values written, whose value differs
-// from the written one without a rule that allows it: a value kept in range that differs is named
-// in notice, a tick is read as 1 or cleared by a rule that names it; and for every item the load keeps in range that still holds a
-// value the damage put outside every range. Lists loaded's items, which stores it into memory.
+// from the written one without a rule that allows it (a value kept in range that differs is named
+// in notice; a tick is read as 1 or cleared by a rule that names it), and for every item the load
+// keeps in range that still holds a value the damage put outside every range. Lists loaded's
+// items, which stores it into memory.
 void ExpectEveryValueTakenBackNamed(const std::vector<Value>& written, CTavrin& loaded, const std::string& notice,
                                     const Damage& damage);
 
