@@ -12,6 +12,7 @@
 
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/gui/KeyState.h"
 #include "platform/gui/qt/InputNotice.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 #include "platform/gui/qt/WindowFactory.h"
@@ -227,6 +228,21 @@ public:
     }
 
     bool Editing() const { return state() == QAbstractItemView::EditingState; }
+
+    // Stores what is typed into the cell being edited and closes it, as leaving the cell does.
+    void EndEditing() {
+        QWidget* editor = Editing() ? indexWidget(currentIndex()) : nullptr;
+        if (!editor) return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+    // Tab goes from cell to cell; the keyboard leaves the grid for the dialog's next control (or
+    // its previous one) as the window's own Tab order has them.
+    void LeaveForNeighbour(bool next) {
+        EndEditing();
+        QWidget::focusNextPrevChild(next);
+    }
 
     int FixedRows() const { return std::min(property("corvaFixedRows").toInt(), rowCount()); }
 
@@ -507,6 +523,21 @@ void CGridCtrl::RedrawRow(int row) {
         table->update(table->model()->index(row, column));
 }
 
+void CGridCtrl::EndEditing() {
+    if (auto* table = dynamic_cast<GridTable*>(TableOf(m_hWnd))) table->EndEditing();
+}
+
+// Tab and Shift+Tab stay with the cells; Ctrl+Tab and Ctrl+Shift+Tab take the keyboard out of the
+// grid, as the desktop's dialogs with grids do, with the cell being typed kept.
+void CGridCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    auto* table = dynamic_cast<GridTable*>(TableOf(m_hWnd));
+    if (key == VK_TAB && GetKeyState(VK_CONTROL) < 0 && table) {
+        table->LeaveForNeighbour(GetKeyState(VK_SHIFT) >= 0);
+        return;
+    }
+    CWnd::OnKeyDown(key, repeat, flags);
+}
+
 LRESULT CGridCtrl::OnGetDlgCode(WPARAM key, LPARAM) {
     const auto* table = dynamic_cast<const GridTable*>(TableOf(m_hWnd));
     if (key == VK_ESCAPE && !(table && table->Editing())) return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -514,6 +545,9 @@ LRESULT CGridCtrl::OnGetDlgCode(WPARAM key, LPARAM) {
 }
 
 const MessageMap* CGridCtrl::GetMessageMap() const {
-    static const MessageMap map(CWnd::GetMessageMap(), {ON_MESSAGE(WM_GETDLGCODE, &CGridCtrl::OnGetDlgCode)});
+    static const MessageMap map(CWnd::GetMessageMap(), {
+        ON_MESSAGE(WM_GETDLGCODE, &CGridCtrl::OnGetDlgCode),
+        ON_WM_KEYDOWN(&CGridCtrl::OnKeyDown),
+    });
     return &map;
 }

@@ -2,7 +2,7 @@
 // text, digits only or a drop-down list (text and digits up to a most characters), read-only
 // cells with their own background, column widths (the user drags a column's edge in the header
 // rows while resizing is on), each cell's word wrap and ellipsis, and GVN_ENDLABELEDIT to the
-// parent when the user has edited a cell.
+// parent when the user has edited a cell. Tab moves from cell to cell; Ctrl+Tab leaves the grid.
 #pragma once
 
 #include <vector>
@@ -59,6 +59,9 @@ public:
     BOOL SetCellSelection(int row, int column, int index);
     int GetCellSelection(int row, int column) const;
     void RedrawRow(int row);
+    // Stores what the user is typing into a cell, as leaving the cell does; nothing when no cell is
+    // being edited.
+    void EndEditing();
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -67,4 +70,5 @@ private:
     // The grid keeps every key, Enter included; Esc only while a cell is being edited (it drops
     // the typing), so that between edits Esc is the dialog's Cancel.
     LRESULT OnGetDlgCode(WPARAM key, LPARAM);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
 };

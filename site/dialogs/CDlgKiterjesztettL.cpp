@@ -28,6 +28,9 @@ constexpr ListColumn kColumns[] = {
     {"BÖ mellékktg", 10, LVCFMT_RIGHT},
 };
 
+constexpr const char* kDropChangesQuestion =
+    "A listán végzett módosítások elvesznek. Kilép a módosítások mentése nélkül?";
+
 CString Number(LONGLONG value) {
     CString text;
     text.Format("%lld", static_cast<long long>(value));
@@ -64,6 +67,7 @@ BOOL CDlgKiterjesztettL::OnInitDialog() {
         m_copies[static_cast<size_t>(i)].CopyFrom(site.Buildings[static_cast<size_t>(i)]);
         ShowRow(i, true);
     }
+    m_countOnOpening = m_buildingCount;
     m_total.SetFontBold(TRUE);
     ShowTotalArea();
     return TRUE;
@@ -167,7 +171,21 @@ void CDlgKiterjesztettL::OnOK() {
     CDialog::OnOK();
 }
 
+// The site's records stay as they were until OK; its tables take the editor's rows at once.
+bool CDlgKiterjesztettL::Changed() const {
+    const CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
+    if (m_buildingCount != m_countOnOpening || site.EquipmentTable.Rows != m_equipmentOnOpening.Rows ||
+        site.ComputerTable.Rows != m_computersOnOpening.Rows)
+        return true;
+    for (int i = 0; i < m_buildingCount; ++i)
+        if (m_copies[static_cast<size_t>(i)].CountDifferences(site.Buildings[static_cast<size_t>(i)]) != 0) return true;
+    return false;
+}
+
+// "Mégse" is the default button, so Enter reaches it as well as Esc, the close box and a click:
+// work done on the list is dropped only when the user says so.
 void CDlgKiterjesztettL::OnCancel() {
+    if (Changed() && AfxMessageBox(kDropChangesQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
     site.EquipmentTable.CopyFrom(m_equipmentOnOpening);
     site.ComputerTable.CopyFrom(m_computersOnOpening);

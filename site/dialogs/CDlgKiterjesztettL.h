@@ -2,7 +2,8 @@
 // area, and adding, editing (double click) and deleting them in the building dialog. The list
 // works on copies; its OK replaces the site's building records. A deletion empties the deleted
 // building's rows of the site's equipment and computer tables at once and renumbers the later
-// buildings' rows; Cancel puts both tables back as they were when the list opened.
+// buildings' rows; Cancel puts both tables back as they were when the list opened, and asks first
+// when the list holds anything that would be lost.
 #pragma once
 
 #include <array>
@@ -41,9 +42,12 @@ private:
     void OnDoubleClick(NMHDR* header, LRESULT* result);
     void ShowRow(int row, bool insert);
     void ShowTotalArea();
+    // Whether the buildings or their table rows differ from what the site held when the list opened.
+    bool Changed() const;
 
     std::array<CKiterjesztett, 150> m_copies;
     int m_editing = -1;
+    int m_countOnOpening = 0;
     CLabel m_total;
     CTblEber m_equipmentOnOpening;
     CTblSzgep m_computersOnOpening;

@@ -102,6 +102,7 @@ constexpr const char* kCaptions[] = {CTblEber::kTitle, CTblSzgep::kTitle, CTblAl
 
 constexpr const char* kRowsWithoutPremium =
     "A táblázatban van olyan sor amelyhez nem tartozik díj,\n(a díj nélküli sor nem kerül nyomtatásra).";
+constexpr const char* kDropRowsQuestion = "A táblázatba beírt sorok elvesznek. Kilép a módosítások mentése nélkül?";
 constexpr const char* kBuildingRowsDoNotFit =
     "Az épület %d sora nem fér el a táblázatban: csak %d szabad sora van.\n"
     "Kevesebb sort adjon meg, vagy töröljön sorokat a telephely vagy más épület táblázatából.";
@@ -165,6 +166,7 @@ BOOL CDlgTablazat::OnInitDialog() {
     }
     m_setUp = true;
     LoadGrid();
+    m_loadedTexts = CellTexts();
     return TRUE;
 }
 
@@ -343,7 +345,24 @@ bool CDlgTablazat::BaseSumsWithinLargest() const {
     return true;
 }
 
-// ---- OK ----
+std::vector<CString> CDlgTablazat::CellTexts() const {
+    std::vector<CString> texts;
+    for (int gridRow = 1; gridRow < kGridRows; ++gridRow)
+        for (int column = 1; column < m_grid->GetColumnCount(); ++column) texts.push_back(m_grid->GetItemText(gridRow, column));
+    return texts;
+}
+
+// ---- OK and Cancel ----
+
+// Esc, "Mégse" and the close box drop what was typed only when the user says so; a cell still
+// being typed counts.
+void CDlgTablazat::OnCancel() {
+    if (m_setUp) {
+        m_grid->EndEditing();
+        if (CellTexts() != m_loadedTexts && AfxMessageBox(kDropRowsQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    }
+    CDialog::OnCancel();
+}
 
 void CDlgTablazat::OnOK() {
     if (m_setUp && m_kind == kBaseData && !BaseSumsWithinLargest()) {

@@ -2,7 +2,7 @@
 // (kind 0, with each row's rate, modified rate and premium), the computers (kind 1) or the base
 // data of a site entered as several buildings (kind 2). In building mode it shows and replaces
 // only the equipment or computer rows of one further building. OK writes the grid into the site
-// of g_Offer; Cancel writes nothing.
+// of g_Offer; Cancel writes nothing, and asks first when rows were typed or changed.
 #pragma once
 
 #include <array>
@@ -28,6 +28,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     // The grid sees every command first; what it leaves goes to the dialog.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -48,6 +49,8 @@ private:
     bool IsOwnRateEditable(int gridRow) const;
     void RecomputeRow(int gridRow, int category, int sum, int ownRate);
     int ReadCell(int gridRow, int column) const;
+    // The texts of every data cell, row by row.
+    std::vector<CString> CellTexts() const;
 
     void StoreEquipment();
     void StoreComputers();
@@ -76,6 +79,8 @@ private:
     std::array<EquipmentRow, 50> m_loaded{};
     // The base-data sums each grid row holds as last taken: a refused entry goes back to them.
     std::array<std::array<int, 8>, 50> m_baseSums{};
+    // What the data cells showed once loaded: Cancel compares the grid with it.
+    std::vector<CString> m_loadedTexts;
     bool m_setUp = false;
     // The client size the grid was laid out for; showing the dialog at that size moves nothing.
     CSize m_laidOutSize;  // false after a failed set-up: OK then stores nothing

@@ -20,6 +20,7 @@
 #include <fstream>
 
 #include "ApprovalSheetDriver.h"
+#include "platform/gui/testing/RealInput.h"
 #include "ShellFixture.h"
 #include "ToolkitDialogDriver.h"
 #include "app/dialogs/SumsSummaryIds.h"
@@ -40,6 +41,7 @@
 namespace {
 
 using namespace shell_test;
+using namespace real_input;
 
 constexpr UINT kApprovalSheet = 527;
 constexpr UINT kSumsSummary = 142;
@@ -48,71 +50,8 @@ constexpr UINT kApprovalRequest = 537;
 constexpr UINT kConflictWarning = 540;
 constexpr int kCoverSheetTab = 2;
 
-// Lets the window system deliver what the last step caused (on X: the server's answers).
-void Settle() {
-    ui::ProcessPostedMessages();
-    if (ui::OnXDisplay()) QTest::qWait(300);
-    QCoreApplication::processEvents();
-    ui::ProcessPostedMessages();
-}
-
-void Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(tool.waitForFinished(5000) && tool.exitCode() == 0) << "xdotool " << arguments.join(' ').toStdString();
-}
-
-struct Key {
-    const char* name;  // as xdotool names it
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-
-constexpr Key kEsc{"Escape", Qt::Key_Escape};
-constexpr Key kReturn{"Return", Qt::Key_Return};
 constexpr Key kAltV{"alt+v", Qt::Key_V, Qt::AltModifier};
 constexpr Key kCtrlF12{"ctrl+F12", Qt::Key_F12, Qt::ControlModifier};
-
-// A key as a person presses it: the window system hands it to the window that has the keyboard.
-void Press(const Key& key) {
-    if (ui::OnXDisplay()) {
-        Xdotool({QStringLiteral("key"), QString::fromLatin1(key.name)});
-    } else {
-        QWindow* focus = QGuiApplication::focusWindow();
-        ASSERT_TRUE(focus) << "no window has the keyboard";
-        QTest::keyClick(focus, key.key, key.modifiers);
-    }
-    Settle();
-}
-
-// Characters typed as a person types them.
-void TypeCharacters(const char* text) {
-    if (ui::OnXDisplay()) {
-        Xdotool({QStringLiteral("type"), QString::fromLatin1(text)});
-    } else if (QWindow* focus = QGuiApplication::focusWindow()) {
-        for (const char* c = text; *c; ++c) QTest::keyClick(focus, *c);
-    }
-    Settle();
-}
-
-// A click on a point of a widget as a person clicks there: the window system hands it to the
-// window on top at that point of the screen.
-void ClickAt(QWidget* widget, QPoint point) {
-    if (ui::OnXDisplay()) {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(widget->window(), 5000)) << "the window is not on the screen";
-        const QPoint global = widget->mapToGlobal(point);
-        Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()), QStringLiteral("click"),
-                 QStringLiteral("1")});
-    } else {
-        QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), point));
-    }
-    Settle();
-}
-
-void ClickControl(CWnd& window, int id) {
-    QWidget* control = window.GetDlgItem(id)->m_hWnd->widget;
-    ClickAt(control, control->rect().center());
-}
 
 QWidget* WindowOf(CWnd& window) { return window.m_hWnd->widget->window(); }
 
@@ -128,19 +67,6 @@ QWidget* KeyboardWindow() {
 bool GetsTheKeyboard(QWidget* window) {
     return QTest::qWaitFor([window] { return KeyboardWindow() == window; }, ui::OnXDisplay() ? 5000 : 0) ||
            KeyboardWindow() == window;
-}
-
-QString ToolOutput(const char* program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QString::fromLatin1(program), arguments);
-    tool.waitForFinished(5000);
-    return QString::fromLatin1(tool.readAllStandardOutput());
-}
-
-// Whether a window manager runs on the X display: it names its check window on the root window.
-bool UnderWindowManager() {
-    return ui::OnXDisplay() &&
-           ToolOutput("xprop", {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QLatin1String("window id"));
 }
 
 // The numbers of an xprop line ("NAME(TYPE) = 1, 2, ..." or "NAME(WINDOW): window id # 0x2a, ...").

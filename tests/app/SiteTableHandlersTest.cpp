@@ -277,8 +277,8 @@ TEST_F(SiteHandlerTest, SeveralBuildingsShowsThePremiumWithoutTheEmptiedRows) {
     });
 }
 
-// The building list: Cancel after a deletion and table edits puts both tables back; OK shows the
-// new sums and, while the site has no postal code, takes the address but not the name.
+// The building list: Cancel, confirmed, after a deletion and table edits puts both tables back; OK
+// shows the new sums and, while the site has no postal code, takes the address but not the name.
 TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
     OnSite([] {
         CTelephely& site = Site(0);
@@ -308,6 +308,7 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
                 ui::Click(building, IDCANCEL);
             });
             ui::DoubleClickRow(list, building_list::kListId, 0);
+            doubles::MessageBoxes().Expect(IDYES, "A listán végzett módosítások elvesznek.");
             ui::Click(list, IDCANCEL);
         });
         ui::Click(page, kBuildingListButtonId);

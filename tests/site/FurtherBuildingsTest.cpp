@@ -11,12 +11,14 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "document/CTavrin.h"
@@ -24,6 +26,7 @@
 #include "app/dialogs/SettlementPickerIds.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
+#include "platform/gui/testing/RealInput.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -41,6 +44,8 @@ CTelephely& Site() { return g_Offer.Sites[0]; }
 constexpr const char* kSumBeyondTheLargest =
     "Egy biztosítási összeg legfeljebb 999.999.999 eFt lehet.\n"
     "A beírt értékkel az összeg ezt meghaladná, ezért a program nem vette fel.";
+// What "Mégse" asks of a list that holds changes.
+constexpr const char* kDropListChanges = "A listán végzett módosítások elvesznek. Kilép a módosítások mentése nélkül?";
 
 EquipmentRow RowOf(int building, const char* name) {
     EquipmentRow row;
@@ -681,8 +686,8 @@ TEST_F(FurtherBuildings, CancelledNewBuildingLeavesBothTablesAsBefore) {
     EXPECT_EQ(Site().BuildingCount, 3);
 }
 
-// Cancel of the list (Enter, its default button, does it) after a building was added with rows
-// and another deleted: the site's buildings and both tables are as they were.
+// Cancel of the list (Enter, its default button, does it, and the user confirms) after a building
+// was added with rows and another deleted: the site's buildings and both tables are as they were.
 TEST_F(FurtherBuildings, CancelOfTheListLeavesBuildingsAndTablesAsBefore) {
     const CTblEber equipment = Site().EquipmentTable;
     const CTblSzgep computers = Site().ComputerTable;
@@ -700,6 +705,7 @@ TEST_F(FurtherBuildings, CancelOfTheListLeavesBuildingsAndTablesAsBefore) {
                   ui::Click(dialog, building_list::kDeleteButtonId);
                   EXPECT_EQ(Site().EquipmentTable.Rows[1].BuildingNumber, 1) << "renumbered at once";
                   ui::Focus(dialog, building_list::kListId);
+                  doubles::MessageBoxes().ExpectExactly(IDYES, kDropListChanges);
                   ui::PressKey(VK_RETURN);
               }),
               IDCANCEL);
@@ -722,6 +728,7 @@ TEST_F(FurtherBuildings, RecordsThatCannotBeMadeKeepTheOldOnes) {
         doubles::MessageBoxes().ExpectExactly(IDOK, "Hibás memória hivatkozás!");
         ui::Click(dialog, IDOK);
         EXPECT_FALSE(dialog.HasEnded());
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropListChanges);
         ui::Click(dialog, IDCANCEL);
     });
     ASSERT_EQ(Site().BuildingCount, 3);
@@ -871,7 +878,160 @@ TEST_F(FurtherBuildings, TheRowsLeftAfterADeletionAreShownAtOnceAndNoneIsSelecte
         ui::Click(dialog, building_list::kDeleteButtonId);
         LetTheProgramRun();
         EXPECT_EQ(RowsOnScreen(tree), left);
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropListChanges);
         ui::Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(Site().BuildingCount, 5);
+}
+
+namespace {
+
+using namespace real_input;
+
+// The ways a person reaches the list's "Mégse": Enter on a selected row (the button is the
+// default), Esc, the close box, a click on it.
+enum class Way { EnterOnARow, Esc, CloseBox, Click };
+
+void CancelBy(CDialog& list, Way way) {
+    QTreeWidget& tree = TreeOf(list);
+    switch (way) {
+    case Way::EnterOnARow:
+        ClickAt(tree.viewport(), tree.visualItemRect(tree.topLevelItem(0)).center());
+        EXPECT_EQ(ListOf(list).GetNextItem(-1, LVNI_SELECTED), 0) << "the row the Enter is for";
+        return Press(kReturn);
+    case Way::Esc: return Press(kEsc);
+    case Way::CloseBox: return CloseByItsBox(list.m_hWnd->widget);
+    case Way::Click: return ClickControl(list, IDCANCEL);
+    }
+}
+
+void AddBuilding(CDialog& list, const char* name) {
+    doubles::Dialogs().Expect(119, [name](CDialog& building) {
+        ui::Type(building, building_editor::kNameId, name);
+        ui::Click(building, IDOK);
+    });
+    ui::Click(list, building_list::kAddButtonId);
+}
+
+// Opens the second building with a double click and lets the script work it before its OK.
+void EditSecondBuilding(CDialog& list, const std::function<void(CDialog&)>& script) {
+    doubles::Dialogs().Expect(119, [script](CDialog& building) {
+        script(building);
+        ui::Click(building, IDOK);
+    });
+    ui::DoubleClickRow(list, building_list::kListId, 1);
+}
+
+struct ListChange {
+    const char* name;
+    std::function<void(CDialog&)> make;
+    Way way;
+};
+
+const ListChange kChanges[] = {
+    {"four buildings added, Enter on a selected row",
+     [](CDialog& list) {
+         for (const char* name : {"Pince", "Présház", "Raktár", "Iroda"}) AddBuilding(list, name);
+     },
+     Way::EnterOnARow},
+    {"a building renamed, Esc",
+     [](CDialog& list) { EditSecondBuilding(list, [](CDialog& b) { TypeOver(b, building_editor::kNameId, "Présház"); }); },
+     Way::Esc},
+    {"a building deleted, the close box",
+     [](CDialog& list) {
+         ui::ClickRow(list, building_list::kListId, 2);
+         ui::Click(list, building_list::kDeleteButtonId);
+     },
+     Way::CloseBox},
+    {"an equipment row of a building entered, a click on Mégse",
+     [](CDialog& list) {
+         EditSecondBuilding(list, [](CDialog& building) {
+             doubles::Dialogs().Expect(143, [](CDialog& editor) {
+                 ui::ChooseGridCellItem(GridOf(editor), 2, 1, 1);
+                 ui::EditGridCell(GridOf(editor), 2, 5, "300");
+                 ui::Click(editor, IDOK);
+             });
+             ui::Click(building, building_editor::kEquipmentButtonId);
+         });
+     },
+     Way::Click},
+};
+
+const ListChange kNoChanges[] = {
+    {"nothing done, Enter on a selected row", [](CDialog&) {}, Way::EnterOnARow},
+    {"a building added and deleted again, Enter on a selected row",
+     [](CDialog& list) {
+         AddBuilding(list, "Pince");
+         ui::ClickRow(list, building_list::kListId, 3);
+         ui::Click(list, building_list::kDeleteButtonId);
+     },
+     Way::EnterOnARow},
+    {"a building opened and confirmed as it was, Esc", [](CDialog& list) { EditSecondBuilding(list, [](CDialog&) {}); }, Way::Esc},
+};
+
+// The list and its building dialogs with real keys and clicks: headless, and on an X display of
+// its own with and without a window manager (WorkKeptFromStrayKeys* in tests/CMakeLists.txt).
+class FurtherBuildingsKeys : public FurtherBuildings {};
+
+std::vector<std::vector<CString>> AllListRows(CDialog& list) {
+    std::vector<std::vector<CString>> rows;
+    for (int row = 0; row < ListOf(list).GetItemCount(); ++row) rows.push_back(ListRow(list, row));
+    return rows;
+}
+
+}  // namespace
+
+// After buildings were added, changed or deleted, "Mégse" asks however it is reached: "Nem" keeps
+// the list open as it was, the site's tables with the building's new rows; "Igen" closes it and
+// the site has its three buildings and its rows as before.
+TEST_F(FurtherBuildingsKeys, MégseAsksBeforeDroppingTheChangedList) {
+    const CTblEber equipment = Site().EquipmentTable;
+    for (const ListChange& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        const INT_PTR result = RunList([&change](CDialog& list) {
+            change.make(list);
+            WaitForTheKeyboard(list.m_hWnd->widget);
+            const std::vector<std::vector<CString>> rows = AllListRows(list);
+            const CTblEber changedEquipment = Site().EquipmentTable;
+            doubles::MessageBoxes().ExpectExactly(IDNO, kDropListChanges);
+            CancelBy(list, change.way);
+            ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
+            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & MB_TYPEMASK, MB_YESNO);
+            ASSERT_FALSE(list.HasEnded()) << "\"Nem\" closed the list";
+            EXPECT_EQ(AllListRows(list), rows);
+            EXPECT_TRUE(Site().EquipmentTable.Rows == changedEquipment.Rows) << "the building's rows stay";
+
+            doubles::MessageBoxes().ExpectExactly(IDYES, kDropListChanges);
+            CancelBy(list, change.way);
+            EXPECT_TRUE(list.HasEnded()) << "\"Igen\" left the list open";
+            if (!list.HasEnded()) list.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        ASSERT_EQ(Site().BuildingCount, 3);
+        for (int i = 0; i < 3; ++i) {
+            CString name;
+            name.Format("Épület %d", i + 1);
+            EXPECT_EQ(Site().Buildings[static_cast<size_t>(i)].Address.Name, name);
+        }
+        EXPECT_TRUE(Site().EquipmentTable.Rows == equipment.Rows);
+    }
+}
+
+// A list the user left as it was closes at once, by Enter (its default button) as by Esc.
+TEST_F(FurtherBuildingsKeys, AnUnchangedListClosesWithoutAQuestion) {
+    for (const ListChange& change : kNoChanges) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        const INT_PTR result = RunList([&change](CDialog& list) {
+            change.make(list);
+            WaitForTheKeyboard(list.m_hWnd->widget);
+            CancelBy(list, change.way);
+            EXPECT_TRUE(doubles::MessageBoxes().Shown().empty()) << "asked " << doubles::MessageBoxes().Shown().front().text;
+            EXPECT_TRUE(list.HasEnded());
+            if (!list.HasEnded()) list.EndDialog(IDOK);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(Site().BuildingCount, 3);
+    }
 }

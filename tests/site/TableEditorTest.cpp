@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "document/CTavrin.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/core/CException.h"
+#include "platform/gui/testing/RealInput.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
@@ -26,6 +28,8 @@
 namespace {
 
 constexpr COLORREF kComputed = RGB(100, 230, 240);
+// What "Mégse" asks of a grid that holds typed rows.
+constexpr const char* kDropRows = "A táblázatba beírt sorok elvesznek. Kilép a módosítások mentése nélkül?";
 
 CTelephely& Site() { return g_Offer.Sites[0]; }
 
@@ -257,6 +261,7 @@ TEST_F(TableEditor, CancelLeavesTheTablesAsTheyWere) {
         EXPECT_EQ(RunEditor(0, kind, 0, [](CDialog& dialog, CGridCtrl& grid) {
                       ui::EditGridCell(grid, 1, 3, "más");
                       ui::EditGridCell(grid, 2, 4, "77");
+                      doubles::MessageBoxes().ExpectExactly(IDYES, kDropRows);
                       ui::Click(dialog, IDCANCEL);
                   }),
                   IDCANCEL);
@@ -361,6 +366,7 @@ TEST_F(TableEditor, EachColumnTakesWhatItsKindAllows) {
                 const CString expected = kind == 'n' ? "7" : kind == 't' ? "7a" : before;
                 EXPECT_EQ(grid.GetItemText(3, column), expected) << "column " << column;
             }
+            doubles::MessageBoxes().ExpectExactly(IDYES, kDropRows);
             ui::Click(dialog, IDCANCEL);
         });
     }
@@ -569,4 +575,155 @@ TEST_F(TableEditor, HeaderStaysInViewAndTheCategoryListIsWideEnough) {
         ui::PressKey(VK_ESCAPE);
         ui::Click(dialog, IDCANCEL);
     });
+}
+
+namespace {
+
+using namespace real_input;
+
+constexpr Key kTab{"Tab", Qt::Key_Tab};
+constexpr Key kShiftTab{"shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier};
+constexpr Key kCtrlTab{"ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier};
+constexpr Key kCtrlShiftTab{"ctrl+shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier};
+
+QTableWidget& TableOf(CGridCtrl& grid) { return *qobject_cast<QTableWidget*>(grid.m_hWnd->widget); }
+
+// A click on a cell of the grid, as a person clicks it.
+void ClickCell(CGridCtrl& grid, int row, int column) {
+    QTableWidget& table = TableOf(grid);
+    const QModelIndex cell = table.model()->index(row, column);
+    table.scrollTo(cell);
+    ClickAt(table.viewport(), table.visualRect(cell).center());
+}
+
+// The cell the keyboard is on: row and column.
+std::pair<int, int> CurrentCell(CGridCtrl& grid) {
+    const QModelIndex cell = TableOf(grid).currentIndex();
+    return {cell.row(), cell.column()};
+}
+
+bool HasTheKeyboard(CDialog& dialog, int id) { return QApplication::focusWidget() == dialog.GetDlgItem(id)->m_hWnd->widget; }
+
+// The ways a person reaches the editor's "Mégse": Esc, a click on it, the close box.
+enum class Way { Esc, Click, CloseBox };
+
+void CancelBy(CDialog& editor, Way way) {
+    switch (way) {
+    case Way::Esc: return Press(kEsc);
+    case Way::Click: return ClickControl(editor, IDCANCEL);
+    case Way::CloseBox: return CloseByItsBox(editor.m_hWnd->widget);
+    }
+}
+
+struct GridChange {
+    const char* name;
+    std::function<void(CGridCtrl&)> make;
+    Way way;
+    int row = 0, column = 0;  // the cell typed, and what it then shows
+    const char* typed = "";
+};
+
+// Clicks the cell and types into it, with Enter after the text when the typing is finished.
+void TypeIntoCell(CGridCtrl& grid, int row, int column, const char* text, bool finished = true) {
+    ClickCell(grid, row, column);
+    TypeCharacters(text);
+    if (finished) Press(kReturn);
+}
+
+const GridChange kChanges[] = {
+    {"a row typed, Esc", [](CGridCtrl& grid) { TypeIntoCell(grid, 2, 3, "Szkenner"); }, Way::Esc, 2, 3, "Szkenner"},
+    {"the sum of the stored row changed, a click on Mégse", [](CGridCtrl& grid) { TypeIntoCell(grid, 1, 5, "2000"); },
+     Way::Click, 1, 5, "2000"},
+    {"a name still being typed, the close box", [](CGridCtrl& grid) { TypeIntoCell(grid, 2, 3, "Nyomtato", false); },
+     Way::CloseBox, 2, 3, "Nyomtato"},
+};
+
+const GridChange kNoChanges[] = {
+    {"nothing typed, Esc", [](CGridCtrl&) {}, Way::Esc},
+    {"the sum typed over with the same figure, a click on Mégse", [](CGridCtrl& grid) { TypeIntoCell(grid, 1, 5, "1000"); },
+     Way::Click},
+};
+
+// The editor with real keys and clicks: headless, and on an X display of its own with and without
+// a window manager (WorkKeptFromStrayKeys* in tests/CMakeLists.txt).
+class TableEditorKeys : public TableEditor {
+protected:
+    void SetUp() override {
+        TableEditor::SetUp();
+        Site().EquipmentTable.Rows[0] = Row(0, 3, 1000, "Klíma");
+    }
+};
+
+}  // namespace
+
+// Tab and Shift+Tab go from cell to cell and stay in the grid; Ctrl+Tab takes the keyboard to the
+// control after the grid and Ctrl+Shift+Tab to the one before it, with the name being typed kept.
+TEST_F(TableEditorKeys, TabStaysInTheGridAndCtrlTabLeavesIt) {
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        WaitForTheKeyboard(dialog.m_hWnd->widget);
+        ClickCell(grid, 2, 3);
+        Press(kTab);
+        EXPECT_EQ(CurrentCell(grid), std::make_pair(2, 4));
+        Press(kShiftTab);
+        Press(kShiftTab);
+        EXPECT_EQ(CurrentCell(grid), std::make_pair(2, 2));
+        EXPECT_TRUE(HasTheKeyboard(dialog, table_editor::kGridId));
+
+        TypeIntoCell(grid, 2, 3, "Szkenner", false);
+        Press(kCtrlTab);
+        EXPECT_TRUE(HasTheKeyboard(dialog, IDOK)) << "Ctrl+Tab goes on to OK";
+        EXPECT_EQ(grid.GetItemText(2, 3), "Szkenner");
+
+        ClickCell(grid, 1, 5);
+        Press(kCtrlShiftTab);
+        EXPECT_TRUE(HasTheKeyboard(dialog, IDCANCEL)) << "Ctrl+Shift+Tab goes back to Mégse";
+        EXPECT_EQ(grid.GetItemText(1, 5), "1000");
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Site().EquipmentTable.Rows[1].Name, "Szkenner");
+}
+
+// After rows were typed or changed, "Mégse" asks however it is reached: "Nem" keeps the editor
+// open with every row as typed; "Igen" closes it and the site's rows are as before.
+TEST_F(TableEditorKeys, MégseAsksBeforeDroppingTypedRows) {
+    for (const GridChange& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        const CTblEber before = Site().EquipmentTable;
+        const INT_PTR result = RunEditor(0, 0, 0, [&change](CDialog& dialog, CGridCtrl& grid) {
+            WaitForTheKeyboard(dialog.m_hWnd->widget);
+            change.make(grid);
+            doubles::MessageBoxes().ExpectExactly(IDNO, kDropRows);
+            CancelBy(dialog, change.way);
+            ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
+            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & MB_TYPEMASK, MB_YESNO);
+            ASSERT_FALSE(dialog.HasEnded()) << "\"Nem\" closed the editor";
+            EXPECT_EQ(grid.GetItemText(change.row, change.column), change.typed) << "the typing stays";
+
+            doubles::MessageBoxes().ExpectExactly(IDYES, kDropRows);
+            CancelBy(dialog, change.way);
+            EXPECT_TRUE(dialog.HasEnded()) << "\"Igen\" left the editor open";
+            if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
+        });
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(Site().EquipmentTable.Rows == before.Rows);
+    }
+}
+
+// An editor left as it was closes at once.
+TEST_F(TableEditorKeys, AnUnchangedGridClosesWithoutAQuestion) {
+    for (const GridChange& change : kNoChanges) {
+        SCOPED_TRACE(change.name);
+        const INT_PTR result = RunEditor(0, 0, 0, [&change](CDialog& dialog, CGridCtrl& grid) {
+            WaitForTheKeyboard(dialog.m_hWnd->widget);
+            change.make(grid);
+            CancelBy(dialog, change.way);
+            EXPECT_TRUE(doubles::MessageBoxes().Shown().empty()) << "asked " << doubles::MessageBoxes().Shown().front().text;
+            EXPECT_TRUE(dialog.HasEnded());
+            if (!dialog.HasEnded()) dialog.EndDialog(IDOK);
+        });
+        doubles::MessageBoxes().Finish();
+        EXPECT_EQ(result, IDCANCEL);
+    }
 }
