@@ -71,7 +71,7 @@ void CTavrin::InitDefaults() {
     for (int CTavrin::*number : kIntFields) this->*number = 0;
     SiteCount = 1;
     PartyAddressIsSite1 = 1;
-    PmlPercent = 100;
+    PmlPercent = kDefaultPmlPercent;
     for (COleDateTime CTavrin::*date : kUnsetDates) {
         this->*date = today;
         (this->*date).SetStatus(COleDateTime::invalid);

@@ -25,6 +25,8 @@ public:
     // =========================================================================================
 
     static constexpr int kSiteSlots = 16;
+    // A new offer's PML: the whole of the sums insured.
+    static constexpr int kDefaultPmlPercent = 100;
 
     // Every member built, then the offer-level defaults.
     CTavrin();
@@ -206,7 +208,7 @@ public:
     CString MandateAccount2;
     CString MandateAccount3;
     CString LegacyMandateText;
-    int PmlPercent = 100;
+    int PmlPercent = kDefaultPmlPercent;
     int AdvertisingConsentYes = 0;
     int AdvertisingConsentNo = 0;
 

@@ -8,10 +8,18 @@ LoadChanges* LoadChanges::Current() { return s_Current; }
 
 void LoadChanges::Add(int site, const CString& what) { m_Changes.push_back({site, what}); }
 
-void LoadChanges::AddValue(int site, const CString& field, const CString& was, const CString& taken, const CString& why) {
-    CString what;
-    what.Format("%s: %s helyett %s (%s)", field.GetString(), was.GetString(), taken.GetString(), why.GetString());
-    Add(site, what);
+void LoadChanges::AddValue(int site, const CString& field, const CString& was, const CString& taken, const CString& why,
+                           const void* value) {
+    if (value) {
+        const auto [named, first] = m_ChangeOfValue.try_emplace(value, m_Changes.size());
+        if (!first) {
+            Change& change = m_Changes[named->second];
+            change.Taken = taken;
+            if (change.Why.Find(why) < 0) change.Why += "; " + why;
+            return;
+        }
+    }
+    m_Changes.push_back({site, field, was, taken, why, true});
 }
 
 CString LoadChanges::Notice() const {
@@ -20,14 +28,20 @@ CString LoadChanges::Notice() const {
     CString notice = "Az ajánlat betöltésekor a program az alábbi adatokat módosította, mert az állományban tárolt "
                      "értéküket az ajánlat nem engedi meg:\n";
     for (const Change& change : changes) {
+        CString what = change.What;
+        if (change.IsValue)
+            what.AppendFormat(": %s helyett %s (%s)", change.Was.GetString(), change.Taken.GetString(),
+                              change.Why.GetString());
         CString line;
-        if (change.Site == 0) line = "\n• Ajánlat – " + change.What + ".";
-        else line.Format("\n• Részletező_%d – %s.", change.Site, change.What.GetString());
+        if (change.Site == 0) line = "\n• " + what + ".";
+        else line.Format("\n• Részletező_%d – %s.", change.Site, what.GetString());
         notice += line;
     }
     notice += "\n\nEllenőrizze ezeket az adatokat!";
     return notice;
 }
+
+CString FieldOn(const char* where, const CString& field) { return CString(where) + " – " + field; }
 
 CString NumberRanges(const std::vector<int>& numbers) {
     std::vector<CString> parts;

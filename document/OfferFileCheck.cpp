@@ -112,10 +112,11 @@ Members(Access, const char*) -> Members<Access>;
 #define ONE(member) Members{[](auto& r) { return std::span<int>(&r.member, 1); }, #member}
 #define ROW(member) Members{[](auto& r) { return std::span<int>(r.member); }, #member}
 
-// A whole number its edit takes with at most a few digits: a year, a count of floors or pieces.
+// A whole number its edit takes with at most a few digits: a year, a count of floors or pieces; one
+// outside them is taken back to the field's default.
 template <class Members>
-ChoiceList<Members> Number(const char* name, Members members, int last, const char* whyAbove) {
-    return {members, 0, last, 0, ValueKind::Count, name, nullptr, whyAbove};
+ChoiceList<Members> Number(const char* name, Members members, int last, const char* whyAbove, int byDefault = 0) {
+    return {members, 0, last, byDefault, ValueKind::Count, name, nullptr, whyAbove};
 }
 
 template <class Table>
@@ -175,9 +176,12 @@ CString ValueText(ValueKind kind, int value) {
     return text;
 }
 
-// A list's item as the notice names it: its text, but for the dashes of a choice not made.
+// A list's item as the notice names it: its text as the list shows it, without the blanks some
+// items begin with to follow a word of the form (" Úr!"), but for the dashes of a choice not made.
 CString ItemName(const CString& item) {
-    return item.Utf8().find_first_not_of('-') == std::string::npos ? CString("nincs kiválasztva") : item;
+    CString shown = item;
+    shown.Trim();
+    return shown.Utf8().find_first_not_of('-') == std::string::npos ? CString("nincs kiválasztva") : shown;
 }
 
 // The item a list's value is taken back to, as its list shows it.
@@ -199,13 +203,15 @@ CString WhyRefused(ValueKind kind, int value) {
     }
 }
 
-// Where a record stands in its site, as the notice adds it to a field's caption: "a(z) 3. további
-// épület", "az alapadat-táblázat 2. sora"; none for the site or the offer itself. The words are
-// made only for a value taken back: a load of a sound offer makes no text.
+// Where a record stands, as the notice adds it to a field's caption: in its site, "a(z) 3. további
+// épület", "az alapadat-táblázat 2. sora"; none for the site itself. The offer's own fields are
+// begun with the tab or the dialog that shows them. The words are made only for a value taken
+// back: a load of a sound offer makes no text.
 struct Place {
     int site = 0;
     const char* where = nullptr;  // with "%d" for the number
     int number = 0;
+    const char* page = nullptr;
 };
 
 CString FieldName(const char* name, size_t row, size_t rows, const Place& place) {
@@ -217,24 +223,48 @@ CString FieldName(const char* name, size_t row, size_t rows, const Place& place)
         where.Format(place.where, place.number);
         field += " (" + where + ")";
     }
-    return field;
+    return place.page ? FieldOn(place.page, field) : field;
 }
 
-const std::tuple kOfferChoices{
+constexpr Place kOnOfferTab{.page = kOfferTab};
+constexpr Place kInMandateDialog{.page = kMandateDialog};
+
+// The offer's own fields, by the tab or the dialog that shows them.
+const std::tuple kOfferTabFields{
+    Choice("Üzletpolitikai engedmény", ONE(BusinessPolicyDiscount), LastIndexOf(g_BusinessPolicyDiscountTable),
+           PercentAt<g_BusinessPolicyDiscountTable>),
+};
+// The dialog writes the mandate's values into the offer's own fields too.
+const std::tuple kMandateMirrorFields{
+    PostalCode("Számlatulajdonos irányítószáma (az ajánlaton)", ONE(MandateHolderPostalCode)),
+};
+const std::tuple kCoverSheetFields{
+    Choice("Megszólítás", ONE(SalutationTitle), LastIndexOf(g_SalutationTextTable), CTavrin::GetSalutationText),
+    Choice("Címzett", ONE(AddresseeKind), LastIndexOf(g_AddresseeKindTexts), TextAt<g_AddresseeKindTexts>),
+};
+const std::tuple kGeneralDataFields{
     Choice("Szerződés jellege", ONE(ContractKind), 1, TextAt<kContractKindTexts>),
     PostalCode("Biztosított irányítószáma", ONE(InsuredPostalCode)),
     PostalCode("Levelezési cím irányítószáma", ONE(MailingPostalCode)),
     PostalCode("Szerződő irányítószáma", ONE(PartyPostalCode)),
-    PostalCode("Számlatulajdonos irányítószáma (az ajánlaton)", ONE(MandateHolderPostalCode)),
-    Choice("Megszólítás", ONE(SalutationTitle), LastIndexOf(g_SalutationTextTable), CTavrin::GetSalutationText),
-    Choice("Üzletpolitikai engedmény", ONE(BusinessPolicyDiscount), LastIndexOf(g_BusinessPolicyDiscountTable),
-           PercentAt<g_BusinessPolicyDiscountTable>),
     Choice("Megszűnés oka (1. korábbi biztosítás)", ONE(PreviousEndReason1), kLastEndReason, DashesAt),
     Choice("Megszűnés oka (2. korábbi biztosítás)", ONE(PreviousEndReason2), kLastEndReason, DashesAt),
-    Choice("Címzett", ONE(AddresseeKind), LastIndexOf(g_AddresseeKindTexts), TextAt<g_AddresseeKindTexts>),
+    Amount("Hitel összege", ONE(LoanAmount)),
+    Amount("1. kár összege", ONE(ClaimAmount1)),
+    Amount("2. kár összege", ONE(ClaimAmount2)),
+    Amount("3. kár összege", ONE(ClaimAmount3)),
+};
+const std::tuple kSumsSummaryFields{
+    Number("PML%", ONE(PmlPercent), 100, "legfeljebb 100 lehet", CTavrin::kDefaultPmlPercent),
+};
+const std::tuple kApprovalRequestFields{
     Choice("Helyszíni szemle", ONE(SiteSurveyChoice), LastIndexOf(g_SiteSurveyTexts), TextAt<g_SiteSurveyTexts>),
-    Choice("Szakmai engedmény (feljegyzés)", ONE(RemarkDiscountChoice), LastIndexOf(g_ProfessionalDiscountTable),
+};
+const std::tuple kRemarksFields{
+    Choice("Szakmai engedmény", ONE(RemarkDiscountChoice), LastIndexOf(g_ProfessionalDiscountTable),
            PercentAt<g_ProfessionalDiscountTable>),
+};
+const std::tuple kOfferTicks{
     Tick(ONE(PartyAddressIsSite1)),
     Tick(ONE(OfferClausePage)),
     Tick(ONE(KvxMode)),
@@ -253,6 +283,19 @@ const std::tuple kOfferChoices{
     Tick(ONE(NoTurnover)),
     Tick(ONE(CoverStartKnown)),
 };
+
+// Calls visit with each list of the offer's own fields and where they stand.
+template <class Visit>
+void ForEachOfferList(const Visit& visit) {
+    visit(kOfferTabFields, kOnOfferTab);
+    visit(kMandateMirrorFields, kInMandateDialog);
+    visit(kCoverSheetFields, Place{.page = kCoverSheetTab});
+    visit(kGeneralDataFields, Place{.page = kGeneralDataTab});
+    visit(kSumsSummaryFields, Place{.page = kSumsSummaryDialog});
+    visit(kApprovalRequestFields, Place{.page = kApprovalRequestDialog});
+    visit(kRemarksFields, Place{.page = kRemarksDialog});
+    visit(kOfferTicks, Place{});
+}
 
 // A liability limit of the offer page is "not chosen" as its list's -1.
 const std::tuple kHeaderChoices{
@@ -398,14 +441,6 @@ const std::tuple kEquipmentRowChoices{
     Amount("Díjtétel (‰)", ONE(OwnRate), ValueKind::Count),
 };
 
-const std::tuple kOfferAmounts{
-    Number("PML%", ONE(PmlPercent), 100, "legfeljebb 100 lehet"),
-    Amount("Hitel összege", ONE(LoanAmount)),
-    Amount("1. kár összege", ONE(ClaimAmount1)),
-    Amount("2. kár összege", ONE(ClaimAmount2)),
-    Amount("3. kár összege", ONE(ClaimAmount3)),
-};
-
 // The turnover is an area when the offer has none: it is checked on its own.
 const std::tuple kHeaderAmounts{
     Amount("Biztosítási összeg (küldöttrablás)", ONE(CourierRobberySum)),
@@ -439,8 +474,10 @@ constexpr std::array<const char*, 8> kPropertySumNames{
 bool IsAmountInRange(int amount) { return amount >= 0 && amount <= kMaxAmount; }
 
 // Names a value the load took in place of the file's, while a load runs.
-void NameTakenBack(int site, const CString& field, const CString& was, const CString& taken, const CString& why) {
-    if (LoadChanges* changes = LoadChanges::Current()) changes->AddValue(site, field, was, taken, why);
+// The value's address tells a later step's change of the same value, which the same line names.
+void NameTakenBack(int site, const CString& field, const CString& was, const CString& taken, const CString& why,
+                   const void* value) {
+    if (LoadChanges* changes = LoadChanges::Current()) changes->AddValue(site, field, was, taken, why, value);
 }
 
 // A site's sums are named once the load has taken the site whole (NameSiteSumsTaken); the sums of
@@ -469,7 +506,7 @@ void NameSiteSumsTaken(const CTelephely& site, int siteNumber, const std::array<
                             : site.SeveralBuildings ? CString(kSeveralBuildingsGiveTheSums)
                                                     : CString("a részletező összegeit az alapadat-táblázat sorai adják");
         NameTakenBack(siteNumber, kPropertySumNames[column], ValueText(ValueKind::Amount, was),
-                      ValueText(ValueKind::Amount, held), why);
+                      ValueText(ValueKind::Amount, held), why, &(site.*kPropertySums<CTelephely>[column]));
     }
 }
 
@@ -507,15 +544,16 @@ void NameRowsTakenBack(const std::vector<RowTakenBack>& rows, int column, int si
         NameTakenBack(siteNumber, kPropertySumNames[static_cast<size_t>(column)],
                       RowsOf(static_cast<const Row*>(nullptr), NumberRanges(numbers)) + " " +
                           ValueText(ValueKind::Amount, rows[first].was),
-                      ValueText(ValueKind::Amount, 0), rows[first].why);
+                      ValueText(ValueKind::Amount, 0), rows[first].why, nullptr);
     }
 }
 
 // A site's sum is one stored amount, so the further buildings' or the base-data rows' amounts of
 // one sum add up to no more than the largest amount, as their editors keep them. Read in order, an
 // amount outside what an edit takes, or one that would take the total beyond the largest amount,
-// is read as 0, as its editor would have refused it, and the load names it; a site that takes its
-// sums from those rows takes the totals that remain.
+// is read as 0, as its editor would have refused it, and the load names it. A site that takes its
+// sums from those rows holds the totals that remain, as its page shows them, whatever sums the
+// file holds (NameSiteSumsTaken names a sum that differs).
 template <class Row>
 void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int siteNumber, bool siteTakesTotals) {
     for (size_t column = 0; column < kPropertySums<Row>.size(); ++column) {
@@ -533,9 +571,8 @@ void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int s
             }
             amount = 0;
         }
-        if (takenBack.empty()) continue;
         if (siteTakesTotals) site.*kPropertySums<CTelephely>[column] = static_cast<int>(total);
-        NameRowsTakenBack<Row>(takenBack, static_cast<int>(column), siteNumber);
+        if (!takenBack.empty()) NameRowsTakenBack<Row>(takenBack, static_cast<int>(column), siteNumber);
     }
 }
 
@@ -546,7 +583,8 @@ constexpr const char* kMandatePayerField = "Díjfizető (a megbízáson)";
 
 void ResetPayerOutsideTheBoxes(int& payer, const char* field) {
     if (payer == 0 || payer == 1 || payer == 3) return;
-    NameTakenBack(0, field, ValueText(ValueKind::Choice, payer), "nincs kiválasztva", WhyRefused(ValueKind::Choice, payer));
+    NameTakenBack(0, FieldOn(kMandateDialog, field), ValueText(ValueKind::Choice, payer), "nincs kiválasztva",
+                  WhyRefused(ValueKind::Choice, payer), &payer);
     payer = 0;
 }
 
@@ -562,7 +600,8 @@ void ResetGlassRowsAboveLargestAmount(CTelephely& site, int siteNumber) {
         field.Format("Tételes üvegbiztosítás %d. sora", static_cast<int>(row) + 1);
         was.Format("%s × %s eFt/m2", ValueText(ValueKind::Area, site.GlassArea[row]).GetString(),
                    FormatAmountSpaced(site.GlassUnitPrice[row]).GetString());
-        NameTakenBack(siteNumber, field, was, "0 m2 × 0 eFt/m2", "az összeg nem lehet több 999 999 999 eFt-nál");
+        NameTakenBack(siteNumber, field, was, "0 m2 × 0 eFt/m2", "az összeg nem lehet több 999 999 999 eFt-nál",
+                      &site.GlassArea[row]);
         site.GlassArea[row] = 0;
         site.GlassUnitPrice[row] = 0;
     }
@@ -621,7 +660,8 @@ CString MultiplierName(int module) {
 
 // A multiplier taken back to a new record's, named by the module it prices.
 void TakeBackMultiplier(double& multiplier, double fresh, const CString& field, int siteNumber) {
-    NameTakenBack(siteNumber, field, NumberText(multiplier), NumberText(fresh), WhyMultiplierRefused(multiplier));
+    NameTakenBack(siteNumber, field, NumberText(multiplier), NumberText(fresh), WhyMultiplierRefused(multiplier),
+                  &multiplier);
     multiplier = fresh;
 }
 
@@ -639,7 +679,7 @@ void ResetNonFiniteNumbers(CAjanlat& header) {
         if (IsMultiplierInRange(multiplier)) continue;
         if (slot < kShownOfferMultipliers)
             TakeBackMultiplier(multiplier, fresh.*CAjanlat::Multipliers[slot],
-                               MultiplierName(kFirstOfferModule + static_cast<int>(slot)), 0);
+                               FieldOn(kOfferTab, MultiplierName(kFirstOfferModule + static_cast<int>(slot))), 0);
         else
             multiplier = fresh.*CAjanlat::Multipliers[slot];
     }
@@ -670,7 +710,8 @@ void TakeModuleFactor(double& factor, int autoMinimum, double largestWorkedOut, 
     if (factor == file) return;
     NameTakenBack(siteNumber, MultiplierName(module), NumberText(file), NumberText(factor),
                   inRange ? CString("a szorzót az automatikus számítás állítja be")
-                          : WhyMultiplierRefused(file, autoMinimum != 0));
+                          : WhyMultiplierRefused(file, autoMinimum != 0),
+                  &factor);
 }
 
 void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
@@ -701,7 +742,7 @@ void ResetHeadingActivity(CTelephely& site, int siteNumber) {
     if (site.ActivityIndex < 0 || g_ActivityTable[static_cast<size_t>(site.ActivityIndex)].Level == ActivityLevelActivity)
         return;
     NameTakenBack(siteNumber, "Tevékenység", GetActivityCode(site.ActivityIndex), "nincs kiválasztva",
-                  "a tevékenységjegyzék főcsoportja nem választható");
+                  "a tevékenységjegyzék főcsoportja nem választható", &site.ActivityIndex);
     site.ActivityIndex = -1;
 }
 
@@ -716,7 +757,7 @@ void ResetClassesOutsideTheTariff(CTelephely& site, int siteNumber) {
         int& hazardClass = site.HazardClass[index];
         if (hazardClass >= 0 && hazardClass <= kLastClass[index]) continue;
         NameTakenBack(siteNumber, HazardField("Veszélyosztály", index), ValueText(ValueKind::Count, hazardClass), "0",
-                      "a díjszabásban nincs ilyen veszélyosztály");
+                      "a díjszabásban nincs ilyen veszélyosztály", &hazardClass);
         hazardClass = 0;
     }
 }
@@ -732,7 +773,8 @@ void TakeClassRatesOfTheClasses(CTelephely& site, int siteNumber) {
         if (rate == tariffs) continue;
         if (kind != HazardLiability)
             NameTakenBack(siteNumber, HazardField("Díjtétel", index), NumberText(rate), NumberText(tariffs),
-                          std::isfinite(rate) ? "a díjtételt a veszélyosztály határozza meg" : "a díjtétel nem véges szám");
+                          std::isfinite(rate) ? "a díjtételt a veszélyosztály határozza meg" : "a díjtétel nem véges szám",
+                          &rate);
         rate = tariffs;
     }
 }
@@ -749,7 +791,8 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
                     if (one.kind != ValueKind::Tick)
                         NameTakenBack(place.site, FieldName(one.name, row, members.size(), place),
                                       ValueText(one.kind, choice), TakenText(one),
-                                      one.whyAbove && choice > one.last ? CString(one.whyAbove) : WhyRefused(one.kind, choice));
+                                      one.whyAbove && choice > one.last ? CString(one.whyAbove) : WhyRefused(one.kind, choice),
+                                      &choice);
                     choice = one.notChosen;
                 }
             };
@@ -1022,20 +1065,19 @@ ItemRules RulesOf(CTavrin& offer) {
     using offerfile::ItemRule;
     ItemRules rules;
     rules.Add(&offer.SiteCount, ItemRule::Layout, 0, "SiteCount");
-    rules.AddLists(offer, kOfferChoices, "");
-    rules.AddLists(offer, kOfferAmounts, "");
+    ForEachOfferList([&rules, &offer](const auto& lists, const Place& place) { rules.AddLists(offer, lists, "", place); });
     rules.AddAnyValues(offer, kOfferAnyValues, "", 0);
     CAjanlat& header = offer.Header;
-    rules.AddLists(header, kHeaderChoices, "Header.");
-    rules.AddLists(header, kHeaderAmounts, "Header.");
-    if (offer.NoTurnover) rules.AddLists(header, kUsedArea, "Header.");
-    else rules.AddLists(header, kTurnover, "Header.");
+    rules.AddLists(header, kHeaderChoices, "Header.", kOnOfferTab);
+    rules.AddLists(header, kHeaderAmounts, "Header.", kOnOfferTab);
+    if (offer.NoTurnover) rules.AddLists(header, kUsedArea, "Header.", kOnOfferTab);
+    else rules.AddLists(header, kTurnover, "Header.", kOnOfferTab);
     rules.AddAnyValues(header, kHeaderAnyValues, "Header.", 0);
     for (size_t slot = 0; slot < CAjanlat::Multipliers.size(); ++slot) {
         const CString name = Within("Header.Multipliers[%d]", static_cast<int>(slot));
         if (slot < kShownOfferMultipliers)
             rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Named, 0, name, kMultiplierRange,
-                      MultiplierName(kFirstOfferModule + static_cast<int>(slot)));
+                      FieldOn(kOfferTab, MultiplierName(kFirstOfferModule + static_cast<int>(slot))));
         else
             rules.Add(&(header.*CAjanlat::Multipliers[slot]), ItemRule::Unseen, 0, name, kMultiplierRange);
     }
@@ -1047,9 +1089,11 @@ ItemRules RulesOf(CTavrin& offer) {
         rules.Add(&entry.ReservedValue, ItemRule::Unseen, 0, within + "ReservedValue", kFiniteRange);
     }
     // The payer's boxes are items 1 and 3; 2 ticks none.
-    rules.Add(&offer.MandatePayerChoice, ItemRule::Named, 0, "MandatePayerChoice", Range{0, 3}, kOfferPayerField);
-    rules.Add(&offer.Mandate.PayerChoice, ItemRule::Named, 0, "Mandate.PayerChoice", Range{0, 3}, kMandatePayerField);
-    rules.AddLists(offer.Mandate, kMandateChoices, "Mandate.");
+    rules.Add(&offer.MandatePayerChoice, ItemRule::Named, 0, "MandatePayerChoice", Range{0, 3},
+              FieldOn(kMandateDialog, kOfferPayerField));
+    rules.Add(&offer.Mandate.PayerChoice, ItemRule::Named, 0, "Mandate.PayerChoice", Range{0, 3},
+              FieldOn(kMandateDialog, kMandatePayerField));
+    rules.AddLists(offer.Mandate, kMandateChoices, "Mandate.", kInMandateDialog);
     rules.AddAnyValues(offer.Mandate, kMandateAnyValues, "Mandate.", 0);
     rules.Add(&offer.Mandate.SpareAmount1, ItemRule::Unseen, 0, "Mandate.SpareAmount1", kFiniteRange);
     rules.Add(&offer.Mandate.SpareAmount2, ItemRule::Unseen, 0, "Mandate.SpareAmount2", kFiniteRange);
@@ -1061,27 +1105,28 @@ ItemRules RulesOf(CTavrin& offer) {
 }
 
 // The business interruption's values that the approvals' rule changed, by the captions of the
-// offer page.
-void NameInterruptionTaken(const CAjanlat& file, const CAjanlat& held, bool solar) {
+// offer page; held is the offer's.
+void NameInterruptionTaken(const CAjanlat& before, const CAjanlat& held, bool solar) {
     const CString why = solar ? "a naperőmű üzemszünete mellett hagyományos üzemszünet nem köthető"
                               : "a naperőmű üzemszünete csak az 54. engedéllyel köthető";
-    const auto nameChoice = [&why](const char* field, int was, int taken, ItemText text) {
+    const auto nameChoice = [&why](const char* field, int was, const int& taken, ItemText text) {
         if (was == taken) return;
         const CString wasText = text(was);
-        NameTakenBack(0, field, wasText.IsEmpty() ? ValueText(ValueKind::Choice, was) : ItemName(wasText),
-                      ItemName(text(taken)), why);
+        NameTakenBack(0, FieldOn(kOfferTab, field), wasText.IsEmpty() ? ValueText(ValueKind::Choice, was) : ItemName(wasText),
+                      ItemName(text(taken)), why, &taken);
     };
-    const auto nameAmount = [&why](const char* field, int was, int taken) {
+    const auto nameAmount = [&why](const char* field, int was, const int& taken) {
         if (was != taken)
-            NameTakenBack(0, field, ValueText(ValueKind::Amount, was), ValueText(ValueKind::Amount, taken), why);
+            NameTakenBack(0, FieldOn(kOfferTab, field), ValueText(ValueKind::Amount, was),
+                          ValueText(ValueKind::Amount, taken), why, &taken);
     };
-    nameChoice("Igényelt fedezeti idő (üzemszünet)", file.InterruptionPeriodChoice, held.InterruptionPeriodChoice,
+    nameChoice("Igényelt fedezeti idő (üzemszünet)", before.InterruptionPeriodChoice, held.InterruptionPeriodChoice,
                TextAt<g_InterruptionPeriodTextTable>);
-    nameAmount("Díjszámítási alap (üzemszünet)", file.InterruptionBasis, held.InterruptionBasis);
-    nameAmount("Díjszámítási alap (naperőmű üzemszünete)", file.SolarInterruption.Amount, held.SolarInterruption.Amount);
-    nameChoice("Igényelt fedezeti idő (naperőmű üzemszünete)", file.SolarInterruption.PeriodIndex,
+    nameAmount("Díjszámítási alap (üzemszünet)", before.InterruptionBasis, held.InterruptionBasis);
+    nameAmount("Díjszámítási alap (naperőmű üzemszünete)", before.SolarInterruption.Amount, held.SolarInterruption.Amount);
+    nameChoice("Igényelt fedezeti idő (naperőmű üzemszünete)", before.SolarInterruption.PeriodIndex,
                held.SolarInterruption.PeriodIndex, CNaperomuUzemszunet::GetPeriodText);
-    nameChoice("Fedezet (naperőmű üzemszünete)", file.SolarInterruption.CoverKind, held.SolarInterruption.CoverKind,
+    nameChoice("Fedezet (naperőmű üzemszünete)", before.SolarInterruption.CoverKind, held.SolarInterruption.CoverKind,
                CNaperomu::GetCoverKindText);
 }
 
@@ -1094,13 +1139,12 @@ void RequireSiteCount(int siteCount) {
 }
 
 void ResetValuesOutsideTheirRange(CTavrin& offer) {
-    ResetOutsideLists(offer, kOfferChoices);
-    ResetOutsideLists(offer, kOfferAmounts);
+    ForEachOfferList([&offer](const auto& lists, const Place& place) { ResetOutsideLists(offer, lists, place); });
     ResetPayerOutsideTheBoxes(offer.MandatePayerChoice, kOfferPayerField);
-    ResetOutsideLists(offer.Header, kHeaderChoices);
-    ResetOutsideLists(offer.Header, kHeaderAmounts);
-    if (offer.NoTurnover) ResetOutsideLists(offer.Header, kUsedArea);
-    else ResetOutsideLists(offer.Header, kTurnover);
+    ResetOutsideLists(offer.Header, kHeaderChoices, kOnOfferTab);
+    ResetOutsideLists(offer.Header, kHeaderAmounts, kOnOfferTab);
+    if (offer.NoTurnover) ResetOutsideLists(offer.Header, kUsedArea, kOnOfferTab);
+    else ResetOutsideLists(offer.Header, kTurnover, kOnOfferTab);
     ResetNonFiniteNumbers(offer.Header);
     for (int index = 0; index < offer.SitesInUse(); ++index) {
         CTelephely& site = offer.Sites[index];
@@ -1156,7 +1200,7 @@ void ResetValuesOutsideTheirRange(CKKVZaradek& clauses, const CTavrin& offer) {
 }
 
 void ResetValuesOutsideTheirRange(CInkasszo& mandate) {
-    ResetOutsideLists(mandate, kMandateChoices);
+    ResetOutsideLists(mandate, kMandateChoices, kInMandateDialog);
     ResetPayerOutsideTheBoxes(mandate.PayerChoice, kMandatePayerField);
     ResetNonFiniteNumbers(mandate);
 }
@@ -1200,14 +1244,16 @@ void ResetValuesOutsideTheirRange(CEngedelyezes& approvals) {
 
 void TakeAsTheOfferPageShows(CTavrin& offer) {
     CAjanlat& header = offer.Header;
-    const CAjanlat file = header;
+    // The values outside their range are taken back already: a value this step changes again is
+    // named on the line that names it, with the file's value.
+    const CAjanlat before = header;
     if (TakeMonthlyPaymentByDirectDebit(header))
-        NameTakenBack(0, "Fizetési mód", TableAt(g_PaymentMethodTexts, file.PaymentMethod),
+        NameTakenBack(0, FieldOn(kOfferTab, "Fizetési mód"), TableAt(g_PaymentMethodTexts, before.PaymentMethod),
                       g_PaymentMethodTexts[static_cast<size_t>(header.PaymentMethod)],
-                      "havi díjfizetés csak inkasszóval lehetséges");
+                      "havi díjfizetés csak inkasszóval lehetséges", &header.PaymentMethod);
     const bool solar = offer.Approvals.GetApprovalGranted(kSolarInterruptionRule) != 0;
     KeepOneBusinessInterruption(header, solar);
-    NameInterruptionTaken(file, header, solar);
+    NameInterruptionTaken(before, header, solar);
 }
 
 }  // namespace offerfile

@@ -29,7 +29,7 @@ void ConvertVersion1Texts(CTavrin& o) {
 
 void SetAbsentItems(CTavrin& o, int version) {
     if (version < 35) o.ApprovedFlagsA = o.ApprovedFlagsB = 0;
-    if (version < 39) o.PmlPercent = 100;
+    if (version < 39) o.PmlPercent = CTavrin::kDefaultPmlPercent;
     if (version < 40)
         for (CString* text : {&o.PartyEmail, &o.InsuredEmail, &o.RepresentativeEmail}) text->Empty();
     if (version < 41)

@@ -78,7 +78,8 @@ void KeepAllowedFirstRiskShare(CTelephely& site, int siteNumber) {
         changes->AddValue(siteNumber, "Választott hányadrész (%)", g_FirstRiskPercentTexts[site.FirstRiskShare],
                           g_FirstRiskPercentTexts[allowed.Share],
                           allowed.LimitRefused ? "a kártérítési limit nem lehet kevesebb 2 MFt-nál"
-                                               : "a betöréses lopásra biztosított gépek és készletek összege 5 000 eFt alatti");
+                                               : "a betöréses lopásra biztosított gépek és készletek összege 5 000 eFt alatti",
+                          &site.FirstRiskShare);
     site.FirstRiskShare = allowed.Share;
 }
 

@@ -332,10 +332,12 @@ void CDlgAjanlat::UpdateProductLiability() {
     if (locked && declined == 0) {
         declined = 1;
         if (LoadChanges* changes = LoadChanges::Current())
-            changes->Add(0, g_Offer.NoTurnover != 0
-                                ? "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (forgalom nélkül nem köthető)"
-                                : "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve (csak irodai (0000) "
-                                  "tevékenységnél bérbeadói záradék nélkül nem köthető)");
+            changes->Add(0, FieldOn(kOfferTab, g_Offer.NoTurnover != 0
+                                                   ? "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve "
+                                                     "(forgalom nélkül nem köthető)"
+                                                   : "Nem köt termék/szolgáltatói felelősség biztosítást: bejelölve "
+                                                     "(csak irodai (0000) tevékenységnél bérbeadói záradék nélkül nem "
+                                                     "köthető)"));
     }
     EnableControl(kNoProductLiability, !locked);
     EnableControl(kProductLimit, !locked);

@@ -59,9 +59,9 @@ protected:
 }  // namespace
 
 // "Megszűnés oka", "Címzett", the site survey of the approval request, the remark's discount and
-// the mandate's payer outside their lists: each is named, taken back to its list's item of a
-// choice not made or its first item, asks nothing at the exit, and is saved so; the saved file
-// loads with no notice.
+// the mandate's payer outside their lists: each is named with the tab or the dialog it stands on,
+// taken back to its list's item of a choice not made or its first item, asks nothing at the exit,
+// and is saved so; the saved file loads with no notice.
 TEST_F(LoadedValuesNamed, ChoicesOutsideTheirListsAreNamedTakenBackAndSavedAsTaken) {
     FillRestaurant();
     g_Offer.PreviousEndReason1 = 99;
@@ -76,12 +76,13 @@ TEST_F(LoadedValuesNamed, ChoicesOutsideTheirListsAreNamedTakenBackAndSavedAsTak
     const std::string why = " (a választható lehetőségek között nincs ilyen)";
     LoadAndLeave(
         path,
-        {"Ajánlat – Megszűnés oka (1. korábbi biztosítás): 99 helyett nincs kiválasztva" + why,
-         "Ajánlat – Megszűnés oka (2. korábbi biztosítás): -1 helyett nincs kiválasztva" + why,
-         "Ajánlat – Címzett: 99 helyett szerződő" + why, "Ajánlat – Helyszíni szemle: 4 helyett üzletkötés után" + why,
-         "Ajánlat – Szakmai engedmény (feljegyzés): -2 helyett 5 %" + why,
-         "Ajánlat – Díjfizető (az ajánlaton): 2 helyett nincs kiválasztva" + why,
-         "Ajánlat – Díjfizető (a megbízáson): 99 helyett nincs kiválasztva" + why},
+        {"Fedlap – Címzett: 99 helyett szerződő" + why,
+         "Általános adatok – Megszűnés oka (1. korábbi biztosítás): 99 helyett nincs kiválasztva" + why,
+         "Általános adatok – Megszűnés oka (2. korábbi biztosítás): -1 helyett nincs kiválasztva" + why,
+         "ZIZ – Indoklás – Helyszíni szemle: 4 helyett üzletkötés után" + why,
+         "ZIZ – Indoklás – Feljegyzés – Szakmai engedmény: -2 helyett 5 %" + why,
+         "Ajánlat – Inkasszó – Díjfizető (az ajánlaton): 2 helyett nincs kiválasztva" + why,
+         "Ajánlat – Inkasszó – Díjfizető (a megbízáson): 99 helyett nincs kiválasztva" + why},
         [](CDialog& window, CTavTabCtrl&) {
             for (int choice : {g_Offer.PreviousEndReason1, g_Offer.PreviousEndReason2, g_Offer.AddresseeKind,
                                g_Offer.SiteSurveyChoice, g_Offer.RemarkDiscountChoice, g_Offer.MandatePayerChoice,
@@ -167,6 +168,16 @@ const PageRuleCase kPageRuleCases[] = {
          EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3);
      },
      kRestaurantPremium},
+    // A period outside its list is named once, with the period the offer holds.
+    {"the classic period outside its list under approval 54",
+     [] {
+         g_Offer.Approvals.AddGrantedApproval(54);
+         g_Offer.Header.InterruptionPeriodChoice = -1;
+     },
+     {"Ajánlat – Igényelt fedezeti idő (üzemszünet): -1 helyett 3 hónap (a választható lehetőségek között nincs "
+      "ilyen; a naperőmű üzemszünete mellett hagyományos üzemszünet nem köthető)"},
+     [] { EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3); },
+     kRestaurantPremium},
     {"the solar plant's interruption without approval 54",
      [] {
          CNaperomuUzemszunet& solar = g_Offer.Header.SolarInterruption;
@@ -230,24 +241,37 @@ TEST_F(LoadedValuesNamed, ASiteOfSeveralBuildingsTakesTheListsTotalsNamed) {
 
 // Own buildings of 1 500 000 000 eFt and a base-data table of 1 500 and 1 200 000 000 eFt: the
 // second row is read as 0 and the site takes the table's total, 1 500 eFt, which the line names.
-// 1 500 eFt at 1.48 ‰ is 2 220 Ft, raised to the property cover's minimum of 10 000 Ft:
-// (10 000 + 9 600 + 5 400 + 19 200) × 1.06 = 46 852 Ft.
+// A site whose table of 1 500 eFt is sound holds the total too, whatever its own sum in the file:
+// -1, or 12 000 eFt. 1 500 eFt at 1.48 ‰ is 2 220 Ft, raised to the property cover's minimum of
+// 10 000 Ft: (10 000 + 9 600 + 5 400 + 19 200) × 1.06 = 46 852 Ft.
 TEST_F(LoadedValuesNamed, TheNoticeNamesTheSumTheSiteHoldsAfterTheLoad) {
-    FillRestaurant();
-    CTelephely& site = g_Offer.Sites[0];
-    site.BuildingOwn = 1'500'000'000;
-    site.BaseDataTable.Rows[0].BuildingOwn = 1'500;
-    site.BaseDataTable.Rows[1].BuildingOwn = 1'200'000'000;
-    const fs::path path = WriteOfferAndReset("alapadat.tvd");
-    const std::string why = " (az összeg nem lehet több 999 999 999 eFt-nál)";
-    LoadAndLeave(path,
-                 {"Részletező_1 – Épületek, építmények (saját tulajdonú): az alapadat-táblázat 2. sorának összege "
-                  "1 200 000 000 eFt helyett 0 eFt" + why,
-                  "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 1 500 eFt" + why},
-                 [](CDialog& window, CTavTabCtrl& tabs) {
-                     EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 1'500);
-                     EXPECT_EQ(TextOf(window, kPremiumLabel), "Díj:46.852");
-                     ui::ClickTab(tabs, 1);
-                     EXPECT_EQ(TextOf(*tabs.GetPage(1), kBuildingSum), "1,500");
-                 });
+    const std::string tooLarge = " (az összeg nem lehet több 999 999 999 eFt-nál)";
+    const std::string field = "Részletező_1 – Épületek, építmények (saját tulajdonú): ";
+    const struct {
+        int fileSum;
+        int secondRow;
+        std::vector<std::string> notice;
+    } cases[] = {
+        {1'500'000'000,
+         1'200'000'000,
+         {field + "az alapadat-táblázat 2. sorának összege 1 200 000 000 eFt helyett 0 eFt" + tooLarge,
+          field + "1 500 000 000 eFt helyett 1 500 eFt" + tooLarge}},
+        {-1, 0, {field + "-1 eFt helyett 1 500 eFt (az összeg nem lehet negatív)"}},
+        {12'000, 0, {field + "12 000 eFt helyett 1 500 eFt (a részletező összegeit az alapadat-táblázat sorai adják)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileSum);
+        FillRestaurant();
+        CTelephely& site = g_Offer.Sites[0];
+        site.BuildingOwn = c.fileSum;
+        site.BaseDataTable.Rows[0].BuildingOwn = 1'500;
+        site.BaseDataTable.Rows[1].BuildingOwn = c.secondRow;
+        const fs::path path = WriteOfferAndReset("alapadat.tvd");
+        LoadAndLeave(path, c.notice, [](CDialog& window, CTavTabCtrl& tabs) {
+            EXPECT_EQ(g_Offer.Sites[0].BuildingOwn, 1'500);
+            EXPECT_EQ(TextOf(window, kPremiumLabel), "Díj:46.852");
+            ui::ClickTab(tabs, 1);
+            EXPECT_EQ(TextOf(*tabs.GetPage(1), kBuildingSum), "1,500");
+        });
+    }
 }

@@ -89,7 +89,8 @@ void ExpectEveryValueTakenBackNamed(const std::vector<Value>& written, CTavrin& 
             !CBoraszat::IsWineryActivity(loaded.Sites[static_cast<size_t>(item.site - 1)].ActivityIndex))
             continue;
         const std::string change = std::string(item.name.GetString()) + ": " + Text(written[index]) + " -> " + Text(now);
-        const std::string line = item.site == 0 ? "\n• Ajánlat – " + std::string(item.field.GetString()) + ":"
+        // The offer's own fields are named with where they stand.
+        const std::string line = item.site == 0 ? "\n• " + std::string(item.field.GetString()) + ":"
                                                 : "\n• Részletező_" + std::to_string(item.site) + " – " +
                                                       item.field.GetString() + ":";
         const bool named = !item.field.IsEmpty() && notice.find(line) != std::string::npos;

@@ -185,6 +185,13 @@ void RandomOffer::KeepTies(CTelephely& s) {
             s.GlassArea[row] = kLargestAmount / s.GlassUnitPrice[row];
     KeepRowSumsWithinAnAmount(std::span<CKiterjesztett>(s.Buildings));
     KeepRowSumsWithinAnAmount(std::span<BaseDataRow>(s.BaseDataTable.Rows));
+    // A site whose base-data table holds rows holds their totals, as its sheet shows them.
+    if (s.BaseDataTable.HasData()) {
+        int* const sums[] = {&s.BuildingOwn, &s.BuildingForeign, &s.MachineryOwn, &s.MachineryForeign,
+                             &s.StockOwn,    &s.StockForeign,    &s.CashSum,      &s.AdditionalCosts};
+        for (size_t column = 0; column < std::size(sums); ++column)
+            *sums[column] = static_cast<int>(s.BaseDataTable.SumColumn(static_cast<int>(column)));
+    }
     // As the site sheet keeps a site of several buildings.
     TakeSeveralBuildingsAsTheSheetShows(s, 0);
     // A known wrong postal code is put right whenever an address passes through a file (with the

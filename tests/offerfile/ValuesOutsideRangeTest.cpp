@@ -235,6 +235,7 @@ struct NamedCase {
     const char* name;
     void (*damage)(CTavrin&);
     std::vector<std::string> lines;  // the notice's lines; none when nothing is named
+    bool (*holds)(const CTavrin&) = nullptr;  // what the offer holds after the load, where a line names it
 };
 
 // A second site of five further buildings, numbered 1 to 5.
@@ -399,6 +400,68 @@ const NamedCase kNamedCases[] = {
       "1 200 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)",
       "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 1 500 eFt (az összeg nem "
       "lehet több 999 999 999 eFt-nál)"}},
+    // A site whose base-data table holds rows holds their totals, whatever sums the file holds:
+    // 1 500 + 2 000 eFt of own buildings, no cash, 40 eFt of own machinery as the file holds.
+    {"a site's sums its base-data rows give",
+     [](CTavrin& o) {
+         CTelephely& site = o.Sites[0];
+         site.BuildingOwn = -1;
+         site.CashSum = 7;
+         site.MachineryOwn = 40;
+         site.BaseDataTable.Rows[0].BuildingOwn = 1'500;
+         site.BaseDataTable.Rows[1].BuildingOwn = 2'000;
+         site.BaseDataTable.Rows[1].MachineryOwn = 40;
+     },
+     {"Részletező_1 – Épületek, építmények (saját tulajdonú): -1 eFt helyett 3 500 eFt (az összeg nem lehet "
+      "negatív)",
+      "Részletező_1 – Pénz- és értékkészlet: 7 eFt helyett 0 eFt (a részletező összegeit az alapadat-táblázat sorai "
+      "adják)"},
+     [](const CTavrin& o) {
+         const CTelephely& site = o.Sites[0];
+         return site.BuildingOwn == 3'500 && site.CashSum == 0 && site.MachineryOwn == 40;
+     }},
+    // Under approval 54 the offer holds the solar plant's interruption alone, whose period is 3
+    // months: the classic period outside its list is named once, with what the offer holds.
+    {"a period outside its list that the one interruption takes",
+     [](CTavrin& o) {
+         o.Approvals.AddGrantedApproval(54);
+         o.Header.InterruptionPeriodChoice = -1;
+     },
+     {"Ajánlat – Igényelt fedezeti idő (üzemszünet): -1 helyett 3 hónap (a választható lehetőségek között nincs "
+      "ilyen; a naperőmű üzemszünete mellett hagyományos üzemszünet nem köthető)"},
+     [](const CTavrin& o) { return o.Header.InterruptionPeriodChoice == 3; }},
+    // Each of the offer's own fields is named with the tab it stands on, or the buttons that open
+    // its dialog; an item is named as its list shows it; the PML takes a new offer's 100 %.
+    {"the offer's own fields where they stand",
+     [](CTavrin& o) {
+         o.BusinessPolicyDiscount = 99;
+         o.MandateHolderPostalCode = -3;
+         o.SalutationTitle = 99;
+         o.ContractKind = 5;
+         o.PmlPercent = 101;
+         o.SiteSurveyChoice = 9;
+         o.RemarkDiscountChoice = 7;
+         o.MandatePayerChoice = 2;
+         o.Mandate.HolderPostalCode = 12'345;
+     },
+     {"Ajánlat – Üzletpolitikai engedmény: 99 helyett 0 % (a választható lehetőségek között nincs ilyen)",
+      "Ajánlat – Inkasszó – Számlatulajdonos irányítószáma (az ajánlaton): -3 helyett nincs (az irányítószám nem "
+      "lehet negatív)",
+      "Fedlap – Megszólítás: 99 helyett Úr! (a választható lehetőségek között nincs ilyen)",
+      "Általános adatok – Szerződés jellege: 5 helyett Új szerződés (a választható lehetőségek között nincs ilyen)",
+      "BÖ – PML%: 101 helyett 100 (legfeljebb 100 lehet)",
+      "ZIZ – Indoklás – Helyszíni szemle: 9 helyett üzletkötés után (a választható lehetőségek között nincs ilyen)",
+      "ZIZ – Indoklás – Feljegyzés – Szakmai engedmény: 7 helyett 5 % (a választható lehetőségek között nincs ilyen)",
+      "Ajánlat – Inkasszó – Díjfizető (az ajánlaton): 2 helyett nincs kiválasztva (a választható lehetőségek között "
+      "nincs ilyen)",
+      "Ajánlat – Inkasszó – Számlatulajdonos irányítószáma (a megbízáson): 12345 helyett nincs (az irányítószám "
+      "legfeljebb négyjegyű)"},
+     [](const CTavrin& o) {
+         return o.PmlPercent == 100 && o.SalutationTitle == 0 && o.ContractKind == 0 && o.MandatePayerChoice == 0 &&
+                o.Mandate.HolderPostalCode == 0;
+     }},
+    {"a PML below 0", [](CTavrin& o) { o.PmlPercent = -5; },
+     {"BÖ – PML%: -5 helyett 100 (a szám nem lehet negatív)"}, [](const CTavrin& o) { return o.PmlPercent == 100; }},
     {"a class rate that is not finite", [](CTavrin& o) { o.Sites[0].ClassRate[0] = kInfinity; },
      {"Részletező_1 – Díjtétel (alapfedezet): végtelen helyett 0 (a díjtétel nem véges szám)"}},
     // The liability's rate is shown and priced nowhere: it is taken without a word.
@@ -426,5 +489,6 @@ TEST_F(OfferFileTest, EachValueTakenBackIsNamedWithTheFilesValueAndTheValueTaken
         ReadDamaged(c.damage);
         if (c.lines.empty()) EXPECT_TRUE(changes.Changes().IsEmpty()) << changes.Changes().Notice().Utf8();
         else EXPECT_EQ(changes.Changes().Notice().Utf8(), LoadNoticeOf(c.lines));
+        if (c.holds) EXPECT_TRUE(c.holds(g_Offer));
     }
 }
