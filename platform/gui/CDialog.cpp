@@ -82,11 +82,12 @@ std::vector<QPointer<HWND__>> CreateControls(const DialogTemplate& dialogTemplat
     return made;
 }
 
-// The first control that takes the focus with Tab.
+// The first control that takes the focus with Tab (a field no user can change takes none).
 CWnd* FirstTabStop(HWND dialog) {
     for (QObject* child : dialog->widget->children()) {
         HWND record = HWND__::Of(child);
-        if (record && (record->style & WS_TABSTOP) && !record->widget->isHidden() && record->widget->isEnabled())
+        if (record && (record->style & WS_TABSTOP) && (record->widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            !record->widget->isHidden() && record->widget->isEnabled())
             return &record->Target();
     }
     return nullptr;

@@ -27,6 +27,12 @@ int ToWidgetPos(const QString& widgetText, int pos) {
     return widget;
 }
 
+// A one-line field no user can change is no Tab stop: Tab passes it, a click still focuses it (to
+// copy its text). Made editable, it is one again where the control is one.
+Qt::FocusPolicy LineFocusPolicy(DWORD style) {
+    return (style & ES_READONLY) || !(style & WS_TABSTOP) ? Qt::ClickFocus : Qt::StrongFocus;
+}
+
 int FromWidgetPos(const QString& widgetText, int pos) {
     int program = 0;
     for (int i = 0; i < pos && i < widgetText.size(); ++i) program += widgetText[i] == u'\n' ? 2 : 1;
@@ -51,6 +57,7 @@ QWidget* CreateEditWidget(const ControlSpec& spec, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromUtf8(spec.text), parent);
     edit->setAlignment(AlignmentOf(spec.style));
     edit->setReadOnly((spec.style & ES_READONLY) != 0);
+    edit->setFocusPolicy(LineFocusPolicy(spec.style));
     edit->setFrame(HasFrame(spec.style, spec.exStyle));
     if (spec.style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
     edit->setCursorPosition(0);
@@ -134,9 +141,12 @@ void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
 
 BOOL CEdit::SetReadOnly(BOOL readOnly) {
     if (!m_hWnd) return FALSE;
-    if (auto* line = WidgetOf<QLineEdit>(m_hWnd)) line->setReadOnly(readOnly != FALSE);
-    if (auto* plain = WidgetOf<QPlainTextEdit>(m_hWnd)) plain->setReadOnly(readOnly != FALSE);
     m_hWnd->style = readOnly ? (m_hWnd->style | ES_READONLY) : (m_hWnd->style & ~ES_READONLY);
+    if (auto* line = WidgetOf<QLineEdit>(m_hWnd)) {
+        line->setReadOnly(readOnly != FALSE);
+        line->setFocusPolicy(LineFocusPolicy(m_hWnd->style));
+    }
+    if (auto* plain = WidgetOf<QPlainTextEdit>(m_hWnd)) plain->setReadOnly(readOnly != FALSE);
     return TRUE;
 }
 

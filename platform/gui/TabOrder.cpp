@@ -23,7 +23,11 @@ bool IsFrame(const HWND__& record) {
     return record.kind == WindowKind::Button && (record.style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
-bool IsTabStop(const HWND__& record) { return (record.widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+// A control Tab stops on, now or once it can be changed (a read-only field made editable later
+// takes its place by the screen then too).
+bool IsTabStop(const HWND__& record) {
+    return (record.style & WS_TABSTOP) || (record.widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
 
 // The smallest frame that holds the rectangle whole, or null.
 Placed* FrameHolding(std::vector<Placed>& items, const Placed& item) {

@@ -235,6 +235,42 @@ TEST_F(KeyboardOrder, TabOnANewSitePageFollowsTheScreen) {
     });
 }
 
+// A field no user can change takes no Tab stop: the activity's name beside "Tev.kód", and an
+// equipment row's own rate while its category is a tariff one; with the off-tariff category the
+// own rate is a stop, where it stands on its line, and it is passed again once the row goes back
+// to a tariff category.
+TEST_F(KeyboardOrder, AFieldNoUserCanChangeIsPassed) {
+    g_ApprovalFlagsA |= 1 << 24;  // the off-tariff category offered
+    Run([](CDialog&, CTavTabCtrl& tabs) {
+        ui::ClickTab(tabs, 1);
+        CDlgTelephely& page = SitePage(tabs, 0);
+        const auto passed = [&page](const std::vector<int>& chain, int id) {
+            return std::ranges::find(chain, id) == chain.end() && !TabStopsOf(page).contains(id);
+        };
+        std::vector<int> chain = TabChain(page, kSiteNameId);
+        EXPECT_EQ(After(chain, kActivityButtonId), kActivityDescriptionId);
+        for (const int id : {kActivityNameId, kOwnRateIds[0], kOwnRateIds[1], kOwnRateIds[2], kOwnRateIds[3]})
+            EXPECT_TRUE(passed(chain, id)) << id;
+
+        const struct {
+            int category;
+            bool ownRateStop;
+        } rows[] = {{kOwnRateCategory, true}, {3, false}, {kOwnRateCategory, true}, {0, false}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.category);
+            ui::ChooseItem(page, kEquipmentCategoryIds[1], row.category);
+            chain = TabChain(page, kSiteNameId);
+            EXPECT_EQ(passed(chain, kOwnRateIds[1]), !row.ownRateStop);
+            if (row.ownRateStop) {
+                EXPECT_EQ(After(chain, kEquipmentSumIds[1]), kOwnRateIds[1]) << "after the row's sum";
+                EXPECT_EQ(After(chain, kOwnRateIds[1]), kEquipmentCategoryIds[2]) << "before the next row";
+            } else if (row.category) {
+                EXPECT_EQ(After(chain, kEquipmentSumIds[1]), kEquipmentCategoryIds[2]);
+            }
+        }
+    });
+}
+
 TEST_F(KeyboardOrder, AStreetTypedAfterTheSitesPostalCodeAndTabStaysInTheStreet) {
     Run([](CDialog&, CTavTabCtrl& tabs) {
         ui::ClickTab(tabs, 1);
@@ -266,6 +302,21 @@ TEST_F(KeyboardOrder, AStreetTypedAfterTheMandatesPostalCodeAndTabStaysInTheStre
     });
     CDlgDijfizeto dialog;
     dialog.LoadFrom(mandate);
+    dialog.DoModal();
+}
+
+// The building dialog opens with the keyboard in its name: its number, which no user changes, is
+// no Tab stop.
+TEST_F(KeyboardOrder, TheBuildingDialogStartsInTheFirstFieldAUserCanChange) {
+    doubles::Dialogs().Expect(119, [](CDialog& dialog) {
+        namespace b = building_editor;
+        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(b::kNameId));
+        const std::vector<int> chain = TabChain(dialog, b::kNameId);
+        EXPECT_EQ(std::ranges::find(chain, b::kNumberId), chain.end());
+        EXPECT_EQ(After(chain, b::kPostalCodeId), b::kStreetId);
+        dialog.EndDialog(IDCANCEL);
+    });
+    CDlgKiterjesztettR dialog;
     dialog.DoModal();
 }
 

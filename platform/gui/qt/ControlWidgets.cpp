@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -295,11 +296,27 @@ void DateWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     FinishTyping();
-    // The calendar the keys open (F4, Alt+Down) is the field's own, as a click opens it.
     const bool opens = event->key() == Qt::Key_F4 ||
                        ((event->modifiers() & Qt::AltModifier) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up));
-    if (opens && !m_calendarMade) MakeCalendar();
+    if (opens) {
+        OpenCalendar();
+        event->accept();
+        return;
+    }
     QDateEdit::keyPressEvent(event);
+}
+
+// The keys open the calendar a click on the arrow opens, the field's date untouched: the toolkit's
+// date edit opens it only on a press of its arrow (and takes Alt+Down as a step down).
+void DateWidget::OpenCalendar() {
+    if (!m_calendarMade) MakeCalendar();
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPointF arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
 }
 
 void DateWidget::focusOutEvent(QFocusEvent* event) {
@@ -359,6 +376,9 @@ void DateWidget::MakeCalendar() {
     m_calendarMade = true;
     auto* calendar = new QCalendarWidget(this);
     setCalendarWidget(calendar);
+    // The field takes a day when it is chosen (a click on it, Enter), not each day the arrows mark
+    // on the way: Esc, or a click elsewhere, then closes the calendar with the date as it was.
+    QObject::disconnect(calendar, &QCalendarWidget::selectionChanged, calendar->parentWidget(), nullptr);
     calendar->installEventFilter(new CalendarWatcher(this));
 }
 

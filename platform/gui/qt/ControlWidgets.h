@@ -129,7 +129,9 @@ private:
 // when the typing ends (Enter, leaving the field, a click, another key), announced to the page as
 // DTN_USERSTRING. A text that is no whole date, or one some character of which was refused, then
 // leaves the date as it was, and says so. Tab and Shift+Tab leave the field, as the system's date
-// picker does; its parts are stepped with the arrow keys.
+// picker does; its parts are stepped with the arrow keys. F4 and Alt+Down open its calendar, as a
+// click on its arrow does: Enter there takes the day, as a click on it does, and Esc closes it
+// with the date as it was.
 class DateWidget : public QDateEdit {
 public:
     explicit DateWidget(QWidget* parent);
@@ -150,6 +152,7 @@ protected:
 
 private:
     void MakeCalendar();
+    void OpenCalendar();
     bool TypeCharacter(QChar ch);
     void ShowTyped();
     void EndTyping();

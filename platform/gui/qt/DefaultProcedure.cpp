@@ -104,6 +104,10 @@ LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
     case WM_CHAR:
         return DefaultKeyProcessing(hwnd, message, wParam, lParam);
+    case WM_SYSKEYDOWN:
+        // A date field's own procedure opens its calendar on Alt+Down.
+        if (hwnd->kind == WindowKind::DateTime) hwnd->RunPendingDefault(message);
+        return 0;
     case WM_PASTE:
     case WM_CUT:
     case WM_COPY:
