@@ -9,10 +9,12 @@
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
 #include "output/RenderTemplatePdf.h"
+#include "output/SiteSheetFigures.h"
 
 namespace {
 
 constexpr int kSiteSheet1 = 107;
+constexpr int kSiteSheet2 = 108;
 constexpr int kOfferPage1 = 110;
 constexpr int kCoverLetter = 129;
 
@@ -25,6 +27,9 @@ struct FormTexts {
 
 constexpr FormTexts kForms[] = {
     {kSiteSheet1, [](const CTavrin& o, int site, int field) { return o.GetSiteSheet1FieldText(site, field); }},
+    {kSiteSheet2, [](const CTavrin& o, int site, int field) {
+         return SiteSheetRowText(o.Sites[static_cast<size_t>(site)], field).value_or(CString());
+     }},
     {kOfferPage1, [](const CTavrin& o, int site, int field) { return o.GetOfferPage1FieldText(site, field); }},
     {kCoverLetter, [](const CTavrin& o, int, int field) { return o.GetCoverLetterFieldText(field); }},
 };
@@ -84,6 +89,15 @@ const TypedText kSiteTexts[] = {
     {nullptr, "Megnevezése", {{{kSiteSheet1, 3}}}},                     // Address.Name
     {nullptr, "Utca", {{{kSiteSheet1, 6}}}},                            // Address.Street
     {nullptr, "Tevékenység pontos megnevezése", {{{kSiteSheet1, 9}}}},  // ActivityDescription
+    // The rows of the site's equipment and computers: their pieces and years are digits, which
+    // print whole, smaller when need be.
+    {nullptr, "Elektromos berendezések megnevezése (1. sor)", {{{kSiteSheet2, 70}}}},  // EquipmentName[0]
+    {nullptr, "Elektromos berendezések megnevezése (2. sor)", {{{kSiteSheet2, 78}}}},  // EquipmentName[1]
+    {nullptr, "Elektromos berendezések megnevezése (3. sor)", {{{kSiteSheet2, 86}}}},  // EquipmentName[2]
+    {nullptr, "Elektromos berendezések megnevezése (4. sor)", {{{kSiteSheet2, 94}}}},  // EquipmentName[3]
+    {nullptr, "Számítógépek megnevezése (1. sor)", {{{kSiteSheet2, 103}}}},            // ComputerName[0]
+    {nullptr, "Számítógépek megnevezése (2. sor)", {{{kSiteSheet2, 107}}}},            // ComputerName[1]
+    {nullptr, "Számítógépek megnevezése (3. sor)", {{{kSiteSheet2, 111}}}},            // ComputerName[2]
 };
 
 CString PrintedText(const CTavrin& offer, const PrintedBox& box, int site) {

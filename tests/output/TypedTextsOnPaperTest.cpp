@@ -89,6 +89,24 @@ TEST_F(TypedTextsOnPaper, EveryTypedTextIsNamedOnALineTheListPrintsWhole) {
     expected.push_back("Részletező_2 – Utca: " + IntToString(length) + " karakterből ");
     o.Sites[1].ActivityDescription = LongText(++length);
     expected.push_back("Részletező_2 – Tevékenység pontos megnevezése: " + IntToString(length) + " karakterből ");
+    // The rows of the second page print with a premium or a sum.
+    CTelephely& rows = o.Sites[1];
+    for (int k = 0; k < 4; ++k) {
+        const auto at = static_cast<size_t>(k);
+        rows.EquipmentCategory[at] = k + 2;
+        rows.EquipmentSum[at] = 1'000;
+        ASSERT_NE(rows.GetElectricalRowPremium(k + 1), 0u);
+        rows.EquipmentName[at] = LongText(++length);
+        expected.push_back("Részletező_2 – Elektromos berendezések megnevezése (" + IntToString(k + 1) +
+                           ". sor): " + IntToString(length) + " karakterből ");
+    }
+    for (int k = 0; k < 3; ++k) {
+        const auto at = static_cast<size_t>(k);
+        rows.ComputerSum[at] = 500;
+        rows.ComputerName[at] = LongText(++length);
+        expected.push_back("Részletező_2 – Számítógépek megnevezése (" + IntToString(k + 1) + ". sor): " +
+                           IntToString(length) + " karakterből ");
+    }
 
     CString text;
     ASSERT_EQ(o.CollectTextsCutOnPaper(text), static_cast<int>(expected.size()));
