@@ -236,6 +236,10 @@ public:
     int CollectMissingMandatory(CString& text, int perSite) const;
     // The recommended items appended to text; two lines each. The flag has no effect.
     int CollectMissingRecommended(CString& text, int flag) const;
+    // The typed texts that a box of the printed forms cannot hold whole, each appended to text as a
+    // recommended item naming its tab and field and how much of it prints
+    // (output/TypedTextsOnPaper.cpp); the number of items.
+    int CollectTextsCutOnPaper(CString& text) const;
     // How many parts of a row are missing: a blank text, a 0, a date that is not valid.
     static int CountMissingTextParts(const CString& text, int number, COleDateTime::DateTimeStatus date);
     static int CountMissingTwoTextParts(const CString& first, const CString& second, int number,

@@ -341,6 +341,7 @@ int CTavrin::CollectMissingMandatory(CString& text, int perSite) const {
 int CTavrin::CollectMissingRecommended(CString& text, int) const {
     int items = AppendOfferItems(*this, kRecommendedItems, text);
     if (!Blank(RepresentativeName)) items += AppendOfferItems(*this, kRepresentativeItems, text);
+    items += CollectTextsCutOnPaper(text);
     return kOfferItemLines * items;
 }
 

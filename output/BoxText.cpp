@@ -4,6 +4,9 @@
 
 namespace {
 
+// The rows of a text of several rows stand this many times the size apart.
+constexpr double kRowPitch = 1.2;
+
 HPDF_UINT Measure(const BoxMetrics& box, std::string_view text, bool wordWrap) {
     // The library refuses to measure more than it would set in one go; no row is that long.
     text = text.substr(0, HPDF_LIMIT_MAX_STRING_LEN);
@@ -59,11 +62,11 @@ void DropLeadingBreaks(std::string_view& text) {
 
 }  // namespace
 
-BoxRows SetIntoBox(const BoxMetrics& box, std::string_view text) {
+BoxRows SetIntoBox(const BoxMetrics& box, std::string_view text, size_t maxRows) {
     BoxRows rows;
     rows.text.reserve(text.size());
     size_t at = 0;
-    while (at < text.size()) {
+    while (at < text.size() && rows.rowStarts.size() < maxRows) {
         rows.rowStarts.push_back(at);
         std::string_view rest = text.substr(at);
         HPDF_UINT length = Measure(box, rest, true);
@@ -93,14 +96,18 @@ int RowCapacity(const BoxMetrics& box, double height) {
     return rows;
 }
 
-double BoxLeading(const BoxRows& rows, double size) { return rows.Count() > 1 ? 1.2 * size : 0; }
+double BoxLeading(const BoxRows& rows, double size) { return rows.Count() > 1 ? kRowPitch * size : 0; }
 
 ShownRows RowsShown(BoxMetrics box, double height, std::string_view cp1250) {
     std::string text(cp1250);
     text += '\n';
     // No box holds more than the library sets in one go.
     if (text.size() > HPDF_LIMIT_MAX_STRING_LEN) text.resize(HPDF_LIMIT_MAX_STRING_LEN);
-    const BoxRows rows = SetIntoBox(box, text);
+    // A text of more than one row is set at the pitch of several rows: one row beyond those the box
+    // holds at that pitch tells whether the text runs over.
+    BoxMetrics pitched = box;
+    pitched.leading = kRowPitch * box.size;
+    const BoxRows rows = SetIntoBox(box, text, static_cast<size_t>(RowCapacity(pitched, height)) + 1);
     ShownRows shown;
     shown.set = rows.Count();
     shown.leading = box.leading = BoxLeading(rows, box.size);
@@ -111,6 +118,11 @@ ShownRows RowsShown(BoxMetrics box, double height, std::string_view cp1250) {
         const size_t last = shownRow.find_last_not_of(" \r\n");
         shownRow.erase(last == std::string::npos ? 0 : last + 1);
         shown.rows.push_back(std::move(shownRow));
+    }
+    shown.length = std::min(cp1250.size(), count < rows.rowStarts.size() ? rows.rowStarts[count] : text.size());
+    if (count < rows.rowStarts.size()) {
+        const size_t last = cp1250.substr(0, shown.length).find_last_not_of(" \r\n");
+        shown.length = last == std::string_view::npos ? 0 : last + 1;
     }
     return shown;
 }

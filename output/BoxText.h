@@ -9,6 +9,7 @@
 
 #include <hpdf.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ struct BoxRows {
     int Count() const { return static_cast<int>(rowStarts.size()); }
 };
 
-BoxRows SetIntoBox(const BoxMetrics& box, std::string_view cp1250);
+// Rows are set no further than maxRows: what follows them is not measured.
+BoxRows SetIntoBox(const BoxMetrics& box, std::string_view cp1250, size_t maxRows = SIZE_MAX);
 
 // The rows a box of that height (points) shows: what the library sets of a longer text beyond
 // them is dropped.
@@ -43,11 +45,15 @@ double BoxLeading(const BoxRows& rows, double size);
 
 // A form's text as its box of that height (points) shows it: the text closed by a line break and
 // set into rows, the rows at the box's pitch that the box holds, each without the blank or line
-// break that ends it.
+// break that ends it. The text is set no further than one row beyond those the box holds, so that a
+// text of any length is measured as quickly as one that just overfills the box.
 struct ShownRows {
     std::vector<std::string> rows;
-    int set = 0;  // the rows the whole text takes
+    int set = 0;  // the rows the text takes, counted up to one beyond the box's
     double leading = 0;
+    // The bytes of the text the shown rows hold: all of them when the box holds every row, else
+    // those before the first row left out, without the blanks and line breaks that end them.
+    size_t length = 0;
 };
 ShownRows RowsShown(BoxMetrics box, double height, std::string_view cp1250);
 

@@ -85,3 +85,8 @@ HPDF_Font CPdfDocument::TimesFont(bool bold, bool italic) {
     if (!font) font = HPDF_GetFont(m_doc, kFaces[bold ? 1 : 0][italic ? 1 : 0], "CP1250");
     return font;
 }
+
+CPdfDocument& MeasuringDocument() {
+    static CPdfDocument document;
+    return document;
+}

@@ -61,3 +61,6 @@ private:
     std::map<UINT, HPDF_Image> m_images;
     HPDF_Font m_times[2][2] = {};
 };
+
+// A document kept for measuring: its Times faces measure a text as a page of any document sets it.
+CPdfDocument& MeasuringDocument();

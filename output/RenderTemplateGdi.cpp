@@ -25,12 +25,6 @@ constexpr double kPointsPerInch = 72;
 // The face the PDF renderer sets the forms in; the printers' Times New Roman has its letters' widths.
 constexpr const char* kTimesFace = "Times New Roman";
 
-// The PDF renderer's Times faces, to measure the rows of a text box as it sets them.
-CPdfDocument& MeasuringDocument() {
-    static CPdfDocument document;
-    return document;
-}
-
 // The templates are laid out for the PDF page; the printer's page starts at its printable area.
 struct Offset {
     double x, y;

@@ -41,7 +41,6 @@ PageFrame FrameOf(UINT templateId) {
 
 struct Box {
     double left, top, right, bottom;
-    double Width() const { return right - left; }
 };
 
 Box BoxOf(const FormDraw& draw, const PageFrame& frame) {
@@ -236,6 +235,25 @@ double FigureSizeInBox(HPDF_Font font, double size, std::string_view cp1250, dou
     return wide <= width || wide <= 0 ? size : size * width / wide * kUnderTheFit;
 }
 
+// The style a text of the form starts from: its own font and alignment.
+TextStyle StyleOf(const FormDraw& draw) { return TextStyle{draw.fontSize, draw.bold, draw.italic, AlignmentOf(draw.hAlign)}; }
+
+// The bytes a text box is given: the text closed by a line break, no more than the library sets in
+// one go (the rest would be cut anyway).
+std::string BoxBytes(const CString& text) {
+    std::string bytes = text.ToCp1250() + '\n';
+    if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN);
+    return bytes;
+}
+
+// The face and size a text is set in in its box: a figure wider than the box is set smaller.
+BoxMetrics MetricsOf(CPdfDocument& document, const FormDraw& draw, TextStyle& style, const CString& text,
+                     std::string_view bytes) {
+    HPDF_Font font = document.TimesFont(style.bold, style.italic);
+    if (draw.rotate != 90 && IsFigureText(text)) style.size = FigureSizeInBox(font, style.size, bytes, draw.w);
+    return BoxMetrics{font, style.size, draw.w};
+}
+
 class PageRenderer {
 public:
     PageRenderer(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request)
@@ -300,23 +318,19 @@ private:
     }
 
     void DrawText(const FormDraw& draw, const Box& box) {
-        TextStyle style{draw.fontSize, draw.bold, draw.italic, AlignmentOf(draw.hAlign)};
+        TextStyle style = StyleOf(draw);
         CString text;
         if (draw.field) {
             if (!ResolveField(*draw.field, text, style, box)) return;
         } else {
             text = StaticText(draw.text);
         }
-        std::string bytes = text.ToCp1250() + '\n';
-        // No box holds more than the library sets in one go; the rest would be cut anyway.
-        if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN);
-        HPDF_Font font = m_document.TimesFont(style.bold, style.italic);
-        if (draw.rotate != 90 && IsFigureText(text)) style.size = FigureSizeInBox(font, style.size, bytes, box.Width());
-        const BoxMetrics metrics{font, style.size, box.Width()};
+        const std::string bytes = BoxBytes(text);
+        const BoxMetrics metrics = MetricsOf(m_document, draw, style, text, bytes);
         BoxRows rows = SetIntoBox(metrics, bytes);
 
         HPDF_Page_BeginText(m_page);
-        HPDF_Page_SetFontAndSize(m_page, font, static_cast<HPDF_REAL>(style.size));
+        HPDF_Page_SetFontAndSize(m_page, metrics.font, static_cast<HPDF_REAL>(style.size));
         HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(BoxLeading(rows, style.size)));
 
         HPDF_RGBColor textColour = HPDF_Page_GetRGBFill(m_page);
@@ -412,15 +426,37 @@ void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource&
     for (const FormDraw& draw : form.Draws()) renderer.Draw(draw);
 }
 
-std::optional<FieldBox> FindFieldBox(UINT templateId, int field) {
+namespace {
+
+// The first text of the template that shows the numbered field; null when it has none.
+const FormDraw* FindFieldDraw(UINT templateId, int field) {
     const CFormTemplate* form = LoadFormTemplate(templateId);
-    if (!form) return std::nullopt;
-    for (const FormDraw& draw : form->Draws()) {
-        if (draw.kind != FormDrawKind::Text || draw.field != field) continue;
-        Box box = BoxOf(draw, FrameOf(templateId));
-        return FieldBox{box.left, box.top, box.right, box.bottom};
-    }
-    return std::nullopt;
+    if (!form) return nullptr;
+    const auto draw = std::find_if(form->Draws().begin(), form->Draws().end(), [field](const FormDraw& each) {
+        return each.kind == FormDrawKind::Text && each.field == field;
+    });
+    return draw == form->Draws().end() ? nullptr : &*draw;
+}
+
+}  // namespace
+
+std::optional<FieldBox> FindFieldBox(UINT templateId, int field) {
+    const FormDraw* draw = FindFieldDraw(templateId, field);
+    if (!draw) return std::nullopt;
+    const Box box = BoxOf(*draw, FrameOf(templateId));
+    return FieldBox{box.left, box.top, box.right, box.bottom};
+}
+
+std::optional<FieldTextFit> FitFieldText(UINT templateId, int field, CString text) {
+    const FormDraw* draw = FindFieldDraw(templateId, field);
+    if (!draw) return std::nullopt;
+    TextStyle style = StyleOf(*draw);
+    StyleField(templateId, field, text, style);
+    const BoxMetrics metrics = MetricsOf(MeasuringDocument(), *draw, style, text, BoxBytes(text));
+    const std::string bytes = text.ToCp1250();
+    const ShownRows shown = RowsShown(metrics, draw->h, bytes);
+    // Windows-1250 holds each character in one byte.
+    return FieldTextFit{text.GetLength(), static_cast<int>(shown.length)};
 }
 
 int SubstituteTint(CFormDataSource& source, COLORREF& colour) {

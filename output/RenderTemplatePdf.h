@@ -42,6 +42,15 @@ const CFormTemplate* LoadPaperFormTemplate(UINT templateId);
 // template is missing or has no such field.
 std::optional<FieldBox> FindFieldBox(UINT templateId, int field);
 
+// How much of a field's text its box on the form shows, set as the page sets it (the form's face
+// and size, a field's own sizes, a figure set smaller rather than cut): the text's characters, and
+// those of them that stand in the box. No value when the form has no such field.
+struct FieldTextFit {
+    int length = 0;
+    int shown = 0;
+};
+std::optional<FieldTextFit> FitFieldText(UINT templateId, int field, CString text);
+
 // Replaces the three template tints by the print colours: returns 1 to 3 for the tint replaced,
 // 0 when the colour is not a tint and stays.
 int SubstituteTint(CFormDataSource& source, COLORREF& colour);

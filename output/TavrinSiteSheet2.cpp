@@ -1,5 +1,7 @@
 // Field texts of the second page of a site sheet: electrical equipment, computers, data recovery,
 // itemised glass, the winery clause and the site's summary. The solar pages ask the same fields.
+#include <optional>
+
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
 #include "document/Rounding.h"
@@ -193,15 +195,20 @@ CString SummaryText(CTavrin& offer, int index, CTelephely& site, int field) {
 
 }  // namespace
 
+std::optional<CString> SiteSheetRowText(const CTelephely& site, int field) {
+    if (const RowField at = RowFieldOf(field, kEquipmentFirstField, kEquipmentRows, kEquipmentRowFields, kEquipmentRowFields);
+        at.row >= 0)
+        return EquipmentText(site, at.row, at.column);
+    if (const RowField at = RowFieldOf(field, kComputerFirstField, kComputerRows, kComputerRowFields, kComputerRowFields);
+        at.row >= 0)
+        return ComputerText(site, at.row, at.column);
+    return std::nullopt;
+}
+
 CString CTavrin::GetSiteSheet2FieldText(int site, int field) {
     if (SiteAt(site) == nullptr) return {};
     CTelephely& sheet = Sites[static_cast<size_t>(site)];
-    if (const RowField at = RowFieldOf(field, kEquipmentFirstField, kEquipmentRows, kEquipmentRowFields, kEquipmentRowFields);
-        at.row >= 0)
-        return EquipmentText(sheet, at.row, at.column);
-    if (const RowField at = RowFieldOf(field, kComputerFirstField, kComputerRows, kComputerRowFields, kComputerRowFields);
-        at.row >= 0)
-        return ComputerText(sheet, at.row, at.column);
+    if (std::optional<CString> row = SiteSheetRowText(sheet, field)) return *row;
     if (field >= kTransportFirstField && field < kTransportFirstField + kComputerRows) {
         const auto k = static_cast<size_t>(field - kTransportFirstField);
         return TextIf(sheet.ComputerSum[k] != 0 && sheet.ComputerTransport[k],

@@ -2,6 +2,9 @@
 // offer-level items, and the items of each site.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "OfferBuilder.h"
 #include "document/ProgramGlobals.h"
 
@@ -291,6 +294,69 @@ TEST_F(MissingDataReport, PageRowsWithAPremiumNeedTheirPiecesYearAndName) {
                         "\n\tHiányzik a számítógép megnevezése (3. sor)"),
               -1)
         << text;
+}
+
+// Words of four letters ("x001 x002 ..."), each 2 000 thousandths of an em wide in the printed Times
+// face and followed by a blank of 250; the last word ends with a full stop instead.
+CString Words(int characters) {
+    std::string text;
+    for (int word = 1; static_cast<int>(text.size()) < characters; ++word) {
+        char each[8];
+        std::snprintf(each, sizeof each, "x%03d ", word);
+        text += each;
+    }
+    text.resize(static_cast<size_t>(characters));
+    text.back() = '.';
+    return CString(text.c_str());
+}
+
+// A typed text longer than its printed box is a recommended item that names its tab and field and
+// how much of it prints. On the site sheet the name and the activity's description have boxes of
+// 156 mm (442.2 points) in 9-point Times: a word takes 18 points and its blank 2.25, so 21 words
+// end at 20 x 20.25 + 18 = 423 points and a 22nd would end at 443.25; 21 words and their 20 blanks
+// are 104 characters. The street's box of 59 mm (167.2 points) holds 8 words (159.75 points, a 9th
+// ends at 180): 39 characters. The party's name prints on offer page 1 in a box of 118 mm (334.5
+// points), set in 10 points for a name longer than 60 characters (a word 20 points, with its blank
+// 22.5: 14 words end at 312.5, the 15th at 335; 69 characters), and on the cover letter in one of
+// 100 mm (283.5 points) in 10 points (12 words end at 267.5, the 13th at 290; 59 characters): the
+// narrower box is the one named.
+TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
+    struct Case {
+        const char* name;
+        void (*type)(CTavrin&, const CString&);
+        int characters;
+        const char* item;  // nullptr: the text prints whole
+    } cases[] = {
+        {"activity's description", [](CTavrin&, const CString& t) { Site(0).ActivityDescription = t; }, 240,
+         "Részletező_1 – Tevékenység pontos megnevezése: 240 karakterből 104 fér el a nyomtatványon."},
+        {"activity's description that fits", [](CTavrin&, const CString& t) { Site(0).ActivityDescription = t; },
+         100, nullptr},
+        {"site's name", [](CTavrin&, const CString& t) { Site(0).Address.Name = t; }, 240,
+         "Részletező_1 – Megnevezése: 240 karakterből 104 fér el a nyomtatványon."},
+        {"street of the second site", [](CTavrin&, const CString& t) {
+             Site(1).ActivityDescription = "Raktár";
+             Site(1).Building = Site(0).Building;
+             Site(1).Address.Street = t;
+         }, 100, "Részletező_2 – Utca: 100 karakterből 39 fér el a nyomtatványon."},
+        {"street that fits", [](CTavrin&, const CString& t) { Site(0).Address.Street = t; }, 39, nullptr},
+        {"party's name", [](CTavrin& o, const CString& t) { o.PartyName = t; }, 70,
+         "Fedlap – Szerződő neve: 70 karakterből 59 fér el a nyomtatványon."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.type(g_Offer, Words(c.characters));
+        CString text;
+        const int lines = Report(text);
+        if (!c.item) {
+            EXPECT_EQ(lines, 4);
+            EXPECT_EQ(text, kSignature);
+            continue;
+        }
+        // Recommended, not mandatory: the list's own heading, the item after an empty line.
+        EXPECT_EQ(lines, 1 + 1 + 2 + 4);
+        EXPECT_EQ(text, CString(kHeading) + kRecommendedHeading + "\n\n\t" + c.item + kSignature);
+    }
 }
 
 }  // namespace

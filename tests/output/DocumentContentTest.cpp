@@ -3,6 +3,8 @@
 // found only as a whole number, never inside a longer one.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,58 @@ TEST_F(DocumentContent, MissingDataListOfThreeSites) {
     const std::string site3Items = page.substr(site3, recommended - site3);
     for (const char* other : {"pontos megnevezése", "építési éve", "szintjeinek", "épületszerkezet"})
         EXPECT_EQ(site3Items.find(other), std::string::npos) << other;
+}
+
+// Typed texts longer than their boxes on the site sheet: the missing-data list names each with how
+// many of its characters print, and the site's sheet prints exactly those, the rest nowhere.
+TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList) {
+    const CString description =
+        "Személygépkocsik és kisteherautók javítása, karosszérialakatos munkák, fényezés, futómű-beállítás, "
+        "gumiszerelés és centrírozás, klímatöltés, motordiagnosztika, műszaki vizsgára felkészítés, "
+        "alkatrész-kereskedelem továbbá eredetiségvizsgálat";
+    const CString street = "Ipari park, Hrsz. 1234/5, a régi cukorgyár mögötti bekötőúton, a vasúti átjárótól balra a 3. csarnok";
+    ASSERT_EQ(description.GetLength(), 240);
+    ASSERT_EQ(street.GetLength(), 100);
+    g_Offer.Sites[1].ActivityDescription = description;
+    g_Offer.Sites[2].Address.Street = street;
+    CString report;
+    g_Offer.BuildMissingDataText(report, 1);
+    g_Offer.MissingDataText = report;
+
+    const std::string list = TestOutputPath("három telephely hosszú szövegek hiánylista.pdf");
+    ASSERT_EQ(BuildMissingDataPdf(CString(list)), 0);
+    std::string listed;
+    for (const std::string& page : pagetext::PagesOf(list)) listed += page;
+    const std::string offer = TestOutputPath("három telephely hosszú szövegek ajánlat.pdf");
+    ASSERT_EQ(BuildOfferPdf(CString(offer)), 0);
+    const std::vector<std::string> pages = pagetext::PagesOf(offer);
+
+    const struct {
+        const char* item;  // up to the count of characters that print
+        const CString& text;
+        size_t sheetPage;  // the site's first sheet
+    } cases[] = {
+        {"Részletező_2 – Tevékenység pontos megnevezése: 240 karakterből ", description, 4},
+        {"Részletező_3 – Utca: 100 karakterből ", street, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const size_t at = listed.find(c.item);
+        ASSERT_NE(at, std::string::npos) << listed;
+        const size_t count = listed.find(" fér el a nyomtatványon.", at);
+        ASSERT_NE(count, std::string::npos);
+        const size_t begin = at + std::strlen(c.item);
+        const int shown = std::stoi(listed.substr(begin, count - begin));
+        ASSERT_GT(shown, 0);
+        ASSERT_LT(shown, c.text.GetLength());
+        // The site's sheet prints that many characters; the first long word after them is on no page.
+        EXPECT_NE(pages[c.sheetPage - 1].find(c.text.Left(shown).Utf8()), std::string::npos) << pages[c.sheetPage - 1];
+        std::istringstream rest(c.text.Mid(shown).Utf8());
+        std::string next;
+        while (rest >> next && CString(next.c_str()).GetLength() < 5) {}
+        for (const std::string& page : pages) EXPECT_EQ(page.find(next), std::string::npos) << next;
+    }
+    EXPECT_EQ(pagetext::CountWhole(listed, "fér el a nyomtatványon."), 2);  // nothing else is cut
 }
 
 }  // namespace
