@@ -117,7 +117,7 @@ bool CTavrin::DiffersFrom(const CTavrin& other) const {
     differences += record::Differs(Header, other.Header);
     for (int index = 0; index < SitesInUse(); ++index)
         differences += record::Differs(Sites[index], other.Sites[index]);
-    differences += record::Differs(Approvals, other.Approvals);
+    differences += Approvals.GrantsDifferFrom(other.Approvals) ? 1 : 0;
     differences += record::Differs(Mandate, other.Mandate);
     differences += record::Differs(SmeClauseFlags, other.SmeClauseFlags);
     return differences > 0;

@@ -40,8 +40,10 @@ public:
     // what they held. The missing-data report is not copied.
     CTavrin& CopyFrom(const CTavrin& source);
     // Whether anything that is compared differs: every offer-level field except the offer
-    // reference and the missing-data report, the header, the sites in use, the mandate and the
-    // SME flags.
+    // reference and the missing-data report, the header, the sites in use, the granted approvals,
+    // the mandate and the SME flags. The question whether to save an offer before it is left asks
+    // this of the offer last loaded or saved: needed approvals the program lists, drops or sorts
+    // on its own while none is granted are no change to save.
     bool DiffersFrom(const CTavrin& other) const;
 
     // Empties a site slot completely: the site's record, address, building characteristics, clause

@@ -1,7 +1,10 @@
 #include "engine/CEngedelyezes.h"
 
 #include <algorithm>
+#include <bit>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "document/CTavrin.h"
 #include "document/RecordProtocol.h"
@@ -53,6 +56,20 @@ bool ListHoldsGrant(const ApprovalEntryList& list, const ApprovalEntry& wanted) 
     return std::ranges::any_of(list, [&wanted](const ApprovalEntry& entry) {
         return entry.RuleId == wanted.RuleId && entry.Granted == wanted.Granted;
     });
+}
+
+// A granted entry, every field of it; the reserved value by its bits, so that any value, one that
+// is no number included, equals itself.
+using GrantKey = std::tuple<std::int32_t, std::int32_t, std::array<std::int32_t, 4>, std::uint64_t>;
+
+// The granted entries of a list in one order, whatever order the list holds them in.
+std::vector<GrantKey> GrantedEntries(const ApprovalEntryList& list) {
+    std::vector<GrantKey> granted;
+    for (const ApprovalEntry& e : list)
+        if (e.Granted != 0)
+            granted.emplace_back(e.RuleId, e.Granted, e.Reserved, std::bit_cast<std::uint64_t>(e.ReservedValue));
+    std::ranges::sort(granted);
+    return granted;
 }
 
 // Rules that two levels grant for the same thing, in the order they are looked for.
@@ -376,6 +393,10 @@ CEngedelyezes& CEngedelyezes::CopyFrom(const CEngedelyezes& other) {
 }
 
 int CEngedelyezes::CountDifferences(const CEngedelyezes& other) const { return m_Entries != other.m_Entries; }
+
+bool CEngedelyezes::GrantsDifferFrom(const CEngedelyezes& other) const {
+    return GrantedEntries(m_Entries) != GrantedEntries(other.m_Entries);
+}
 
 void CEngedelyezes::Serialize(CArchive& ar) {
     for (ApprovalEntry& entry : m_Entries)

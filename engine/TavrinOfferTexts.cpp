@@ -23,11 +23,14 @@ static constexpr const char* kNewOfferFileName = "Corvalinde1.tvd";
 // The position of the last folder separator of a path; -1 when there is none.
 static int LastFolderSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
 
+// A new offer's output is named after its contracting party; without a party name, like a saved
+// offer's, after the offer's own file name.
 CString CTavrin::MakeOutputFileName(const CString& path, const CString& suffix) const {
-    if (path.Find(kNewOfferFileName) > 0) {
+    const CString party = AsFileName(PartyName);
+    if (!party.IsEmpty() && path.Find(kNewOfferFileName) > 0) {
         const int separator = LastFolderSeparator(path);
         if (separator == 0) return path;
-        return path.Left(separator + 1) + AsFileName(PartyName) + suffix;
+        return path.Left(separator + 1) + party + suffix;
     }
     CString lower = path;
     lower.MakeLower();

@@ -111,7 +111,7 @@ bool ParseReal(const CString& text, double& value) {
     double parsed = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
     if (error != std::errc() || end != number.data() + number.size()) return false;
-    value = parsed;
+    value = parsed == 0 ? 0.0 : parsed;  // "-0" is zero, kept without its sign
     return true;
 }
 

@@ -1,9 +1,15 @@
 // Right after a save the offer on screen is the one saved: neither "Kilépés" nor "Visszatöltés..."
 // asks whether to save it, whatever the loaded offer held — every value set, values that no page
 // offers and that the pages change when they take them in, a fixed term that ends before it starts.
+// Nor does what the program does to the needed approvals on its own, while printing or showing
+// the approval sheet; a tick the user gives on the sheet is a change.
 #include <string>
 
 #include "AcceptanceFixture.h"
+#include "ApprovalSheetDriver.h"
+#include "PrintableOffer.h"
+#include "app/dialogs/ApprovalSheetIds.h"
+#include "app/shell/PrintDialogIds.h"
 #include "document/LoadChanges.h"
 #include "document/OfferFile.h"
 #include "document/SiteSheetRules.h"
@@ -84,4 +90,119 @@ TEST_F(SaveQuestion, NothingIsAskedAfterSavingAFixedTermThatEndsBeforeItStarts) 
     g_Offer.Header.FixedTermStart = COleDateTime(2027, 6, 1, 0, 0, 0);
     g_Offer.Header.FixedTermEnd = COleDateTime(2027, 1, 1, 0, 0, 0);
     ExpectNoQuestionAfterSave(WriteOffer("hatarozott.tvd"));
+}
+
+namespace {
+
+using namespace acceptance_test;
+
+constexpr UINT kMissingDataDialog = 142;
+constexpr UINT kPrintDialog = 522;
+constexpr int kComputerRule = 7;   // computers above the agent's authority: blocking while ungranted
+constexpr int kHandListedRule = 5;
+constexpr int kTotalSumRule = 15;  // a total sum the offer does not reach
+
+// The printable offer, its site of the hazard classes its activity gives, with 20 000 eFt of
+// computers, which need approval 7, and a list as an earlier version of the offer left it:
+// approval 15, no longer needed, listed ungranted first.
+void SetUpOfferNeedingTheComputerApproval() {
+    SetUpPrintableOffer();
+    CTelephely& site = g_Offer.Sites[0];
+    approval_test::SetActivity(site, GetActivityCode(site.ActivityIndex));
+    site.ComputerSum[0] = 20'000;
+    g_Offer.Approvals.GetEntries()[0] = {kTotalSumRule, 0};
+}
+
+std::vector<int> ListedRules() {
+    std::vector<int> listed;
+    for (const ApprovalEntry& entry : g_Offer.Approvals.GetEntries())
+        if (entry.RuleId != 0) listed.push_back(entry.RuleId);
+    return listed;
+}
+
+// "Nyomtatás..." is to go on from the missing-data list.
+void GoOnFromTheMissingDataList() {
+    doubles::Dialogs().Expect(kMissingDataDialog, [](CDialog& list) { ui::Click(list, IDOK); });
+}
+
+// Then "Visszatöltés..." (cancelled at its file dialog) and "Kilépés" ask nothing.
+void LeaveWithoutAQuestion(CDialog& window) {
+    doubles::FileDialogs().ExpectCancel();
+    ui::Click(window, kLoadButton);
+    doubles::FileDialogs().Finish();
+    ui::Click(window, IDCANCEL);
+}
+
+}  // namespace
+
+// The gate lists approval 7, drops approval 15 and refuses the print: the offer is as loaded.
+TEST_F(SaveQuestion, NothingIsAskedAfterAPrintRefusedForAnUngrantedApproval) {
+    SetUpOfferNeedingTheComputerApproval();
+    const fs::path offer = WriteOffer("Minta.tvd");
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl&) {
+        Load(window, offer);
+        GoOnFromTheMissingDataList();
+        doubles::MessageBoxes().ExpectExactly(
+            IDOK, "Van olyan korlátozó feltétel, amely nem került feloldásra (lásd ZIZ), engedélyeztesse szakreferensével.");
+        ui::Click(window, main_window::kPrintButton);
+        EXPECT_EQ(ListedRules(), std::vector<int>{kComputerRule}) << "the gate refreshed the list";
+        LeaveWithoutAQuestion(window);
+    });
+}
+
+// Approvals 5 and 7 granted, in the order the file holds them; the gate drops approval 15 and the
+// full offer prints the list sorted.
+TEST_F(SaveQuestion, NothingIsAskedAfterAFullPrint) {
+    SetUpOfferNeedingTheComputerApproval();
+    ApprovalEntryList& entries = g_Offer.Approvals.GetEntries();
+    entries[1] = {kHandListedRule, 1};
+    entries[2] = {kComputerRule, 1};
+    g_Offer.ApprovalFlagsB |= 1;  // the printable tick
+    const fs::path offer = WriteOffer("Minta.tvd");
+    StartAgain("");
+    Run([&](CDialog& window, CTavTabCtrl&) {
+        Load(window, offer);
+        GoOnFromTheMissingDataList();
+        doubles::MessageBoxes().Expect(IDOK, "nem adott meg biztosítási összeget");
+        const std::string pdf = (folder / "Minta ajánlat.pdf").string();
+        doubles::Dialogs().Expect(kPrintDialog, [&pdf](CDialog& print) {
+            doubles::FileDialogs().ExpectPath(pdf.c_str());
+            ui::Click(print, print_dialog::kOfferPdfButton);
+            ui::Click(print, IDCANCEL);
+        });
+        ui::Click(window, main_window::kPrintButton);
+        ASSERT_TRUE(fs::exists(pdf));
+        EXPECT_EQ(ListedRules(), (std::vector<int>{kComputerRule, kHandListedRule})) << "refreshed and sorted";
+        LeaveWithoutAQuestion(window);
+    });
+}
+
+// Head office opens the sheet, which lists approval 7 and drops approval 15: leaving asks only
+// when a tick changed what is granted.
+TEST_F(SaveQuestion, OnlyATickOnTheApprovalSheetIsAChangeToSave) {
+    SetUpOfferNeedingTheComputerApproval();
+    const fs::path offer = WriteOffer("Minta.tvd");
+    struct Case {
+        const char* name;
+        int clicks;  // on approval 7's box
+        bool asks;
+    };
+    for (const Case c : {Case{"looked at", 0, false}, Case{"ticked", 1, true}, Case{"ticked and unticked", 2, false}}) {
+        SCOPED_TRACE(c.name);
+        StartAgain("/adm");
+        g_UserMode = UserMode::HeadOffice;
+        Run([&](CDialog& window, CTavTabCtrl&) {
+            Load(window, offer);
+            doubles::Dialogs().Expect(CDlgAdmin::IDD, [&c](CDialog& sheet) {
+                for (int click = 0; click < c.clicks; ++click) approval_test::ClickRule(sheet, kComputerRule);
+                ui::Click(sheet, approval_sheet::kCloseButton);
+            });
+            ui::Click(window, main_window::kApprovalsButton);
+            if (c.asks) doubles::MessageBoxes().ExpectExactly(IDNO, "Kívánja menteni Minta.tvd változásait?");
+            ui::Click(window, IDCANCEL);
+        });
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+    }
 }

@@ -103,6 +103,31 @@ TEST_F(SiteHandlerTest, CommandLinesDecideWhichMultiplierButtonsAct) {
     }
 }
 
+// A multiplier typed as a zero with a minus sign is 0: the button shows it without the sign, and the
+// site holds +0.0, so that the offer file stores no sign either.
+TEST_F(SiteHandlerTest, ANegativeZeroMultiplierIsZero) {
+    for (const char* typed : {"-0", "-0,00", "-.0"}) {
+        SCOPED_TRACE(typed);
+        ResetProgramState();
+        g_ProductInfoShown = 1;
+        CommandLine::Set("", "/adm");
+        OnSite(nullptr, [&](CTavTabCtrl&, CDlgTelephely& page) {
+            doubles::Dialogs().Expect(kMultiplierDialog, [typed](CDialog& dialog) {
+                ui::Focus(dialog, module_multiplier::kValueId);
+                ui::PressKey('A', /*control=*/true);
+                ui::Type(dialog, module_multiplier::kValueId, typed);
+                ui::Click(dialog, IDOK);
+            });
+            ui::Click(page, kBasicMultiplierButtonId);
+            EXPECT_EQ(TextOf(page, kBasicMultiplierButtonId), "0.00 (a) / 0.85 (k)");
+            const double stored = Site(0).Multiplier[SiteMultiplierSlot::Basic];
+            EXPECT_EQ(stored, 0.0);
+            EXPECT_FALSE(std::signbit(stored));
+        });
+        doubles::Dialogs().Finish();
+    }
+}
+
 // The winery's automatic minimum after OK on its button: a premium below 100 000 Ft lifts the factor to
 // the minimum factor; a factor whose premium falls short on a base that reaches the minimum by
 // itself becomes 1.0. Cancel leaves the winery factor shown in slot 6.

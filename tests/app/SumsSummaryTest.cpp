@@ -18,6 +18,7 @@
 #include "SampleOffers.h"
 #include "ShellFixture.h"
 #include "app/controls/CZQScriptEdit.h"
+#include "app/dialogs/ApprovalSheetIds.h"
 #include "app/dialogs/CDlgSzumma.h"
 #include "app/dialogs/SumsSummaryIds.h"
 #include "app/shell/CPrintLabel.h"
@@ -34,6 +35,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/ScriptedFileDialogs.h"
@@ -596,6 +598,45 @@ TEST_F(MainWindowPrinting, ThePrintButtonStopsAtTheFirstFailingCheck) {
             << "OK, no icon of its own: the framework's default";
         window.EndDialog(IDCANCEL);
     });
+}
+
+// A new offer, never saved and without a party name, names what it prints after itself: beside
+// it in the program's folder, "Corvalinde1" before each document's own ending. The summary's and the
+// approval sheet's "Nyomtatás..." propose it in the print dialog, the missing-data list's print in
+// its file dialog.
+TEST_F(MainWindowPrinting, ANewOfferWithoutAPartyNameNamesItsFilesAfterItself) {
+    StartFromFolder("");
+    ExpectMainWindow([](CDialog& window) {
+        doubles::PrintDialogs().ExpectCancel();
+        doubles::Dialogs().Expect(142, [](CDialog& summary) {
+            ui::Click(summary, kPrintButton);
+            ui::Click(summary, IDCANCEL);
+        });
+        ui::Click(window, main_window::kSumsSummaryButton);
+
+        doubles::PrintDialogs().ExpectCancel();
+        doubles::Dialogs().Expect(527, [](CDialog& sheet) {
+            ui::Click(sheet, approval_sheet::kPrintButton);
+            ui::Click(sheet, approval_sheet::kCloseButton);
+        });
+        ui::Click(window, main_window::kApprovalsButton);
+
+        doubles::FileDialogs().ExpectCancel();
+        doubles::Dialogs().Expect(142, [](CDialog& missing) {
+            ui::Click(missing, kPrintButton);
+            ui::Click(missing, IDCANCEL);
+        });
+        ui::Click(window, main_window::kPrintButton);
+        window.EndDialog(IDCANCEL);
+    });
+    app.InitInstance();
+    const CString named = (folder / "Corvalinde1").string().c_str();
+    EXPECT_EQ(doubles::PrintDialogs().Proposed(),
+              (std::vector<CString>{named + " összegzés.pdf", named + " engedélykérés.pdf"}));
+    ASSERT_EQ(doubles::FileDialogs().Requests().size(), 1u);
+    EXPECT_EQ(doubles::FileDialogs().Requests()[0].fileName, named + " hianylista.pdf");
+    doubles::PrintDialogs().Finish();
+    doubles::FileDialogs().Finish();
 }
 
 }  // namespace

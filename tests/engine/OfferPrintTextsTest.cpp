@@ -67,8 +67,10 @@ TEST_F(OfferPrintTexts, PartyNameNeverLeavesTheOffersFolder) {
         {"Ügyes*Kft", "Ügyes_Kft ajánlat.pdf"},
         {"\"Bé?ta\" <Bt> | Zrt", "_Bé_ta_ _Bt_ _ Zrt ajánlat.pdf"},
         {" . Pont Bt. . ", "Pont Bt ajánlat.pdf"},
-        {"..", " ajánlat.pdf"},
-        {"", " ajánlat.pdf"},
+        // Nothing of the name is left: the new offer's own name stands in its place.
+        {"..", "Corvalinde1 ajánlat.pdf"},
+        {"", "Corvalinde1 ajánlat.pdf"},
+        {"   ", "Corvalinde1 ajánlat.pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.party);

@@ -6,6 +6,7 @@ namespace doubles {
 
 bool ScriptedPrintDialogs::Run(PrinterSetup& setup, DWORD, CWnd*) {
     ++m_shown;
+    m_proposed.push_back(setup.outputFile);
     if (m_script.empty()) {
         ADD_FAILURE() << "a print dialog opened without a script";
         return false;
@@ -22,6 +23,7 @@ void ScriptedPrintDialogs::Finish() {
     for (size_t i = 0; i < m_script.size(); ++i) ADD_FAILURE() << "a scripted print dialog never opened";
     m_script.clear();
     m_shown = 0;
+    m_proposed.clear();
 }
 
 ScriptedPrintDialogs& PrintDialogs() {
