@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/qt/WindowFactory.h"
 
 namespace {
@@ -11,7 +12,7 @@ QListWidgetItem* ItemAt(const QListWidget* list, int index) {
 }  // namespace
 
 QWidget* CreateListBoxWidget(const ControlSpec& spec, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new KeyboardListView<QListWidget>(parent);
     list->setSelectionMode(spec.style & LBS_NOSEL ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(spec.style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 
+#include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/qt/WindowFactory.h"
 
 namespace {
@@ -275,7 +276,7 @@ QTreeWidgetItem* NewRow(HWND hwnd, const QString& text) {
 }  // namespace
 
 QWidget* CreateListViewWidget(const ControlSpec& spec, QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new KeyboardListView<QTreeWidget>(parent);
     list->setHeader(new ListHeader(list));
     QPalette palette = list->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

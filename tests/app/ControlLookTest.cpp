@@ -1,10 +1,10 @@
 // Controls show what they are, read from the pictures the toolkit paints: a field that takes no
 // input shows the dialog's face, a selected approval row stays readable, the remark sentences are
 // not greyed beside clear boxes, the "KVX" switch shows when it is on, a flat button shows its frame
-// while the information buttons keep their own look, a drop-down list opens from
-// its arrow, and a page scrolled to its end shows its last control above the tab control's edge.
+// while the information buttons keep their own look, the button with the keyboard shows a mark
+// that stands out, a drop-down list opens from its arrow, and a page scrolled to its end shows its
+// last control above the tab control's edge.
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include <QAbstractItemView>
@@ -27,6 +27,8 @@
 #include "document/ShellGlobals.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/WindowRecord.h"
+#include "platform/gui/qt/KeyboardMark.h"
+#include "platform/gui/testing/PixelContrast.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
@@ -46,20 +48,6 @@ QWidget* WidgetOf(CWnd& window, int id) { return window.GetDlgItem(id)->m_hWnd->
 
 CString Screenshot(const char* name) { return CString(CORVA_TEST_OUTPUT_DIR "/") + name; }
 
-// The contrast of two colours as the accessibility guidelines reckon it: 1 (the same) to 21.
-double Contrast(const QColor& a, const QColor& b) {
-    auto luminance = [](const QColor& c) {
-        auto channel = [](int value) {
-            const double s = value / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // What a part of a picture shows: the colour most of it has, and the one that stands out most
 // against it (the strokes of the text drawn on it).
 struct Look {
@@ -76,7 +64,8 @@ Look LookOf(const QImage& image, const QRect& area) {
     look.background = QColor(std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first);
     look.text = look.background;
     for (const auto& [pixel, count] : counts)
-        if (Contrast(QColor(pixel), look.background) > Contrast(look.text, look.background)) look.text = QColor(pixel);
+        if (ContrastRatio(QColor(pixel), look.background) > ContrastRatio(look.text, look.background))
+            look.text = QColor(pixel);
     return look;
 }
 
@@ -245,6 +234,56 @@ TEST_F(ControlLook, AFlatButtonShowsItsFrameAndTheInformationButtonsKeepTheirLoo
 
 namespace {
 
+// The button and the page a few pixels around it, as the page draws them.
+QImage ButtonOnItsPage(QWidget* button) {
+    const QRect area = button->geometry().adjusted(-3, -3, 3, 3);
+    return button->parentWidget()->grab(area).toImage().scaled(area.size());
+}
+
+// The button as it looks without the keyboard (on the control before it) and with it (reached
+// by Tab): with it, a mark runs around inside its edge, at least 3:1 from what the same pixels
+// show without it.
+void ExpectKeyboardMark(CWnd& window, int id, const char* what) {
+    QWidget* button = WidgetOf(window, id);
+    QWidget* before = button->previousInFocusChain();
+    while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled() || !before->isVisible())
+        before = before->previousInFocusChain();
+    ui::Focus(window, HWND__::OwningInWindow(before)->Target().GetDlgCtrlID());
+    const QImage without = ButtonOnItsPage(button);
+    ui::PressKey(VK_TAB);
+    ASSERT_TRUE(button->hasFocus()) << what;
+    const QImage with = ButtonOnItsPage(button);
+    EXPECT_TRUE(ui::MarksAllAround(without, with, QRect(QPoint(3, 3), button->size()))) << what << ": no mark";
+}
+
+void ExpectFrameHolds(QWidget* control, const char* what) {
+    const Edges e = EdgesOf(control);
+    for (const QColor& edge : {e.top, e.bottom, e.left, e.right})
+        EXPECT_GE(ContrastRatio(edge, e.around), 3) << what << ": " << Rgb(edge) << " on " << Rgb(e.around);
+}
+
+}  // namespace
+
+// Where the keyboard is can be seen: a flat button's frame holds against the page and against a
+// caption band, and the building data button, a multiplier on its band and the main window's
+// default button "Kilépés" each show a mark when Tab reaches them.
+TEST_F(ControlLook, TheButtonWithTheKeyboardShowsAMarkThatStandsOut) {
+    Run([](CDialog& main, CTavTabCtrl& tabs) {
+        ExpectKeyboardMark(main, IDCANCEL, "Kilépés");
+        EXPECT_TRUE(ui::SaveScreenshot(main, Screenshot("look_main_window_default_button_focused.png")));
+        ui::ClickTab(tabs, 1);
+        CDlgTelephely& page = SitePage(tabs, 0);
+        ExpectFrameHolds(WidgetOf(page, kBuildingCharacteristicsButtonId), "Épületjellemzők");
+        ExpectKeyboardMark(page, kBuildingCharacteristicsButtonId, "Épületjellemzők");
+        ScrollTo(page, kBasicMultiplierButtonId);
+        ExpectFrameHolds(WidgetOf(page, kBasicMultiplierButtonId), "the basic cover's multiplier");
+        ExpectKeyboardMark(page, kBasicMultiplierButtonId, "the basic cover's multiplier");
+        EXPECT_TRUE(ui::SaveScreenshot(page, Screenshot("look_site_multiplier_button_focused.png")));
+    });
+}
+
+namespace {
+
 // The text of a row of a report list, beside its check box: how it is drawn now.
 Look LookOfRow(CWnd& dialog, int id, int row) {
     auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(dialog, id));
@@ -301,7 +340,7 @@ TEST_F(ApprovalLook, ASelectedRowKeepsItsTextReadable) {
             EXPECT_EQ(Rgb(LookOfRow(d, list, row).text), Rgb(c.unselected));
             ui::ClickRow(d, list, row);
             const Look selected = LookOfRow(d, list, row);
-            EXPECT_GE(Contrast(selected.text, selected.background), 4.5)
+            EXPECT_GE(ContrastRatio(selected.text, selected.background), 4.5)
                 << Rgb(selected.text) << " on " << Rgb(selected.background);
             EXPECT_NE(Rgb(selected.background), Rgb(Paper())) << "the selection shows";
         }
@@ -309,7 +348,7 @@ TEST_F(ApprovalLook, ASelectedRowKeepsItsTextReadable) {
         // The specialist list's row stays selected while the head-office list has the focus.
         const int specialist = admin.ListOf(ApprovalAuthority::Specialist).GetDlgCtrlID();
         const Look left = LookOfRow(d, specialist, admin.FindApprovalRow(3));
-        EXPECT_GE(Contrast(left.text, left.background), 4.5) << Rgb(left.text) << " on " << Rgb(left.background);
+        EXPECT_GE(ContrastRatio(left.text, left.background), 4.5) << Rgb(left.text) << " on " << Rgb(left.background);
         ui::Click(d, 8);
     });
     sheet.DoModal();
@@ -326,7 +365,7 @@ TEST_F(ControlLook, TheKvxSwitchShowsWhenItIsOn) {
         const Look on = LookOf(window, main_window::kKvxBox);
         EXPECT_TRUE(ui::SaveScreenshot(window, Screenshot("look_main_window_kvx_on.png")));
         EXPECT_GE(on.background.blue() - on.background.red(), 40) << Rgb(on.background) << " beside " << Rgb(off.background);
-        EXPECT_GE(Contrast(on.text, on.background), 4.5) << Rgb(on.text) << " on " << Rgb(on.background);
+        EXPECT_GE(ContrastRatio(on.text, on.background), 4.5) << Rgb(on.text) << " on " << Rgb(on.background);
         ui::Click(window, main_window::kKvxBox);
         EXPECT_EQ(Rgb(LookOf(window, main_window::kKvxBox).background), Rgb(off.background));
     });

@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QImage>
+
 #include "app/dialogs/InfoViewerIds.h"
 #include "document/ActivityTable.h"
 #include "platform/core/VirtualKeys.h"
@@ -12,6 +15,8 @@
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CRichEditCtrl.h"
 #include "platform/gui/CTreeCtrl.h"
+#include "platform/gui/qt/WindowRecord.h"
+#include "platform/gui/testing/PixelContrast.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
@@ -261,6 +266,48 @@ TEST(ActivityPicker, SearchByNameListsAndChooses) {
         });
         EXPECT_EQ(picker.m_SelectedRow, c.row) << c.text;
         EXPECT_EQ(picker.m_SelectedCode, GetActivityCode(c.row)) << c.text;
+    }
+}
+
+// Tabbed into with nothing selected, the result list marks its first row; the first Down or Up
+// selects that row, with two results and with one, and the next Down steps on.
+TEST(ActivityPicker, TheFirstArrowKeyInTheResultListSelectsTheFirstItem) {
+    struct Case {
+        const char* text;
+        WORD key;
+        int count;
+    } cases[] = {{"pék", VK_DOWN, 2}, {"pék", VK_UP, 2}, {"bortermel", VK_DOWN, 1}, {"bortermel", VK_UP, 1}};
+    for (const Case& c : cases) {
+        CTEAORDlg picker(kSiteSheetMode);
+        CString first;
+        RunPicker(picker, -1, [&](CDialog& dlg) {
+            SearchByName(dlg, c.text);
+            const std::vector<CString> texts = ListTexts(dlg);
+            ASSERT_EQ(static_cast<int>(texts.size()), c.count) << c.text;
+            first = texts[0];
+            auto& view = *static_cast<QAbstractItemView*>(ResultsOf(dlg).m_hWnd->widget);
+            const QImage outside = view.viewport()->grab().toImage();
+            ui::Focus(dlg, kSearchButtonId);
+            ui::PressKey(VK_TAB);
+            ASSERT_TRUE(view.hasFocus()) << c.text;
+            EXPECT_EQ(ResultsOf(dlg).GetCurSel(), LB_ERR) << "entering selects nothing";
+            QRect firstRow = view.visualRect(view.model()->index(0, 0));
+            firstRow.setRight(view.viewport()->width() - 1);
+            EXPECT_TRUE(ui::MarksAllAround(outside, view.viewport()->grab().toImage(), firstRow))
+                << c.text << ": the first row is not marked";
+            EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/activity_picker_results_entered.png"));
+
+            ui::PressKey(c.key);
+            EXPECT_EQ(ResultsOf(dlg).GetCurSel(), 0) << c.text;
+            EXPECT_EQ(LabelOf(dlg), first);
+            ui::PressKey(VK_DOWN);
+            EXPECT_EQ(ResultsOf(dlg).GetCurSel(), c.count - 1) << c.text;
+            ui::PressKey(VK_UP);
+            EXPECT_EQ(ResultsOf(dlg).GetCurSel(), 0) << c.text;
+            ui::Click(dlg, IDOK);
+        });
+        EXPECT_EQ(CString(picker.m_SelectedCode) + " " + GetActivityName(picker.m_SelectedRow), first)
+            << c.text;
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <map>
 #include <functional>
 #include <new>
@@ -27,6 +26,8 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
 #include "platform/gui/testing/RealInput.h"
+#include "platform/gui/qt/KeyboardMark.h"
+#include "platform/gui/testing/PixelContrast.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/qt/WindowRecord.h"
@@ -319,19 +320,6 @@ QImage OnScreen(QWidget& widget) {
     return window.screen()->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height()).toImage();
 }
 
-// The contrast ratio of two colours, by their relative luminance.
-double Contrast(QRgb a, QRgb b) {
-    const auto luminance = [](QRgb c) {
-        const auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Whether a text can be read where it stands on the picture: inside its box the lightest and the
 // darkest pixel, the text's stroke and its background, differ by a contrast of at least 3:1.
 bool Readable(const QImage& picture, const QRectF& box) {
@@ -344,7 +332,7 @@ bool Readable(const QImage& picture, const QRectF& box) {
             if (qGray(pixel) > qGray(lightest)) lightest = pixel;
             if (qGray(pixel) < qGray(darkest)) darkest = pixel;
         }
-    return Contrast(lightest, darkest) >= 3;
+    return ContrastRatio(lightest, darkest) >= 3;
 }
 
 // The rows of the list as the screen shows them: each text drawn wholly inside the list, in the
@@ -1033,5 +1021,32 @@ TEST_F(FurtherBuildingsKeys, AnUnchangedListClosesWithoutAQuestion) {
         });
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(Site().BuildingCount, 3);
+// Tabbed into with nothing selected, the list marks its first row; the first Down or Up selects
+// that building, and the next Down the second.
+TEST_F(FurtherBuildings, TheFirstArrowKeyInTheListSelectsTheFirstBuilding) {
+    for (const WORD key : {VK_DOWN, VK_UP}) {
+        RunList([key](CDialog& dialog) {
+            QTreeWidget& tree = TreeOf(dialog);
+            CCheckListCtrl& list = ListOf(dialog);
+            ui::Focus(dialog, IDCANCEL);
+            LetTheProgramRun();
+            const QImage outside = tree.viewport()->grab().toImage();
+            ui::PressKey(VK_TAB);
+            ASSERT_TRUE(tree.hasFocus());
+            EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1) << "entering selects nothing";
+            QRect firstRow = tree.visualRect(tree.model()->index(0, 0));
+            firstRow.setLeft(0);
+            firstRow.setRight(tree.viewport()->width() - 1);
+            EXPECT_TRUE(ui::MarksAllAround(outside, tree.viewport()->grab().toImage(), firstRow))
+                << "the first row is not marked";
+            EXPECT_TRUE(ui::SaveScreenshot(dialog, CORVA_TEST_OUTPUT_DIR "/dialog_118_entered_by_tab.png"));
+
+            ui::PressKey(key);
+            EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+            EXPECT_EQ(list.GetItemText(0, 1), "Épület 1");
+            ui::PressKey(VK_DOWN);
+            EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+            ui::Click(dialog, IDCANCEL);
+        });
     }
 }

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "platform/gui/qt/InputNotice.h"
+#include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/qt/TypedDate.h"
 #include "platform/gui/qt/WindowRecord.h"
 
@@ -59,14 +60,24 @@ void ButtonWidget::nextCheckState() {
 void ButtonWidget::paintEvent(QPaintEvent* event) {
     PaintButton(event);
     // Pressed or ticked, the style draws the sunken panel with its own outline.
-    if (!m_framed || !isFlat() || isDown() || (isCheckable() && isChecked())) return;
-    // Reached by the keyboard, the frame takes the selection's colour, as the style outlines any
-    // button that has the focus; the style itself draws no focus on a flat button.
-    const bool keyboardFocus = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    const bool framed = m_framed && isFlat() && !isDown() && !(isCheckable() && isChecked());
+    const bool keyboard = ShowsKeyboardFocus(*this);
+    if (!framed && !keyboard) return;
+    // The frame and the keyboard's mark take the caption's colour, which the window keeps readable
+    // on the ground the button stands on: the style's grey and its selection colour both fade on
+    // a coloured page. A caption painted in its ground's colour (an icon's button) gives way to
+    // black or white; a disabled button keeps its greyed caption's colour. The mark stands inside
+    // the frame, so the button keeps its outline.
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor caption = palette().color(group, QPalette::ButtonText);
+    const QColor ground = palette().color(group, isFlat() ? QPalette::Window : QPalette::Button);
+    const QColor ink = isEnabled() ? MarkColourOn(ground, caption) : caption;
     QPainter painter(this);
-    painter.setPen(keyboardFocus ? palette().color(QPalette::Highlight)
-                                 : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (framed) {
+        painter.setPen(ink);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (keyboard) DrawKeyboardMark(painter, rect().adjusted(3, 3, -3, -3), ink);
 }
 
 void ButtonWidget::PaintButton(QPaintEvent* event) {

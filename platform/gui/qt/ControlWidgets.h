@@ -28,7 +28,8 @@ public:
         : QPushButton(parent), m_autoCheck(autoCheck), m_multiLine(multiLine) {}
 
     // A flat push button as the system draws one: no shading, but a thin frame at all times, so
-    // that it reads as a button; pressed, it sinks and, focused, it shows the focus as any button.
+    // that it reads as a button; pressed, it sinks. Any push button with the keyboard shows a
+    // dotted mark inside its edge.
     void MakeFlatWithFrame() {
         setFlat(true);
         m_framed = true;

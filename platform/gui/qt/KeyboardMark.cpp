@@ -1,0 +1,69 @@
+#include "platform/gui/qt/KeyboardMark.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QItemSelectionModel>
+#include <QPainter>
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](int value) {
+            const double s = value / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor MarkColourOn(const QColor& ground, const QColor& preferred) {
+    if (ContrastRatio(preferred, ground) >= 3) return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
+}
+
+bool ShowsKeyboardFocus(const QWidget& widget) {
+    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void DrawKeyboardMark(QPainter& painter, const QRect& area, const QColor& colour) {
+    if (area.width() < 2 || area.height() < 2) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour, 0);
+    pen.setDashPattern({1, 1});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+bool SelectMarkedRow(QAbstractItemView& view, const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Up && event.key() != Qt::Key_Down) return false;
+    if (event.modifiers() & ~Qt::KeypadModifier) return false;
+    QItemSelectionModel* selection = view.selectionModel();
+    if (!selection || !view.model() || view.selectionMode() == QAbstractItemView::NoSelection ||
+        selection->hasSelection())
+        return false;
+    QModelIndex row = view.currentIndex();
+    if (!row.isValid()) row = view.model()->index(0, 0, view.rootIndex());
+    if (!row.isValid()) return false;
+    selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view.scrollTo(row);
+    return true;
+}
+
+void MarkCurrentRow(QAbstractItemView& view) {
+    const QModelIndex current = view.currentIndex();
+    if (!current.isValid() || !ShowsKeyboardFocus(view)) return;
+    QRect row = view.visualRect(current);
+    row.setLeft(0);
+    row.setRight(view.viewport()->width() - 1);
+    const bool selected = view.selectionModel() && view.selectionModel()->isSelected(current);
+    QPainter painter(view.viewport());
+    DrawKeyboardMark(painter, row, view.palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+}
