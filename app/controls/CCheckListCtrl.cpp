@@ -95,6 +95,7 @@ void CCheckListCtrl::OnNMCustomdraw(NMHDR* header, LRESULT* result) {
             draw->clrText = (draw->nmcd.lItemlParam & 0xFF00) ? kUncheckedWarned : kUnchecked;
         else
             draw->clrText = kChecked;
+        if (draw->nmcd.lItemlParam & 0xFF000000) draw->nmcd.uItemState |= CDIS_DISABLED;
     }
 }
 

@@ -39,7 +39,9 @@ public:
     void UpdateHeaderImage();
 
     // Non-zero: unchecked rows red when bits 8 to 15 of their item data are set, else blue;
-    // checked rows green. Set by the owner before Initialize.
+    // checked rows green; and the box of a row whose item data has bits 24 to 31 set drawn greyed,
+    // for a row whose tick the owner does not let the user change. Set by the owner before
+    // Initialize.
     int m_colouring = 0;
 
 protected:

@@ -42,6 +42,18 @@ constexpr ListSpec kListSpecs[] = {
     {ApprovalAuthority::HeadOffice, "ZIZ engedély"},
 };
 
+// The printed list of the request names what it asks for as well as what is granted: it is built
+// from the entries refreshed with every approval the offer needs and sorted, and the entries then
+// go back to what the ticks stored.
+void BuildRequestList(CEngedelyezes& approvals) {
+    const ApprovalEntryList stored = approvals.GetEntries();
+    approvals.RefreshRequiredApprovals();
+    approvals.SortApprovalsById();
+    approvals.SortApprovalsByAuthority();
+    approvals.BuildApprovalListText();
+    approvals.GetEntries() = stored;
+}
+
 }  // namespace
 
 void CDlgAdmin::DoDataExchange(CDataExchange* dx) {
@@ -165,7 +177,8 @@ void CDlgAdmin::UpdateApprovalRowColour(int id, int authority, int row) {
     if (authority < 1 || authority > 3) return;
     if (row == -1) row = FindApprovalRow(id);
     if (row < 0) return;
-    ListOf(static_cast<ApprovalAuthority>(authority)).SetItemData(row, ApprovalRowData(id, row, ApprovalWarning(g_OfferApprovals, id)));
+    ListOf(static_cast<ApprovalAuthority>(authority)).SetItemData(
+        row, ApprovalRowData(id, row, ApprovalWarning(g_OfferApprovals, id), !MayGrantApproval(id, g_UserMode)));
 }
 
 int CDlgAdmin::TickOf(int id) {
@@ -206,10 +219,14 @@ LRESULT CDlgAdmin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
-// A user ticks or clears only the rows of the approvals at or below the proven level.
+// A user ticks or clears only the rows of the approvals at or below the proven level; a click on
+// another row's box says who grants it.
 void CDlgAdmin::OnLvnItemchanging(NMHDR* header, LRESULT* result) {
-    const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
-    *result = MayGrantApproval(RuleIdOfRowData(static_cast<DWORD_PTR>(change->lParam)), g_UserMode) ? FALSE : TRUE;
+    const int id = RuleIdOfRowData(static_cast<DWORD_PTR>(reinterpret_cast<NMLISTVIEW*>(header)->lParam));
+    *result = FALSE;
+    if (MayGrantApproval(id, g_UserMode)) return;
+    *result = TRUE;
+    AfxMessageBox(WhoGrantsApprovalText(id));
 }
 
 void CDlgAdmin::OnNMClickHeadOfficeList(NMHDR* header, LRESULT* result) {
@@ -259,9 +276,7 @@ void CDlgAdmin::OnBnClickedJustification() {
 void CDlgAdmin::PrintApprovalForm(bool preview) {
     UpdateData(TRUE);
     StoreApprovalFlags();
-    g_OfferApprovals.SortApprovalsById();
-    g_OfferApprovals.SortApprovalsByAuthority();
-    g_OfferApprovals.BuildApprovalListText();
+    BuildRequestList(g_OfferApprovals);
     m_printHost.PrintMode = PrintMode::ApprovalRequest;
     if (preview) {
         // Laying out the form's pages for the preview takes a moment.

@@ -39,8 +39,17 @@ bool MayGrantApproval(int id, UserMode level) {
     return row >= 0 && (CEngedelyezes::GetRuleAuthorityMaskAt(row) & static_cast<int>(level)) != 0;
 }
 
-DWORD_PTR ApprovalRowData(int id, int row, int warned) {
-    return static_cast<DWORD_PTR>((row & 0xFF) << 16 | (warned ? 1 : 0) << 8 | (id & 0xFF));
+DWORD_PTR ApprovalRowData(int id, int row, int warned, bool locked) {
+    return static_cast<DWORD_PTR>((locked ? 1u : 0u) << 24 | (row & 0xFF) << 16 | (warned ? 1 : 0) << 8 | (id & 0xFF));
+}
+
+CString WhoGrantsApprovalText(int id) {
+    switch (ApprovalSheetListOf(id)) {
+    case ApprovalAuthority::Specialist:
+        return "Ezt az engedélyt a szakreferens, a kiemelt szakreferens vagy a központ adhatja meg.";
+    case ApprovalAuthority::SeniorSpecialist: return "Ezt az engedélyt a kiemelt szakreferens vagy a központ adhatja meg.";
+    default: return "Ezt az engedélyt a központ adhatja meg.";
+    }
 }
 
 int ApprovalWarning(CEngedelyezes& approvals, int id) {

@@ -25,11 +25,14 @@ ApprovalAuthority ApprovalSheetListOf(int id);
 bool MayGrantApproval(int id, UserMode level);
 
 // A row's item data: the rule id in bits 0 to 7, the warning mark in bits 8 to 15 (1 while the
-// rule stops printing, applies and is not granted), the row in bits 16 to 23.
-DWORD_PTR ApprovalRowData(int id, int row, int warned);
+// rule stops printing, applies and is not granted), the row in bits 16 to 23, and in bits 24 to 31
+// 1 while the user's level may not grant the rule (its box is drawn greyed).
+DWORD_PTR ApprovalRowData(int id, int row, int warned, bool locked);
 inline int RuleIdOfRowData(DWORD_PTR data) { return static_cast<int>(data & 0xFF); }
 inline int WarningOfRowData(DWORD_PTR data) { return static_cast<int>((data >> 8) & 0xFF); }
 inline int RowOfRowData(DWORD_PTR data) { return static_cast<int>((data >> 16) & 0xFF); }
+// Who grants a rule, as a user told that his level may not: by the rule's list.
+CString WhoGrantsApprovalText(int id);
 // The warning mark of a rule on the current offer: blocking, its condition applies, not granted.
 int ApprovalWarning(CEngedelyezes& approvals, int id);
 

@@ -69,8 +69,16 @@ public:
         draw.clrTextBk = ToColorRef(option->palette.color(QPalette::Base));
         draw.iSubItem = index.column();
         NotifyParent(m_hwnd, draw.nmcd.hdr, NM_CUSTOMDRAW);
+        const QColor greyed = option->palette.color(QPalette::Disabled, QPalette::Text);
         // A selected row is drawn in the selection's own text colour, which stays readable on it.
         option->palette.setColor(QPalette::Text, ToQColor(draw.clrText));
+        if (draw.nmcd.uItemState & CDIS_DISABLED) {
+            // The style draws the check box in the colours of the palette's current group, and the
+            // text in those of the active or inactive group: the box looks disabled, the text keeps
+            // its colour.
+            option->palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+            option->palette.setCurrentColorGroup(QPalette::Disabled);
+        }
     }
 
 private:

@@ -2,7 +2,8 @@
 // unchecked and 2 checked), and the notifications of the list (LVN_ITEMCHANGED for every change
 // of a row's state, also one the program made; LVN_ITEMCHANGING before the user ticks or clears a
 // row's box by mouse or space bar, refused when the parent answers non-zero; NM_CLICK, NM_DBLCLK,
-// NM_CUSTOMDRAW for the text colour of each row).
+// NM_CUSTOMDRAW for the text colour of each row, and for its check box drawn greyed when the parent
+// adds CDIS_DISABLED to the row's item state).
 #pragma once
 
 #include "platform/gui/CHeaderCtrl.h"
@@ -36,6 +37,7 @@ inline constexpr int LVCFMT_CENTER = 2;
 inline constexpr DWORD CDDS_PREPAINT = 0x00000001;
 inline constexpr DWORD CDDS_ITEM = 0x00010000;
 inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr UINT CDIS_DISABLED = 0x0004;
 inline constexpr LRESULT CDRF_DODEFAULT = 0x00;
 inline constexpr LRESULT CDRF_NEWFONT = 0x02;
 inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;

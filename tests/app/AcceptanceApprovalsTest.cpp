@@ -66,13 +66,15 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
     PasswordFolderOverride passwordFolder((folder.string() + "/").c_str());
 
     // The agent insures computers of 20 000 eFt, above his authority: he cannot tick the
-    // specialist's approval, cannot print, and saves.
+    // specialist's approval (the sheet says who grants it), cannot print, and saves.
     Restart("");
     Run([&](CDialog& window) {
         LoadOffer(window, offerFile);
         ui::Type(OpenPage(window, 1), site_sheet::kComputerSumIds[0], "20000");
         doubles::Dialogs().Expect(CDlgAdmin::IDD, [](CDialog& sheet) {
             ASSERT_GE(static_cast<CDlgAdmin&>(sheet).FindApprovalRow(kComputerRule), 0);
+            doubles::MessageBoxes().ExpectExactly(
+                IDOK, "Ezt az engedélyt a szakreferens, a kiemelt szakreferens vagy a központ adhatja meg.");
             approval_test::ClickRule(sheet, kComputerRule);
             EXPECT_FALSE(RuleTicked(sheet, kComputerRule));
             EXPECT_TRUE(ui::SaveScreenshot(sheet, Screenshot("acceptance_approval_sheet_527_agent.png")));
@@ -133,6 +135,7 @@ TEST_F(AcceptanceApprovals, TheSpecialistGrantsWhatTheAgentMayNotAndANewSumStops
         doubles::Dialogs().Expect(CDlgAdmin::IDD, [](CDialog& sheet) {
             EXPECT_TRUE(RuleTicked(sheet, kComputerRule));
             ASSERT_GE(static_cast<CDlgAdmin&>(sheet).FindApprovalRow(kTotalSumRule), 0);
+            doubles::MessageBoxes().ExpectExactly(IDOK, "Ezt az engedélyt a kiemelt szakreferens vagy a központ adhatja meg.");
             approval_test::ClickRule(sheet, kTotalSumRule);
             EXPECT_FALSE(RuleTicked(sheet, kTotalSumRule));
             ui::Click(sheet, approval_sheet::kCloseButton);

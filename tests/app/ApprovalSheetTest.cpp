@@ -3,10 +3,18 @@
 // checks that keep it open however it is closed.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ApprovalSheetDriver.h"
+#include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "app/dialogs/ApprovalSheetIds.h"
 #include "app/dialogs/CDlgAdmin.h"
@@ -16,7 +24,10 @@
 #include "document/ShellGlobals.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/VirtualKeys.h"
+#include "document/DateHelpers.h"
+#include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
+#include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
@@ -46,6 +57,9 @@ bool Ticked(CDialog& d, int rule) {
 DWORD_PTR DataOf(CDialog& d, int rule) {
     return Sheet(d).ListOf(CEngedelyezes::GetRuleAuthority(rule)).GetItemData(Sheet(d).FindApprovalRow(rule));
 }
+
+// Whether the row's item data asks the list to draw its box greyed.
+bool Greyed(CDialog& d, int rule) { return (DataOf(d, rule) & 0xFF000000u) != 0; }
 
 // The ids of the used entries, in entry order, and whether every one of them is granted.
 std::vector<int> EntryIds() {
@@ -129,12 +143,12 @@ TEST_F(ApprovalSheet, TheListsHoldTheActiveRulesByWhoGrantsThem) {
     EXPECT_EQ(EntryIds(), (std::vector<int>{39})) << "closing stored the ticks";
 }
 
-// A user grants at or below the proven level only; a click on a row above it changes neither the
-// tick nor the entries.
+// A user grants at or below the proven level only; a click on the box of a row above it says who
+// grants it and changes neither the tick nor the entries.
 TEST_F(ApprovalSheet, EachLevelTicksOnlyTheRowsAtOrBelowIt) {
     struct Case {
         UserMode level;
-        bool specialist, senior, headOffice;  // may tick 5, 15, 39
+        bool specialist, senior, headOffice;  // may tick 5, 15, 39 and 43
     };
     const Case cases[] = {
         {UserMode::Agent, false, false, false},
@@ -148,7 +162,22 @@ TEST_F(ApprovalSheet, EachLevelTicksOnlyTheRowsAtOrBelowIt) {
         g_UserMode = c.level;
         g_OfferApprovals.AddGrantedApproval(43);  // granted by head office before
         RunSheet([&](CDialog& d) {
-            for (int rule : {5, 15, 39, 43}) ClickRule(d, rule);
+            const struct {
+                int rule;
+                bool may;
+                const char* whoGrants;
+            } clicks[] = {
+                {5, c.specialist, "Ezt az engedélyt a szakreferens, a kiemelt szakreferens vagy a központ adhatja meg."},
+                {15, c.senior, "Ezt az engedélyt a kiemelt szakreferens vagy a központ adhatja meg."},
+                {39, c.headOffice, "Ezt az engedélyt a központ adhatja meg."},
+                {43, c.headOffice, "Ezt az engedélyt a központ adhatja meg."},
+            };
+            for (const auto& [rule, may, whoGrants] : clicks) {
+                if (!may) doubles::MessageBoxes().ExpectExactly(IDOK, whoGrants);
+                ClickRule(d, rule);
+                doubles::MessageBoxes().Finish();
+                EXPECT_EQ(Greyed(d, rule), !may) << rule;
+            }
             EXPECT_EQ(Ticked(d, 5), c.specialist);
             EXPECT_EQ(Ticked(d, 15), c.senior);
             EXPECT_EQ(Ticked(d, 39), c.headOffice);
@@ -256,7 +285,8 @@ TEST_F(ApprovalSheet, PartnersAreRecolouredWithTheChangedRow) {
 }
 
 // Clearing rule 54's row reminds head office that one kind of interruption cover goes on a
-// contract; ticking it, another row, or a click the level may not make says nothing.
+// contract; ticking it or another row says nothing, and a click the level may not make only says
+// who grants it.
 TEST_F(ApprovalSheet, ClearingRule54RemindsOfOneInterruptionKind) {
     g_OfferApprovals.AddGrantedApproval(54);
     RunSheet([](CDialog& d) {
@@ -272,6 +302,7 @@ TEST_F(ApprovalSheet, ClearingRule54RemindsOfOneInterruptionKind) {
     g_UserMode = UserMode::SeniorSpecialist;
     g_OfferApprovals.ClearApprovals();
     RunSheet([](CDialog& d) {
+        doubles::MessageBoxes().ExpectExactly(IDOK, "Ezt az engedélyt a központ adhatja meg.");
         ClickRule(d, 54);
         EXPECT_FALSE(Ticked(d, 54));
         ui::Click(d, kCloseButton);
@@ -408,4 +439,209 @@ TEST_F(ApprovalSheet, FiftyThreeWithFourteenShowsThePairingWarning) {
         ui::Click(d, kCloseButton);
     });
     EXPECT_EQ(EntryIds(), std::vector<int>{53});
+}
+
+namespace {
+
+constexpr const char* kOldComputers = "számítógépek 3 évnél idősebbek, de legfeljebb 5 évesek";  // rule 8, specialist
+constexpr const char* kOldEquipment = "elektromos berendezések 5 évnél idősebbek";                 // rule 26, head office
+
+// Computers of four years (rule 8) and electrical equipment of six (rule 26).
+void OldComputersAndEquipment() {
+    CTelephely& site = g_Offer.Sites[0];
+    site.ComputerYear[0].Format("%d", GetCurrentYear() - 4);
+    site.ComputerSum[0] = 2'000;
+    site.EquipmentYear[0].Format("%d", GetCurrentYear() - 6);
+    site.EquipmentSum[0] = 3'000;
+}
+
+// The lines of the printed text, each with its runs of blanks made one and without blanks at its
+// ends; empty lines left out.
+std::vector<std::string> PrintedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    auto end = [&] {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+    };
+    for (const char c : text) {
+        if (c == '\n' || c == '\f') {
+            end();
+        } else if (c != ' ' || (!line.empty() && line.back() != ' ')) {
+            line += c;
+        }
+    }
+    end();
+    return lines;
+}
+
+// The printed approval list: on each page, the lines between the list's column headings and the
+// remarks or the page's foot.
+std::vector<std::string> RequestedLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> list;
+    bool inList = false;
+    for (const std::string& line : lines) {
+        if (line == "Központi megjegyzések" || line.find("oldal, összesen:") != std::string::npos) inList = false;
+        if (inList) list.push_back(line);
+        if (line == "megadva engedély (a jogosultsági szint szerint csoportosítva)") inList = true;
+    }
+    return list;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+int CountHolding(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+// A rule's line on the request: its text without the bracketed note.
+std::string ListedText(int rule) {
+    std::string text = CEngedelyezes::GetRuleText(CEngedelyezes::FindRuleRow(rule)).GetString();
+    text = text.substr(0, text.find('['));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// Ticks the rows and prints the request from the sheet into the file; the entries are the ticked
+// rows, granted, before and after the print.
+std::vector<std::string> PrintRequest(CDialog& d, const std::vector<int>& ticks, const std::string& pdf) {
+    for (int rule : ticks) ClickRule(d, rule);
+    EXPECT_EQ(EntryIds(), ticks);
+    const ApprovalEntryList stored = g_OfferApprovals.GetEntries();
+    doubles::PrintDialogs().ExpectFile(pdf.c_str());
+    ui::Click(d, kPrintButton);
+    doubles::PrintDialogs().Finish();
+    EXPECT_EQ(g_OfferApprovals.GetEntries(), stored) << "the print leaves the entries as the ticks stored them";
+    return PrintedLines(PdfText(pdf));
+}
+
+}  // namespace
+
+// The request printed from the sheet names every approval the offer needs under its level's
+// heading, "X" beside the granted ones only; the offer's entries stay the ticked rows.
+TEST_F(ApprovalSheet, TheRequestNamesWhatItAsksForAndMarksWhatIsGranted) {
+    struct Case {
+        const char* name;
+        UserMode level;
+        std::vector<int> ticks;
+        std::vector<std::string> list;
+    };
+    const Case cases[] = {
+        {"a specialist asks head office", UserMode::Specialist, {8},
+         {"ZIZ engedélyek:", kOldEquipment, "Szakreferensi engedélyek:", std::string("X ") + kOldComputers}},
+        {"head office grants both", UserMode::HeadOffice, {8, 26},
+         {"ZIZ engedélyek:", std::string("X ") + kOldEquipment, "Szakreferensi engedélyek:", std::string("X ") + kOldComputers}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_UserMode = c.level;
+        OldComputersAndEquipment();
+        const std::string pdf = TestOutputPath(std::string("approval_request_") + std::to_string(c.ticks.size()) + ".pdf");
+        RunSheet([&](CDialog& d) {
+            const std::vector<std::string> lines = PrintRequest(d, c.ticks, pdf);
+            EXPECT_EQ(RequestedLines(lines), c.list);
+            EXPECT_EQ(CountHolding(lines, "1. oldal, összesen: 1"), 1);
+            ui::Click(d, kCloseButton);
+        });
+        EXPECT_EQ(EntryIds(), c.ticks);
+    }
+}
+
+// A request longer than a page goes on to the next one, every line once: head office grants the
+// approvals that stay listed once ticked, and the two the offer needs besides stand unmarked.
+TEST_F(ApprovalSheet, ALongRequestGoesOnToTheNextPage) {
+    OldComputersAndEquipment();
+    const std::vector<int> ticks{3, 5, 6, 9, 14, 48, 49, 50, 46, 53, 27, 30, 35, 36, 37, 38, 39, 40, 42, 43, 45, 47, 54};
+    RunSheet([&](CDialog& d) {
+        const std::vector<std::string> lines = PrintRequest(d, ticks, TestOutputPath("approval_request_two_pages.pdf"));
+        const std::vector<std::string> list = RequestedLines(lines);
+        EXPECT_EQ(list.size(), 28u) << "three headings and 25 approvals";
+        for (int rule : ticks) EXPECT_EQ(Count(list, "X " + ListedText(rule)), 1) << rule;
+        for (const char* line : {kOldEquipment, kOldComputers, "ZIZ engedélyek:", "Kiemelt szakreferensi engedélyek:",
+                                 "Szakreferensi engedélyek:"})
+            EXPECT_EQ(Count(list, line), 1) << line;
+        EXPECT_EQ(CountHolding(lines, "1. oldal, összesen: 2"), 1);
+        EXPECT_EQ(CountHolding(lines, "2. oldal, összesen: 2"), 1);
+        for (int rule : ticks)
+            if (rule != 54) ClickRule(d, rule);  // no pair that may not stand together is left
+        ui::Click(d, kCloseButton);
+    });
+}
+
+namespace {
+
+// A row of a list as the screen shows it: the inside of its check box (away from the tick) and
+// whether its text has a pixel of the colour.
+struct ShownRow {
+    QColor boxInside;
+    bool textIn(QColor colour) const {
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x) {
+                const QColor pixel = text.pixelColor(x, y);
+                if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                        std::abs(pixel.blue() - colour.blue()) < 60)
+                    return true;
+            }
+        return false;
+    }
+    QImage text;
+};
+
+ShownRow RowOnScreen(CDialog& d, int rule) {
+    CCheckListCtrl& list = Sheet(d).ListOf(CEngedelyezes::GetRuleAuthority(rule));
+    const int row = Sheet(d).FindApprovalRow(rule);
+    list.EnsureVisible(row, FALSE);
+    auto* view = static_cast<QAbstractItemView*>(list.m_hWnd->widget);
+    const QImage image = view->viewport()->grab().toImage();
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(view->model()->index(row, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    const QRect text = option.rect.adjusted(box.right() + 4 - option.rect.left(), 0, 0, 0);
+    return {image.pixelColor(box.left() + 2, box.bottom() - 2), image.copy(text)};
+}
+
+}  // namespace
+
+// Rows above the level show it: their boxes greyed as the toolkit draws a disabled box, their texts
+// in their colours (blue not granted, green granted). They can still be selected to be read. Head
+// office sees no row greyed.
+TEST_F(ApprovalSheet, RowsTheLevelMayNotGrantShowTheirBoxesGreyed) {
+    const QColor blue(0, 0, 255), green(0x46, 0xAA, 0x46);
+    g_UserMode = UserMode::Specialist;
+    g_OfferApprovals.AddGrantedApproval(43);
+    RunSheet([&](CDialog& d) {
+        const QPalette palette = Sheet(d).ListOf(ApprovalAuthority::HeadOffice).m_hWnd->widget->palette();
+        const QColor enabledBox = palette.color(QPalette::Active, QPalette::Base);
+        const QColor greyedBox = palette.color(QPalette::Disabled, QPalette::Base);
+        ASSERT_NE(enabledBox, greyedBox);
+        EXPECT_EQ(RowOnScreen(d, 5).boxInside, enabledBox);
+        for (int rule : {15, 39, 43}) {
+            SCOPED_TRACE(rule);
+            EXPECT_EQ(RowOnScreen(d, rule).boxInside, greyedBox);
+        }
+        EXPECT_TRUE(RowOnScreen(d, 39).textIn(blue));
+        EXPECT_TRUE(RowOnScreen(d, 43).textIn(green));
+        EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_527_approval_sheet_specialist.png"));
+
+        ui::ClickRow(d, kHeadOfficeList, Sheet(d).FindApprovalRow(39));
+        EXPECT_EQ(Sheet(d).ListOf(ApprovalAuthority::HeadOffice).GetSelectedCount(), 1) << "a greyed row is read";
+        EXPECT_FALSE(Ticked(d, 39));
+        ui::Click(d, kCloseButton);
+    });
+
+    SetUp();
+    RunSheet([&](CDialog& d) {
+        for (int id = 1; id <= kApprovalRuleCount; ++id)
+            if (Sheet(d).FindApprovalRow(id) >= 0) EXPECT_FALSE(Greyed(d, id)) << id;
+        const QColor enabledBox = Sheet(d).ListOf(ApprovalAuthority::HeadOffice).m_hWnd->widget->palette().color(QPalette::Active, QPalette::Base);
+        for (int rule : {5, 15, 39}) EXPECT_EQ(RowOnScreen(d, rule).boxInside, enabledBox) << rule;
+        ui::Click(d, kCloseButton);
+    });
 }

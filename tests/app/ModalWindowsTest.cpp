@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWindow>
 
@@ -910,6 +912,53 @@ TEST_F(ModalWindows, TheAboutKeyReachesNoWindowUnderADialog) {
         Press(kCtrlF12);
         EXPECT_EQ(doubles::Dialogs().Shown().back(), kAboutBox);
         EXPECT_FALSE(window.HasEnded());
+        window.EndDialog(IDCANCEL);
+    });
+}
+
+// A specialist's real click on the box of a row only head office grants, and the space bar on that
+// row once a click on its text selected it: each says who grants it, the tick stays, and the sheet keeps the keyboard, so that Esc
+// closes it.
+TEST_F(ModalWindows, ARowAboveTheLevelSaysWhoGrantsItAndTheSheetKeepsTheKeyboard) {
+    constexpr int kBusinessPolicyRule = 39;
+    constexpr const char* kWhoGrants = "Ezt az engedélyt a központ adhatja meg.";
+    ResetProgramState();
+    StartFromFolder("");
+    RunProgram([&](CDialog& window) {
+        Settle();
+        g_UserMode = UserMode::Specialist;
+        doubles::Dialogs().Expect(kApprovalSheet, [&](CDialog& sheet) {
+            Settle();
+            auto& admin = static_cast<CDlgAdmin&>(sheet);
+            CCheckListCtrl& list = admin.ListOf(ApprovalAuthority::HeadOffice);
+            const int row = admin.FindApprovalRow(kBusinessPolicyRule);
+            list.EnsureVisible(row, FALSE);
+            auto* view = static_cast<QAbstractItemView*>(list.m_hWnd->widget);
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.rect = view->visualRect(view->model()->index(row, 0));
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+
+            doubles::MessageBoxes().ExpectExactly(IDOK, kWhoGrants);
+            ClickAt(view->viewport(), box.center());
+            doubles::MessageBoxes().Finish();
+            EXPECT_FALSE(list.GetCheck(row)) << "the click changed the tick";
+            EXPECT_TRUE(GetsTheKeyboard(WindowOf(sheet))) << "the sheet keeps the keyboard";
+
+            ClickAt(view->viewport(), option.rect.center());
+            ASSERT_EQ(list.GetNextItem(-1, LVNI_SELECTED), row) << "a click on its text selects the row to read it";
+            doubles::MessageBoxes().ExpectExactly(IDOK, kWhoGrants);
+            Press(kSpace);
+            doubles::MessageBoxes().Finish();
+            EXPECT_FALSE(list.GetCheck(row)) << "the space bar changed the tick";
+
+            Press(kEsc);
+            EXPECT_TRUE(sheet.HasEnded()) << "Esc closes the sheet";
+        });
+        ClickControl(window, main_window::kApprovalsButton);
+        EXPECT_EQ(g_OfferApprovals.HasApproval(kBusinessPolicyRule), 0);
+        g_UserMode = UserMode::Agent;
         window.EndDialog(IDCANCEL);
     });
 }

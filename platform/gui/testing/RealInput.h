@@ -54,6 +54,7 @@ struct Key {
 
 inline constexpr Key kEsc{"Escape", Qt::Key_Escape};
 inline constexpr Key kReturn{"Return", Qt::Key_Return};
+inline constexpr Key kSpace{"space", Qt::Key_Space};
 
 // A key as a person presses it: the window system hands it to the window that has the keyboard.
 inline void Press(const Key& key) {
