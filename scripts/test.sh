@@ -21,4 +21,5 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVA_SANITIZE=ON -
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 cd build/test
-ctest --output-on-failure -j "$(nproc)"
+# A test that runs longer than its entry allows fails; an entry that names no time of its own gets this one.
+ctest --output-on-failure -j "$(nproc)" --timeout 1500

@@ -55,34 +55,107 @@ setsid bash -c "$(declare -f end_all)"'
 cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 export XAUTHORITY="$work/Xauthority"
 xauth -q -f "$work/server" add ":0" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
-# The display number, written by the server to descriptor 3 once it accepts connections.
-Xvfb -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" </dev/null \
-  >"$work/server.log" 2>&1 &
-server=$!
-echo "$server" >>"$pids"
-for _ in $(seq 1 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$server" 2>/dev/null || { cat "$work/server.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
 
-if $window_manager; then
+# On a busy machine a server or a window manager may fail to come up, or a server may go before
+# the window manager reaches it: each is tried a few times, with a pause, before the run fails with
+# every log of its tries.
+tries=3
+server=""
+wm=""
+
+# Takes a process that did not come up off the list of those to end, and ends it.
+drop() {
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 1 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  grep -vx "$1" "$pids" >"$pids.new" || true
+  mv "$pids.new" "$pids"
+}
+
+# The logs of every try so far, for a run that fails.
+show_logs() {
+  for log in "$work"/server.*.log "$work"/openbox.*.log; do
+    [ -e "$log" ] || continue
+    echo "--- $(basename "$log")" >&2
+    cat "$log" >&2
+  done
+}
+
+fail() {
+  show_logs
+  echo "$1" >&2
+  exit 1
+}
+
+# Whether the server lives and takes a connection with this run's cookie.
+server_answers() {
+  [ -n "$server" ] && kill -0 "$server" 2>/dev/null && xdpyinfo >/dev/null 2>&1
+}
+
+# Starts the server; the display number is written by the server to descriptor 3 once it accepts
+# connections. Returns non-zero when it did not come up within its time.
+start_server() {
+  local try=$1
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" </dev/null \
+    >"$work/server.$try.log" 2>&1 &
+  server=$!
+  echo "$server" >>"$pids"
+  for _ in $(seq 1 400); do
+    [ -s "$work/display" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -s "$work/display" ]; then
+    export DISPLAY=":$(head -n1 "$work/display")"
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
+    for _ in $(seq 1 100); do
+      server_answers && return 0
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
+  echo "try $try: the server did not take a connection" >>"$work/server.$try.log"
+  drop "$server"
+  server=""
+  return 1
+}
+
+# Starts the window manager on the running server; it is ready once it names its check window on
+# the root window. Returns non-zero when it did not come up within its time.
+start_window_manager() {
+  local try=$1
   # The system's configuration alone: nothing of the user's openbox settings applies.
   mkdir -p "$work/config"
-  XDG_CONFIG_HOME="$work/config" openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  XDG_CONFIG_HOME="$work/config" openbox --sm-disable </dev/null >"$work/openbox.$try.log" 2>&1 &
   wm=$!
   echo "$wm" >>"$pids"
-  # The window manager is ready once it names its check window on the root window.
-  ready=false
-  for _ in $(seq 1 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then ready=true; break; fi
+  for _ in $(seq 1 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$wm" 2>/dev/null || break
     sleep 0.05
   done
-  $ready || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+  echo "try $try: openbox did not start" >>"$work/openbox.$try.log"
+  drop "$wm"
+  wm=""
+  return 1
+}
+
+ready=false
+for try in $(seq 1 "$tries"); do
+  [ "$try" -eq 1 ] || sleep 1
+  if ! server_answers; then
+    [ -z "$server" ] || drop "$server"
+    server=""
+    start_server "$try" || continue
+  fi
+  if $window_manager && ! start_window_manager "$try"; then continue; fi
+  ready=true
+  break
+done
+if ! $ready; then
+  if [ -z "$server" ]; then fail "Xvfb did not start"; fi
+  fail "openbox did not start"
 fi
 
 export QT_QPA_PLATFORM=xcb
