@@ -9,7 +9,11 @@ void WatchFocusInside(CWnd& outer, std::function<void(CWnd& control)> taken) {
 }
 
 void TellFocusWatchers(HWND gained) {
+    // A watch may do anything with the windows it is told of; none is used after it went.
     const QPointer<HWND__> control(gained);
-    for (QPointer<HWND__> outer = control ? control->Parent() : nullptr; control && outer; outer = outer->Parent())
+    QPointer<HWND__> outer(control ? control->Parent() : nullptr);
+    while (control && outer) {
         if (outer->focusWatch) outer->focusWatch(control->Target());
+        outer = outer ? outer->Parent() : nullptr;
+    }
 }

@@ -32,7 +32,7 @@ void SendFocusMessages(QWidget* old, QWidget* now) {
     if (lost == gained) return;
     if (lost) ::SendMessage(lost, WM_KILLFOCUS, reinterpret_cast<WPARAM>(gained.data()), 0);
     if (gained) ::SendMessage(gained, WM_SETFOCUS, reinterpret_cast<WPARAM>(lost.data()), 0);
-    if (gained) TellFocusWatchers(gained);
+    if (gained) TellFocusWatchers(gained.data());
 }
 }  // namespace
 
