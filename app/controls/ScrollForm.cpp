@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gui/FocusWatch.h"
+
 namespace {
 
 LRESULT PassOn(CWnd& page) {
@@ -24,6 +26,7 @@ int StepDown(const ScrollForm& form, int step) { return std::min(step, form.Rang
 void ScrollForm::Init(CWnd& page) {
     page.GetWindowRect(&formRect);
     position = 0;
+    WatchFocusInside(page, [&page, this](CWnd& control) { ScrollFormToShow(page, *this, control); });
 }
 
 int ScrollLineStep(int range) { return std::max(range / 20, 5); }
@@ -63,6 +66,18 @@ void ScrollFormByBar(CWnd& page, ScrollForm& form, UINT code, UINT thumbPosition
 
 void ScrollFormToTop(CWnd& page, ScrollForm& form) {
     if (form.position != 0) ScrollBy(page, form, -form.position);
+}
+
+void ScrollFormToShow(CWnd& page, ScrollForm& form, CWnd& control) {
+    if (form.visibleHeight <= 0) return;  // not laid out yet: nothing is out of sight
+    CRect rect;
+    control.GetWindowRect(&rect);
+    page.ScreenToClient(&rect);
+    const int below = rect.bottom - form.visibleHeight;
+    // Up to its top, or down to its bottom; one taller than the view shows its top.
+    const int movement = rect.top < 0 ? rect.top : below > 0 ? std::min(below, rect.top) : 0;
+    const int bounded = std::clamp(movement, -form.position, std::max(form.Range() - form.position, 0));
+    if (bounded != 0) ScrollBy(page, form, bounded);
 }
 
 void ResizeScrollForm(CWnd& page, ScrollForm& form, UINT, int, int height) {

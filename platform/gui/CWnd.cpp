@@ -89,13 +89,20 @@ CWnd::~CWnd() {
 CWnd* CWnd::FromHandle(HWND hwnd) { return hwnd ? &hwnd->Target() : nullptr; }
 
 void CWnd::Attach(HWND hwnd) {
-    if (hwnd->wnd && hwnd->wnd != this) hwnd->wnd->m_hWnd = nullptr;
+    if (hwnd->wnd && hwnd->wnd != this) {
+        hwnd->wnd->m_hWnd = nullptr;
+        hwnd->focusWatch = nullptr;
+    }
     hwnd->wnd = this;
     m_hWnd = hwnd;
 }
 
 void CWnd::Detach() {
-    if (m_hWnd && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
+    // A watch of the keyboard belongs to the object that set it.
+    if (m_hWnd && m_hWnd->wnd == this) {
+        m_hWnd->wnd = nullptr;
+        m_hWnd->focusWatch = nullptr;
+    }
     m_hWnd = nullptr;
 }
 

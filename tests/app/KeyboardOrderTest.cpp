@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/gui/testing/Screenshot.h"
 #include "site/SiteSheetIds.h"
 #include "site/dialogs/CDlgKiterjesztettR.h"
+#include "site/dialogs/CDlgZaradek.h"
 #include "site/dialogs/FurtherBuildingIds.h"
 
 namespace {
@@ -31,6 +33,7 @@ namespace {
 using namespace site_sheet_test;
 using namespace site_sheet;
 
+constexpr int kOfferTab = 0;
 constexpr int kGeneralDataTab = 3;
 constexpr UINT kPicker = 109;
 
@@ -85,22 +88,46 @@ std::set<int> TabStopsOf(CWnd& page) {
     return ids;
 }
 
-// The page's controls in the order Tab reaches them, from `first` round to it again.
-std::vector<int> TabChain(CWnd& page, int first) {
+// The page's controls in the order Tab (or Shift+Tab) reaches them, from `first` round to it
+// again; each is handed to `reached` as the keyboard comes to it.
+std::vector<int> TabChain(CWnd& page, int first, bool back = false, const std::function<void(int)>& reached = {}) {
     ui::Focus(page, first);
     std::vector<int> chain{first};
     for (int step = 0; step < 600; ++step) {
-        ui::PressKey(VK_TAB);
+        ui::PressKey(VK_TAB, false, back);
         CWnd* focus = CWnd::GetFocus();
         if (!focus) {
             ADD_FAILURE() << "Tab left the keyboard nowhere after " << chain.back();
             break;
         }
-        if (focus->GetParent() != &page) continue;  // the main window's own row
+        if (focus->GetParent() != &page) continue;  // the main window's own row, a dialog's buttons
         if (focus->GetDlgCtrlID() == first) break;
         chain.push_back(focus->GetDlgCtrlID());
+        if (reached) reached(chain.back());
     }
     return chain;
+}
+
+// Tab round a tall page from its topmost control, and Shift+Tab round it: wherever the keyboard
+// comes, the control stands whole in the page's view, and the rounds went through the part of the
+// page below its first view.
+void TabKeepsTheKeyboardInSight(CWnd& page) {
+    const std::set<int> stops = TabStopsOf(page);
+    ASSERT_FALSE(stops.empty());
+    const int first = *std::ranges::min_element(stops, {}, [&page](int id) { return PlaceOf(page, id).top; });
+    CRect view;
+    page.GetClientRect(&view);
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+        int lowest = 0;
+        TabChain(page, first, back, [&](int id) {
+            const CRect control = PlaceOf(page, id);
+            EXPECT_TRUE(control.top >= 0 && control.bottom <= view.bottom)
+                << id << " stands at " << control.top << " to " << control.bottom << " of a view " << view.bottom << " high";
+            lowest = std::max(lowest, page.GetScrollPos(SB_VERT));
+        });
+        EXPECT_GT(lowest, 0) << "the page scrolled down as the keyboard went below its first view";
+    }
 }
 
 // Types on where the keyboard is, without giving any control the focus first, once the window
@@ -328,4 +355,25 @@ TEST_F(KeyboardOrder, AStreetTypedAfterAFurtherBuildingsPostalCodeAndTabStaysInT
     });
     CDlgKiterjesztettR dialog;
     dialog.DoModal();
+}
+
+// The tall pages in the main window's own size, and the site clause dialog: the page follows the
+// keyboard down and up.
+TEST_F(KeyboardOrder, TabAndShiftTabKeepTheControlWithTheKeyboardInSight) {
+    Run([](CDialog&, CTavTabCtrl& tabs) {
+        for (const int tab : {kOfferTab, 1, kGeneralDataTab}) {
+            SCOPED_TRACE("tab " + std::to_string(tab));
+            ui::ClickTab(tabs, tab);
+            TabKeepsTheKeyboardInSight(*tabs.GetPage(tab));
+        }
+    });
+    doubles::Dialogs().Expect(525, [](CDialog& dialog) {
+        SCOPED_TRACE("site clauses");
+        TabKeepsTheKeyboardInSight(static_cast<CDlgZaradek&>(dialog).m_sitePage);
+        dialog.EndDialog(IDCANCEL);
+    });
+    CDlgZaradek clauses;
+    clauses.m_Site = 0;
+    clauses.m_sitePage.LoadFrom(g_Offer.Sites[0].Clauses);
+    clauses.DoModal();
 }

@@ -3,10 +3,12 @@
 // the general-data page, the site sheet and the clause pages do.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "app/controls/ScrollForm.h"
 #include "platform/core/Resources.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/gui/CDialog.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/UserInput.h"
@@ -16,6 +18,7 @@ extern const ResourceTable g_AppTestResources;
 namespace {
 
 constexpr int kFormHeight = 1000;
+constexpr int kTopEdit = 1100;
 constexpr int kMiddleEdit = 1101;
 
 class CTallPage : public CDialog {
@@ -89,7 +92,10 @@ protected:
     ResourceTableOverride m_resources{g_AppTestResources};
 };
 
-enum class Input { WheelUp, WheelDown, WheelDownSixNotches, WheelUpOverBar, WheelDownOverBar, LineUp, LineDown, PageUp, PageDown, Top, Bottom, Thumb };
+enum class Input {
+    WheelUp, WheelDown, WheelDownSixNotches, WheelUpOverBar, WheelDownOverBar, LineUp, LineDown, PageUp, PageDown, Top, Bottom, Thumb,
+    Tab, ShiftTab, ClickMiddleRow
+};
 
 struct ScrollStep {
     const char* what;
@@ -113,6 +119,24 @@ void Use(CTallPage& page, const ScrollStep& step) {
     case Input::Top: ui::UseVerticalScrollBar(page, SB_TOP); break;
     case Input::Bottom: ui::UseVerticalScrollBar(page, SB_BOTTOM); break;
     case Input::Thumb: ui::DragVerticalThumb(page, step.thumb); break;
+    case Input::Tab: ui::PressKey(VK_TAB); break;
+    case Input::ShiftTab: ui::PressKey(VK_TAB, false, true); break;
+    case Input::ClickMiddleRow: ui::Click(page, kMiddleEdit); break;
+    }
+}
+
+// Takes the steps one after another from the top of the form: after each, P, the scroll bar, the
+// controls and the messages that went on to the default processing.
+void TakeSteps(CTallPage& page, std::span<const ScrollStep> steps) {
+    const int middleTop = page.MiddleRowTop();
+    for (const ScrollStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        page.m_passedOn.clear();
+        Use(page, step);
+        EXPECT_EQ(page.m_scrollForm.position, step.position);
+        EXPECT_EQ(page.GetScrollPos(SB_VERT), step.position) << "the scroll bar shows P";
+        EXPECT_EQ(page.MiddleRowTop(), middleTop - step.position) << "the controls moved with the content";
+        EXPECT_EQ(page.m_passedOn, step.passedOn);
     }
 }
 
@@ -155,18 +179,9 @@ TEST_F(ScrollFormTest, WheelAndScrollBarMoveTheContentByTheirSteps) {
         {"the thumb dragged back up", Input::Thumb, 150, 150, {bar, bar}},
     };
     RunPage(600, [&](CTallPage& page) {
-        const int middleTop = page.MiddleRowTop();
         EXPECT_EQ(page.m_scrollForm.Height(), kFormHeight);
         EXPECT_EQ(page.m_scrollForm.Range(), 400);
-        for (const ScrollStep& step : steps) {
-            SCOPED_TRACE(step.what);
-            page.m_passedOn.clear();
-            Use(page, step);
-            EXPECT_EQ(page.m_scrollForm.position, step.position);
-            EXPECT_EQ(page.GetScrollPos(SB_VERT), step.position) << "the scroll bar shows P";
-            EXPECT_EQ(page.MiddleRowTop(), middleTop - step.position) << "the controls moved with the content";
-            EXPECT_EQ(page.m_passedOn, step.passedOn);
-        }
+        TakeSteps(page, steps);
     });
 }
 
@@ -195,5 +210,30 @@ TEST_F(ScrollFormTest, AResizeKeepsThePositionUntilTheViewReachesPastTheEnd) {
             EXPECT_EQ(info.nPage, static_cast<UINT>(c.viewHeight));
             EXPECT_EQ(info.nPos, c.position) << "the scroll bar shows where the content is";
         }
+    });
+}
+
+// The top row stands at 12 to 33 pixels of the form, the middle row at 537 to 558; the view is 300
+// pixels high (R = 700, line step 35).
+TEST_F(ScrollFormTest, AControlTakingTheKeyboardIsScrolledIntoViewByTheLeastAmount) {
+    const UINT wheel = WM_MOUSEWHEEL;
+    const UINT bar = WM_VSCROLL;
+    const ScrollStep steps[] = {
+        {"Tab to the middle row below the view: its bottom at the view's bottom", Input::Tab, 0, 558 - 300, {}},
+        {"Shift+Tab to the top row above the view: its top at the view's top", Input::ShiftTab, 0, 12, {}},
+        {"Tab down again", Input::Tab, 0, 258, {}},
+        {"the wheel moves on past the control with the keyboard", Input::WheelDown, 0, 293, {wheel}},
+        {"and so does the bar", Input::LineDown, 0, 328, {bar}},
+        {"Shift+Tab up again", Input::ShiftTab, 0, 12, {}},
+        {"the thumb leaves the middle row's lower edge below the view", Input::Thumb, 252, 252, {bar, bar}},
+        {"a click on the row's shown part shows it whole", Input::ClickMiddleRow, 0, 258, {}},
+        {"Shift+Tab to the top row, now above the view", Input::ShiftTab, 0, 12, {}},
+        {"the thumb brings the middle row whole into the view", Input::Thumb, 260, 260, {bar, bar}},
+        {"a click on a control wholly in view moves nothing", Input::ClickMiddleRow, 0, 260, {}},
+    };
+    RunPage(300, [&](CTallPage& page) {
+        ui::Focus(page, kTopEdit);
+        ASSERT_EQ(page.m_scrollForm.position, 0) << "the top row was in view";
+        TakeSteps(page, steps);
     });
 }

@@ -2,6 +2,8 @@
 // back by OK in either search mode, clearing, and the keys that must not close it.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <functional>
 #include <vector>
 
@@ -309,6 +311,37 @@ TEST(ActivityPicker, TheFirstArrowKeyInTheResultListSelectsTheFirstItem) {
         EXPECT_EQ(CString(picker.m_SelectedCode) + " " + GetActivityName(picker.m_SelectedRow), first)
             << c.text;
     }
+// Where a label lays out its text: inside its frame and margin, and a framed one keeps half an "x"
+// free on each side it is aligned to.
+QRect TextRoom(const QLabel& label) {
+    const int margin = label.margin();
+    QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int indent = label.indent() >= 0 ? label.indent()
+                       : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 - margin : 0;
+    const Qt::Alignment align = label.alignment();
+    return room.adjusted(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                         align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+}
+
+// The chosen activity, bold and large, stands whole in its sunken box: the font's full height
+// (the accents above, the "j" below) and the whole name inside it.
+TEST(ActivityPicker, TheChosenActivityFitsItsBox) {
+    CTEAORDlg picker(kSiteSheetMode);
+    RunPicker(picker, -1, [](CDialog& dlg) {
+        SearchByName(dlg, "gépjárműjavítás");
+        ui::ClickRow(dlg, kResultsListId, 0);
+        ASSERT_EQ(LabelOf(dlg), "5020 Gépjárműjavítás, -karbantartás");
+        const auto* label = WidgetOf<QLabel>(dlg.GetDlgItem(kSelectionLabelId));
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(label->font().bold());
+        const QRect room = TextRoom(*label);
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
+        EXPECT_TRUE(room.contains(text)) << "the text needs " << text.width() << " x " << text.height() << " pixels, has "
+                                         << room.width() << " x " << room.height();
+        EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_160_activity_picker_chosen.png"));
+        ui::Click(dlg, IDCANCEL);
+    });
 }
 
 // Enter in the search field neither searches nor closes; Esc does not close either.

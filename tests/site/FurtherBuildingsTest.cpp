@@ -1021,6 +1021,9 @@ TEST_F(FurtherBuildingsKeys, AnUnchangedListClosesWithoutAQuestion) {
         });
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(Site().BuildingCount, 3);
+    }
+}
+
 // Tabbed into with nothing selected, the list marks its first row; the first Down or Up selects
 // that building, and the next Down the second.
 TEST_F(FurtherBuildings, TheFirstArrowKeyInTheListSelectsTheFirstBuilding) {

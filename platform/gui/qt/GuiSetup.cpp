@@ -11,6 +11,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/gui/FocusWatch.h"
 #include "platform/gui/qt/DialogStyle.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/QtServices.h"
@@ -22,14 +23,16 @@ namespace {
 constexpr const char* kDialogFontFamily = "Liberation Sans";
 constexpr int kDialogFontPoints = 9;
 
-// Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS. The
-// focus inside one of Qt's own dialogs is no window of the program's.
+// Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS, and
+// the windows watching the keyboard inside them are told. The focus inside one of Qt's own
+// dialogs is no window of the program's.
 void SendFocusMessages(QWidget* old, QWidget* now) {
     QPointer<HWND__> lost(HWND__::OwningInWindow(old));
     QPointer<HWND__> gained(HWND__::OwningInWindow(now));
     if (lost == gained) return;
     if (lost) ::SendMessage(lost, WM_KILLFOCUS, reinterpret_cast<WPARAM>(gained.data()), 0);
     if (gained) ::SendMessage(gained, WM_SETFOCUS, reinterpret_cast<WPARAM>(lost.data()), 0);
+    if (gained) TellFocusWatchers(gained.data());
 }
 }  // namespace
 

@@ -110,6 +110,9 @@ struct HWND__ : public QObject {
     std::optional<CutText> cutText;
     std::optional<CFont> font;
     std::unique_ptr<CMenu> systemMenu;
+    // Told of each window inside this one that takes the keyboard (WatchFocusInside), while the
+    // object that set it is attached.
+    std::function<void(CWnd& control)> focusWatch;
 
 private:
     bool TranslateEvent(QEvent* event);
