@@ -311,6 +311,8 @@ TEST(ActivityPicker, TheFirstArrowKeyInTheResultListSelectsTheFirstItem) {
         EXPECT_EQ(CString(picker.m_SelectedCode) + " " + GetActivityName(picker.m_SelectedRow), first)
             << c.text;
     }
+}
+
 // Where a label lays out its text: inside its frame and margin, and a framed one keeps half an "x"
 // free on each side it is aligned to.
 QRect TextRoom(const QLabel& label) {
