@@ -1,11 +1,12 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
-// would reach beyond the offer's slots stop the read; choices outside their lists are taken back
-// to "not chosen", as are an activity that is a heading of the classification, a hazard class the
-// tariff has no rate for and a postal code of more than four digits or below 0; a tick that is not
-// 0 is ticked; amounts that no edit of the program takes (negative, above nine digits, or taking a
-// site's sum or a glass row beyond nine digits) are taken back to 0, and an internal multiplier or
-// a module's premium factor outside what its dialog takes (0 to 999) to a new record's, so that
-// every premium, rate and sum over them stays in range; an own rate outside what its edit takes is
+// would reach beyond the offer's slots stop the read; a choice outside its list, a number outside
+// what its edit takes and an internal multiplier or a module's premium factor outside what its
+// dialog takes (0 to 999) are taken back to the field's default, as a new record holds it (or, where
+// that default is no value the field may hold, to "not chosen" or 0), as are an activity that is a
+// heading of the classification, a hazard class the tariff has no rate for and a postal code of
+// more than four digits or below 0; a tick that is not 0 is ticked; amounts that no edit of the
+// program takes (negative, above nine digits, or taking a site's sum or a glass row beyond nine
+// digits) are taken back to 0, so that every premium, rate and sum over them stays in range; an own rate outside what its edit takes is
 // taken back to 0, and a site's class rates are always those of its classes. Every value so taken
 // back that the user types or chooses is named in the load's notice, with the file's value and the
 // value the offer holds after the load; a tick keeps its meaning and is not named, nor are the
@@ -46,7 +47,8 @@ enum class ValueKind { Tick, Choice, Amount, Count, Area, PostalCode };
 using ItemText = CString (*)(int item);
 
 // Choices of one record: the members (one or a row of them), the first and last index of their
-// list, the value that means "not chosen", and how the notice names them: the field's caption
+// list, the value that means "not chosen" (taken where a new record's default lies outside the
+// list), and how the notice names them: the field's caption
 // (with "%d" where a row of members takes its row's number) and the text of the item taken back
 // to. A record's lists are kept in a tuple, so that the check of every building and row of a
 // large offer runs without a call per list.
@@ -109,14 +111,13 @@ struct Members {
 template <class Access>
 Members(Access, const char*) -> Members<Access>;
 
-#define ONE(member) Members{[](auto& r) { return std::span<int>(&r.member, 1); }, #member}
-#define ROW(member) Members{[](auto& r) { return std::span<int>(r.member); }, #member}
+#define ONE(member) Members{[](auto& r) { return std::span(&r.member, 1); }, #member}
+#define ROW(member) Members{[](auto& r) { return std::span(r.member); }, #member}
 
-// A whole number its edit takes with at most a few digits: a year, a count of floors or pieces; one
-// outside them is taken back to the field's default.
+// A whole number its edit takes with at most a few digits: a year, a count of floors or pieces.
 template <class Members>
-ChoiceList<Members> Number(const char* name, Members members, int last, const char* whyAbove, int byDefault = 0) {
-    return {members, 0, last, byDefault, ValueKind::Count, name, nullptr, whyAbove};
+ChoiceList<Members> Number(const char* name, Members members, int last, const char* whyAbove) {
+    return {members, 0, last, 0, ValueKind::Count, name, nullptr, whyAbove};
 }
 
 template <class Table>
@@ -186,11 +187,19 @@ CString ItemName(const CString& item) {
 
 // The item a list's value is taken back to, as its list shows it.
 template <class List>
-CString TakenText(const List& list) {
-    if (list.kind != ValueKind::Choice) return ValueText(list.kind, list.notChosen);
-    const CString item = list.itemText ? list.itemText(list.notChosen) : CString();
-    if (item.IsEmpty()) return list.notChosen < 0 ? "nincs kiválasztva" : "az első lehetőség";
-    return ItemName(item);
+CString TakenText(const List& list, int taken) {
+    if (list.kind != ValueKind::Choice) return ValueText(list.kind, taken);
+    if (taken < 0) return "nincs kiválasztva";
+    const CString item = list.itemText ? list.itemText(taken) : CString();
+    return item.IsEmpty() ? CString("az első lehetőség") : ItemName(item);
+}
+
+// A record as a new offer holds it, made once for each kind of record: the defaults of its fields,
+// which a value the load takes back takes.
+template <class Record>
+const Record& NewRecord() {
+    static const Record fresh{};
+    return fresh;
 }
 
 CString WhyRefused(ValueKind kind, int value) {
@@ -255,7 +264,7 @@ const std::tuple kGeneralDataFields{
     Amount("3. kár összege", ONE(ClaimAmount3)),
 };
 const std::tuple kSumsSummaryFields{
-    Number("PML%", ONE(PmlPercent), 100, "legfeljebb 100 lehet", CTavrin::kDefaultPmlPercent),
+    Number("PML%", ONE(PmlPercent), 100, "legfeljebb 100 lehet"),
 };
 const std::tuple kApprovalRequestFields{
     Choice("Helyszíni szemle", ONE(SiteSurveyChoice), LastIndexOf(g_SiteSurveyTexts), TextAt<g_SiteSurveyTexts>),
@@ -307,11 +316,11 @@ const std::tuple kHeaderChoices{
     Choice("Önrész (felelősségbiztosítás)", ONE(LiabilityDeductibleChoice), LastIndexOf(g_LiabilityDeductibleFactorTable),
            CTavrin::GetLiabilityDeductibleText),
     OptionalChoice("Kártérítési limit (általános és bérlői felelősségbiztosítás)", ONE(GeneralLiabilityLimitChoice),
-                   kLastLiabilityLimit),
+                   kLastLiabilityLimit, CTavrin::GetLiabilityLimitText),
     OptionalChoice("Kártérítési limit (munkáltatói felelősségbiztosítás)", ONE(EmployerLiabilityLimitChoice),
-                   kLastLiabilityLimit),
+                   kLastLiabilityLimit, CTavrin::GetLiabilityLimitText),
     OptionalChoice("Kártérítési limit (termék/szolgáltatói felelősségbiztosítás)", ONE(ProductLiabilityLimitChoice),
-                   kLastLiabilityLimit),
+                   kLastLiabilityLimit, CTavrin::GetLiabilityLimitText),
     Choice("Hűség engedmény", ONE(LoyaltyDiscountChoice), LastIndexOf(g_LoyaltyDiscountTable),
            CTavrin::GetLoyaltyDiscountText),
     Choice("Képviselői engedmény", ONE(AgentDiscountChoice), LastIndexOf(g_AgentDiscountTable),
@@ -673,7 +682,7 @@ constexpr size_t kShownOfferMultipliers = 8;
 // A multiplier outside that range, or a factor or rate that is not a number or is infinite, takes
 // the value of a new record.
 void ResetNonFiniteNumbers(CAjanlat& header) {
-    const CAjanlat fresh;
+    const CAjanlat& fresh = NewRecord<CAjanlat>();
     for (size_t slot = 0; slot < CAjanlat::Multipliers.size(); ++slot) {
         double& multiplier = header.*CAjanlat::Multipliers[slot];
         if (IsMultiplierInRange(multiplier)) continue;
@@ -696,16 +705,17 @@ constexpr std::array<const char*, 3> kHazardNames{"alapfedezet", "betöréses lo
 
 CString HazardField(const char* what, size_t kind) { return CString(what) + " (" + kHazardNames[kind] + ")"; }
 
-// A module's premium factor outside what its dialog takes is taken back to 1.0; under the module's
+// A module's premium factor outside what its dialog takes is taken back to a new module's; under the module's
 // automatic minimum, pricing the module sets the factor the minimum works out, as the pages do
 // whenever they price it (price sets it, where the module is priced at all). The line names the
 // factor the module holds after both.
-template <class Price>
-void TakeModuleFactor(double& factor, int autoMinimum, double largestWorkedOut, const Price& price, int module,
-                      int siteNumber) {
+template <class Module, class Price>
+void TakeModuleFactor(Module& record, double largestWorkedOut, const Price& price, int module, int siteNumber) {
+    double& factor = record.PremiumFactor;
+    const int autoMinimum = record.AutoMinimum;
     const double file = factor;
     const bool inRange = IsPremiumFactorInRange(factor, autoMinimum, largestWorkedOut);
-    if (!inRange) factor = 1.0;
+    if (!inRange) factor = NewRecord<Module>().PremiumFactor;
     if (autoMinimum != 0) price();
     if (factor == file) return;
     NameTakenBack(siteNumber, MultiplierName(module), NumberText(file), NumberText(factor),
@@ -715,20 +725,20 @@ void TakeModuleFactor(double& factor, int autoMinimum, double largestWorkedOut, 
 }
 
 void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
-    static const auto kFreshMultipliers = CTelephely().Multiplier;  // once: a site is large to make
+    const auto& fresh = NewRecord<CTelephely>().Multiplier;
     for (size_t slot = 0; slot < site.Multiplier.size(); ++slot) {
         if (IsMultiplierInRange(site.Multiplier[slot])) continue;
         if (slot < kSiteMultiplierNames.size())
-            TakeBackMultiplier(site.Multiplier[slot], kFreshMultipliers[slot], kSiteMultiplierNames[slot], siteNumber);
+            TakeBackMultiplier(site.Multiplier[slot], fresh[slot], kSiteMultiplierNames[slot], siteNumber);
         else
-            site.Multiplier[slot] = kFreshMultipliers[slot];
+            site.Multiplier[slot] = fresh[slot];
     }
     CBoraszat& winery = site.Winery;
-    TakeModuleFactor(winery.PremiumFactor, winery.AutoMinimum, std::numeric_limits<double>::max(),
-                     [&winery] { winery.GetPremium(); }, ModuleWinery, siteNumber);
+    TakeModuleFactor(winery, std::numeric_limits<double>::max(), [&winery] { winery.GetPremium(); }, ModuleWinery,
+                     siteNumber);
     CNaperomu& solar = site.Solar;
-    TakeModuleFactor(solar.PremiumFactor, solar.AutoMinimum, CNaperomu::kLargestWalkedFactor,
-                     [&solar] { solar.GetAnnualPremium(); }, ModuleSolar, siteNumber);
+    TakeModuleFactor(solar, CNaperomu::kLargestWalkedFactor, [&solar] { solar.GetAnnualPremium(); }, ModuleSolar,
+                     siteNumber);
     if (!std::isfinite(solar.ReservedDouble)) solar.ReservedDouble = 0.0;
 }
 
@@ -788,12 +798,16 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
                 for (size_t row = 0; row < members.size(); ++row) {
                     int& choice = members[row];
                     if (choice >= one.first && choice <= one.last) continue;
+                    const int byDefault = one.members(NewRecord<Record>())[row];
+                    const int taken = one.kind == ValueKind::Tick || byDefault < one.first || byDefault > one.last
+                                          ? one.notChosen
+                                          : byDefault;
                     if (one.kind != ValueKind::Tick)
                         NameTakenBack(place.site, FieldName(one.name, row, members.size(), place),
-                                      ValueText(one.kind, choice), TakenText(one),
+                                      ValueText(one.kind, choice), TakenText(one, taken),
                                       one.whyAbove && choice > one.last ? CString(one.whyAbove) : WhyRefused(one.kind, choice),
                                       &choice);
-                    choice = one.notChosen;
+                    choice = taken;
                 }
             };
             (resetOutside(list), ...);

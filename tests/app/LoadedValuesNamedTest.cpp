@@ -168,14 +168,15 @@ const PageRuleCase kPageRuleCases[] = {
          EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3);
      },
      kRestaurantPremium},
-    // A period outside its list is named once, with the period the offer holds.
+    // A period outside its list is named once, with the period the offer holds: its default, 3
+    // months, which the approval's rule keeps.
     {"the classic period outside its list under approval 54",
      [] {
          g_Offer.Approvals.AddGrantedApproval(54);
          g_Offer.Header.InterruptionPeriodChoice = -1;
      },
      {"Ajánlat – Igényelt fedezeti idő (üzemszünet): -1 helyett 3 hónap (a választható lehetőségek között nincs "
-      "ilyen; a naperőmű üzemszünete mellett hagyományos üzemszünet nem köthető)"},
+      "ilyen)"},
      [] { EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3); },
      kRestaurantPremium},
     {"the solar plant's interruption without approval 54",
