@@ -235,6 +235,28 @@ CString FieldName(const char* name, size_t row, size_t rows, const Place& place)
     return place.page ? FieldOn(place.page, field) : field;
 }
 
+// A site's records that stand in a dialog of the site sheet: the button that opens it, as it reads,
+// and how the notice names one of its rows ("%d" for the row's number).
+struct SiteDialog {
+    const char* button;
+    const char* row = nullptr;
+};
+constexpr SiteDialog kBuildingCharacteristics{"Épületjellemzők"};
+constexpr SiteDialog kFurtherBuildings{"Több épület", "a(z) %d. további épület"};
+constexpr SiteDialog kEquipmentRows{"Táblázat", "az elektromos berendezések táblázatának %d. sora"};
+constexpr SiteDialog kComputerRows{"Táblázat", "a számítógépek táblázatának %d. sora"};
+constexpr SiteDialog kBaseDataRows{"Táblázat", "az alapadat-táblázat %d. sora"};
+constexpr SiteDialog kDataRecovery{"VELT Adatmentés modul"};
+constexpr SiteDialog kSolarPlant{"Naperőmű"};
+
+// A field of a site's dialog, in the row numbered number (1-based) where the dialog has rows.
+constexpr Place InDialog(int siteNumber, const SiteDialog& dialog, int number = 0) {
+    return {siteNumber, dialog.row, number, dialog.button};
+}
+constexpr Place InRow(int siteNumber, const SiteDialog& dialog, size_t row) {
+    return InDialog(siteNumber, dialog, static_cast<int>(row) + 1);
+}
+
 constexpr Place kOnOfferTab{.page = kOfferTab};
 constexpr Place kInMandateDialog{.page = kMandateDialog};
 
@@ -380,15 +402,8 @@ const std::tuple kSiteChoices{
            TextAt<g_LiabilityDeductibleTextTable>),
     Choice("Tételes üvegbiztosítás %d. sorának üvegtípusa", ROW(GlassKind), LastIndexOf(g_GlassKindNames),
            CTelephely::GetGlassKindName),
-    Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2, DashesAt),
-    Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces, DashesAt),
     Choice("Kártérítési limit (borászati záradék)", ONE(Winery.LimitIndex), LastIndexOf(g_WineryLimitTable),
            CBoraszat::GetLimitText),
-    Choice("Százalékos önrész (naperőmű)", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
-           CNaperomu::GetPctDeductibleText),
-    Choice("Önrész (naperőmű)", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
-           CNaperomu::GetFixedDeductibleText),
-    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2, CNaperomu::GetStormLimitText),
     // Ticks of the site sheet, its clause dialog and its modules.
     Tick(ONE(BasicCover)),
     Tick(ONE(ExtendedCover)),
@@ -425,6 +440,20 @@ const std::tuple kSiteChoices{
     Tick(ROW(Solar.Answers)),
     Tick(ONE(Solar.AutoMinimum)),
     Tick(ONE(Winery.AutoMinimum)),
+};
+
+const std::tuple kDataRecoveryFields{
+    Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2, DashesAt),
+    Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces, DashesAt),
+};
+
+const std::tuple kSolarPlantFields{
+    Amount("Biztosítási összeg (naperőmű)", ONE(Solar.SumInsured)),
+    Choice("Százalékos önrész (naperőmű)", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
+           CNaperomu::GetPctDeductibleText),
+    Choice("Önrész (naperőmű)", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
+           CNaperomu::GetFixedDeductibleText),
+    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2, CNaperomu::GetStormLimitText),
 };
 
 const std::tuple kBuildingChoices{
@@ -530,6 +559,8 @@ int RowNumber(std::span<CKiterjesztett> buildings, size_t index) { return Buildi
 int RowNumber(std::span<BaseDataRow>, size_t index) { return static_cast<int>(index) + 1; }
 CString RowsOf(const CKiterjesztett*, const CString& numbers) { return "a(z) " + numbers + " további épület összege"; }
 CString RowsOf(const BaseDataRow*, const CString& numbers) { return "az alapadat-táblázat " + numbers + " sorának összege"; }
+constexpr const SiteDialog& DialogOf(const CKiterjesztett*) { return kFurtherBuildings; }
+constexpr const SiteDialog& DialogOf(const BaseDataRow*) { return kBaseDataRows; }
 
 // A row's amount read as 0: its number, the file's amount and why.
 struct RowTakenBack {
@@ -550,7 +581,9 @@ void NameRowsTakenBack(const std::vector<RowTakenBack>& rows, int column, int si
             named[same] = true;
             numbers.push_back(rows[same].number);
         }
-        NameTakenBack(siteNumber, kPropertySumNames[static_cast<size_t>(column)],
+        NameTakenBack(siteNumber,
+                      FieldOn(DialogOf(static_cast<const Row*>(nullptr)).button,
+                              kPropertySumNames[static_cast<size_t>(column)]),
                       RowsOf(static_cast<const Row*>(nullptr), NumberRanges(numbers)) + " " +
                           ValueText(ValueKind::Amount, rows[first].was),
                       ValueText(ValueKind::Amount, 0), rows[first].why, nullptr);
@@ -622,7 +655,6 @@ const std::tuple kSiteAmounts{
     Amount("Számítógépek %d. sorának biztosítási összege", ROW(ComputerSum)),
     Amount("Tételes üvegbiztosítás %d. sorának egységára (eFt/m2)", ROW(GlassUnitPrice), ValueKind::Count),
     Amount("Tételes üvegbiztosítás %d. sorának felülete", ROW(GlassArea), ValueKind::Area),
-    Amount("Biztosítási összeg (naperőmű)", ONE(Solar.SumInsured)),
     Amount("Készletérték/biztosítási összeg (borászati záradék)", ONE(Winery.Amount)),
 };
 
@@ -815,7 +847,6 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
         lists);
 }
 
-Place RowPlace(int siteNumber, const char* format, int number) { return {siteNumber, format, number}; }
 
 
 // ---- The rule of every stored item ----
@@ -995,12 +1026,14 @@ CString Within(const char* format, int number) {
     return within;
 }
 
+// A record's sums, named on the site sheet or, for a row of a dialog, with its button.
 template <class Record>
-void AddPropertySumRules(ItemRules& rules, Record& record, const CString& within, int site) {
+void AddPropertySumRules(ItemRules& rules, Record& record, const CString& within, int site,
+                         const char* button = nullptr) {
     for (size_t column = 0; column < kPropertySums<Record>.size(); ++column)
         rules.Add(&(record.*kPropertySums<Record>[column]), offerfile::ItemRule::Named, site,
                   within + Within("PropertySum[%d]", static_cast<int>(column)), Range{0, kMaxAmount},
-                  kPropertySumNames[column]);
+                  button ? FieldOn(button, kPropertySumNames[column]) : CString(kPropertySumNames[column]));
 }
 
 void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
@@ -1008,6 +1041,8 @@ void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
     const CString within = Within("Sites[%d].", siteNumber - 1);
     const Place onSite{siteNumber};
     rules.AddLists(site, kSiteChoices, within, onSite);
+    rules.AddLists(site, kDataRecoveryFields, within, InDialog(siteNumber, kDataRecovery));
+    rules.AddLists(site, kSolarPlantFields, within, InDialog(siteNumber, kSolarPlant));
     rules.AddLists(site, kSiteAmounts, within, onSite);
     rules.AddAnyValues(site, kSiteAnyValues, within, siteNumber);
     AddPropertySumRules(rules, site, within, siteNumber);
@@ -1032,44 +1067,44 @@ void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
               MultiplierName(ModuleSolar));
     rules.Add(&site.Solar.ReservedDouble, ItemRule::Unseen, siteNumber, within + "Solar.ReservedDouble", kFiniteRange);
     rules.Add(&site.BuildingCount, ItemRule::Layout, siteNumber, within + "BuildingCount");
-    rules.AddLists(site.Building, kBuildingChoices, within + "Building.", onSite);
-    rules.AddLists(site.Building, kBuildingFeatureAmounts, within + "Building.", onSite);
+    const Place characteristics = InDialog(siteNumber, kBuildingCharacteristics);
+    rules.AddLists(site.Building, kBuildingChoices, within + "Building.", characteristics);
+    rules.AddLists(site.Building, kBuildingFeatureAmounts, within + "Building.", characteristics);
     const std::span<CKiterjesztett> listed = ListedBuildings(site);
     for (size_t index = 0; index < site.Buildings.size(); ++index) {
         CKiterjesztett& building = site.Buildings[index];
         const CString buildingWithin = within + Within("Buildings[%d].", static_cast<int>(index));
-        const Place place = RowPlace(siteNumber, "a(z) %d. további épület",
+        const Place place = InDialog(siteNumber, kFurtherBuildings,
                                      index < listed.size() ? BuildingNumber(listed, index) : building.Number);
         rules.AddLists(building.Building, kBuildingChoices, buildingWithin + "Building.", place);
         rules.AddLists(building.Building, kBuildingFeatureAmounts, buildingWithin + "Building.", place);
         rules.AddLists(building, kAddressChoices, buildingWithin, place);
         rules.AddAnyValues(building, kBuildingAnyValues, buildingWithin, siteNumber);
-        AddPropertySumRules(rules, building, buildingWithin, siteNumber);
+        AddPropertySumRules(rules, building, buildingWithin, siteNumber, kFurtherBuildings.button);
     }
-    const auto addTableRows = [&](auto& rows, const char* table, const char* place) {
+    const auto addTableRows = [&](auto& rows, const char* table, const SiteDialog& dialog) {
         for (size_t row = 0; row < rows.size(); ++row) {
             const CString rowWithin = within + Within(table, static_cast<int>(row));
-            const Place rowPlace = RowPlace(siteNumber, place, static_cast<int>(row) + 1);
+            const Place rowPlace = InRow(siteNumber, dialog, row);
             rules.AddLists(rows[row], kEquipmentRowAmounts, rowWithin, rowPlace);
             rules.AddAnyValues(rows[row], kTableRowAnyValues, rowWithin, siteNumber);
         }
     };
-    addTableRows(site.EquipmentTable.Rows, "EquipmentTable.Rows[%d].", "az elektromos berendezések táblázatának %d. sora");
+    addTableRows(site.EquipmentTable.Rows, "EquipmentTable.Rows[%d].", kEquipmentRows);
     for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row)
         rules.AddLists(site.EquipmentTable.Rows[row], kEquipmentRowChoices,
                        within + Within("EquipmentTable.Rows[%d].", static_cast<int>(row)),
-                       RowPlace(siteNumber, "az elektromos berendezések táblázatának %d. sora", static_cast<int>(row) + 1));
-    addTableRows(site.ComputerTable.Rows, "ComputerTable.Rows[%d].", "a számítógépek táblázatának %d. sora");
+                       InRow(siteNumber, kEquipmentRows, row));
+    addTableRows(site.ComputerTable.Rows, "ComputerTable.Rows[%d].", kComputerRows);
     for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
         rules.AddAnyValues(site.ComputerTable.Rows[row], kComputerRowAnyValues,
                            within + Within("ComputerTable.Rows[%d].", static_cast<int>(row)), siteNumber);
     for (size_t row = 0; row < site.BaseDataTable.Rows.size(); ++row) {
         BaseDataRow& baseRow = site.BaseDataTable.Rows[row];
         const CString rowWithin = within + Within("BaseDataTable.Rows[%d].", static_cast<int>(row));
-        rules.AddLists(baseRow, kBaseDataRowChoices, rowWithin,
-                       RowPlace(siteNumber, "az alapadat-táblázat %d. sora", static_cast<int>(row) + 1));
+        rules.AddLists(baseRow, kBaseDataRowChoices, rowWithin, InRow(siteNumber, kBaseDataRows, row));
         rules.AddAnyValues(baseRow, kBaseDataRowAnyValues, rowWithin, siteNumber);
-        AddPropertySumRules(rules, baseRow, rowWithin, siteNumber);
+        AddPropertySumRules(rules, baseRow, rowWithin, siteNumber, kBaseDataRows.button);
     }
 }
 
@@ -1166,17 +1201,20 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         const Place onSite{siteNumber};
         const std::array<int, 8> fileSums = PropertySumsOf(site);
         ResetOutsideLists(site, kSiteChoices, onSite);
+        ResetOutsideLists(site, kDataRecoveryFields, InDialog(siteNumber, kDataRecovery));
+        ResetOutsideLists(site, kSolarPlantFields, InDialog(siteNumber, kSolarPlant));
         ResetHeadingActivity(site, siteNumber);
         ResetClassesOutsideTheTariff(site, siteNumber);
         TakeClassRatesOfTheClasses(site, siteNumber);
         ResetOutsideLists(site, kSiteAmounts, onSite);
         ResetPropertySums(site);
         ResetGlassRowsAboveLargestAmount(site, siteNumber);
-        ResetOutsideLists(site.Building, kBuildingChoices, onSite);
-        ResetOutsideLists(site.Building, kBuildingFeatureAmounts, onSite);
+        const Place characteristics = InDialog(siteNumber, kBuildingCharacteristics);
+        ResetOutsideLists(site.Building, kBuildingChoices, characteristics);
+        ResetOutsideLists(site.Building, kBuildingFeatureAmounts, characteristics);
         const std::span<CKiterjesztett> listed = ListedBuildings(site);
         for (CKiterjesztett& building : listed) {
-            const Place place = RowPlace(siteNumber, "a(z) %d. további épület",
+            const Place place = InDialog(siteNumber, kFurtherBuildings,
                                          BuildingNumber(listed, static_cast<size_t>(&building - listed.data())));
             ResetOutsideLists(building.Building, kBuildingChoices, place);
             ResetOutsideLists(building.Building, kBuildingFeatureAmounts, place);
@@ -1189,16 +1227,16 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
             ResetPropertySums(building);
         }
         for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row) {
-            const Place place = RowPlace(siteNumber, "az elektromos berendezések táblázatának %d. sora", static_cast<int>(row) + 1);
+            const Place place = InRow(siteNumber, kEquipmentRows, row);
             ResetOutsideLists(site.EquipmentTable.Rows[row], kEquipmentRowChoices, place);
             ResetOutsideLists(site.EquipmentTable.Rows[row], kEquipmentRowAmounts, place);
         }
         for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
             ResetOutsideLists(site.ComputerTable.Rows[row], kEquipmentRowAmounts,
-                              RowPlace(siteNumber, "a számítógépek táblázatának %d. sora", static_cast<int>(row) + 1));
+                              InRow(siteNumber, kComputerRows, row));
         for (size_t row = 0; row < site.BaseDataTable.Rows.size(); ++row)
             ResetOutsideLists(site.BaseDataTable.Rows[row], kBaseDataRowChoices,
-                              RowPlace(siteNumber, "az alapadat-táblázat %d. sora", static_cast<int>(row) + 1));
+                              InRow(siteNumber, kBaseDataRows, row));
         KeepRowSumsWithinLargestAmount(listed, site, siteNumber, site.SeveralBuildings != 0);
         KeepRowSumsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site, siteNumber,
                                        site.BaseDataTable.HasData());

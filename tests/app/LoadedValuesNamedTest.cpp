@@ -248,6 +248,7 @@ TEST_F(LoadedValuesNamed, ASiteOfSeveralBuildingsTakesTheListsTotalsNamed) {
 TEST_F(LoadedValuesNamed, TheNoticeNamesTheSumTheSiteHoldsAfterTheLoad) {
     const std::string tooLarge = " (az összeg nem lehet több 999 999 999 eFt-nál)";
     const std::string field = "Részletező_1 – Épületek, építmények (saját tulajdonú): ";
+    const std::string row = "Részletező_1 – Táblázat – Épületek, építmények (saját tulajdonú): ";
     const struct {
         int fileSum;
         int secondRow;
@@ -255,7 +256,7 @@ TEST_F(LoadedValuesNamed, TheNoticeNamesTheSumTheSiteHoldsAfterTheLoad) {
     } cases[] = {
         {1'500'000'000,
          1'200'000'000,
-         {field + "az alapadat-táblázat 2. sorának összege 1 200 000 000 eFt helyett 0 eFt" + tooLarge,
+         {row + "az alapadat-táblázat 2. sorának összege 1 200 000 000 eFt helyett 0 eFt" + tooLarge,
           field + "1 500 000 000 eFt helyett 1 500 eFt" + tooLarge}},
         {-1, 0, {field + "-1 eFt helyett 1 500 eFt (az összeg nem lehet negatív)"}},
         {12'000, 0, {field + "12 000 eFt helyett 1 500 eFt (a részletező összegeit az alapadat-táblázat sorai adják)"}},

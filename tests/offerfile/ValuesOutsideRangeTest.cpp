@@ -255,21 +255,21 @@ const NamedCase kNamedCases[] = {
          site.Buildings[2].StockOwn = site.Buildings[4].StockOwn = 1'200'000'000;
          site.Buildings[0].StockOwn = -1;
      },
-     {"Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 1. további épület összege -1 eFt helyett 0 eFt (az "
+     {"Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 1. további épület összege -1 eFt helyett 0 eFt (az "
       "összeg nem lehet negatív)",
-      "Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 3. és 5. további épület összege 1 200 000 000 eFt "
+      "Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 3. és 5. további épület összege 1 200 000 000 eFt "
       "helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)"}},
     {"further buildings beyond the largest total",
      [](CTavrin& o) {
          CTelephely& site = FiveBuildings(o);
          for (CKiterjesztett& building : site.Buildings) building.CashSum = 300'000'000;
      },
-     {"Részletező_2 – Pénz- és értékkészlet: a(z) 4. és 5. további épület összege 300 000 000 eFt helyett 0 eFt (az "
+     {"Részletező_2 – Több épület – Pénz- és értékkészlet: a(z) 4. és 5. további épület összege 300 000 000 eFt helyett 0 eFt (az "
       "összeg nem lehet több 999 999 999 eFt-nál)",
       "Részletező_2 – Pénz- és értékkészlet: 0 eFt helyett 900 000 000 eFt (több épület esetén a részletező "
       "biztosítási összegeit a további épületek adják)"}},
     {"a base-data row", [](CTavrin& o) { o.Sites[0].BaseDataTable.Rows[1].AdditionalCosts = 1'000'000'000; },
-     {"Részletező_1 – Mellékköltségek: az alapadat-táblázat 2. sorának összege 1 000 000 000 eFt helyett 0 eFt (az "
+     {"Részletező_1 – Táblázat – Mellékköltségek: az alapadat-táblázat 2. sorának összege 1 000 000 000 eFt helyett 0 eFt (az "
       "összeg nem lehet több 999 999 999 eFt-nál)"}},
     {"a site's own sum", [](CTavrin& o) { o.Sites[1].MachineryForeign = 2'000'000'000; },
      {"Részletező_2 – Gépek, berendezések (idegen tulajdonú): 2 000 000 000 eFt helyett 0 eFt (az összeg nem lehet "
@@ -324,7 +324,7 @@ const NamedCase kNamedCases[] = {
       "Részletező_1 – Kockázatviselés helye: 2 helyett vidék (a választható lehetőségek között nincs ilyen)",
       "Részletező_1 – Tételes üvegbiztosítás 3. sorának üvegtípusa: 30 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)",
-      "Részletező_2 – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
+      "Részletező_2 – Több épület – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)"},
      [](const CTavrin& o) {
          const CAjanlat& h = o.Header;
@@ -368,14 +368,37 @@ const NamedCase kNamedCases[] = {
       "lehetőségek között nincs ilyen)",
       "Részletező_1 – Önrész (elektromos berendezések): 3 helyett 10%, de minimum 10 000 Ft (a választható "
       "lehetőségek között nincs ilyen)",
-      "Részletező_1 – Adatmentés 1. sorának fedezete: 3 helyett nincs kiválasztva (a választható lehetőségek között "
+      "Részletező_1 – VELT Adatmentés modul – Adatmentés 1. sorának fedezete: 3 helyett nincs kiválasztva (a választható lehetőségek között "
       "nincs ilyen)",
-      "Részletező_1 – Adatmentés 2. sorának darabszáma: 41 helyett nincs kiválasztva (a választható lehetőségek "
+      "Részletező_1 – VELT Adatmentés modul – Adatmentés 2. sorának darabszáma: 41 helyett nincs kiválasztva (a választható lehetőségek "
       "között nincs ilyen)",
-      "Részletező_1 – Limit (naperőmű, 3. kockázat): 3 helyett nincs kiválasztva (a választható lehetőségek között "
+      "Részletező_1 – Naperőmű – Limit (naperőmű, 3. kockázat): 3 helyett nincs kiválasztva (a választható lehetőségek között "
       "nincs ilyen)",
-      "Részletező_1 – Kód (az elektromos berendezések táblázatának 1. sora): -1 helyett nincs kiválasztva (a "
+      "Részletező_1 – Táblázat – Kód (az elektromos berendezések táblázatának 1. sora): -1 helyett nincs kiválasztva (a "
       "választható lehetőségek között nincs ilyen)"}},
+    // A field of a dialog of the site sheet is named with the button that opens the dialog.
+    {"fields of the site sheet's dialogs",
+     [](CTavrin& o) {
+         CTelephely& site = o.Sites[0];
+         site.Building.FloorCount = 100;
+         site.Building.PermanentlyOccupied = 5;
+         site.Solar.SumInsured = -1;
+         site.ComputerTable.Rows[0].Pieces = 10'000;
+         site.BaseDataTable.Rows[2].PostalCode = 12'345;
+     },
+     {"Részletező_1 – Naperőmű – Biztosítási összeg (naperőmű): -1 eFt helyett 0 eFt (az összeg nem lehet negatív)",
+      "Részletező_1 – Épületjellemzők – Állandóan lakott-e az épület: 5 helyett nincs kiválasztva (a választható "
+      "lehetőségek között nincs ilyen)",
+      "Részletező_1 – Épületjellemzők – Az épület szintjeinek száma: 100 helyett 0 (legfeljebb kétjegyű)",
+      "Részletező_1 – Táblázat – Darab (a számítógépek táblázatának 1. sora): 10 000 helyett 0 (legfeljebb "
+      "négyjegyű)",
+      "Részletező_1 – Táblázat – Irányítószám (az alapadat-táblázat 3. sora): 12345 helyett nincs (az irányítószám "
+      "legfeljebb négyjegyű)"},
+     [](const CTavrin& o) {
+         const CTelephely& site = o.Sites[0];
+         return site.Building.FloorCount == 0 && site.Building.PermanentlyOccupied == 0 && site.Solar.SumInsured == 0 &&
+                site.ComputerTable.Rows[0].Pieces == 0 && site.BaseDataTable.Rows[2].PostalCode == 0;
+     }},
     // A further building whose stored number is no place of its site's list is named by its place.
     {"further buildings without a number of the list",
      [](CTavrin& o) {
@@ -386,9 +409,9 @@ const NamedCase kNamedCases[] = {
          for (size_t i = 0; i < 3; ++i) site.Buildings[i].StockOwn = -1;
          site.Buildings[1].Building.StructureChoice = 18;
      },
-     {"Részletező_2 – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
+     {"Részletező_2 – Több épület – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)",
-      "Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 1–3. további épület összege -1 eFt helyett 0 eFt (az "
+      "Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 1–3. további épület összege -1 eFt helyett 0 eFt (az "
       "összeg nem lehet negatív)"}},
     // The own rates of category 16 are typed in amount edits.
     {"own rates outside their edits",
@@ -397,7 +420,7 @@ const NamedCase kNamedCases[] = {
          o.Sites[0].EquipmentTable.Rows[1].OwnRate = 1'000'000'000;
      },
      {"Részletező_1 – Elektromos berendezések 4. sorának díjtétele (‰): -5 helyett 0 (a szám nem lehet negatív)",
-      "Részletező_1 – Díjtétel (‰) (az elektromos berendezések táblázatának 2. sora): 1 000 000 000 helyett 0 (a szám "
+      "Részletező_1 – Táblázat – Díjtétel (‰) (az elektromos berendezések táblázatának 2. sora): 1 000 000 000 helyett 0 (a szám "
       "nem lehet több 999 999 999-nél)"}},
     // A class rate is its class's: fire class 5 1.22, burglary class 2 2.3, liability class 1 0.4.
     {"a class rate other than its class's",
@@ -415,7 +438,7 @@ const NamedCase kNamedCases[] = {
          site.BaseDataTable.Rows[0].BuildingOwn = 1'500;
          site.BaseDataTable.Rows[1].BuildingOwn = 1'200'000'000;
      },
-     {"Részletező_1 – Épületek, építmények (saját tulajdonú): az alapadat-táblázat 2. sorának összege "
+     {"Részletező_1 – Táblázat – Épületek, építmények (saját tulajdonú): az alapadat-táblázat 2. sorának összege "
       "1 200 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)",
       "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 1 500 eFt (az összeg nem "
       "lehet több 999 999 999 eFt-nál)"}},
