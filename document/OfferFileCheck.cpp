@@ -1,11 +1,12 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
-// would reach beyond the offer's slots stop the read; choices outside their lists are taken back
-// to "not chosen", as are an activity that is a heading of the classification, a hazard class the
-// tariff has no rate for and a postal code of more than four digits or below 0; a tick that is not
-// 0 is ticked; amounts that no edit of the program takes (negative, above nine digits, or taking a
-// site's sum or a glass row beyond nine digits) are taken back to 0, and an internal multiplier or
-// a module's premium factor outside what its dialog takes (0 to 999) to a new record's, so that
-// every premium, rate and sum over them stays in range; an own rate outside what its edit takes is
+// would reach beyond the offer's slots stop the read; a choice outside its list, a number outside
+// what its edit takes and an internal multiplier or a module's premium factor outside what its
+// dialog takes (0 to 999) are taken back to the field's default, as a new record holds it (or, where
+// that default is no value the field may hold, to "not chosen" or 0), as are an activity that is a
+// heading of the classification, a hazard class the tariff has no rate for and a postal code of
+// more than four digits or below 0; a tick that is not 0 is ticked; amounts that no edit of the
+// program takes (negative, above nine digits, or taking a site's sum or a glass row beyond nine
+// digits) are taken back to 0, so that every premium, rate and sum over them stays in range; an own rate outside what its edit takes is
 // taken back to 0, and a site's class rates are always those of its classes. Every value so taken
 // back that the user types or chooses is named in the load's notice, with the file's value and the
 // value the offer holds after the load; a tick keeps its meaning and is not named, nor are the
@@ -46,7 +47,8 @@ enum class ValueKind { Tick, Choice, Amount, Count, Area, PostalCode };
 using ItemText = CString (*)(int item);
 
 // Choices of one record: the members (one or a row of them), the first and last index of their
-// list, the value that means "not chosen", and how the notice names them: the field's caption
+// list, the value that means "not chosen" (taken where a new record's default lies outside the
+// list), and how the notice names them: the field's caption
 // (with "%d" where a row of members takes its row's number) and the text of the item taken back
 // to. A record's lists are kept in a tuple, so that the check of every building and row of a
 // large offer runs without a call per list.
@@ -109,14 +111,13 @@ struct Members {
 template <class Access>
 Members(Access, const char*) -> Members<Access>;
 
-#define ONE(member) Members{[](auto& r) { return std::span<int>(&r.member, 1); }, #member}
-#define ROW(member) Members{[](auto& r) { return std::span<int>(r.member); }, #member}
+#define ONE(member) Members{[](auto& r) { return std::span(&r.member, 1); }, #member}
+#define ROW(member) Members{[](auto& r) { return std::span(r.member); }, #member}
 
-// A whole number its edit takes with at most a few digits: a year, a count of floors or pieces; one
-// outside them is taken back to the field's default.
+// A whole number its edit takes with at most a few digits: a year, a count of floors or pieces.
 template <class Members>
-ChoiceList<Members> Number(const char* name, Members members, int last, const char* whyAbove, int byDefault = 0) {
-    return {members, 0, last, byDefault, ValueKind::Count, name, nullptr, whyAbove};
+ChoiceList<Members> Number(const char* name, Members members, int last, const char* whyAbove) {
+    return {members, 0, last, 0, ValueKind::Count, name, nullptr, whyAbove};
 }
 
 template <class Table>
@@ -186,11 +187,19 @@ CString ItemName(const CString& item) {
 
 // The item a list's value is taken back to, as its list shows it.
 template <class List>
-CString TakenText(const List& list) {
-    if (list.kind != ValueKind::Choice) return ValueText(list.kind, list.notChosen);
-    const CString item = list.itemText ? list.itemText(list.notChosen) : CString();
-    if (item.IsEmpty()) return list.notChosen < 0 ? "nincs kiválasztva" : "az első lehetőség";
-    return ItemName(item);
+CString TakenText(const List& list, int taken) {
+    if (list.kind != ValueKind::Choice) return ValueText(list.kind, taken);
+    if (taken < 0) return "nincs kiválasztva";
+    const CString item = list.itemText ? list.itemText(taken) : CString();
+    return item.IsEmpty() ? CString("az első lehetőség") : ItemName(item);
+}
+
+// A record as a new offer holds it, made once for each kind of record: the defaults of its fields,
+// which a value the load takes back takes.
+template <class Record>
+const Record& NewRecord() {
+    static const Record fresh{};
+    return fresh;
 }
 
 CString WhyRefused(ValueKind kind, int value) {
@@ -226,6 +235,28 @@ CString FieldName(const char* name, size_t row, size_t rows, const Place& place)
     return place.page ? FieldOn(place.page, field) : field;
 }
 
+// A site's records that stand in a dialog of the site sheet: the button that opens it, as it reads,
+// and how the notice names one of its rows ("%d" for the row's number).
+struct SiteDialog {
+    const char* button;
+    const char* row = nullptr;
+};
+constexpr SiteDialog kBuildingCharacteristics{"Épületjellemzők"};
+constexpr SiteDialog kFurtherBuildings{"Több épület", "a(z) %d. további épület"};
+constexpr SiteDialog kEquipmentRows{"Táblázat", "az elektromos berendezések táblázatának %d. sora"};
+constexpr SiteDialog kComputerRows{"Táblázat", "a számítógépek táblázatának %d. sora"};
+constexpr SiteDialog kBaseDataRows{"Táblázat", "az alapadat-táblázat %d. sora"};
+constexpr SiteDialog kDataRecovery{"VELT Adatmentés modul"};
+constexpr SiteDialog kSolarPlant{"Naperőmű"};
+
+// A field of a site's dialog, in the row numbered number (1-based) where the dialog has rows.
+constexpr Place InDialog(int siteNumber, const SiteDialog& dialog, int number = 0) {
+    return {siteNumber, dialog.row, number, dialog.button};
+}
+constexpr Place InRow(int siteNumber, const SiteDialog& dialog, size_t row) {
+    return InDialog(siteNumber, dialog, static_cast<int>(row) + 1);
+}
+
 constexpr Place kOnOfferTab{.page = kOfferTab};
 constexpr Place kInMandateDialog{.page = kMandateDialog};
 
@@ -255,7 +286,7 @@ const std::tuple kGeneralDataFields{
     Amount("3. kár összege", ONE(ClaimAmount3)),
 };
 const std::tuple kSumsSummaryFields{
-    Number("PML%", ONE(PmlPercent), 100, "legfeljebb 100 lehet", CTavrin::kDefaultPmlPercent),
+    Number("PML%", ONE(PmlPercent), 100, "legfeljebb 100 lehet"),
 };
 const std::tuple kApprovalRequestFields{
     Choice("Helyszíni szemle", ONE(SiteSurveyChoice), LastIndexOf(g_SiteSurveyTexts), TextAt<g_SiteSurveyTexts>),
@@ -307,11 +338,11 @@ const std::tuple kHeaderChoices{
     Choice("Önrész (felelősségbiztosítás)", ONE(LiabilityDeductibleChoice), LastIndexOf(g_LiabilityDeductibleFactorTable),
            CTavrin::GetLiabilityDeductibleText),
     OptionalChoice("Kártérítési limit (általános és bérlői felelősségbiztosítás)", ONE(GeneralLiabilityLimitChoice),
-                   kLastLiabilityLimit),
+                   kLastLiabilityLimit, CTavrin::GetLiabilityLimitText),
     OptionalChoice("Kártérítési limit (munkáltatói felelősségbiztosítás)", ONE(EmployerLiabilityLimitChoice),
-                   kLastLiabilityLimit),
+                   kLastLiabilityLimit, CTavrin::GetLiabilityLimitText),
     OptionalChoice("Kártérítési limit (termék/szolgáltatói felelősségbiztosítás)", ONE(ProductLiabilityLimitChoice),
-                   kLastLiabilityLimit),
+                   kLastLiabilityLimit, CTavrin::GetLiabilityLimitText),
     Choice("Hűség engedmény", ONE(LoyaltyDiscountChoice), LastIndexOf(g_LoyaltyDiscountTable),
            CTavrin::GetLoyaltyDiscountText),
     Choice("Képviselői engedmény", ONE(AgentDiscountChoice), LastIndexOf(g_AgentDiscountTable),
@@ -371,15 +402,8 @@ const std::tuple kSiteChoices{
            TextAt<g_LiabilityDeductibleTextTable>),
     Choice("Tételes üvegbiztosítás %d. sorának üvegtípusa", ROW(GlassKind), LastIndexOf(g_GlassKindNames),
            CTelephely::GetGlassKindName),
-    Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2, DashesAt),
-    Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces, DashesAt),
     Choice("Kártérítési limit (borászati záradék)", ONE(Winery.LimitIndex), LastIndexOf(g_WineryLimitTable),
            CBoraszat::GetLimitText),
-    Choice("Százalékos önrész (naperőmű)", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
-           CNaperomu::GetPctDeductibleText),
-    Choice("Önrész (naperőmű)", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
-           CNaperomu::GetFixedDeductibleText),
-    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2, CNaperomu::GetStormLimitText),
     // Ticks of the site sheet, its clause dialog and its modules.
     Tick(ONE(BasicCover)),
     Tick(ONE(ExtendedCover)),
@@ -416,6 +440,20 @@ const std::tuple kSiteChoices{
     Tick(ROW(Solar.Answers)),
     Tick(ONE(Solar.AutoMinimum)),
     Tick(ONE(Winery.AutoMinimum)),
+};
+
+const std::tuple kDataRecoveryFields{
+    Choice("Adatmentés %d. sorának fedezete", ROW(DataRecovery.RowCover), 2, DashesAt),
+    Choice("Adatmentés %d. sorának darabszáma", ROW(DataRecovery.RowPieces), CAdatmentes::kMaxPieces, DashesAt),
+};
+
+const std::tuple kSolarPlantFields{
+    Amount("Biztosítási összeg (naperőmű)", ONE(Solar.SumInsured)),
+    Choice("Százalékos önrész (naperőmű)", ONE(Solar.PctDeductibleChoice), LastIndexOf(g_SolarPctDeductibleTable),
+           CNaperomu::GetPctDeductibleText),
+    Choice("Önrész (naperőmű)", ONE(Solar.FixedDeductibleChoice), LastIndexOf(g_SolarFixedDeductibleTable),
+           CNaperomu::GetFixedDeductibleText),
+    Choice("Limit (naperőmű, %d. kockázat)", ROW(Solar.Limits), 2, CNaperomu::GetStormLimitText),
 };
 
 const std::tuple kBuildingChoices{
@@ -521,6 +559,8 @@ int RowNumber(std::span<CKiterjesztett> buildings, size_t index) { return Buildi
 int RowNumber(std::span<BaseDataRow>, size_t index) { return static_cast<int>(index) + 1; }
 CString RowsOf(const CKiterjesztett*, const CString& numbers) { return "a(z) " + numbers + " további épület összege"; }
 CString RowsOf(const BaseDataRow*, const CString& numbers) { return "az alapadat-táblázat " + numbers + " sorának összege"; }
+constexpr const SiteDialog& DialogOf(const CKiterjesztett*) { return kFurtherBuildings; }
+constexpr const SiteDialog& DialogOf(const BaseDataRow*) { return kBaseDataRows; }
 
 // A row's amount read as 0: its number, the file's amount and why.
 struct RowTakenBack {
@@ -541,7 +581,9 @@ void NameRowsTakenBack(const std::vector<RowTakenBack>& rows, int column, int si
             named[same] = true;
             numbers.push_back(rows[same].number);
         }
-        NameTakenBack(siteNumber, kPropertySumNames[static_cast<size_t>(column)],
+        NameTakenBack(siteNumber,
+                      FieldOn(DialogOf(static_cast<const Row*>(nullptr)).button,
+                              kPropertySumNames[static_cast<size_t>(column)]),
                       RowsOf(static_cast<const Row*>(nullptr), NumberRanges(numbers)) + " " +
                           ValueText(ValueKind::Amount, rows[first].was),
                       ValueText(ValueKind::Amount, 0), rows[first].why, nullptr);
@@ -613,7 +655,6 @@ const std::tuple kSiteAmounts{
     Amount("Számítógépek %d. sorának biztosítási összege", ROW(ComputerSum)),
     Amount("Tételes üvegbiztosítás %d. sorának egységára (eFt/m2)", ROW(GlassUnitPrice), ValueKind::Count),
     Amount("Tételes üvegbiztosítás %d. sorának felülete", ROW(GlassArea), ValueKind::Area),
-    Amount("Biztosítási összeg (naperőmű)", ONE(Solar.SumInsured)),
     Amount("Készletérték/biztosítási összeg (borászati záradék)", ONE(Winery.Amount)),
 };
 
@@ -673,7 +714,7 @@ constexpr size_t kShownOfferMultipliers = 8;
 // A multiplier outside that range, or a factor or rate that is not a number or is infinite, takes
 // the value of a new record.
 void ResetNonFiniteNumbers(CAjanlat& header) {
-    const CAjanlat fresh;
+    const CAjanlat& fresh = NewRecord<CAjanlat>();
     for (size_t slot = 0; slot < CAjanlat::Multipliers.size(); ++slot) {
         double& multiplier = header.*CAjanlat::Multipliers[slot];
         if (IsMultiplierInRange(multiplier)) continue;
@@ -696,16 +737,17 @@ constexpr std::array<const char*, 3> kHazardNames{"alapfedezet", "betöréses lo
 
 CString HazardField(const char* what, size_t kind) { return CString(what) + " (" + kHazardNames[kind] + ")"; }
 
-// A module's premium factor outside what its dialog takes is taken back to 1.0; under the module's
+// A module's premium factor outside what its dialog takes is taken back to a new module's; under the module's
 // automatic minimum, pricing the module sets the factor the minimum works out, as the pages do
 // whenever they price it (price sets it, where the module is priced at all). The line names the
 // factor the module holds after both.
-template <class Price>
-void TakeModuleFactor(double& factor, int autoMinimum, double largestWorkedOut, const Price& price, int module,
-                      int siteNumber) {
+template <class Module, class Price>
+void TakeModuleFactor(Module& record, double largestWorkedOut, const Price& price, int module, int siteNumber) {
+    double& factor = record.PremiumFactor;
+    const int autoMinimum = record.AutoMinimum;
     const double file = factor;
     const bool inRange = IsPremiumFactorInRange(factor, autoMinimum, largestWorkedOut);
-    if (!inRange) factor = 1.0;
+    if (!inRange) factor = NewRecord<Module>().PremiumFactor;
     if (autoMinimum != 0) price();
     if (factor == file) return;
     NameTakenBack(siteNumber, MultiplierName(module), NumberText(file), NumberText(factor),
@@ -715,20 +757,20 @@ void TakeModuleFactor(double& factor, int autoMinimum, double largestWorkedOut, 
 }
 
 void ResetNonFiniteNumbers(CTelephely& site, int siteNumber) {
-    static const auto kFreshMultipliers = CTelephely().Multiplier;  // once: a site is large to make
+    const auto& fresh = NewRecord<CTelephely>().Multiplier;
     for (size_t slot = 0; slot < site.Multiplier.size(); ++slot) {
         if (IsMultiplierInRange(site.Multiplier[slot])) continue;
         if (slot < kSiteMultiplierNames.size())
-            TakeBackMultiplier(site.Multiplier[slot], kFreshMultipliers[slot], kSiteMultiplierNames[slot], siteNumber);
+            TakeBackMultiplier(site.Multiplier[slot], fresh[slot], kSiteMultiplierNames[slot], siteNumber);
         else
-            site.Multiplier[slot] = kFreshMultipliers[slot];
+            site.Multiplier[slot] = fresh[slot];
     }
     CBoraszat& winery = site.Winery;
-    TakeModuleFactor(winery.PremiumFactor, winery.AutoMinimum, std::numeric_limits<double>::max(),
-                     [&winery] { winery.GetPremium(); }, ModuleWinery, siteNumber);
+    TakeModuleFactor(winery, std::numeric_limits<double>::max(), [&winery] { winery.GetPremium(); }, ModuleWinery,
+                     siteNumber);
     CNaperomu& solar = site.Solar;
-    TakeModuleFactor(solar.PremiumFactor, solar.AutoMinimum, CNaperomu::kLargestWalkedFactor,
-                     [&solar] { solar.GetAnnualPremium(); }, ModuleSolar, siteNumber);
+    TakeModuleFactor(solar, CNaperomu::kLargestWalkedFactor, [&solar] { solar.GetAnnualPremium(); }, ModuleSolar,
+                     siteNumber);
     if (!std::isfinite(solar.ReservedDouble)) solar.ReservedDouble = 0.0;
 }
 
@@ -788,12 +830,16 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
                 for (size_t row = 0; row < members.size(); ++row) {
                     int& choice = members[row];
                     if (choice >= one.first && choice <= one.last) continue;
+                    const int byDefault = one.members(NewRecord<Record>())[row];
+                    const int taken = one.kind == ValueKind::Tick || byDefault < one.first || byDefault > one.last
+                                          ? one.notChosen
+                                          : byDefault;
                     if (one.kind != ValueKind::Tick)
                         NameTakenBack(place.site, FieldName(one.name, row, members.size(), place),
-                                      ValueText(one.kind, choice), TakenText(one),
+                                      ValueText(one.kind, choice), TakenText(one, taken),
                                       one.whyAbove && choice > one.last ? CString(one.whyAbove) : WhyRefused(one.kind, choice),
                                       &choice);
-                    choice = one.notChosen;
+                    choice = taken;
                 }
             };
             (resetOutside(list), ...);
@@ -801,7 +847,6 @@ void ResetOutsideLists(Record& record, const std::tuple<ChoiceList<Members>...>&
         lists);
 }
 
-Place RowPlace(int siteNumber, const char* format, int number) { return {siteNumber, format, number}; }
 
 
 // ---- The rule of every stored item ----
@@ -981,12 +1026,14 @@ CString Within(const char* format, int number) {
     return within;
 }
 
+// A record's sums, named on the site sheet or, for a row of a dialog, with its button.
 template <class Record>
-void AddPropertySumRules(ItemRules& rules, Record& record, const CString& within, int site) {
+void AddPropertySumRules(ItemRules& rules, Record& record, const CString& within, int site,
+                         const char* button = nullptr) {
     for (size_t column = 0; column < kPropertySums<Record>.size(); ++column)
         rules.Add(&(record.*kPropertySums<Record>[column]), offerfile::ItemRule::Named, site,
                   within + Within("PropertySum[%d]", static_cast<int>(column)), Range{0, kMaxAmount},
-                  kPropertySumNames[column]);
+                  button ? FieldOn(button, kPropertySumNames[column]) : CString(kPropertySumNames[column]));
 }
 
 void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
@@ -994,6 +1041,8 @@ void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
     const CString within = Within("Sites[%d].", siteNumber - 1);
     const Place onSite{siteNumber};
     rules.AddLists(site, kSiteChoices, within, onSite);
+    rules.AddLists(site, kDataRecoveryFields, within, InDialog(siteNumber, kDataRecovery));
+    rules.AddLists(site, kSolarPlantFields, within, InDialog(siteNumber, kSolarPlant));
     rules.AddLists(site, kSiteAmounts, within, onSite);
     rules.AddAnyValues(site, kSiteAnyValues, within, siteNumber);
     AddPropertySumRules(rules, site, within, siteNumber);
@@ -1018,44 +1067,44 @@ void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
               MultiplierName(ModuleSolar));
     rules.Add(&site.Solar.ReservedDouble, ItemRule::Unseen, siteNumber, within + "Solar.ReservedDouble", kFiniteRange);
     rules.Add(&site.BuildingCount, ItemRule::Layout, siteNumber, within + "BuildingCount");
-    rules.AddLists(site.Building, kBuildingChoices, within + "Building.", onSite);
-    rules.AddLists(site.Building, kBuildingFeatureAmounts, within + "Building.", onSite);
+    const Place characteristics = InDialog(siteNumber, kBuildingCharacteristics);
+    rules.AddLists(site.Building, kBuildingChoices, within + "Building.", characteristics);
+    rules.AddLists(site.Building, kBuildingFeatureAmounts, within + "Building.", characteristics);
     const std::span<CKiterjesztett> listed = ListedBuildings(site);
     for (size_t index = 0; index < site.Buildings.size(); ++index) {
         CKiterjesztett& building = site.Buildings[index];
         const CString buildingWithin = within + Within("Buildings[%d].", static_cast<int>(index));
-        const Place place = RowPlace(siteNumber, "a(z) %d. további épület",
+        const Place place = InDialog(siteNumber, kFurtherBuildings,
                                      index < listed.size() ? BuildingNumber(listed, index) : building.Number);
         rules.AddLists(building.Building, kBuildingChoices, buildingWithin + "Building.", place);
         rules.AddLists(building.Building, kBuildingFeatureAmounts, buildingWithin + "Building.", place);
         rules.AddLists(building, kAddressChoices, buildingWithin, place);
         rules.AddAnyValues(building, kBuildingAnyValues, buildingWithin, siteNumber);
-        AddPropertySumRules(rules, building, buildingWithin, siteNumber);
+        AddPropertySumRules(rules, building, buildingWithin, siteNumber, kFurtherBuildings.button);
     }
-    const auto addTableRows = [&](auto& rows, const char* table, const char* place) {
+    const auto addTableRows = [&](auto& rows, const char* table, const SiteDialog& dialog) {
         for (size_t row = 0; row < rows.size(); ++row) {
             const CString rowWithin = within + Within(table, static_cast<int>(row));
-            const Place rowPlace = RowPlace(siteNumber, place, static_cast<int>(row) + 1);
+            const Place rowPlace = InRow(siteNumber, dialog, row);
             rules.AddLists(rows[row], kEquipmentRowAmounts, rowWithin, rowPlace);
             rules.AddAnyValues(rows[row], kTableRowAnyValues, rowWithin, siteNumber);
         }
     };
-    addTableRows(site.EquipmentTable.Rows, "EquipmentTable.Rows[%d].", "az elektromos berendezések táblázatának %d. sora");
+    addTableRows(site.EquipmentTable.Rows, "EquipmentTable.Rows[%d].", kEquipmentRows);
     for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row)
         rules.AddLists(site.EquipmentTable.Rows[row], kEquipmentRowChoices,
                        within + Within("EquipmentTable.Rows[%d].", static_cast<int>(row)),
-                       RowPlace(siteNumber, "az elektromos berendezések táblázatának %d. sora", static_cast<int>(row) + 1));
-    addTableRows(site.ComputerTable.Rows, "ComputerTable.Rows[%d].", "a számítógépek táblázatának %d. sora");
+                       InRow(siteNumber, kEquipmentRows, row));
+    addTableRows(site.ComputerTable.Rows, "ComputerTable.Rows[%d].", kComputerRows);
     for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
         rules.AddAnyValues(site.ComputerTable.Rows[row], kComputerRowAnyValues,
                            within + Within("ComputerTable.Rows[%d].", static_cast<int>(row)), siteNumber);
     for (size_t row = 0; row < site.BaseDataTable.Rows.size(); ++row) {
         BaseDataRow& baseRow = site.BaseDataTable.Rows[row];
         const CString rowWithin = within + Within("BaseDataTable.Rows[%d].", static_cast<int>(row));
-        rules.AddLists(baseRow, kBaseDataRowChoices, rowWithin,
-                       RowPlace(siteNumber, "az alapadat-táblázat %d. sora", static_cast<int>(row) + 1));
+        rules.AddLists(baseRow, kBaseDataRowChoices, rowWithin, InRow(siteNumber, kBaseDataRows, row));
         rules.AddAnyValues(baseRow, kBaseDataRowAnyValues, rowWithin, siteNumber);
-        AddPropertySumRules(rules, baseRow, rowWithin, siteNumber);
+        AddPropertySumRules(rules, baseRow, rowWithin, siteNumber, kBaseDataRows.button);
     }
 }
 
@@ -1152,17 +1201,20 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         const Place onSite{siteNumber};
         const std::array<int, 8> fileSums = PropertySumsOf(site);
         ResetOutsideLists(site, kSiteChoices, onSite);
+        ResetOutsideLists(site, kDataRecoveryFields, InDialog(siteNumber, kDataRecovery));
+        ResetOutsideLists(site, kSolarPlantFields, InDialog(siteNumber, kSolarPlant));
         ResetHeadingActivity(site, siteNumber);
         ResetClassesOutsideTheTariff(site, siteNumber);
         TakeClassRatesOfTheClasses(site, siteNumber);
         ResetOutsideLists(site, kSiteAmounts, onSite);
         ResetPropertySums(site);
         ResetGlassRowsAboveLargestAmount(site, siteNumber);
-        ResetOutsideLists(site.Building, kBuildingChoices, onSite);
-        ResetOutsideLists(site.Building, kBuildingFeatureAmounts, onSite);
+        const Place characteristics = InDialog(siteNumber, kBuildingCharacteristics);
+        ResetOutsideLists(site.Building, kBuildingChoices, characteristics);
+        ResetOutsideLists(site.Building, kBuildingFeatureAmounts, characteristics);
         const std::span<CKiterjesztett> listed = ListedBuildings(site);
         for (CKiterjesztett& building : listed) {
-            const Place place = RowPlace(siteNumber, "a(z) %d. további épület",
+            const Place place = InDialog(siteNumber, kFurtherBuildings,
                                          BuildingNumber(listed, static_cast<size_t>(&building - listed.data())));
             ResetOutsideLists(building.Building, kBuildingChoices, place);
             ResetOutsideLists(building.Building, kBuildingFeatureAmounts, place);
@@ -1175,16 +1227,16 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
             ResetPropertySums(building);
         }
         for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row) {
-            const Place place = RowPlace(siteNumber, "az elektromos berendezések táblázatának %d. sora", static_cast<int>(row) + 1);
+            const Place place = InRow(siteNumber, kEquipmentRows, row);
             ResetOutsideLists(site.EquipmentTable.Rows[row], kEquipmentRowChoices, place);
             ResetOutsideLists(site.EquipmentTable.Rows[row], kEquipmentRowAmounts, place);
         }
         for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
             ResetOutsideLists(site.ComputerTable.Rows[row], kEquipmentRowAmounts,
-                              RowPlace(siteNumber, "a számítógépek táblázatának %d. sora", static_cast<int>(row) + 1));
+                              InRow(siteNumber, kComputerRows, row));
         for (size_t row = 0; row < site.BaseDataTable.Rows.size(); ++row)
             ResetOutsideLists(site.BaseDataTable.Rows[row], kBaseDataRowChoices,
-                              RowPlace(siteNumber, "az alapadat-táblázat %d. sora", static_cast<int>(row) + 1));
+                              InRow(siteNumber, kBaseDataRows, row));
         KeepRowSumsWithinLargestAmount(listed, site, siteNumber, site.SeveralBuildings != 0);
         KeepRowSumsWithinLargestAmount(std::span<BaseDataRow>(site.BaseDataTable.Rows), site, siteNumber,
                                        site.BaseDataTable.HasData());

@@ -479,7 +479,8 @@ TEST_F(LoadedOfferAlone, NamesTheFurtherBuildingsReadAsZero) {
     StartAgain("");
     Run([&](CDialog& window, CTavTabCtrl& tabs) {
         doubles::MessageBoxes().ExpectExactly(
-            IDOK, LoadNoticeOf({"Részletező_1 – Épületek, építmények (saját tulajdonú): a(z) 100–150. további épület "
+            IDOK, LoadNoticeOf({"Részletező_1 – Több épület – Épületek, építmények (saját tulajdonú): a(z) 100–150. "
+                                "további épület "
                                 "összege 10 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)",
                                 "Részletező_1 – Épületek, építmények (saját tulajdonú): 0 eFt helyett 990 000 000 eFt "
                                 "(több épület esetén a részletező biztosítási összegeit a további épületek adják)"})
@@ -564,7 +565,8 @@ TEST_F(LoadedOfferAlone, NamesEveryValueTheLoadTakesBackAndPricesTheValuesTaken)
                           "Ajánlat – Belső szorzó (Küldöttrablás): 5000 helyett 1 (a szorzó 0 és 999 között lehet)",
                           "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 0 eFt (az "
                           "összeg nem lehet több 999 999 999 eFt-nál)",
-                          "Részletező_2 – Épületek, építmények (saját tulajdonú): a(z) 1. további épület összege "
+                          "Részletező_2 – Több épület – Épületek, építmények (saját tulajdonú): a(z) 1. további "
+                          "épület összege "
                           "1 500 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)"})
                 .c_str());
         Load(window, path);

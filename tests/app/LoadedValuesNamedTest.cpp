@@ -168,14 +168,15 @@ const PageRuleCase kPageRuleCases[] = {
          EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3);
      },
      kRestaurantPremium},
-    // A period outside its list is named once, with the period the offer holds.
+    // A period outside its list is named once, with the period the offer holds: its default, 3
+    // months, which the approval's rule keeps.
     {"the classic period outside its list under approval 54",
      [] {
          g_Offer.Approvals.AddGrantedApproval(54);
          g_Offer.Header.InterruptionPeriodChoice = -1;
      },
      {"Ajánlat – Igényelt fedezeti idő (üzemszünet): -1 helyett 3 hónap (a választható lehetőségek között nincs "
-      "ilyen; a naperőmű üzemszünete mellett hagyományos üzemszünet nem köthető)"},
+      "ilyen)"},
      [] { EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3); },
      kRestaurantPremium},
     {"the solar plant's interruption without approval 54",
@@ -247,6 +248,7 @@ TEST_F(LoadedValuesNamed, ASiteOfSeveralBuildingsTakesTheListsTotalsNamed) {
 TEST_F(LoadedValuesNamed, TheNoticeNamesTheSumTheSiteHoldsAfterTheLoad) {
     const std::string tooLarge = " (az összeg nem lehet több 999 999 999 eFt-nál)";
     const std::string field = "Részletező_1 – Épületek, építmények (saját tulajdonú): ";
+    const std::string row = "Részletező_1 – Táblázat – Épületek, építmények (saját tulajdonú): ";
     const struct {
         int fileSum;
         int secondRow;
@@ -254,7 +256,7 @@ TEST_F(LoadedValuesNamed, TheNoticeNamesTheSumTheSiteHoldsAfterTheLoad) {
     } cases[] = {
         {1'500'000'000,
          1'200'000'000,
-         {field + "az alapadat-táblázat 2. sorának összege 1 200 000 000 eFt helyett 0 eFt" + tooLarge,
+         {row + "az alapadat-táblázat 2. sorának összege 1 200 000 000 eFt helyett 0 eFt" + tooLarge,
           field + "1 500 000 000 eFt helyett 1 500 eFt" + tooLarge}},
         {-1, 0, {field + "-1 eFt helyett 1 500 eFt (az összeg nem lehet negatív)"}},
         {12'000, 0, {field + "12 000 eFt helyett 1 500 eFt (a részletező összegeit az alapadat-táblázat sorai adják)"}},

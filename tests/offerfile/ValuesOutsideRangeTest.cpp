@@ -1,6 +1,6 @@
-// What a damaged file may hold in a choice or a factor: a choice outside its list is read as
-// "not chosen" and a factor that is not a finite number as a new record's, so that the offer
-// opens and the pages ask again.
+// What a damaged file may hold in a choice or a factor: a choice outside its list is read as a new
+// record's default, or as "not chosen" where the default is none of its items, and a factor that
+// is not a finite number as a new record's, so that the offer opens and the pages ask again.
 #include <array>
 #include <cmath>
 #include <limits>
@@ -42,16 +42,16 @@ const Case kCases[] = {
     {"GlassLimitChoice", [](CTavrin& o) { o.Header.GlassLimitChoice = 9; },
      [](const CTavrin& o) { return o.Header.GlassLimitChoice == 0; }},
     {"InterruptionPeriodChoice", [](CTavrin& o) { o.Header.InterruptionPeriodChoice = -1; },
-     [](const CTavrin& o) { return o.Header.InterruptionPeriodChoice == 0; }},
+     [](const CTavrin& o) { return o.Header.InterruptionPeriodChoice == 3; }},
     {"ProductLiabilityLimitChoice", [](CTavrin& o) { o.Header.ProductLiabilityLimitChoice = 15; },
-     [](const CTavrin& o) { return o.Header.ProductLiabilityLimitChoice == -1; }},
+     [](const CTavrin& o) { return o.Header.ProductLiabilityLimitChoice == 1; }},
     {"GeneralLiabilityLimitChoice", [](CTavrin& o) { o.Header.GeneralLiabilityLimitChoice = -2; },
-     [](const CTavrin& o) { return o.Header.GeneralLiabilityLimitChoice == -1; }},
+     [](const CTavrin& o) { return o.Header.GeneralLiabilityLimitChoice == 1; }},
     // Every rule of a fixed term asks one test of the term kind: a file's other values open as an
     // open-ended offer, for the premium, the pages and the print alike.
     {"TermKind", [](CTavrin& o) { o.Header.TermKind = 2; }, [](const CTavrin& o) { return o.Header.TermKind == 0; }},
     {"PaymentFrequency", [](CTavrin& o) { o.Header.PaymentFrequency = 4; },
-     [](const CTavrin& o) { return o.Header.PaymentFrequency == 0; }},
+     [](const CTavrin& o) { return o.Header.PaymentFrequency == 1; }},
     {"ActivityIndex", [](CTavrin& o) { o.Sites[1].ActivityIndex = 523; },
      [](const CTavrin& o) { return o.Sites[1].ActivityIndex == -1; }},
     {"PropertyDeductible", [](CTavrin& o) { o.Sites[1].PropertyDeductible = 8; },
@@ -177,7 +177,7 @@ void ReadDamaged(void (*damage)(CTavrin&)) {
 
 }  // namespace
 
-TEST_F(OfferFileTest, ValuesOutsideTheirRangeAreReadAsNotChosen) {
+TEST_F(OfferFileTest, ValuesOutsideTheirRangeAreReadAsANewOffersOrNotChosen) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         ReadDamaged(c.damage);
@@ -255,21 +255,21 @@ const NamedCase kNamedCases[] = {
          site.Buildings[2].StockOwn = site.Buildings[4].StockOwn = 1'200'000'000;
          site.Buildings[0].StockOwn = -1;
      },
-     {"Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 1. további épület összege -1 eFt helyett 0 eFt (az "
+     {"Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 1. további épület összege -1 eFt helyett 0 eFt (az "
       "összeg nem lehet negatív)",
-      "Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 3. és 5. további épület összege 1 200 000 000 eFt "
+      "Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 3. és 5. további épület összege 1 200 000 000 eFt "
       "helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)"}},
     {"further buildings beyond the largest total",
      [](CTavrin& o) {
          CTelephely& site = FiveBuildings(o);
          for (CKiterjesztett& building : site.Buildings) building.CashSum = 300'000'000;
      },
-     {"Részletező_2 – Pénz- és értékkészlet: a(z) 4. és 5. további épület összege 300 000 000 eFt helyett 0 eFt (az "
+     {"Részletező_2 – Több épület – Pénz- és értékkészlet: a(z) 4. és 5. további épület összege 300 000 000 eFt helyett 0 eFt (az "
       "összeg nem lehet több 999 999 999 eFt-nál)",
       "Részletező_2 – Pénz- és értékkészlet: 0 eFt helyett 900 000 000 eFt (több épület esetén a részletező "
       "biztosítási összegeit a további épületek adják)"}},
     {"a base-data row", [](CTavrin& o) { o.Sites[0].BaseDataTable.Rows[1].AdditionalCosts = 1'000'000'000; },
-     {"Részletező_1 – Mellékköltségek: az alapadat-táblázat 2. sorának összege 1 000 000 000 eFt helyett 0 eFt (az "
+     {"Részletező_1 – Táblázat – Mellékköltségek: az alapadat-táblázat 2. sorának összege 1 000 000 000 eFt helyett 0 eFt (az "
       "összeg nem lehet több 999 999 999 eFt-nál)"}},
     {"a site's own sum", [](CTavrin& o) { o.Sites[1].MachineryForeign = 2'000'000'000; },
      {"Részletező_2 – Gépek, berendezések (idegen tulajdonú): 2 000 000 000 eFt helyett 0 eFt (az összeg nem lehet "
@@ -305,26 +305,46 @@ const NamedCase kNamedCases[] = {
      },
      {"Részletező_1 – Tételes üvegbiztosítás 2. sora: 1 000 m2 × 1 000 000 eFt/m2 helyett 0 m2 × 0 eFt/m2 (az összeg "
       "nem lehet több 999 999 999 eFt-nál)"}},
+    // A choice outside its list takes the default a new offer gives it: the limits 5 M Ft a claim,
+    // paid quarterly, the classic interruption's 3 months, a site's burglary risk in the country.
     {"choices outside their lists",
      [](CTavrin& o) {
          o.Header.PaymentFrequency = 4;
          o.Header.ProductLiabilityLimitChoice = 15;
+         o.Header.InterruptionPeriodChoice = -1;
          o.Sites[0].GlassKind[2] = 30;
+         o.Sites[0].BurglaryLocation = 2;
          FiveBuildings(o).Buildings[1].Building.StructureChoice = 18;
      },
-     {"Ajánlat – Kártérítési limit (termék/szolgáltatói felelősségbiztosítás): 15 helyett nincs kiválasztva (a "
+     {"Ajánlat – Igényelt fedezeti idő (üzemszünet): -1 helyett 3 hónap (a választható lehetőségek között nincs "
+      "ilyen)",
+      "Ajánlat – Kártérítési limit (termék/szolgáltatói felelősségbiztosítás): 15 helyett 5 M Ft/kár; 15 M Ft/év (a "
       "választható lehetőségek között nincs ilyen)",
-      "Ajánlat – Fizetési ütem: 4 helyett havi (a választható lehetőségek között nincs ilyen)",
-      "Ajánlat – Fizetési mód: Csekk helyett Inkasszó (havi díjfizetés csak inkasszóval lehetséges)",
+      "Ajánlat – Fizetési ütem: 4 helyett negyedéves (a választható lehetőségek között nincs ilyen)",
+      "Részletező_1 – Kockázatviselés helye: 2 helyett vidék (a választható lehetőségek között nincs ilyen)",
       "Részletező_1 – Tételes üvegbiztosítás 3. sorának üvegtípusa: 30 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)",
-      "Részletező_2 – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
-      "lehetőségek között nincs ilyen)"}},
+      "Részletező_2 – Több épület – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
+      "lehetőségek között nincs ilyen)"},
+     [](const CTavrin& o) {
+         const CAjanlat& h = o.Header;
+         return h.InterruptionPeriodChoice == 3 && h.ProductLiabilityLimitChoice == 1 && h.PaymentFrequency == 1 &&
+                h.PaymentMethod == 1 && o.Sites[0].BurglaryLocation == 1 && o.Sites[0].GlassKind[2] == 0;
+     }},
+    // The default of the payment method, cheque, is not for a monthly payment: the line names the
+    // direct debit the offer holds, for both reasons.
+    {"a default a later rule of the load changes",
+     [](CTavrin& o) {
+         o.Header.PaymentFrequency = 0;
+         o.Header.PaymentMethod = 7;
+     },
+     {"Ajánlat – Fizetési mód: 7 helyett Inkasszó (a választható lehetőségek között nincs ilyen; havi díjfizetés csak "
+      "inkasszóval lehetséges)"},
+     [](const CTavrin& o) { return o.Header.PaymentMethod == 0; }},
     // Lists without item texts of their own are named by the texts their controls show.
     {"choices taken back to their lists' first items",
      [](CTavrin& o) {
          o.Header.GlassCoverKind = 3;
-         o.Header.PaymentMethod = 7;
          o.Header.PaymentRule = 5;
          CTelephely& site = o.Sites[0];
          site.ComputerKind[1] = 9;
@@ -338,7 +358,6 @@ const NamedCase kNamedCases[] = {
          site.EquipmentTable.Rows[0].Category = -1;
      },
      {"Ajánlat – Üvegbiztosítás módja: 3 helyett Telephelyenként tételes (a választható lehetőségek között nincs ilyen)",
-      "Ajánlat – Fizetési mód: 7 helyett Inkasszó (a választható lehetőségek között nincs ilyen)",
       "Ajánlat – Fizetési szabály: 5 helyett nincs kiválasztva (a választható lehetőségek között nincs ilyen)",
       "Részletező_1 – Számítógépek 2. sorának fajtája: 9 helyett nincs kiválasztva (a választható lehetőségek között "
       "nincs ilyen)",
@@ -349,14 +368,37 @@ const NamedCase kNamedCases[] = {
       "lehetőségek között nincs ilyen)",
       "Részletező_1 – Önrész (elektromos berendezések): 3 helyett 10%, de minimum 10 000 Ft (a választható "
       "lehetőségek között nincs ilyen)",
-      "Részletező_1 – Adatmentés 1. sorának fedezete: 3 helyett nincs kiválasztva (a választható lehetőségek között "
+      "Részletező_1 – VELT Adatmentés modul – Adatmentés 1. sorának fedezete: 3 helyett nincs kiválasztva (a választható lehetőségek között "
       "nincs ilyen)",
-      "Részletező_1 – Adatmentés 2. sorának darabszáma: 41 helyett nincs kiválasztva (a választható lehetőségek "
+      "Részletező_1 – VELT Adatmentés modul – Adatmentés 2. sorának darabszáma: 41 helyett nincs kiválasztva (a választható lehetőségek "
       "között nincs ilyen)",
-      "Részletező_1 – Limit (naperőmű, 3. kockázat): 3 helyett nincs kiválasztva (a választható lehetőségek között "
+      "Részletező_1 – Naperőmű – Limit (naperőmű, 3. kockázat): 3 helyett nincs kiválasztva (a választható lehetőségek között "
       "nincs ilyen)",
-      "Részletező_1 – Kód (az elektromos berendezések táblázatának 1. sora): -1 helyett nincs kiválasztva (a "
+      "Részletező_1 – Táblázat – Kód (az elektromos berendezések táblázatának 1. sora): -1 helyett nincs kiválasztva (a "
       "választható lehetőségek között nincs ilyen)"}},
+    // A field of a dialog of the site sheet is named with the button that opens the dialog.
+    {"fields of the site sheet's dialogs",
+     [](CTavrin& o) {
+         CTelephely& site = o.Sites[0];
+         site.Building.FloorCount = 100;
+         site.Building.PermanentlyOccupied = 5;
+         site.Solar.SumInsured = -1;
+         site.ComputerTable.Rows[0].Pieces = 10'000;
+         site.BaseDataTable.Rows[2].PostalCode = 12'345;
+     },
+     {"Részletező_1 – Naperőmű – Biztosítási összeg (naperőmű): -1 eFt helyett 0 eFt (az összeg nem lehet negatív)",
+      "Részletező_1 – Épületjellemzők – Állandóan lakott-e az épület: 5 helyett nincs kiválasztva (a választható "
+      "lehetőségek között nincs ilyen)",
+      "Részletező_1 – Épületjellemzők – Az épület szintjeinek száma: 100 helyett 0 (legfeljebb kétjegyű)",
+      "Részletező_1 – Táblázat – Darab (a számítógépek táblázatának 1. sora): 10 000 helyett 0 (legfeljebb "
+      "négyjegyű)",
+      "Részletező_1 – Táblázat – Irányítószám (az alapadat-táblázat 3. sora): 12345 helyett nincs (az irányítószám "
+      "legfeljebb négyjegyű)"},
+     [](const CTavrin& o) {
+         const CTelephely& site = o.Sites[0];
+         return site.Building.FloorCount == 0 && site.Building.PermanentlyOccupied == 0 && site.Solar.SumInsured == 0 &&
+                site.ComputerTable.Rows[0].Pieces == 0 && site.BaseDataTable.Rows[2].PostalCode == 0;
+     }},
     // A further building whose stored number is no place of its site's list is named by its place.
     {"further buildings without a number of the list",
      [](CTavrin& o) {
@@ -367,9 +409,9 @@ const NamedCase kNamedCases[] = {
          for (size_t i = 0; i < 3; ++i) site.Buildings[i].StockOwn = -1;
          site.Buildings[1].Building.StructureChoice = 18;
      },
-     {"Részletező_2 – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
+     {"Részletező_2 – Több épület – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)",
-      "Részletező_2 – Készletek, áruk (saját tulajdonú): a(z) 1–3. további épület összege -1 eFt helyett 0 eFt (az "
+      "Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 1–3. további épület összege -1 eFt helyett 0 eFt (az "
       "összeg nem lehet negatív)"}},
     // The own rates of category 16 are typed in amount edits.
     {"own rates outside their edits",
@@ -378,7 +420,7 @@ const NamedCase kNamedCases[] = {
          o.Sites[0].EquipmentTable.Rows[1].OwnRate = 1'000'000'000;
      },
      {"Részletező_1 – Elektromos berendezések 4. sorának díjtétele (‰): -5 helyett 0 (a szám nem lehet negatív)",
-      "Részletező_1 – Díjtétel (‰) (az elektromos berendezések táblázatának 2. sora): 1 000 000 000 helyett 0 (a szám "
+      "Részletező_1 – Táblázat – Díjtétel (‰) (az elektromos berendezések táblázatának 2. sora): 1 000 000 000 helyett 0 (a szám "
       "nem lehet több 999 999 999-nél)"}},
     // A class rate is its class's: fire class 5 1.22, burglary class 2 2.3, liability class 1 0.4.
     {"a class rate other than its class's",
@@ -396,7 +438,7 @@ const NamedCase kNamedCases[] = {
          site.BaseDataTable.Rows[0].BuildingOwn = 1'500;
          site.BaseDataTable.Rows[1].BuildingOwn = 1'200'000'000;
      },
-     {"Részletező_1 – Épületek, építmények (saját tulajdonú): az alapadat-táblázat 2. sorának összege "
+     {"Részletező_1 – Táblázat – Épületek, építmények (saját tulajdonú): az alapadat-táblázat 2. sorának összege "
       "1 200 000 000 eFt helyett 0 eFt (az összeg nem lehet több 999 999 999 eFt-nál)",
       "Részletező_1 – Épületek, építmények (saját tulajdonú): 1 500 000 000 eFt helyett 1 500 eFt (az összeg nem "
       "lehet több 999 999 999 eFt-nál)"}},
@@ -421,14 +463,15 @@ const NamedCase kNamedCases[] = {
          return site.BuildingOwn == 3'500 && site.CashSum == 0 && site.MachineryOwn == 40;
      }},
     // Under approval 54 the offer holds the solar plant's interruption alone, whose period is 3
-    // months: the classic period outside its list is named once, with what the offer holds.
+    // months: the classic period outside its list takes its default, 3 months, which the approval's
+    // rule keeps; it is named once, with what the offer holds.
     {"a period outside its list that the one interruption takes",
      [](CTavrin& o) {
          o.Approvals.AddGrantedApproval(54);
          o.Header.InterruptionPeriodChoice = -1;
      },
      {"Ajánlat – Igényelt fedezeti idő (üzemszünet): -1 helyett 3 hónap (a választható lehetőségek között nincs "
-      "ilyen; a naperőmű üzemszünete mellett hagyományos üzemszünet nem köthető)"},
+      "ilyen)"},
      [](const CTavrin& o) { return o.Header.InterruptionPeriodChoice == 3; }},
     // Each of the offer's own fields is named with the tab it stands on, or the buttons that open
     // its dialog; an item is named as its list shows it; the PML takes a new offer's 100 %.
@@ -468,6 +511,17 @@ const NamedCase kNamedCases[] = {
     {"a liability rate other than its class's", [](CTavrin& o) { o.Sites[0].ClassRate[2] = 0.55; }, {}},
     {"a multiplier of 5000", [](CTavrin& o) { o.Header.PupilLiabilityMultiplier = 5'000; },
      {"Ajánlat – Belső szorzó (Felelősségbiztosítás - tanulói): 5000 helyett 1 (a szorzó 0 és 999 között lehet)"}},
+    // A multiplier takes a new offer's: the business interruption's 0.85, a site's burglary 0.6.
+    {"multipliers taking a new offer's",
+     [](CTavrin& o) {
+         o.Header.InterruptionMultiplier = kNaN;
+         o.Sites[1].Multiplier[SiteMultiplierSlot::Burglary] = -1;
+     },
+     {"Ajánlat – Belső szorzó (Üzemszünet): nem szám helyett 0.85 (a szorzó nem véges szám)",
+      "Részletező_2 – Belső szorzó (Betöréses lopás és rablás): -1 helyett 0.6 (a szorzó 0 és 999 között lehet)"},
+     [](const CTavrin& o) {
+         return o.Header.InterruptionMultiplier == 0.85 && o.Sites[1].Multiplier[SiteMultiplierSlot::Burglary] == 0.6;
+     }},
     // A tick keeps its meaning; the multiplier slots of the winery and the solar plant copy their
     // factors, which may pass 999 under the automatic minimum.
     {"ticks and the modules' slots",
