@@ -16,7 +16,24 @@ namespace {
 constexpr int kSiteSheet1 = 107;
 constexpr int kSiteSheet2 = 108;
 constexpr int kOfferPage1 = 110;
+constexpr int kOfferPage2 = 111;
 constexpr int kCoverLetter = 129;
+constexpr int kMandate = 169;
+
+// The mandate's fields that print the payer's name and bank.
+constexpr int kMandateBankName = 9;
+constexpr int kMandateHolderName = 42;
+constexpr int kOtherPersonPays = 3;
+
+// A field of the direct-debit mandate as its first copy prints it; nothing when the offer prints no
+// mandate. The payer's name and bank are the mandate's own only when another person pays: otherwise
+// they are the party's, typed and named on the party's fields.
+CString MandateText(const CTavrin& offer, int field) {
+    if (!offer.IsDirectDebitPayment() || offer.Mandate.PayerChoice == 0) return {};
+    const bool payerField = field == kMandateBankName || field == kMandateHolderName;
+    if (payerField && offer.Mandate.PayerChoice != kOtherPersonPays) return {};
+    return offer.GetDirectDebitFieldText(field, 1);
+}
 
 // The forms that print typed texts in boxes of their own, and their texts of a field (site is the
 // 0-based site of a site's form).
@@ -31,7 +48,9 @@ constexpr FormTexts kForms[] = {
          return SiteSheetRowText(o.Sites[static_cast<size_t>(site)], field).value_or(CString());
      }},
     {kOfferPage1, [](const CTavrin& o, int site, int field) { return o.GetOfferPage1FieldText(site, field); }},
+    {kOfferPage2, [](const CTavrin& o, int site, int field) { return o.GetOfferPage2FieldText(site, field); }},
     {kCoverLetter, [](const CTavrin& o, int, int field) { return o.GetCoverLetterFieldText(field); }},
+    {kMandate, [](const CTavrin& o, int, int field) { return MandateText(o, field); }},
 };
 
 struct PrintedBox {
@@ -82,6 +101,17 @@ const TypedText kOfferTexts[] = {
     {"Általános adatok", "Hitelnyújtó neve", {{{kOfferPage1, 53}}}},                      // LenderName
     {"Általános adatok", "Hitelnyújtó címe", {{{kOfferPage1, 54}}}},                      // LenderAddress
     {"Általános adatok", "Hitelszerződés száma", {{{kOfferPage1, 56}}}},                  // LoanContractNumber
+    // The transit vehicles print only while the transit cover has a premium.
+    {"Ajánlat", "Szállítóeszköz megnevezése (1. sor)", {{{kOfferPage2, 75}}}},  // TransitVehicleName1
+    {"Ajánlat", "Rendszám (1. sor)", {{{kOfferPage2, 76}}}},                    // TransitVehiclePlate1
+    {"Ajánlat", "Szállítóeszköz megnevezése (2. sor)", {{{kOfferPage2, 78}}}},  // TransitVehicleName2
+    {"Ajánlat", "Rendszám (2. sor)", {{{kOfferPage2, 79}}}},                    // TransitVehiclePlate2
+    {"Ajánlat", "Szállítóeszköz megnevezése (3. sor)", {{{kOfferPage2, 81}}}},  // TransitVehicleName3
+    {"Ajánlat", "Rendszám (3. sor)", {{{kOfferPage2, 82}}}},                    // TransitVehiclePlate3
+    // The mandate's account numbers, limit and dates print a character a box of their own.
+    {"Ajánlat – Inkasszó", "Számlatulajdonos adatai – Név", {{{kMandate, kMandateHolderName}}}},  // Mandate.HolderName
+    {"Ajánlat – Inkasszó", "Pénzintézet adatai – Név", {{{kMandate, kMandateBankName}}}},         // Mandate.BankName
+    {"Ajánlat – Inkasszó", "Kelt – Helység", {{{kMandate, 101}}}},                                // Mandate.SignedAt
 };
 
 // The texts of a site's own tab ("Részletező_" and the site's number).
