@@ -19,6 +19,7 @@ constexpr int kOfferPage1 = 110;
 constexpr int kOfferPage2 = 111;
 constexpr int kCoverLetter = 129;
 constexpr int kMandate = 169;
+constexpr int kBuildingList = 171;
 
 // The mandate's fields that print the payer's name and bank.
 constexpr int kMandateBankName = 9;
@@ -148,7 +149,7 @@ std::optional<FieldTextFit> NarrowestCut(const CTavrin& offer, const TypedText& 
     return narrowest;
 }
 
-CString CutItem(const CString& tab, const char* caption, const FieldTextFit& fit) {
+CString CutItem(const CString& tab, const CString& caption, const FieldTextFit& fit) {
     return "\t" + tab + " – " + caption + ": " + IntToString(fit.length) + " karakterből " + IntToString(fit.shown) +
            " fér el a nyomtatványon.";
 }
@@ -166,11 +167,57 @@ int AppendCuts(const CTavrin& offer, std::span<const TypedText> texts, int site,
     return count;
 }
 
+// A further building's typed texts on the site's building list, eight rows a page of 30 fields:
+// its name, after the building's number ("2. "), in the first line of its row, its street in the
+// third.
+struct BuildingText {
+    const char* caption;
+    CString CCim::*member;
+    int line;
+};
+const BuildingText kBuildingTexts[] = {
+    {"Megnevezése", &CCim::Name, 0},
+    {"Utca", &CCim::Street, 2},
+};
+constexpr int kBuildingsPerPage = 8;
+constexpr int kFirstBuildingField = 10;
+constexpr int kFieldsPerBuilding = 30;
+constexpr int kFieldsPerLine = 10;
+
+// Appends each further building's text that its row of the list cuts; the number of texts.
+int AppendBuildingCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
+    const int pages = offer.GetBuildingListPageCount(site);
+    if (pages == 0) return 0;
+    const auto buildings = offer.Sites[static_cast<size_t>(site)].ListedBuildings();
+    int count = 0;
+    for (int index = 0; index < static_cast<int>(buildings.size()); ++index) {
+        const CKiterjesztett& building = buildings[static_cast<size_t>(index)];
+        const CString row = " (a(z) " + IntToString(building.Number) + ". további épület)";
+        for (const BuildingText& typed : kBuildingTexts) {
+            const int field = kFirstBuildingField + index % kBuildingsPerPage * kFieldsPerBuilding + typed.line * kFieldsPerLine;
+            int alignment = -1, weight = -1, italic = -1;
+            const CString printed = offer.GetSiteListFieldText(pages, index / kBuildingsPerPage, field, site, alignment,
+                                                               weight, italic);
+            const std::optional<FieldTextFit> fit = FitFieldText(kBuildingList, field, printed);
+            if (!fit || fit->shown >= fit->length) continue;
+            const int typedLength = (building.Address.*typed.member).GetLength();
+            const int before = fit->length - typedLength;  // what the list prints before the typed text
+            const FieldTextFit typedFit{typedLength, std::max(fit->shown - before, 0)};
+            text += "\n\n" + CutItem(siteTab + " – Több épület", typed.caption + row, typedFit);
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     int count = AppendCuts(*this, kOfferTexts, 0, {}, text);
-    for (int site = 0; site < SitesInUse(); ++site)
-        count += AppendCuts(*this, kSiteTexts, site, "Részletező_" + IntToString(site + 1), text);
+    for (int site = 0; site < SitesInUse(); ++site) {
+        const CString siteTab = "Részletező_" + IntToString(site + 1);
+        count += AppendCuts(*this, kSiteTexts, site, siteTab, text);
+        count += AppendBuildingCuts(*this, site, siteTab, text);
+    }
     return count;
 }

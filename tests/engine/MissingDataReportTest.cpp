@@ -341,6 +341,15 @@ TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
         {"street that fits", [](CTavrin&, const CString& t) { Site(0).Address.Street = t; }, 39, nullptr},
         {"party's name", [](CTavrin& o, const CString& t) { o.PartyName = t; }, 70,
          "Fedlap – Szerződő neve: 70 karakterből 59 fér el a nyomtatványon."},
+        {"further building's name", [](CTavrin&, const CString& t) {
+             CTelephely& site = Site(0);
+             site.SeveralBuildings = 1;
+             site.BuildingCount = 1;
+             site.Buildings.assign(1, CKiterjesztett{});
+             site.Buildings[0].Number = 1;
+             site.Buildings[0].Building = site.Building;
+             site.Buildings[0].Address.Name = t;
+         }, 100, "Részletező_1 – Több épület – Megnevezése (a(z) 1. további épület): 100 karakterből 34 fér el a nyomtatványon."},
         {"transit vehicle's name", [](CTavrin& o, const CString& t) {
              o.Header.TransitValue1 = 500;
              o.Header.TransitVehiclePlate1 = "ABC-123";

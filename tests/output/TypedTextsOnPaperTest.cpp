@@ -134,6 +134,20 @@ TEST_F(TypedTextsOnPaper, EveryTypedTextIsNamedOnALineTheListPrintsWhole) {
         expected.push_back("Részletező_2 – Számítógépek megnevezése (" + IntToString(k + 1) + ". sor): " +
                            IntToString(length) + " karakterből ");
     }
+    // The further buildings: the first row of the list's first page and of its second.
+    rows.SeveralBuildings = 1;
+    rows.BuildingCount = 9;
+    rows.Buildings.assign(9, CKiterjesztett{});
+    for (int n = 1; n <= 9; ++n) {
+        CKiterjesztett& building = rows.Buildings[static_cast<size_t>(n - 1)];
+        building.Number = n;
+        if (n != 1 && n != 9) continue;
+        const CString row = " (a(z) " + IntToString(n) + ". további épület): ";
+        building.Address.Name = LongText(++length);
+        expected.push_back("Részletező_2 – Több épület – Megnevezése" + row + IntToString(length) + " karakterből ");
+        building.Address.Street = LongText(++length);
+        expected.push_back("Részletező_2 – Több épület – Utca" + row + IntToString(length) + " karakterből ");
+    }
 
     CString text;
     ASSERT_EQ(o.CollectTextsCutOnPaper(text), static_cast<int>(expected.size()));
