@@ -18,6 +18,7 @@ constexpr int kSiteSheet2 = 108;
 constexpr int kOfferPage1 = 110;
 constexpr int kOfferPage2 = 111;
 constexpr int kCoverLetter = 129;
+constexpr int kComputerList = 140;
 constexpr int kMandate = 169;
 constexpr int kBuildingList = 171;
 
@@ -210,6 +211,26 @@ int AppendBuildingCuts(const CTavrin& offer, int site, const CString& siteTab, C
     return count;
 }
 
+// The computer list prints the names of the site's computer table in order, 46 rows a page.
+constexpr int kComputerRowsPerPage = 46;
+constexpr int kFirstComputerNameField = 60;
+
+// Appends each name of the computer table that its row of the list cuts; the number of names.
+int AppendComputerListCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
+    const int rows = std::min(offer.GetComputerListPageCount(site) * kComputerRowsPerPage, CTblSzgep::kRowCount);
+    int count = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int field = kFirstComputerNameField + row % kComputerRowsPerPage;
+        const CString printed = offer.GetComputerListFieldText(site, field, row / kComputerRowsPerPage);
+        const std::optional<FieldTextFit> fit = FitFieldText(kComputerList, field, printed);
+        if (!fit || fit->shown >= fit->length) continue;
+        const CString caption = "Számítógép megnevezése (" + IntToString(row + 1) + ". sor)";
+        text += "\n\n" + CutItem(siteTab + " – Táblázat", caption, *fit);
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 int CTavrin::CollectTextsCutOnPaper(CString& text) const {
@@ -218,6 +239,7 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
         const CString siteTab = "Részletező_" + IntToString(site + 1);
         count += AppendCuts(*this, kSiteTexts, site, siteTab, text);
         count += AppendBuildingCuts(*this, site, siteTab, text);
+        count += AppendComputerListCuts(*this, site, siteTab, text);
     }
     return count;
 }

@@ -148,6 +148,14 @@ TEST_F(TypedTextsOnPaper, EveryTypedTextIsNamedOnALineTheListPrintsWhole) {
         building.Address.Street = LongText(++length);
         expected.push_back("Részletező_2 – Több épület – Utca" + row + IntToString(length) + " karakterből ");
     }
+    // The computer table's names print on the computer list.
+    rows.ComputersInTable = 1;
+    EquipmentRow& computer = rows.ComputerTable.Rows[1];
+    computer.Pieces = 1;
+    computer.SumInsured = 300;
+    computer.Name = LongText(++length);
+    expected.push_back("Részletező_2 – Táblázat – Számítógép megnevezése (2. sor): " + IntToString(length) +
+                       " karakterből ");
 
     CString text;
     ASSERT_EQ(o.CollectTextsCutOnPaper(text), static_cast<int>(expected.size()));
