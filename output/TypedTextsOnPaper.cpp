@@ -16,7 +16,26 @@ namespace {
 constexpr int kSiteSheet1 = 107;
 constexpr int kSiteSheet2 = 108;
 constexpr int kOfferPage1 = 110;
+constexpr int kOfferPage2 = 111;
 constexpr int kCoverLetter = 129;
+constexpr int kComputerList = 140;
+constexpr int kMandate = 169;
+constexpr int kBuildingList = 171;
+
+// The mandate's fields that print the payer's name and bank.
+constexpr int kMandateBankName = 9;
+constexpr int kMandateHolderName = 42;
+constexpr int kOtherPersonPays = 3;
+
+// A field of the direct-debit mandate as its first copy prints it; nothing when the offer prints no
+// mandate. The payer's name and bank are the mandate's own only when another person pays: otherwise
+// they are the party's, typed and named on the party's fields.
+CString MandateText(const CTavrin& offer, int field) {
+    if (!offer.IsDirectDebitPayment() || offer.Mandate.PayerChoice == 0) return {};
+    const bool payerField = field == kMandateBankName || field == kMandateHolderName;
+    if (payerField && offer.Mandate.PayerChoice != kOtherPersonPays) return {};
+    return offer.GetDirectDebitFieldText(field, 1);
+}
 
 // The forms that print typed texts in boxes of their own, and their texts of a field (site is the
 // 0-based site of a site's form).
@@ -31,7 +50,9 @@ constexpr FormTexts kForms[] = {
          return SiteSheetRowText(o.Sites[static_cast<size_t>(site)], field).value_or(CString());
      }},
     {kOfferPage1, [](const CTavrin& o, int site, int field) { return o.GetOfferPage1FieldText(site, field); }},
+    {kOfferPage2, [](const CTavrin& o, int site, int field) { return o.GetOfferPage2FieldText(site, field); }},
     {kCoverLetter, [](const CTavrin& o, int, int field) { return o.GetCoverLetterFieldText(field); }},
+    {kMandate, [](const CTavrin& o, int, int field) { return MandateText(o, field); }},
 };
 
 struct PrintedBox {
@@ -82,6 +103,17 @@ const TypedText kOfferTexts[] = {
     {"Általános adatok", "Hitelnyújtó neve", {{{kOfferPage1, 53}}}},                      // LenderName
     {"Általános adatok", "Hitelnyújtó címe", {{{kOfferPage1, 54}}}},                      // LenderAddress
     {"Általános adatok", "Hitelszerződés száma", {{{kOfferPage1, 56}}}},                  // LoanContractNumber
+    // The transit vehicles print only while the transit cover has a premium.
+    {"Ajánlat", "Szállítóeszköz megnevezése (1. sor)", {{{kOfferPage2, 75}}}},  // TransitVehicleName1
+    {"Ajánlat", "Rendszám (1. sor)", {{{kOfferPage2, 76}}}},                    // TransitVehiclePlate1
+    {"Ajánlat", "Szállítóeszköz megnevezése (2. sor)", {{{kOfferPage2, 78}}}},  // TransitVehicleName2
+    {"Ajánlat", "Rendszám (2. sor)", {{{kOfferPage2, 79}}}},                    // TransitVehiclePlate2
+    {"Ajánlat", "Szállítóeszköz megnevezése (3. sor)", {{{kOfferPage2, 81}}}},  // TransitVehicleName3
+    {"Ajánlat", "Rendszám (3. sor)", {{{kOfferPage2, 82}}}},                    // TransitVehiclePlate3
+    // The mandate's account numbers, limit and dates print a character a box of their own.
+    {"Ajánlat – Inkasszó", "Számlatulajdonos adatai – Név", {{{kMandate, kMandateHolderName}}}},  // Mandate.HolderName
+    {"Ajánlat – Inkasszó", "Pénzintézet adatai – Név", {{{kMandate, kMandateBankName}}}},         // Mandate.BankName
+    {"Ajánlat – Inkasszó", "Kelt – Helység", {{{kMandate, 101}}}},                                // Mandate.SignedAt
 };
 
 // The texts of a site's own tab ("Részletező_" and the site's number).
@@ -118,7 +150,7 @@ std::optional<FieldTextFit> NarrowestCut(const CTavrin& offer, const TypedText& 
     return narrowest;
 }
 
-CString CutItem(const CString& tab, const char* caption, const FieldTextFit& fit) {
+CString CutItem(const CString& tab, const CString& caption, const FieldTextFit& fit) {
     return "\t" + tab + " – " + caption + ": " + IntToString(fit.length) + " karakterből " + IntToString(fit.shown) +
            " fér el a nyomtatványon.";
 }
@@ -136,11 +168,78 @@ int AppendCuts(const CTavrin& offer, std::span<const TypedText> texts, int site,
     return count;
 }
 
+// A further building's typed texts on the site's building list, eight rows a page of 30 fields:
+// its name, after the building's number ("2. "), in the first line of its row, its street in the
+// third.
+struct BuildingText {
+    const char* caption;
+    CString CCim::*member;
+    int line;
+};
+const BuildingText kBuildingTexts[] = {
+    {"Megnevezése", &CCim::Name, 0},
+    {"Utca", &CCim::Street, 2},
+};
+constexpr int kBuildingsPerPage = 8;
+constexpr int kFirstBuildingField = 10;
+constexpr int kFieldsPerBuilding = 30;
+constexpr int kFieldsPerLine = 10;
+
+// Appends each further building's text that its row of the list cuts; the number of texts.
+int AppendBuildingCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
+    const int pages = offer.GetBuildingListPageCount(site);
+    if (pages == 0) return 0;
+    const auto buildings = offer.Sites[static_cast<size_t>(site)].ListedBuildings();
+    int count = 0;
+    for (int index = 0; index < static_cast<int>(buildings.size()); ++index) {
+        const CKiterjesztett& building = buildings[static_cast<size_t>(index)];
+        const CString row = " (a(z) " + IntToString(building.Number) + ". további épület)";
+        for (const BuildingText& typed : kBuildingTexts) {
+            const int field = kFirstBuildingField + index % kBuildingsPerPage * kFieldsPerBuilding + typed.line * kFieldsPerLine;
+            int alignment = -1, weight = -1, italic = -1;
+            const CString printed = offer.GetSiteListFieldText(pages, index / kBuildingsPerPage, field, site, alignment,
+                                                               weight, italic);
+            const std::optional<FieldTextFit> fit = FitFieldText(kBuildingList, field, printed);
+            if (!fit || fit->shown >= fit->length) continue;
+            const int typedLength = (building.Address.*typed.member).GetLength();
+            const int before = fit->length - typedLength;  // what the list prints before the typed text
+            const FieldTextFit typedFit{typedLength, std::max(fit->shown - before, 0)};
+            text += "\n\n" + CutItem(siteTab + " – Több épület", typed.caption + row, typedFit);
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The computer list prints the names of the site's computer table in order, 46 rows a page.
+constexpr int kComputerRowsPerPage = 46;
+constexpr int kFirstComputerNameField = 60;
+
+// Appends each name of the computer table that its row of the list cuts; the number of names.
+int AppendComputerListCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
+    const int rows = std::min(offer.GetComputerListPageCount(site) * kComputerRowsPerPage, CTblSzgep::kRowCount);
+    int count = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int field = kFirstComputerNameField + row % kComputerRowsPerPage;
+        const CString printed = offer.GetComputerListFieldText(site, field, row / kComputerRowsPerPage);
+        const std::optional<FieldTextFit> fit = FitFieldText(kComputerList, field, printed);
+        if (!fit || fit->shown >= fit->length) continue;
+        const CString caption = "Számítógép megnevezése (" + IntToString(row + 1) + ". sor)";
+        text += "\n\n" + CutItem(siteTab + " – Táblázat", caption, *fit);
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     int count = AppendCuts(*this, kOfferTexts, 0, {}, text);
-    for (int site = 0; site < SitesInUse(); ++site)
-        count += AppendCuts(*this, kSiteTexts, site, "Részletező_" + IntToString(site + 1), text);
+    for (int site = 0; site < SitesInUse(); ++site) {
+        const CString siteTab = "Részletező_" + IntToString(site + 1);
+        count += AppendCuts(*this, kSiteTexts, site, siteTab, text);
+        count += AppendBuildingCuts(*this, site, siteTab, text);
+        count += AppendComputerListCuts(*this, site, siteTab, text);
+    }
     return count;
 }

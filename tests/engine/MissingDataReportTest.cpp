@@ -341,6 +341,32 @@ TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
         {"street that fits", [](CTavrin&, const CString& t) { Site(0).Address.Street = t; }, 39, nullptr},
         {"party's name", [](CTavrin& o, const CString& t) { o.PartyName = t; }, 70,
          "Fedlap – Szerződő neve: 70 karakterből 59 fér el a nyomtatványon."},
+        {"further building's name", [](CTavrin&, const CString& t) {
+             CTelephely& site = Site(0);
+             site.SeveralBuildings = 1;
+             site.BuildingCount = 1;
+             site.Buildings.assign(1, CKiterjesztett{});
+             site.Buildings[0].Number = 1;
+             site.Buildings[0].Building = site.Building;
+             site.Buildings[0].Address.Name = t;
+         }, 100, "Részletező_1 – Több épület – Megnevezése (a(z) 1. további épület): 100 karakterből 34 fér el a nyomtatványon."},
+        {"transit vehicle's name", [](CTavrin& o, const CString& t) {
+             o.Header.TransitValue1 = 500;
+             o.Header.TransitVehiclePlate1 = "ABC-123";
+             o.Header.TransitVehicleName1 = t;
+         }, 100, "Ajánlat – Szállítóeszköz megnevezése (1. sor): 100 karakterből 54 fér el a nyomtatványon."},
+        {"transit vehicle's name without the transit cover",
+         [](CTavrin& o, const CString& t) { o.Header.TransitVehicleName1 = t; }, 100, nullptr},
+        {"mandate's holder, another person paying", [](CTavrin& o, const CString& t) {
+             o.Header.PaymentMethod = 0;
+             o.Mandate.PayerChoice = 3;
+             o.Mandate.HolderName = t;
+         }, 100, "Ajánlat – Inkasszó – Számlatulajdonos adatai – Név: 100 karakterből 79 fér el a nyomtatványon."},
+        {"mandate's holder, the party paying", [](CTavrin& o, const CString& t) {
+             o.Header.PaymentMethod = 0;
+             o.Mandate.PayerChoice = 1;
+             o.Mandate.HolderName = t;
+         }, 100, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/CTavrin.h"
@@ -82,6 +83,32 @@ TEST_F(TypedTextsOnPaper, EveryTypedTextIsNamedOnALineTheListPrintsWhole) {
         o.*typed.member = LongText(++length);
         expected.push_back(CString(typed.named) + ": " + IntToString(length) + " karakterből ");
     }
+    const auto typeEach = [&](auto& record, const auto& members) {
+        for (const auto& [member, named] : members) {
+            record.*member = LongText(++length);
+            expected.push_back(CString(named) + ": " + IntToString(length) + " karakterből ");
+        }
+    };
+    // The transit vehicles print with a transit premium; the mandate's payer texts with direct debit
+    // from another person.
+    o.Header.TransitValue1 = 500;
+    const std::pair<CString CAjanlat::*, const char*> vehicles[] = {
+        {&CAjanlat::TransitVehicleName1, "Ajánlat – Szállítóeszköz megnevezése (1. sor)"},
+        {&CAjanlat::TransitVehiclePlate1, "Ajánlat – Rendszám (1. sor)"},
+        {&CAjanlat::TransitVehicleName2, "Ajánlat – Szállítóeszköz megnevezése (2. sor)"},
+        {&CAjanlat::TransitVehiclePlate2, "Ajánlat – Rendszám (2. sor)"},
+        {&CAjanlat::TransitVehicleName3, "Ajánlat – Szállítóeszköz megnevezése (3. sor)"},
+        {&CAjanlat::TransitVehiclePlate3, "Ajánlat – Rendszám (3. sor)"},
+    };
+    typeEach(o.Header, vehicles);
+    o.Header.PaymentMethod = 0;
+    o.Mandate.PayerChoice = 3;
+    const std::pair<CString CInkasszo::*, const char*> mandate[] = {
+        {&CInkasszo::HolderName, "Ajánlat – Inkasszó – Számlatulajdonos adatai – Név"},
+        {&CInkasszo::BankName, "Ajánlat – Inkasszó – Pénzintézet adatai – Név"},
+        {&CInkasszo::SignedAt, "Ajánlat – Inkasszó – Kelt – Helység"},
+    };
+    typeEach(o.Mandate, mandate);
     o.SiteCount = 2;
     o.Sites[1].Address.Name = LongText(++length);
     expected.push_back("Részletező_2 – Megnevezése: " + IntToString(length) + " karakterből ");
@@ -107,6 +134,28 @@ TEST_F(TypedTextsOnPaper, EveryTypedTextIsNamedOnALineTheListPrintsWhole) {
         expected.push_back("Részletező_2 – Számítógépek megnevezése (" + IntToString(k + 1) + ". sor): " +
                            IntToString(length) + " karakterből ");
     }
+    // The further buildings: the first row of the list's first page and of its second.
+    rows.SeveralBuildings = 1;
+    rows.BuildingCount = 9;
+    rows.Buildings.assign(9, CKiterjesztett{});
+    for (int n = 1; n <= 9; ++n) {
+        CKiterjesztett& building = rows.Buildings[static_cast<size_t>(n - 1)];
+        building.Number = n;
+        if (n != 1 && n != 9) continue;
+        const CString row = " (a(z) " + IntToString(n) + ". további épület): ";
+        building.Address.Name = LongText(++length);
+        expected.push_back("Részletező_2 – Több épület – Megnevezése" + row + IntToString(length) + " karakterből ");
+        building.Address.Street = LongText(++length);
+        expected.push_back("Részletező_2 – Több épület – Utca" + row + IntToString(length) + " karakterből ");
+    }
+    // The computer table's names print on the computer list.
+    rows.ComputersInTable = 1;
+    EquipmentRow& computer = rows.ComputerTable.Rows[1];
+    computer.Pieces = 1;
+    computer.SumInsured = 300;
+    computer.Name = LongText(++length);
+    expected.push_back("Részletező_2 – Táblázat – Számítógép megnevezése (2. sor): " + IntToString(length) +
+                       " karakterből ");
 
     CString text;
     ASSERT_EQ(o.CollectTextsCutOnPaper(text), static_cast<int>(expected.size()));
