@@ -50,19 +50,20 @@ ULONGLONG CTblEber::GetPremiumForBuilding(int number, int deductibleChoice, doub
     return premium;
 }
 
-int CTblEber::CollectPrintRows(int kind) {
-    if (kind != kEquipmentListKind) return 0;
-    PrintRows.clear();
+std::vector<int> CTblEber::ListedRows() const {
+    std::vector<int> listed;
     const std::uint32_t keys = CountingEquipmentKeys();
     for (int i = 0; i < kRowCount; ++i)
-        if (IsListed(keys, Rows[static_cast<size_t>(i)])) PrintRows.push_back(i);
+        if (IsListed(keys, Rows[static_cast<size_t>(i)])) listed.push_back(i);
+    return listed;
+}
+
+int CTblEber::CollectPrintRows(int kind) {
+    if (kind == kEquipmentListKind) PrintRows = ListedRows();
     return 0;
 }
 
-int CTblEber::CountListedRows() const {
-    const std::uint32_t keys = CountingEquipmentKeys();
-    return static_cast<int>(std::ranges::count_if(Rows, [keys](const EquipmentRow& row) { return IsListed(keys, row); }));
-}
+int CTblEber::CountListedRows() const { return static_cast<int>(ListedRows().size()); }
 
 int CTblEber::GetPrintRowCount() const { return static_cast<int>(PrintRows.size()); }
 

@@ -28,8 +28,10 @@ public:
     // With number 0 over every row, else over the rows of that building.
     ULONGLONG GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
 
-    // Kind 20 lists the valid rows that pass the category test, in row order; other kinds change
-    // nothing. Always 0.
+    // The rows the printed equipment list holds, as indexes into Rows: the valid rows that pass the
+    // category test, in row order.
+    std::vector<int> ListedRows() const;
+    // Kind 20 takes the rows the list holds now into PrintRows; other kinds change nothing. Always 0.
     int CollectPrintRows(int kind);
     // The number of rows kind 20 lists, without collecting them.
     int CountListedRows() const;

@@ -5,9 +5,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
+#include "document/TextHelpers.h"
 #include "output/RenderTemplatePdf.h"
 #include "output/SiteSheetFigures.h"
 
@@ -19,6 +21,7 @@ constexpr int kOfferPage1 = 110;
 constexpr int kOfferPage2 = 111;
 constexpr int kCoverLetter = 129;
 constexpr int kComputerList = 140;
+constexpr int kEquipmentList = 141;
 constexpr int kMandate = 169;
 constexpr int kBuildingList = 171;
 
@@ -211,21 +214,45 @@ int AppendBuildingCuts(const CTavrin& offer, int site, const CString& siteTab, C
     return count;
 }
 
-// The computer list prints the names of the site's computer table in order, 46 rows a page.
-constexpr int kComputerRowsPerPage = 46;
-constexpr int kFirstComputerNameField = 60;
+// The computer list prints the names of the site's computer table in order, the equipment list
+// those of the equipment table's rows it lists; 46 rows a page.
+constexpr int kListRowsPerPage = 46;
+constexpr int kFirstListNameField = 60;
+
+CString TableRowCaption(const char* name, int tableRow) {
+    return CString(name) + " megnevezése (" + IntToString(tableRow + 1) + ". sor)";
+}
 
 // Appends each name of the computer table that its row of the list cuts; the number of names.
 int AppendComputerListCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
-    const int rows = std::min(offer.GetComputerListPageCount(site) * kComputerRowsPerPage, CTblSzgep::kRowCount);
+    const int rows = std::min(offer.GetComputerListPageCount(site) * kListRowsPerPage, CTblSzgep::kRowCount);
     int count = 0;
     for (int row = 0; row < rows; ++row) {
-        const int field = kFirstComputerNameField + row % kComputerRowsPerPage;
-        const CString printed = offer.GetComputerListFieldText(site, field, row / kComputerRowsPerPage);
+        const int field = kFirstListNameField + row % kListRowsPerPage;
+        const CString printed = offer.GetComputerListFieldText(site, field, row / kListRowsPerPage);
         const std::optional<FieldTextFit> fit = FitFieldText(kComputerList, field, printed);
         if (!fit || fit->shown >= fit->length) continue;
-        const CString caption = "Számítógép megnevezése (" + IntToString(row + 1) + ". sor)";
-        text += "\n\n" + CutItem(siteTab + " – Táblázat", caption, *fit);
+        text += "\n\n" + CutItem(siteTab + " – Táblázat", TableRowCaption("Számítógép", row), *fit);
+        ++count;
+    }
+    return count;
+}
+
+// Appends each name of the equipment table that its row of the equipment list cuts, named by its
+// row of the table, where the user types it; the number of names. The list prints a row's name
+// trimmed.
+int AppendEquipmentListCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
+    if (offer.GetEquipmentListPageCount(site) == 0) return 0;
+    const CTblEber& table = offer.Sites[static_cast<size_t>(site)].EquipmentTable;
+    const std::vector<int> listed = table.ListedRows();
+    int count = 0;
+    for (int entry = 0; entry < static_cast<int>(listed.size()); ++entry) {
+        const int row = listed[static_cast<size_t>(entry)];
+        const int field = kFirstListNameField + entry % kListRowsPerPage;
+        const CString printed = GetTrimmed(table.Rows[static_cast<size_t>(row)].Name);
+        const std::optional<FieldTextFit> fit = FitFieldText(kEquipmentList, field, printed);
+        if (!fit || fit->shown >= fit->length) continue;
+        text += "\n\n" + CutItem(siteTab + " – Táblázat", TableRowCaption("Elektromos berendezés", row), *fit);
         ++count;
     }
     return count;
@@ -240,6 +267,7 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
         count += AppendCuts(*this, kSiteTexts, site, siteTab, text);
         count += AppendBuildingCuts(*this, site, siteTab, text);
         count += AppendComputerListCuts(*this, site, siteTab, text);
+        count += AppendEquipmentListCuts(*this, site, siteTab, text);
     }
     return count;
 }

@@ -181,6 +181,16 @@ TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList
     ASSERT_EQ(street.GetLength(), 100);
     g_Offer.Sites[1].ActivityDescription = description;
     g_Offer.Sites[2].Address.Street = street;
+    // The third site keeps its equipment in the table: the list leaves out the first row, which has
+    // no category, so the name typed in the table's second row prints in the list's first.
+    const CString equipment =
+        "Hűtőkamra kompresszoros hűtőaggregáttal, elpárologtatóval, digitális hőmérséklet-szabályozóval, "
+        "ajtófűtéssel és távfelügyeleti riasztással";
+    ASSERT_EQ(equipment.GetLength(), 138);
+    CTelephely& third = g_Offer.Sites[2];
+    third.EquipmentInTable = 1;
+    third.EquipmentTable.Rows[0] = {.Pieces = 1, .SumInsured = 100, .Name = "tartalék", .SiteKey = 2};
+    third.EquipmentTable.Rows[1] = {.Category = 3, .Pieces = 1, .SumInsured = 400, .Name = equipment, .SiteKey = 2};
     CString report;
     g_Offer.BuildMissingDataText(report, 1);
     g_Offer.MissingDataText = report;
@@ -196,10 +206,11 @@ TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList
     const struct {
         const char* item;  // up to the count of characters that print
         const CString& text;
-        size_t sheetPage;  // the site's first sheet
+        size_t page;  // the site's first sheet, or its equipment list
     } cases[] = {
         {"Részletező_2 – Tevékenység pontos megnevezése: 240 karakterből ", description, 4},
         {"Részletező_3 – Utca: 100 karakterből ", street, 6},
+        {"Részletező_3 – Táblázat – Elektromos berendezés megnevezése (2. sor): 138 karakterből ", equipment, 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -211,14 +222,15 @@ TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList
         const int shown = std::stoi(listed.substr(begin, count - begin));
         ASSERT_GT(shown, 0);
         ASSERT_LT(shown, c.text.GetLength());
-        // The site's sheet prints that many characters; the first long word after them is on no page.
-        EXPECT_NE(pages[c.sheetPage - 1].find(c.text.Left(shown).Utf8()), std::string::npos) << pages[c.sheetPage - 1];
+        // The page prints that many characters; the first long word after them is on no page.
+        const std::string& page = pages.at(c.page - 1);
+        EXPECT_NE(page.find(c.text.Left(shown).Utf8()), std::string::npos) << page;
         std::istringstream rest(c.text.Mid(shown).Utf8());
         std::string next;
         while (rest >> next && CString(next.c_str()).GetLength() < 5) {}
         for (const std::string& page : pages) EXPECT_EQ(page.find(next), std::string::npos) << next;
     }
-    EXPECT_EQ(pagetext::CountWhole(listed, "fér el a nyomtatványon."), 2);  // nothing else is cut
+    EXPECT_EQ(pagetext::CountWhole(listed, "fér el a nyomtatványon."), 3);  // nothing else is cut
 }
 
 }  // namespace

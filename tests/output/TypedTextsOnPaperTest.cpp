@@ -156,6 +156,15 @@ TEST_F(TypedTextsOnPaper, EveryTypedTextIsNamedOnALineTheListPrintsWhole) {
     computer.Name = LongText(++length);
     expected.push_back("Részletező_2 – Táblázat – Számítógép megnevezése (2. sor): " + IntToString(length) +
                        " karakterből ");
+    // The equipment table's names print on the equipment list, which leaves out the rows without a
+    // category: the name of the table's third row stands in the list's second.
+    CTelephely& first = o.Sites[0];
+    first.EquipmentInTable = 1;
+    for (int k = 0; k < 3; ++k) {
+        first.EquipmentTable.Rows[static_cast<size_t>(k)] = {
+            .Category = k == 1 ? 0 : 3, .Pieces = 1, .SumInsured = 200, .Name = LongText(k == 0 ? 10 : 80'000 + k), .SiteKey = 0};
+    }
+    expected.push_back("Részletező_1 – Táblázat – Elektromos berendezés megnevezése (3. sor): 80002 karakterből ");
 
     CString text;
     ASSERT_EQ(o.CollectTextsCutOnPaper(text), static_cast<int>(expected.size()));
