@@ -705,7 +705,10 @@ public:
     CString GetSiteListFieldText(int pageCount, int page, int field, int site, int& alignment, int& weight,
                                  int& italic) const;
     // The electrical-equipment list (the collected print rows) and the computer list (the table's
-    // rows in order) of a site, 46 rows a page; page is 0-based (output/TavrinEquipmentLists.cpp).
+    // rows in order) of a site, kListRowsPerPage rows a page, a row's name in field kListNameField
+    // plus the row's place on its page; page is 0-based (output/TavrinEquipmentLists.cpp).
+    static constexpr int kListRowsPerPage = 46;
+    static constexpr int kListNameField = 60;
     CString GetEquipmentListFieldText(int site, int field, int page = 0) const;
     CString GetComputerListFieldText(int site, int field, int page = 0) const;
     // The pages of the site's equipment or computer list in the full offer; 0 when the site prints

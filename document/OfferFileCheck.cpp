@@ -1,16 +1,16 @@
 // The checks that make an offer read from a file safe to use, whatever the file held: counts that
 // would reach beyond the offer's slots stop the read; a choice outside its list, a number outside
 // what its edit takes and an internal multiplier or a module's premium factor outside what its
-// dialog takes (0 to 999) are taken back to the field's default, as a new record holds it (or, where
-// that default is no value the field may hold, to "not chosen" or 0), as are an activity that is a
-// heading of the classification, a hazard class the tariff has no rate for and a postal code of
-// more than four digits or below 0; a tick that is not 0 is ticked; amounts that no edit of the
+// dialog takes (0 to 999) are taken back to the field's default, as a new record holds it (or,
+// where that default is no value the field may hold, to "not chosen" or 0), as are an activity that
+// is a heading of the classification, a hazard class the tariff has no rate for and a postal code
+// of more than four digits or below 0; a tick that is not 0 is ticked; amounts that no edit of the
 // program takes (negative, above nine digits, or taking a site's sum or a glass row beyond nine
-// digits) are taken back to 0, so that every premium, rate and sum over them stays in range; an own rate outside what its edit takes is
-// taken back to 0, and a site's class rates are always those of its classes. Every value so taken
-// back that the user types or chooses is named in the load's notice, with the file's value and the
-// value the offer holds after the load; a tick keeps its meaning and is not named, nor are the
-// values that no page shows.
+// digits) are taken back to 0, so that every premium, rate and sum over them stays in range; an own
+// rate outside what its edit takes is taken back to 0, and a site's class rates are always those of
+// its classes. Every value so taken back that the user types or chooses is named in the load's
+// notice, with the file's value and the value the offer holds after the load; a tick keeps its
+// meaning and is not named, nor are the values that no page shows.
 #include <array>
 #include <cmath>
 #include <limits>

@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr int kRowsPerPage = 46;
-constexpr int kFieldsPerColumn = 50;  // the row fields of a column run from 10 + 50 × c
+constexpr int kRowsPerPage = CTavrin::kListRowsPerPage;
 
 // The page's row of a row field, and which column it belongs to (its first field number).
 struct RowField {
@@ -72,14 +71,14 @@ CString CTavrin::GetEquipmentListFieldText(int site, int field, int page) const 
     if (field == 156) return TextIf(last, "BÖ: " + AmountText(table.GetTotalSumInsured()) + " eFt");
     if (field == 157) return TextIf(last, "Díj: " + AmountText(table.GetPremiumForBuilding(0, deductible, factor)) + " Ft");
 
-    const RowField at = RowOf(field, {10, 60, 110, 210, 260, 310, 360});
+    const RowField at = RowOf(field, {10, CTavrin::kListNameField, 110, 210, 260, 310, 360});
     if (at.row < 0) return {};
     const int entry = at.row + kRowsPerPage * page;
     if (entry >= table.GetPrintRowCount()) return {};
     const EquipmentRow& row = table.GetPrintRow(entry);
     switch (at.column) {
     case 10: return Number(table.GetRowCategoryCode(entry));
-    case 60: return GetTrimmed(row.Name);
+    case CTavrin::kListNameField: return GetTrimmed(row.Name);
     case 110: return Number(row.Year);
     case 210: return AmountText(row.SumInsured);
     case 260: return Number(row.Pieces);
@@ -101,14 +100,14 @@ CString CTavrin::GetComputerListFieldText(int site, int field, int page) const {
                       "Összesen: " + AmountText(table.GetTotalSumInsured()) + " eFt");
     }
 
-    const RowField at = RowOf(field, {10, 60, 110, 210});
+    const RowField at = RowOf(field, {10, CTavrin::kListNameField, 110, 210});
     if (at.row < 0) return {};
     const int entry = at.row + kRowsPerPage * page;
     if (entry >= CTblSzgep::kRowCount) return {};
     const EquipmentRow& row = table.Rows[static_cast<size_t>(entry)];
     switch (at.column) {
     case 10: return NumberOrEmpty(row.Pieces);
-    case 60: return GetTrimmed(row.Name);
+    case CTavrin::kListNameField: return GetTrimmed(row.Name);
     case 110: return NumberOrEmpty(row.Year);
     default: return row.SumInsured == 0 ? CString() : AmountText(row.SumInsured);
     }

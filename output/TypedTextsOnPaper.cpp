@@ -215,9 +215,9 @@ int AppendBuildingCuts(const CTavrin& offer, int site, const CString& siteTab, C
 }
 
 // The computer list prints the names of the site's computer table in order, the equipment list
-// those of the equipment table's rows it lists; 46 rows a page.
-constexpr int kListRowsPerPage = 46;
-constexpr int kFirstListNameField = 60;
+// those of the equipment table's rows it lists.
+constexpr int kListRowsPerPage = CTavrin::kListRowsPerPage;
+constexpr int kFirstListNameField = CTavrin::kListNameField;
 
 CString TableRowCaption(const char* name, int tableRow) {
     return CString(name) + " megnevezése (" + IntToString(tableRow + 1) + ". sor)";
@@ -242,7 +242,7 @@ int AppendComputerListCuts(const CTavrin& offer, int site, const CString& siteTa
 // row of the table, where the user types it; the number of names. The list prints a row's name
 // trimmed.
 int AppendEquipmentListCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
-    if (offer.GetEquipmentListPageCount(site) == 0) return 0;
+    if (!offer.HasEquipmentTablePage(site)) return 0;
     const CTblEber& table = offer.Sites[static_cast<size_t>(site)].EquipmentTable;
     const std::vector<int> listed = table.ListedRows();
     int count = 0;
