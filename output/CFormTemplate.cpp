@@ -1,5 +1,6 @@
 #include "output/CFormTemplate.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -149,7 +150,18 @@ std::optional<CFormTemplate> CFormTemplate::Parse(std::string_view xml, bool pro
     if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return std::nullopt;
     CFormTemplate form;
     Collect(document, form.m_draws, propertiesInAnyOrder);
+    for (size_t index = 0; index < form.m_draws.size(); ++index) {
+        const FormDraw& draw = form.m_draws[index];
+        if (draw.kind == FormDrawKind::Text && draw.field) form.m_fieldTexts.emplace_back(*draw.field, index);
+    }
+    // Stable, so each field keeps its first text in front.
+    std::ranges::stable_sort(form.m_fieldTexts, {}, &std::pair<int, size_t>::first);
     return form;
+}
+
+const FormDraw* CFormTemplate::FindField(int field) const {
+    const auto found = std::ranges::lower_bound(m_fieldTexts, field, {}, &std::pair<int, size_t>::first);
+    return found != m_fieldTexts.end() && found->first == field ? &m_draws[found->second] : nullptr;
 }
 
 const FormDraw* CFormTemplate::Find(const char* name) const {

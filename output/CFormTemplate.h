@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/CString.h"
@@ -65,7 +66,11 @@ public:
     const std::vector<FormDraw>& Draws() const { return m_draws; }
     // The first draw of that name, or nullptr.
     const FormDraw* Find(const char* name) const;
+    // The first text that shows the numbered field, or nullptr.
+    const FormDraw* FindField(int field) const;
 
 private:
     std::vector<FormDraw> m_draws;
+    // Each field's first text, by its place in the draws: sorted by field.
+    std::vector<std::pair<int, size_t>> m_fieldTexts;
 };

@@ -384,20 +384,26 @@ namespace {
 
 const CFormTemplate* LoadTemplate(UINT templateId, bool propertiesInAnyOrder) {
     // A document reads the same few forms for every page and pass (a building list can run to
-    // hundreds of pages); each is read once while its resource stays the same.
+    // hundreds of pages), and the check of the typed texts looks up thousands of fields: each form is
+    // read once and then found by its number alone while the resources stay the same. When they
+    // change (a test installs its own), the form is read again only if its text changed.
     struct ReadForm {
+        std::optional<unsigned> tableChanges;  // when the resource was last looked at
         std::string text;
         std::optional<CFormTemplate> form;
     };
     static std::map<std::pair<UINT, bool>, ReadForm> s_read;
-    std::span<const BYTE> bytes = FindRcData(templateId);
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    text = text.substr(0, text.find('\0'));
-    if (text.empty()) return nullptr;
     ReadForm& read = s_read[{templateId, propertiesInAnyOrder}];
-    if (read.text != text) {
-        read.text = text;
-        read.form = CFormTemplate::Parse(text, propertiesInAnyOrder);
+    const unsigned tableChanges = ResourceTableChanges();
+    if (read.tableChanges != tableChanges) {
+        std::span<const BYTE> bytes = FindRcData(templateId);
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        text = text.substr(0, text.find('\0'));
+        if (read.text != text) {
+            read.text = text;
+            read.form = text.empty() ? std::nullopt : CFormTemplate::Parse(text, propertiesInAnyOrder);
+        }
+        read.tableChanges = tableChanges;
     }
     return read.form ? &*read.form : nullptr;
 }
@@ -431,11 +437,7 @@ namespace {
 // The first text of the template that shows the numbered field; null when it has none.
 const FormDraw* FindFieldDraw(UINT templateId, int field) {
     const CFormTemplate* form = LoadFormTemplate(templateId);
-    if (!form) return nullptr;
-    const auto draw = std::find_if(form->Draws().begin(), form->Draws().end(), [field](const FormDraw& each) {
-        return each.kind == FormDrawKind::Text && each.field == field;
-    });
-    return draw == form->Draws().end() ? nullptr : &*draw;
+    return form ? form->FindField(field) : nullptr;
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ void RenderTemplatePdf(CPdfDocument& document, HPDF_Page page, CFormDataSource& 
 void RenderFormTemplate(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const CFormTemplate& form,
                         const PdfPageRequest& request);
 
-// The form template of that resource; null when it is missing or not well-formed. It stays valid
-// until the next call for the same form.
+// The form template of that resource; null when it is missing or not well-formed. Each form is read
+// once and kept: it stays valid while the resources stay the same (the program's own never change).
+// Forms are read and drawn on the window's thread only.
 const CFormTemplate* LoadFormTemplate(UINT templateId);
 // The same for the paper printer, which reads a text's font and alignment in any order.
 const CFormTemplate* LoadPaperFormTemplate(UINT templateId);

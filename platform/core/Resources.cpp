@@ -13,6 +13,7 @@ extern const ResourceTable g_ProgramResources;
 namespace {
 
 const ResourceTable* g_currentTable = &g_ProgramResources;
+unsigned g_tableChanges = 0;
 
 // The entry of a list sorted by key whose key equals the one asked for, or nullptr.
 template <typename Entry, typename Key, typename Projection>
@@ -25,11 +26,17 @@ const Entry* FindSorted(std::span<const Entry> entries, const Key& key, Projecti
 
 const ResourceTable& CurrentResourceTable() { return *g_currentTable; }
 
+unsigned ResourceTableChanges() { return g_tableChanges; }
+
 ResourceTableOverride::ResourceTableOverride(const ResourceTable& table) : m_previous(g_currentTable) {
     g_currentTable = &table;
+    ++g_tableChanges;
 }
 
-ResourceTableOverride::~ResourceTableOverride() { g_currentTable = m_previous; }
+ResourceTableOverride::~ResourceTableOverride() {
+    g_currentTable = m_previous;
+    ++g_tableChanges;
+}
 
 std::string_view FindStringResource(UINT id) {
     const StringResource* entry = FindSorted(g_currentTable->strings, id, &StringResource::id);

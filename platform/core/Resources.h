@@ -25,6 +25,10 @@ const AcceleratorTable* FindAcceleratorTable(UINT id);
 // The table every look-up reads: the program's own unless a test installed another.
 const ResourceTable& CurrentResourceTable();
 
+// Counts the changes of the table every look-up reads (a table installed or the previous one back):
+// while it stays the same, so does every look-up's answer, so what was read from a resource can be kept.
+unsigned ResourceTableChanges();
+
 // Installs a table for the lifetime of the object (tests); the previous one comes back after.
 class ResourceTableOverride {
 public:

@@ -72,6 +72,19 @@ TEST(CFormTemplate, ReadsTextPropertiesInAnyOrderWhenAsked) {
     EXPECT_EQ(t2.hAlign, "center");
 }
 
+TEST(CFormTemplate, FindsTheFirstTextThatShowsAField) {
+    std::optional<CFormTemplate> form = CFormTemplate::Parse(R"(<xdp:xdp><template><subform>
+      <draw name="T1" x="0" y="0" w="1in" h="1in"><value><text>$7</text></value></draw>
+      <draw name="T2" x="0" y="0" w="1in" h="1in"><value><text>$3 Ft</text></value></draw>
+      <draw name="T3" x="0" y="0" w="1in" h="1in"><value><text>$7</text></value></draw>
+      <draw name="T4" x="0" y="0" w="1in" h="1in"><value><text>5</text></value></draw>
+    </subform></template></xdp:xdp>)");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->FindField(7), form->Find("T1"));
+    EXPECT_EQ(form->FindField(3), form->Find("T2"));
+    EXPECT_EQ(form->FindField(5), nullptr) << "a text without a field";
+}
+
 TEST(CFormTemplate, RefusesTextThatIsNotWellFormed) {
     EXPECT_FALSE(CFormTemplate::Parse("<xdp:xdp><draw name=\"T1\"></xdp:xdp>"));
     EXPECT_FALSE(CFormTemplate::Parse(""));

@@ -222,6 +222,36 @@ TEST_F(RenderTemplatePdfTest, SetsTheStylesOfParticularFields) {
     EXPECT_NE(PdfContentStreams(list).find("/BaseFont /Times-Italic\n"), std::string::npos);
 }
 
+// Each form is read once and kept. Resources put in place of the program's (by a test) give their
+// own form, even in the very bytes a form was read from before, and the program's come back after.
+TEST(LoadFormTemplate, ReadsTheFormOfTheResourcesInPlace) {
+    const auto fieldTop = [] {
+        const std::optional<FieldBox> box = FindFieldBox(110, 6);
+        return box ? box->top : 0.0;
+    };
+    const double programTop = fieldTop();
+    std::string xml = Form(TextDraw("T1", "20mm", "$6"));
+    const DataResource form{ResourceKind::RcData, 110, reinterpret_cast<const BYTE*>(xml.data()), xml.size()};
+    const ResourceTable table{{}, std::span(&form, 1), {}, {}};
+    {
+        const ResourceTableOverride installed(table);
+        EXPECT_NEAR(fieldTop(), 841.824 - 20 * 0.03937 * 72, 1e-9);
+    }
+    xml.replace(xml.find("y=\"20mm\""), 8, "y=\"30mm\"");
+    {
+        const ResourceTableOverride installed(table);
+        EXPECT_NEAR(fieldTop(), 841.824 - 30 * 0.03937 * 72, 1e-9) << "the same bytes, written anew";
+        {
+            const ResourceTable empty;
+            const ResourceTableOverride none(empty);
+            EXPECT_EQ(LoadFormTemplate(110), nullptr);
+        }
+        EXPECT_NEAR(fieldTop(), 841.824 - 30 * 0.03937 * 72, 1e-9);
+    }
+    EXPECT_NE(programTop, 0.0);
+    EXPECT_EQ(fieldTop(), programTop);
+}
+
 TEST_F(RenderTemplatePdfTest, LetsTheOfferDrawItsCoverageTable) {
     std::string xml = Form("<draw name=\"T9\" x=\"20mm\" y=\"100mm\" w=\"170mm\" h=\"150mm\"><value><text>$163</text>"
                            "</value><para/><font/></draw>");
