@@ -4,7 +4,8 @@
 // made; it is cancelled), with the missing-data list shown first and accepted: once with every
 // detail given (the list holds the reminder to sign), and once with the details of every table row
 // and further building missing and every further building possibly underinsured (some 17 000
-// lines). And the checks and reminders alone, without the windows.
+// lines). And the checks and reminders alone, without the windows, and the check of the typed texts
+// the paper cannot hold whole alone, on the offer with every detail given.
 // Run from a release build: QT_QPA_PLATFORM=offscreen build/release/bench/bench_PrintGate
 #include <benchmark/benchmark.h>
 
@@ -197,6 +198,18 @@ void PrintGateChecksOnly(benchmark::State& state) {
     state.counters["underinsured buildings"] = g_Offer.CountPossiblyUnderinsured();
 }
 BENCHMARK(PrintGateChecksOnly)->Unit(benchmark::kMillisecond);
+
+void TypedTextsCheckOnly(benchmark::State& state) {
+    FillLargestCompleteOffer();
+    CString list;
+    const int cut = g_Offer.CollectTextsCutOnPaper(list);   // the forms read once, as by the first click
+    for (auto _ : state) {
+        CString text;
+        benchmark::DoNotOptimize(g_Offer.CollectTextsCutOnPaper(text));
+    }
+    state.counters["cut_texts"] = cut;
+}
+BENCHMARK(TypedTextsCheckOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
