@@ -2,6 +2,7 @@
 // in the pages, in its order, and the lines at each page break on the side where they belong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,18 +132,27 @@ TEST_F(FlowingTexts, ClauseSheets) {
         EXPECT_GT(pagetext::CountWhole(sheets[sheet], "A biztosító kockázatviselése"), 0) << "sheet " << sheet + 1;
 }
 
-// The request's list runs over as many pages as it needs, 24 lines a page, and the approver's block
+// The request's list runs over as many pages as it needs, 24 rows a page, every rule once; a page
+// that goes on with a group's rules opens with the group's heading, and the approver's block
 // (remarks, survey, justification, who asks and approves) stands once, under the list's last row:
-// the approver signs below everything asked.
+// the approver signs below everything asked. 30 rules: the list's lines 1-24 on page 1, then
+// "Szakreferensi engedélyek:" again and lines 25-33 on page 2. 54 rules: lines 1-24 on page 1,
+// "ZIZ engedélyek:" again and lines 25-47 on page 2, "Szakreferensi engedélyek:" again and lines
+// 48-57 on page 3.
 TEST_F(FlowingTexts, ApprovalRequest) {
     const std::vector<std::string> block = {"Központi megjegyzések", "Helyszíni szemle:", "megtörtént",
                                             "Az engedélykérés indoklása, mellékletek", "Régi ügyfél, kármentes.",
                                             "Engedélyezés", "Kérelmező:", "Kiss Júlia", "engedélyező aláírása"};
+    constexpr const char* kHeadOffice = "ZIZ engedélyek:";
+    constexpr const char* kSpecialist = "Szakreferensi engedélyek:";
     const struct {
         int rules;
-        size_t lines;  // the rules under their authorities' headings
-        size_t pages;
-    } cases[] = {{6, 7, 1}, {30, 33, 2}, {54, 57, 3}};
+        size_t lines;                      // the rules under their authorities' headings
+        std::vector<int> lastLineOfPage;   // 1-based lines of the list
+        std::vector<const char*> opening;  // the heading each page opens with
+    } cases[] = {{6, 7, {7}, {kSpecialist}},
+                 {30, 33, {24, 33}, {kHeadOffice, kSpecialist}},
+                 {54, 57, {24, 47, 57}, {kHeadOffice, kHeadOffice, kSpecialist}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rules << " rules");
         SetUpOneSiteOffer();
@@ -153,30 +163,54 @@ TEST_F(FlowingTexts, ApprovalRequest) {
         const std::string path = TestOutputPath("ajánlat engedélykérés " + std::to_string(c.rules) + " szabály.pdf");
         ASSERT_EQ(BuildOfferPdf(CString(path)), 0);
         const std::vector<std::string> request = PagesOfTemplate(pagetext::PagesOf(path), 139);
-        ASSERT_EQ(request.size(), c.pages);
-        std::vector<std::string> lines;
-        std::vector<int> pageOfLine;
+        const size_t pages = c.lastLineOfPage.size();
+        ASSERT_EQ(request.size(), pages);
+        std::vector<std::string> rules, headings;
+        std::vector<int> pageOfRule;
         const CEngedelyezes& approvals = g_Offer.Approvals;
         for (int line = 0; line < approvals.GetApprovalListLineCount(); ++line) {
             CString text = approvals.GetApprovalListText(line);
             text.Trim();
             if (text.IsEmpty()) continue;
+            if (approvals.IsApprovalListHeading(line)) {
+                headings.push_back(text.GetString());
+                continue;
+            }
             // A line prints in one row of its box: a remark set apart by blanks after the rule's text
             // may fall outside it.
             const int remark = text.Find("  ");
-            lines.push_back((remark < 0 ? text : text.Left(remark)).GetString());
-            pageOfLine.push_back(line / 24 + 1);
+            rules.push_back((remark < 0 ? text : text.Left(remark)).GetString());
+            pageOfRule.push_back(static_cast<int>(std::ranges::upper_bound(c.lastLineOfPage, line) - c.lastLineOfPage.begin()) + 1);
         }
-        ASSERT_EQ(lines.size(), c.lines);
-        pagetext::ExpectFlow(request, lines, pageOfLine);
+        ASSERT_EQ(rules.size() + headings.size(), c.lines);
+        pagetext::ExpectFlow(request, rules, pageOfRule);
+
+        for (size_t page = 0; page < pages; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page + 1);
+            const size_t opening = request[page].find(c.opening[page]);
+            ASSERT_NE(opening, std::string::npos);
+            for (size_t rule = 0; rule < rules.size(); ++rule) {
+                if (pageOfRule[rule] == static_cast<int>(page) + 1) {
+                    EXPECT_LT(opening, request[page].find(rules[rule])) << rules[rule];
+                }
+            }
+        }
+        std::string all;
+        for (const std::string& page : request) all += page;
+        for (const std::string& heading : headings) {
+            const auto opened = std::ranges::count_if(c.opening, [&](const char* each) { return heading == each; });
+            EXPECT_EQ(pagetext::CountWhole(all, heading), heading == c.opening[0] ? opened : opened + 1) << heading;
+        }
 
         const std::string& last = request.back();
         for (size_t page = 0; page + 1 < request.size(); ++page)
             for (const std::string& part : block) EXPECT_EQ(request[page].find(part), std::string::npos) << part;
         for (const std::string& part : block) EXPECT_EQ(pagetext::CountWhole(last, part), 1) << part;
         const size_t blockStart = last.find(block.front());
-        for (size_t line = 0; line < lines.size(); ++line) {
-            if (pageOfLine[line] == static_cast<int>(c.pages)) EXPECT_LT(last.find(lines[line]), blockStart) << lines[line];
+        for (size_t rule = 0; rule < rules.size(); ++rule) {
+            if (pageOfRule[rule] == static_cast<int>(pages)) {
+                EXPECT_LT(last.find(rules[rule]), blockStart) << rules[rule];
+            }
         }
         g_Offer.ResetAll();
     }
