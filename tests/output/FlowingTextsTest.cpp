@@ -32,23 +32,75 @@ protected:
     ResourcesWithStandIns forms{kEveryForm};
 };
 
-// 83 lines after the heading, 41 a page: lines 1-41 on page 1, 42-82 on page 2, 83 on page 3.
+// The report's lines after its heading, 41 rows a page; a line wider than a row goes on in the row
+// under it, and a line's rows stand on one page. Short lines only: 83 lines, 1-41 on page 1, 42-82
+// on page 2, 83 on page 3. Lines 41 and 60 of two rows: line 41 no longer fits the last row of
+// page 1 and opens page 2 (40 lines on page 1), page 2 holds lines 41-79 in 41 rows, and the 82
+// lines take three pages where 82 rows of one line would take two.
 TEST_F(FlowingTexts, MissingDataList) {
-    SetUpOneSiteOffer();
-    CString report = "Hiányzó adatok";
-    std::vector<std::string> lines;
-    std::vector<int> pageOfLine;
-    for (int line = 1; line <= 83; ++line) {
-        report.AppendFormat("\n%d. hiányzó adat", line);
-        lines.push_back(std::to_string(line) + ". hiányzó adat");
-        pageOfLine.push_back(line <= 41 ? 1 : line <= 82 ? 2 : 3);
+    const struct {
+        int lines;
+        std::vector<int> longLines;
+        int lastOnPage1, lastOnPage2;
+        size_t pages;
+    } cases[] = {{83, {}, 41, 82, 3}, {82, {41, 60}, 40, 79, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        SetUpOneSiteOffer();
+        CString report = "Hiányzó adatok";
+        std::vector<std::string> lines;
+        std::vector<int> pageOfLine;
+        for (int line = 1; line <= c.lines; ++line) {
+            CString text;
+            text.Format("%d. hiányzó adat", line);
+            if (std::ranges::find(c.longLines, line) != c.longLines.end()) {
+                text.AppendFormat(": a kockázatviselési hely épületének szerkezete, építési éve, szintjeinek száma és "
+                                  "területe nem került megadásra, ezért a díj nem számítható ki pontosan, sor vége %d.",
+                                  line);
+            }
+            report += "\n\t" + text;
+            lines.push_back(text.GetString());
+            pageOfLine.push_back(line <= c.lastOnPage1 ? 1 : line <= c.lastOnPage2 ? 2 : 3);
+        }
+        g_Offer.MissingDataText = report;
+        const std::string path = TestOutputPath("hiánylista " + std::to_string(c.lines) + " sor.pdf");
+        ASSERT_EQ(BuildMissingDataPdf(CString(path)), 0);
+        std::vector<std::string> pages = pagetext::PagesOf(path);
+        ASSERT_EQ(pages.size(), c.pages);
+        for (size_t page = 0; page < pages.size(); ++page) {
+            pages[page] = pagetext::RowsJoined(pages[page]);
+            EXPECT_TRUE(pagetext::HasWhole(pages[page], std::to_string(page + 1) + ". oldal, összesen: " + std::to_string(c.pages)));
+        }
+        pagetext::ExpectFlow(pages, lines, pageOfLine);
+        g_Offer.ResetAll();
     }
+}
+
+// A site whose name and street take 100 characters each: its heading on the missing-data list runs
+// over the rows under it and shows the site's postal code, town and street after the name, closed by its
+// bracket; the site's item stands under it.
+TEST_F(FlowingTexts, MissingDataListShowsALongSiteHeadingWhole) {
+    SetUpOneSiteOffer();
+    CCim& address = g_Offer.Sites[0].Address;
+    address.Name = "Napfény Családi Szálloda és Étterem, tetőtéri napelemes kiserőművel, wellness-részleggel, rendezvény";
+    address.Street = "Balatonfüredi úti lakópark keleti szárnya, a régi kikötő melletti sétány és a kilátó közti telek 17.";
+    address.Town = "Balatonalmádi";
+    address.PostalCode = 8220;
+    ASSERT_EQ(address.Name.GetLength(), 100);
+    ASSERT_EQ(address.Street.GetLength(), 100);
+    g_Offer.Sites[0].ActivityDescription.Empty();
+    CString report;
+    g_Offer.BuildMissingDataText(report, 1);
     g_Offer.MissingDataText = report;
-    const std::string path = TestOutputPath("hiánylista 83 sor.pdf");
+    const std::string path = TestOutputPath("hiánylista hosszú telephelynév.pdf");
     ASSERT_EQ(BuildMissingDataPdf(CString(path)), 0);
     const std::vector<std::string> pages = pagetext::PagesOf(path);
-    ASSERT_EQ(pages.size(), 3u);
-    pagetext::ExpectFlow(pages, lines, pageOfLine);
+    ASSERT_FALSE(pages.empty());
+    const std::string page = pagetext::RowsJoined(pages[0]);
+    const std::string heading = "1. RÉSZLETEZŐ (" + std::string(address.Name.GetString()) + " 8220 Balatonalmádi " +
+                                address.Street.GetString() + ")";
+    EXPECT_EQ(pagetext::CountWhole(page, heading), 1) << page;
+    EXPECT_LT(page.find(heading), page.find("Hiányzik a tevékenység pontos megnevezése."));
 }
 
 // Twenty further buildings and the site's own line: eight rows a page, the total on the last.
