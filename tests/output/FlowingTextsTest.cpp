@@ -76,9 +76,9 @@ TEST_F(FlowingTexts, MissingDataList) {
     }
 }
 
-// A site whose name and street take 100 characters each: its heading on the missing-data list runs
-// over the rows under it and shows the site's postal code, town and street after the name, closed by its
-// bracket; the site's item stands under it.
+// A site whose name and street take 100 characters each: its heading on the missing-data list goes
+// on in the row under it and shows the site's postal code, town and street after the name, closed
+// by its bracket; the site's item stands under it.
 TEST_F(FlowingTexts, MissingDataListShowsALongSiteHeadingWhole) {
     SetUpOneSiteOffer();
     CCim& address = g_Offer.Sites[0].Address;
