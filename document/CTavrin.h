@@ -654,7 +654,8 @@ public:
     CString GetOfferPage1FieldText(int site, int field) const;
     // The declarations of the contracting party (output/TavrinDeclaration.cpp).
     CString GetDeclarationFieldText(int field) const;
-    // The missing-data list: 41 lines of the stored report a page (output/TavrinMissingDataList.cpp).
+    // The missing-data list: the stored report set into 41 rows a page, a long line over several rows
+    // (output/TavrinMissingDataList.cpp).
     CString GetMissingDataFieldText(int pageIndex, int field) const;
     // The cover letter of the cover sheet (output/TavrinCoverLetter.cpp).
     CString GetCoverLetterFieldText(int field) const;

@@ -1,5 +1,5 @@
-// How many pages the missing-data list takes: the lines of the stored report after its heading,
-// 41 a page, at least one page.
+// How many pages the missing-data list takes: the rows of the form its stored report fills after
+// the report's heading (a line wider than a row takes several), 41 a page, at least one page.
 #pragma once
 
 #include "platform/core/CString.h"

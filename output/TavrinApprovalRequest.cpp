@@ -1,6 +1,7 @@
 // Field texts of the head-office approval request: the printed approval list (24 lines a page, as
-// many pages as the list needs, a group's heading never alone at a page's foot), the head-office remarks, the site survey, the justification with
-// its attachments, and who asked and approved.
+// many pages as the list needs, a group's heading never alone at a page's foot and again at the top
+// of a page that goes on with its rules), the head-office remarks, the site survey, the
+// justification with its attachments, and who asked and approved.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -42,37 +43,43 @@ int UsedLines(const CEngedelyezes& approvals) {
     return used;
 }
 
-// The first line of each page, and after them the end of the last page: 24 lines a page, except
-// that a group's heading never ends a page; it opens the next page with its first rule.
-std::vector<int> PageBounds(const CEngedelyezes& approvals) {
+// The list's lines page by page, 24 rows a page: a group's heading never ends a page (it opens the
+// next page with its first rule), and a page that goes on with a group's rules opens with the
+// group's heading again.
+std::vector<std::vector<int>> PagesOfLines(const CEngedelyezes& approvals) {
     const int used = UsedLines(approvals);
-    std::vector<int> bounds{0};
-    while (bounds.back() + kLinesPerPage < used) {
-        int next = bounds.back() + kLinesPerPage;
-        while (next - 1 > bounds.back() && approvals.IsApprovalListHeading(next - 1)) --next;
-        bounds.push_back(next);
+    std::vector<std::vector<int>> pages(1);
+    int heading = -1;
+    for (int line = 0; line < used; ++line) {
+        const bool isHeading = approvals.IsApprovalListHeading(line) != 0;
+        const int rows = static_cast<int>(pages.back().size());
+        if (rows == kLinesPerPage || (isHeading && rows == kLinesPerPage - 1)) {
+            pages.emplace_back();
+            if (!isHeading && heading >= 0) pages.back().push_back(heading);
+        }
+        if (isHeading) heading = line;
+        pages.back().push_back(line);
     }
-    bounds.push_back(bounds.back() + kLinesPerPage);
-    return bounds;
+    return pages;
 }
 
 }  // namespace
 
 CString GetFieldStyleWord(int styleCode) { return TextIf(styleCode == 1, "bold"); }
 
-int CTavrin::GetApprovalRequestPageCount() const { return static_cast<int>(PageBounds(Approvals).size()) - 1; }
+int CTavrin::GetApprovalRequestPageCount() const { return static_cast<int>(PagesOfLines(Approvals).size()); }
 
 CString CTavrin::GetApprovalRequestFieldText(int field, CString& styleWord, int page) const {
     const bool markField = field >= 1 && field <= kLinesPerPage;
     if (markField || (field >= kFirstTextField && field < kFirstTextField + kLinesPerPage)) {
-        const std::vector<int> bounds = PageBounds(Approvals);
-        // A page below 1 is the first; a line beyond its page's end (a heading moved on to the next
-        // page) or a page after the last shows nothing.
+        const std::vector<std::vector<int>> pages = PagesOfLines(Approvals);
+        // A page below 1 is the first; a row after its page's last line or a page after the last
+        // shows nothing.
         const size_t index = static_cast<size_t>(std::max(page, 1) - 1);
-        const int line = index + 1 < bounds.size() ? bounds[index] + field - (markField ? 1 : kFirstTextField) : -1;
-        const bool onPage = line >= 0 && line < bounds[index + 1];
-        styleWord = GetFieldStyleWord(onPage && Approvals.IsApprovalListHeading(line));
-        if (!onPage) return {};
+        const size_t row = static_cast<size_t>(field - (markField ? 1 : kFirstTextField));
+        const int line = index < pages.size() && row < pages[index].size() ? pages[index][row] : -1;
+        styleWord = GetFieldStyleWord(line >= 0 && Approvals.IsApprovalListHeading(line));
+        if (line < 0) return {};
         return markField ? Approvals.GetApprovalListMark(line) : Approvals.GetApprovalListText(line);
     }
     switch (field) {

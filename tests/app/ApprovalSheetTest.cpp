@@ -476,16 +476,26 @@ std::vector<std::string> PrintedLines(const std::string& text) {
     return lines;
 }
 
-// The printed approval list: on each page, the lines between the list's column headings and the
-// remarks or the page's foot.
-std::vector<std::string> RequestedLines(const std::vector<std::string>& lines) {
-    std::vector<std::string> list;
+// The printed approval list page by page: on each page, the lines between the list's column
+// headings and the remarks or the page's foot.
+std::vector<std::vector<std::string>> RequestedPages(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> pages;
     bool inList = false;
     for (const std::string& line : lines) {
         if (line == "Központi megjegyzések" || line.find("oldal, összesen:") != std::string::npos) inList = false;
-        if (inList) list.push_back(line);
-        if (line == "megadva engedély (a jogosultsági szint szerint csoportosítva)") inList = true;
+        if (inList) pages.back().push_back(line);
+        if (line == "megadva engedély (a jogosultsági szint szerint csoportosítva)") {
+            inList = true;
+            pages.emplace_back();
+        }
     }
+    return pages;
+}
+
+// The same lines, the pages one after the other.
+std::vector<std::string> RequestedLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> list;
+    for (const std::vector<std::string>& page : RequestedPages(lines)) list.insert(list.end(), page.begin(), page.end());
     return list;
 }
 
@@ -552,23 +562,74 @@ TEST_F(ApprovalSheet, TheRequestNamesWhatItAsksForAndMarksWhatIsGranted) {
     }
 }
 
-// A request longer than a page goes on to the next one, every line once: head office grants the
-// approvals that stay listed once ticked, and the two the offer needs besides stand unmarked.
+// A request longer than a page goes on to the next one, every approval once, page 2 under the
+// heading of the level it goes on with: head office grants the approvals that stay listed once
+// ticked, and the two the offer needs besides stand unmarked.
 TEST_F(ApprovalSheet, ALongRequestGoesOnToTheNextPage) {
     OldComputersAndEquipment();
     const std::vector<int> ticks{3, 5, 6, 9, 14, 48, 49, 50, 46, 53, 27, 30, 35, 36, 37, 38, 39, 40, 42, 43, 45, 47, 54};
     RunSheet([&](CDialog& d) {
         const std::vector<std::string> lines = PrintRequest(d, ticks, TestOutputPath("approval_request_two_pages.pdf"));
         const std::vector<std::string> list = RequestedLines(lines);
-        EXPECT_EQ(list.size(), 28u) << "three headings and 25 approvals";
+        EXPECT_EQ(list.size(), 29u) << "three headings and 25 approvals, the specialist's heading again on page 2";
         for (int rule : ticks) EXPECT_EQ(Count(list, "X " + ListedText(rule)), 1) << rule;
-        for (const char* line : {kOldEquipment, kOldComputers, "ZIZ engedélyek:", "Kiemelt szakreferensi engedélyek:",
-                                 "Szakreferensi engedélyek:"})
+        for (const char* line : {kOldEquipment, kOldComputers, "ZIZ engedélyek:", "Kiemelt szakreferensi engedélyek:"})
             EXPECT_EQ(Count(list, line), 1) << line;
+        // Page 2 goes on with the specialist's approvals under their heading.
+        const std::vector<std::vector<std::string>> pages = RequestedPages(lines);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[0].size(), 24u);
+        EXPECT_EQ(Count(pages[0], "Szakreferensi engedélyek:"), 1);
+        ASSERT_EQ(pages[1].size(), 5u) << "the heading and four approvals";
+        EXPECT_EQ(pages[1].front(), "Szakreferensi engedélyek:");
         EXPECT_EQ(CountHolding(lines, "1. oldal, összesen: 2"), 1);
         EXPECT_EQ(CountHolding(lines, "2. oldal, összesen: 2"), 1);
         for (int rule : ticks)
             if (rule != 54) ClickRule(d, rule);  // no pair that may not stand together is left
+        ui::Click(d, kCloseButton);
+    });
+}
+
+// A request over two pages: a page that goes on with a level's approvals opens with the level's
+// heading, and every approval stands once. Every rule granted on the sample offer: the head
+// office's 13 approvals, the senior specialist's 2 and the first 6 of the specialist's fill page 1
+// under their headings (24 rows); page 2 goes on under "Szakreferensi engedélyek:" with the
+// specialist's other two.
+TEST_F(ApprovalSheet, APageThatGoesOnWithALevelsApprovalsOpensWithItsHeading) {
+    for (int id = 1; id <= kApprovalRuleCount; ++id) g_OfferApprovals.AddGrantedApproval(id);
+    RunSheet([&](CDialog& d) {
+        const std::string pdf = TestOutputPath("approval_request_every_rule.pdf");
+        doubles::PrintDialogs().ExpectFile(pdf.c_str());
+        ui::Click(d, kPrintButton);
+        doubles::PrintDialogs().Finish();
+        const std::vector<std::string> lines = PrintedLines(PdfText(pdf));
+        const std::vector<std::vector<std::string>> pages = RequestedPages(lines);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(CountHolding(lines, "1. oldal, összesen: 2"), 1);
+        EXPECT_EQ(CountHolding(lines, "2. oldal, összesen: 2"), 1);
+        EXPECT_EQ(pages[0].size(), 24u);
+        EXPECT_EQ(pages[0].front(), "ZIZ engedélyek:");
+        EXPECT_EQ(Count(pages[0], "Kiemelt szakreferensi engedélyek:"), 1);
+        EXPECT_EQ(Count(pages[0], "Szakreferensi engedélyek:"), 1);
+        EXPECT_NE(pages[0].back(), "Szakreferensi engedélyek:");
+        ASSERT_EQ(pages[1].size(), 3u) << "the heading and two approvals";
+        EXPECT_EQ(pages[1].front(), "Szakreferensi engedélyek:");
+
+        const std::vector<std::string> list = RequestedLines(lines);
+        const CEngedelyezes& approvals = g_OfferApprovals;
+        int listed = 0;
+        for (int line = 0; line < approvals.GetApprovalListLineCount(); ++line) {
+            CString text = approvals.GetApprovalListText(line);
+            text.Trim();
+            if (text.IsEmpty() || approvals.IsApprovalListHeading(line)) continue;
+            ++listed;
+            const std::string printed = (approvals.GetApprovalListMark(line).IsEmpty() ? "" : "X ") + std::string(text.GetString());
+            EXPECT_EQ(Count(list, printed), 1) << printed;
+        }
+        EXPECT_EQ(listed, 24 - 3 + 2);
+        // No pair that may not stand together is left; the solar plant's interruption (54) stays.
+        for (int id = 1; id <= kApprovalRuleCount; ++id)
+            if (id != 54 && Ticked(d, id)) ClickRule(d, id);
         ui::Click(d, kCloseButton);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DocumentPages.h"
 #include "tests/TestOutput.h"
@@ -128,6 +129,34 @@ TEST_F(PrintHost, EverySingleFormModePrintsItsForm) {
         EXPECT_TRUE(Has(text, c.pages == 1 ? "1. oldal, összesen: 1" : "2. oldal, összesen: 2")) << c.file;
         for (int page = 1; page <= c.pages; ++page) EXPECT_FALSE(IsLandscape(pdf, page)) << c.file << page;
     }
+}
+
+// On paper as in the PDF, a line of the missing-data list wider than a row goes on in the row under
+// it, and a line's rows stand on one page: after 40 short lines the two rows of the heading of a
+// site with a long name and street no longer fit the last row of page 1, and it stands whole on page 2, with its postal
+// code, town and street; every line once, and the pages counted from the rows.
+TEST_F(PrintHost, TheMissingDataListOnPaperSetsALongLineIntoTheRowsUnderIt) {
+    const std::string heading =
+        "2. RÉSZLETEZŐ (Napfény Családi Szálloda és Étterem, tetőtéri napelemes kiserőművel, wellness-részleggel, "
+        "rendezvény 8220 Balatonalmádi Balatonfüredi úti lakópark keleti szárnya, a régi kikötő melletti sétány és a "
+        "kilátó közti telek 17.)";
+    CString report = "Hiányzó adatok";
+    for (int line = 1; line <= 40; ++line) report.AppendFormat("\n\t%d. hiányzó adat", line);
+    report += "\n";
+    report += heading.c_str();
+    report += "\n\tHiányzik a tevékenység pontos megnevezése.";
+    g_Offer.MissingDataText = report;
+    const std::string pdf = PrintToFile(PrintMode::MissingDataList, "mode6_missing_data_long_line.pdf");
+    ASSERT_EQ(PdfPageCount(pdf), 2);
+    std::vector<std::string> pages = pagetext::PagesOf(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::string& page : pages) page = pagetext::RowsJoined(page);
+    EXPECT_EQ(pagetext::CountWhole(pages[1], heading), 1) << pages[1];
+    EXPECT_TRUE(Has(pages[1], "Hiányzik a tevékenység pontos megnevezése."));
+    for (int line = 1; line <= 40; ++line)
+        EXPECT_EQ(pagetext::CountWhole(pages[0], std::to_string(line) + ". hiányzó adat"), 1) << line;
+    EXPECT_TRUE(Has(pages[0], "1. oldal, összesen: 2"));
+    EXPECT_TRUE(Has(pages[1], "2. oldal, összesen: 2"));
 }
 
 // The full offer page by page: its building lists landscape, each page numbered in the whole.

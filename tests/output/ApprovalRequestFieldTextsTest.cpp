@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -40,26 +41,6 @@ protected:
     }
 };
 
-TEST_F(ApprovalRequestFieldTexts, EveryLineOfALongListIsPrintedOnceInOrder) {
-    ListRules(54);
-    const CEngedelyezes& approvals = g_Offer.Approvals;
-    std::vector<CString> listed;
-    for (int line = 0; line < approvals.GetApprovalListLineCount(); ++line) {
-        if (!approvals.GetApprovalListText(line).IsEmpty()) listed.push_back(approvals.GetApprovalListText(line));
-    }
-    ASSERT_GT(listed.size(), 48u);  // three pages
-
-    const int pages = g_Offer.GetApprovalRequestPageCount();
-    EXPECT_EQ(pages, 3);
-    std::vector<CString> printed;
-    for (int page = 1; page <= pages; ++page) {
-        for (int k = 1; k <= 24; ++k) {
-            if (!Field(100 + k, page).IsEmpty()) printed.push_back(Field(100 + k, page));
-        }
-    }
-    EXPECT_EQ(printed, listed);
-}
-
 TEST_F(ApprovalRequestFieldTexts, PageCountFollowsTheLinesInUse) {
     const struct {
         int rules;
@@ -71,17 +52,20 @@ TEST_F(ApprovalRequestFieldTexts, PageCountFollowsTheLinesInUse) {
     }
 }
 
-// A group's heading never ends a page: it opens the next page with its first rule. Every list of
-// 1 to 120 rules prints each of its lines once, in order, with its mark and weight, and no page but
-// the last ends with a heading; among them are lists whose heading would fall on the last line of
-// page 1 at 24 lines a page.
-TEST_F(ApprovalRequestFieldTexts, AGroupHeadingNeverEndsAPage) {
+// Every page of the list stands under a group's heading: a heading never ends a page (it opens the
+// next page with its first rule), and a page that goes on with a group's rules opens with that
+// group's heading again. Every list of 1 to 120 rules prints each of its lines once, in order, with
+// its mark and weight, besides the headings repeated at a page's top; among them are lists whose
+// heading would fall on the last line of page 1 at 24 lines a page, and lists whose group goes on
+// over a page's foot.
+TEST_F(ApprovalRequestFieldTexts, EveryPageOfTheListStandsUnderAGroupHeading) {
     struct Line {
         CString text, mark;
         bool heading;
         bool operator==(const Line&) const = default;
     };
     std::set<int> headingsAtAFoot;
+    int groupsGoingOn = 0;
     for (int rules = 1; rules <= 120; ++rules) {
         SCOPED_TRACE(rules);
         ListRules(rules);
@@ -94,18 +78,30 @@ TEST_F(ApprovalRequestFieldTexts, AGroupHeadingNeverEndsAPage) {
             if (approvals.IsApprovalListHeading(line) && line % 24 == 23) headingsAtAFoot.insert(line);
         }
         const int pages = g_Offer.GetApprovalRequestPageCount();
-        std::vector<Line> printed;
+        std::vector<Line> printed;  // without the headings repeated at a page's top
+        std::optional<Line> lastHeading;
         for (int page = 1; page <= pages; ++page) {
+            std::vector<Line> rows;
             for (int k = 1; k <= 24; ++k) {
                 if (Field(100 + k, page).IsEmpty()) continue;
                 EXPECT_EQ(Style(k, page), Style(100 + k, page));
-                printed.push_back({Field(100 + k, page), Field(k, page), Style(100 + k, page) == "bold"});
+                rows.push_back({Field(100 + k, page), Field(k, page), Style(100 + k, page) == "bold"});
             }
-            if (page < pages) EXPECT_FALSE(printed.back().heading) << "page " << page << " ends with a heading";
+            ASSERT_FALSE(rows.empty()) << "page " << page << " is empty";
+            EXPECT_TRUE(rows.front().heading) << "page " << page << " opens with " << rows.front().text.GetString();
+            if (page < pages) {
+                EXPECT_FALSE(rows.back().heading) << "page " << page << " ends with a heading";
+            }
+            const bool repeated = lastHeading && rows.front() == *lastHeading;
+            groupsGoingOn += repeated;
+            printed.insert(printed.end(), rows.begin() + (repeated ? 1 : 0), rows.end());
+            for (const Line& line : rows)
+                if (line.heading) lastHeading = line;
         }
         EXPECT_EQ(printed, listed);
     }
     EXPECT_TRUE(headingsAtAFoot.count(23));
+    EXPECT_GT(groupsGoingOn, 0);
 }
 
 TEST_F(ApprovalRequestFieldTexts, HeadingsAreBoldInBothColumns) {
@@ -117,9 +113,17 @@ TEST_F(ApprovalRequestFieldTexts, HeadingsAreBoldInBothColumns) {
     EXPECT_EQ(Style(1), "bold");
     EXPECT_EQ(Style(102), "");
     EXPECT_EQ(Style(2), "");
-    // Page 2 starts with line 25 of the list.
-    EXPECT_EQ(Field(101, 2), approvals.GetApprovalListText(24));
-    EXPECT_EQ(Field(1, 2), approvals.GetApprovalListMark(24));
+    // Page 2 goes on with line 25 of the list under its group's heading, bold and without a mark.
+    ASSERT_FALSE(approvals.IsApprovalListHeading(23));
+    ASSERT_FALSE(approvals.IsApprovalListHeading(24));
+    int heading = 24;
+    while (!approvals.IsApprovalListHeading(heading)) --heading;
+    EXPECT_EQ(Field(101, 2), approvals.GetApprovalListText(heading));
+    EXPECT_EQ(Style(101, 2), "bold");
+    EXPECT_EQ(Style(1, 2), "bold");
+    EXPECT_EQ(Field(1, 2), "");
+    EXPECT_EQ(Field(102, 2), approvals.GetApprovalListText(24));
+    EXPECT_EQ(Field(2, 2), approvals.GetApprovalListMark(24));
     // A page below 1 is the first page, as the request printed on its own asks.
     EXPECT_EQ(Field(101, -1), Field(101, 1));
     // Other fields leave the style word alone.

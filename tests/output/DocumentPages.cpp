@@ -32,6 +32,16 @@ std::vector<std::string> PagesOf(const std::string& pdf) {
     return pages;
 }
 
+std::string RowsJoined(const std::string& page) {
+    std::string joined;
+    for (char c : page) {
+        if (c == '\n' || c == '\r') c = ' ';
+        if (c == ' ' && (joined.empty() || joined.back() == ' ')) continue;
+        joined += c;
+    }
+    return joined;
+}
+
 // The position of the next occurrence of part from `from` on that stands on its own, or npos.
 static size_t FindWhole(const std::string& text, const std::string& part, size_t from) {
     for (size_t at = text.find(part, from); at != std::string::npos; at = text.find(part, at + 1)) {

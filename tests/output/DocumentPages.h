@@ -10,6 +10,10 @@ namespace pagetext {
 // Every page's text (pdftotext -layout), runs of blanks within a line folded into one.
 std::vector<std::string> PagesOf(const std::string& pdf);
 
+// The page's text with its lines joined, one blank between them: a text set over several rows
+// reads as one line.
+std::string RowsJoined(const std::string& page);
+
 // Whether the text holds part where it stands on its own: a number is not found inside a longer
 // one ("2.000" is not in "52.000" nor in "2.0001").
 bool HasWhole(const std::string& text, const std::string& part);
