@@ -36,7 +36,7 @@ void FillMandateFromMirror(CTavrin& offer);
 // product-liability premium, but no limit approval granted, gets rule 14 granted.
 void GrantProductLiabilityApproval(CTavrin& offer);
 
-// ---- Checks of a read offer (document/OfferFileCheck.cpp) ----
+// ---- Checks of a read offer (document/OfferFileLoadSteps.cpp, over the lists of OfferFileLists.h) ----
 
 // A file is damaged when it names more sites than the offer has slots: the read stops as it
 // does at the end of a file.
@@ -57,7 +57,7 @@ void ResetValuesOutsideTheirRange(CInkasszo& mandate);
 // offer differ from itself.
 void ResetValuesOutsideTheirRange(CEngedelyezes& approvals);
 
-// ---- Every stored item and its rule (document/OfferFileCheck.cpp) ----
+// ---- Every stored item and its rule (document/OfferFileItemRules.cpp) ----
 
 // What a load does with a value the offer file stores.
 enum class ItemRule {
