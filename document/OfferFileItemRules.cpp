@@ -149,7 +149,12 @@ void AddSiteRules(ItemRules& rules, CTelephely& site, int siteNumber) {
     for (size_t index = 0; index < site.Buildings.size(); ++index) {
         CKiterjesztett& building = site.Buildings[index];
         const CString buildingWithin = within + Within("Buildings[%d].", static_cast<int>(index));
-        rules.AddAnyValues(building, kBuildingAnyValues, buildingWithin, siteNumber);
+        if (index < ListedBuildings(site).size())
+            rules.Add(&building.Number, ItemRule::Named, siteNumber, buildingWithin + "Number",
+                      Range{static_cast<double>(PlaceNumber(index)), static_cast<double>(PlaceNumber(index))},
+                      FieldName(kBuildingNumberField, 0, 1, InDialog(siteNumber, kFurtherBuildings, PlaceNumber(index))));
+        else
+            rules.AddAnyValues(building, kBuildingAnyValues, buildingWithin, siteNumber);
         AddPropertySumRules(rules, building, buildingWithin, siteNumber, kFurtherBuildings.button);
     }
     for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row)

@@ -436,13 +436,9 @@ constexpr std::array<const char*, 8> kPropertySumNames{
 
 inline bool IsAmountInRange(int amount) { return amount >= 0 && amount <= kMaxAmount; }
 
-// How the notice names rows of a site's list: the further buildings by their numbers, the rows of
-// the base-data table by their places. A further building's stored number is its place in the
-// site's list; a number that no place of the list has names the building by its place.
-inline int BuildingNumber(std::span<const CKiterjesztett> listed, size_t index) {
-    const int number = listed[index].Number;
-    return number >= 1 && number <= static_cast<int>(listed.size()) ? number : static_cast<int>(index) + 1;
-}
+// A further building's number is its place in its site's list, as the list numbers it: the load
+// gives a building numbered otherwise its place's number.
+inline int PlaceNumber(size_t index) { return static_cast<int>(index) + 1; }
 
 // The mandate's payer is ticked in one of two boxes: 1 the contracting party, 3 the person given on
 // the mandate, 0 neither; no box stands for any other value.
@@ -548,9 +544,13 @@ inline const std::tuple kSiteAnyValues{
     AnyValueOf{ONE(Solar.Reserved5), kUnused},
 };
 
+// A further building's number, beyond those the site's list shows.
 inline const std::tuple kBuildingAnyValues{
-    AnyValueOf{ONE(Number), "names the building in the notice and in the tables' rows; the list keeps its order"},
+    AnyValueOf{ONE(Number), "a building beyond the site's list is shown and priced nowhere"},
 };
+
+// The caption of a further building's number in its dialog.
+constexpr const char* kBuildingNumberField = "Sorszáma";
 
 // The computer table has no code column.
 inline const std::tuple kComputerRowAnyValues{
@@ -560,7 +560,8 @@ inline const std::tuple kComputerRowAnyValues{
 
 inline const std::tuple kTableRowAnyValues{
     AnyValueOf{ONE(SiteKey), "set from the site's place whenever the table is shown or priced"},
-    AnyValueOf{ONE(BuildingNumber), "a row whose number no listed building has belongs to none of them"},
+    AnyValueOf{ONE(BuildingNumber), "follows its building's number; a row whose number no listed building has "
+                                    "belongs to none of them"},
 };
 
 inline const std::tuple kBaseDataRowAnyValues{
@@ -645,7 +646,7 @@ void ForEachSiteRecordList(CTelephely& site, int siteNumber, Visit&& visit) {
         const Path furtherPath{&path, "Buildings[%d].", static_cast<int>(index)};
         const Path ownBuilding{&furtherPath, "Building."};
         const Place place =
-            index < listed.size() ? InDialog(siteNumber, kFurtherBuildings, BuildingNumber(listed, index)) : Place{};
+            index < listed.size() ? InDialog(siteNumber, kFurtherBuildings, PlaceNumber(index)) : Place{};
         visit(further.Building, kBuildingChoices, place, ownBuilding);
         visit(further.Building, kBuildingFeatureAmounts, place, ownBuilding);
         visit(further, kAddressChoices, place, furtherPath);

@@ -7,16 +7,19 @@
 // of more than four digits or below 0; a tick that is not 0 is ticked; amounts that no edit of the
 // program takes (negative, above nine digits, or taking a site's sum or a glass row beyond nine
 // digits) are taken back to 0, so that every premium, rate and sum over them stays in range; an own
-// rate outside what its edit takes is taken back to 0, and a site's class rates are always those of
-// its classes. Every value so taken back that the user types or chooses is named in the load's
+// rate outside what its edit takes is taken back to 0, a site's class rates are always those of
+// its classes, and a further building is numbered by its place in its site's list, its table rows
+// following it. The lists of the values checked stand in OfferFileLists.h. Every value so taken back that the user types or chooses is named in the load's
 // notice, with the file's value and the value the offer holds after the load; a tick keeps its
 // meaning and is not named, nor are the values that no page shows.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "document/LoadChanges.h"
@@ -123,7 +126,7 @@ void NameSiteSumsTaken(const CTelephely& site, int siteNumber, const std::array<
 
 // How the notice names the rows of a site's list: the further buildings by their numbers, the rows
 // of the base-data table by their places.
-int RowNumber(std::span<CKiterjesztett> buildings, size_t index) { return BuildingNumber(buildings, index); }
+int RowNumber(std::span<CKiterjesztett>, size_t index) { return PlaceNumber(index); }
 int RowNumber(std::span<BaseDataRow>, size_t index) { return static_cast<int>(index) + 1; }
 CString RowsOf(const CKiterjesztett*, const CString& numbers) { return "a(z) " + numbers + " további épület összege"; }
 CString RowsOf(const BaseDataRow*, const CString& numbers) { return "az alapadat-táblázat " + numbers + " sorának összege"; }
@@ -186,6 +189,45 @@ void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int s
     }
 }
 
+
+// A further building's number is its place in the site's list, and a table row belongs to the
+// building whose number it holds (0: to the site as a whole). A listed building numbered otherwise
+// takes its place's number, named, and the rows of its file number go with it; where two buildings
+// had one number, its rows go with the first. A row of a number that no listed building had keeps it.
+void NumberBuildingsByTheirPlaces(CTelephely& site, int siteNumber) {
+    const std::span<CKiterjesztett> listed = ListedBuildings(site);
+    std::vector<int> fileNumbers;
+    bool numberedByPlace = true;
+    for (const CKiterjesztett& building : listed) {
+        fileNumbers.push_back(building.Number);
+        numberedByPlace = numberedByPlace && building.Number == PlaceNumber(fileNumbers.size() - 1);
+    }
+    if (numberedByPlace) return;
+    std::vector<std::pair<int, int>> renumbered;  // the file's number, the place's
+    for (size_t index = 0; index < listed.size(); ++index) {
+        int& number = listed[index].Number;
+        const int place = PlaceNumber(index);
+        if (number == place) continue;
+        const std::span<const int> before = std::span(fileNumbers).first(index);
+        if (number != 0 && std::ranges::find(before, number) == before.end()) renumbered.emplace_back(number, place);
+        NameTakenBack(siteNumber,
+                      FieldName(kBuildingNumberField, 0, 1, InDialog(siteNumber, kFurtherBuildings, place)),
+                      ValueText(ValueKind::Count, number), ValueText(ValueKind::Count, place),
+                      "a további épület sorszáma a helye a listán", &number);
+        number = place;
+    }
+    if (renumbered.empty()) return;
+    const auto follow = [&renumbered](auto& rows) {
+        for (auto& row : rows)
+            for (const auto& [was, place] : renumbered)
+                if (row.BuildingNumber == was) {
+                    row.BuildingNumber = place;
+                    break;
+                }
+    };
+    follow(site.EquipmentTable.Rows);
+    follow(site.ComputerTable.Rows);
+}
 
 void ResetPayerOutsideTheBoxes(int& payer, const char* field) {
     if (payer == 0 || payer == 1 || payer == 3) return;
@@ -413,6 +455,7 @@ void ResetValuesOutsideTheirRange(CTavrin& offer) {
         CTelephely& site = offer.Sites[index];
         const int siteNumber = index + 1;
         const std::array<int, 8> fileSums = PropertySumsOf(site);
+        NumberBuildingsByTheirPlaces(site, siteNumber);
         ForEachSiteSheetList(site, siteNumber, ResetOutsideLists);
         ResetHeadingActivity(site, siteNumber);
         ResetClassesOutsideTheTariff(site, siteNumber);
