@@ -81,7 +81,7 @@ struct StoredItem {
     const char* reason = nullptr;  // AnyValue: why any value suits
     // Named, Tick and Unseen: the values the load keeps, from the lowest to the highest (a
     // choice's items, an amount's 0 to 999 999 999, a multiplier's 0 to 999, a class rate its
-    // class's). Within them, a value may still be taken back by a rule that ties it to others:
+    // class's, a listed further building's number its place in the list). Within them, a value may still be taken back by a rule that ties it to others:
     // the payer's item 2, an activity that is a heading, sums whose total is too large.
     double lowest = 0;
     double highest = 0;
