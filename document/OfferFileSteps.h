@@ -36,7 +36,7 @@ void FillMandateFromMirror(CTavrin& offer);
 // product-liability premium, but no limit approval granted, gets rule 14 granted.
 void GrantProductLiabilityApproval(CTavrin& offer);
 
-// ---- Checks of a read offer (document/OfferFileCheck.cpp) ----
+// ---- Checks of a read offer (document/OfferFileLoadSteps.cpp, over the lists of OfferFileLists.h) ----
 
 // A file is damaged when it names more sites than the offer has slots: the read stops as it
 // does at the end of a file.
@@ -57,7 +57,7 @@ void ResetValuesOutsideTheirRange(CInkasszo& mandate);
 // offer differ from itself.
 void ResetValuesOutsideTheirRange(CEngedelyezes& approvals);
 
-// ---- Every stored item and its rule (document/OfferFileCheck.cpp) ----
+// ---- Every stored item and its rule (document/OfferFileItemRules.cpp) ----
 
 // What a load does with a value the offer file stores.
 enum class ItemRule {
@@ -81,7 +81,7 @@ struct StoredItem {
     const char* reason = nullptr;  // AnyValue: why any value suits
     // Named, Tick and Unseen: the values the load keeps, from the lowest to the highest (a
     // choice's items, an amount's 0 to 999 999 999, a multiplier's 0 to 999, a class rate its
-    // class's). Within them, a value may still be taken back by a rule that ties it to others:
+    // class's, a listed further building's number its place in the list). Within them, a value may still be taken back by a rule that ties it to others:
     // the payer's item 2, an activity that is a heading, sums whose total is too large.
     double lowest = 0;
     double highest = 0;

@@ -58,16 +58,17 @@ bool ListHoldsGrant(const ApprovalEntryList& list, const ApprovalEntry& wanted) 
     });
 }
 
-// A granted entry, every field of it; the reserved value by its bits, so that any value, one that
-// is no number included, equals itself.
-using GrantKey = std::tuple<std::int32_t, std::int32_t, std::array<std::int32_t, 4>, std::uint64_t>;
+// A granted entry, every field of it but the grant, which any non-zero value gives (as the approvals
+// read it); the reserved value by its bits, so that any value, one that is no number included,
+// equals itself.
+using GrantKey = std::tuple<std::int32_t, std::array<std::int32_t, 4>, std::uint64_t>;
 
 // The granted entries of a list in one order, whatever order the list holds them in.
 std::vector<GrantKey> GrantedEntries(const ApprovalEntryList& list) {
     std::vector<GrantKey> granted;
     for (const ApprovalEntry& e : list)
         if (e.Granted != 0)
-            granted.emplace_back(e.RuleId, e.Granted, e.Reserved, std::bit_cast<std::uint64_t>(e.ReservedValue));
+            granted.emplace_back(e.RuleId, e.Reserved, std::bit_cast<std::uint64_t>(e.ReservedValue));
     std::ranges::sort(granted);
     return granted;
 }

@@ -152,8 +152,8 @@ public:
 
     CEngedelyezes& CopyFrom(const CEngedelyezes& other);
     int CountDifferences(const CEngedelyezes& other) const;
-    // Whether the two lists grant differently: their granted entries, every field of them, in
-    // whatever order. Rules listed or dropped ungranted, as every refresh lists and drops them,
+    // Whether the two lists grant differently: their granted entries, every field of them (a grant
+    // of any non-zero value as granted), in whatever order. Rules listed or dropped ungranted, as every refresh lists and drops them,
     // and the order a print sorts the list in are no difference.
     bool GrantsDifferFrom(const CEngedelyezes& other) const;
     // The 300 entries as the offer file holds them, then the grants that follow from the current

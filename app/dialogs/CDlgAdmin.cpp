@@ -69,10 +69,13 @@ BOOL CDlgAdmin::OnInitDialog() {
     CDialog::OnInitDialog();
     FitToScreen();
     g_OfferApprovals.RefreshRequiredApprovals();
+    m_Printable = g_Offer.ApprovalFlagsB & 1;
+    m_opened = {g_OfferApprovals.GetEntries(), g_Offer.ApprovalFlagsA, g_Offer.ApprovalFlagsB, {}, m_Printable};
     UpdateData(FALSE);
     g_CheckListNotify = 0;
     FillApprovalLists();
     g_CheckListNotify = 1;
+    m_opened.ticked = TickedRules();
     return TRUE;
 }
 
@@ -192,17 +195,22 @@ int CDlgAdmin::GetApprovalCheck(int set, int bit) {
 }
 
 void CDlgAdmin::StoreApprovalFlags() {
-    StoreApprovalBits(g_Offer, [this](int id) { return TickOf(id); }, m_Printable);
+    StoreApprovalBits(g_Offer, [this](int id) { return TickOf(id); }, m_Printable, &m_opened);
     CollectCheckedApprovals();
 }
 
-void CDlgAdmin::CollectCheckedApprovals() {
-    g_OfferApprovals.ClearApprovals();
+std::vector<int> CDlgAdmin::TickedRules() {
+    std::vector<int> ticked;
     for (const ListSpec& spec : kListSpecs) {
         CCheckListCtrl& list = ListOf(spec.authority);
         for (int row = 0; row < list.GetItemCount(); ++row)
-            if (list.GetCheck(row)) g_OfferApprovals.AddGrantedApproval(RuleIdOfRowData(list.GetItemData(row)));
+            if (list.GetCheck(row)) ticked.push_back(RuleIdOfRowData(list.GetItemData(row)));
     }
+    return ticked;
+}
+
+void CDlgAdmin::CollectCheckedApprovals() {
+    StoreTicksAsEntries(g_OfferApprovals, TickedRules(), m_opened, [this](int id) { return FindApprovalRow(id) >= 0; });
 }
 
 // Every change of a row (its tick, selection or focus) and every button is preceded by storing

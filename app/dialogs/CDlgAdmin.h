@@ -6,7 +6,10 @@
 // vandalism approval lacks the premium it needs.
 #pragma once
 
+#include <vector>
+
 #include "app/controls/CCheckListCtrl.h"
+#include "app/dialogs/CDlgAdminRules.h"
 #include "app/shell/CPrintLabel.h"
 #include "engine/CEngedelyezes.h"
 #include "platform/gui/CDialog.h"
@@ -29,9 +32,12 @@ public:
     int GetApprovalCheck(int set, int bit);
     // The ticks into the offer's bit sets and entries.
     void StoreApprovalFlags();
-    // The entries become exactly the ticked rows, granted: the specialist list first, then the
-    // senior specialist's, then the head office's, each from the top.
+    // The entries become the ticked rows, granted: the specialist list first, then the senior
+    // specialist's, then the head office's, each from the top. A row ticked as the sheet opened
+    // keeps the offer's entry, and the granted entries of rules without a row stay.
     void CollectCheckedApprovals();
+    // The ticked rows' rules, in that order.
+    std::vector<int> TickedRules();
 
     // The list of an authority (1 specialist, 2 senior specialist, 3 head office).
     CCheckListCtrl& ListOf(ApprovalAuthority authority);
@@ -69,4 +75,5 @@ private:
     CCheckListCtrl m_specialistList, m_seniorList, m_headOfficeList;
     CPrintLabel m_printHost;
     bool m_filled = false;
+    ApprovalsOnOpening m_opened;
 };

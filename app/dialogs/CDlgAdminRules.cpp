@@ -1,5 +1,7 @@
 #include "app/dialogs/CDlgAdminRules.h"
 
+#include <algorithm>
+
 #include "document/CTavrin.h"
 #include "document/TextHelpers.h"
 #include "engine/UnderwritingThresholds.h"
@@ -65,20 +67,47 @@ std::vector<int> ApprovalRowsToRecolour(int id) {
     return {id};
 }
 
-void StoreApprovalBits(CTavrin& offer, const std::function<int(int id)>& tick, int printable) {
+bool ApprovalsOnOpening::WasTicked(int id) const { return std::ranges::find(ticked, id) != ticked.end(); }
+
+void StoreApprovalBits(CTavrin& offer, const std::function<int(int id)>& tick, int printable,
+                       const ApprovalsOnOpening* opened) {
     for (const ApprovalFlagBit& flag : g_SheetApprovalBits) {
         int& set = flag.set == 2 ? offer.ApprovalFlagsB : offer.ApprovalFlagsA;
-        int on = 0;
-        if (flag.set == 2 && flag.bit == 0) {
-            on = printable;
-        } else {
-            const int id = offer.Approvals.ApprovalIdFromFlagBit(flag.set, flag.bit);
-            on = id > 0 ? tick(id) : 0;
-        }
+        const bool printableBit = flag.set == 2 && flag.bit == 0;
+        const int id = printableBit ? 0 : offer.Approvals.ApprovalIdFromFlagBit(flag.set, flag.bit);
+        const bool on = printableBit ? printable != 0 : id > 0 && tick(id) != 0;
         const int mask = static_cast<int>(1u << flag.bit);
+        if (opened && on == (printableBit ? opened->printable != 0 : id > 0 && opened->WasTicked(id))) {
+            const int openedSet = flag.set == 2 ? opened->flagsB : opened->flagsA;
+            set = (set & ~mask) | (openedSet & mask);
+            continue;
+        }
         set = on ? set | mask : set & ~mask;
     }
     if (offer.KvxMode) offer.ApprovalFlagsA |= kKvxApprovalBits;
+}
+
+void StoreTicksAsEntries(CEngedelyezes& approvals, const std::vector<int>& ticked, const ApprovalsOnOpening& opened,
+                         const std::function<bool(int id)>& hasRow) {
+    ApprovalEntryList entries{};
+    size_t count = 0;
+    const auto add = [&entries, &count](const ApprovalEntry& entry) {
+        if (count < entries.size()) entries[count++] = entry;
+    };
+    const auto openedGrant = [&opened](int id) {
+        return std::ranges::find_if(opened.entries, [id](const ApprovalEntry& e) { return e.RuleId == id && e.Granted != 0; });
+    };
+    for (const int id : ticked) {
+        const auto kept = opened.WasTicked(id) ? openedGrant(id) : opened.entries.end();
+        ApprovalEntry granted;
+        granted.RuleId = id;
+        granted.Granted = 1;
+        add(kept != opened.entries.end() ? *kept : granted);
+    }
+    for (const ApprovalEntry& entry : opened.entries)
+        if (entry.RuleId != 0 && entry.Granted != 0 && !hasRow(entry.RuleId)) add(entry);
+    approvals.ClearApprovals();
+    approvals.GetEntries() = entries;
 }
 
 CString ConflictingApprovalsText(int first, int second) {

@@ -48,10 +48,31 @@ struct ApprovalFlagBit {
 // printable tick.
 extern const std::vector<ApprovalFlagBit> g_SheetApprovalBits;
 
+// What the sheet found when it opened: the offer's entries and bit sets, the rules it showed ticked
+// and the printable tick. A tick the user leaves as it was changes nothing of what the offer held
+// for it, whatever values the file gave it; only a tick the user changes is written anew.
+struct ApprovalsOnOpening {
+    ApprovalEntryList entries{};
+    int flagsA = 0;
+    int flagsB = 0;
+    std::vector<int> ticked;
+    int printable = 0;
+
+    bool WasTicked(int id) const;
+};
+
 // Writes the ticks into the offer's two bit sets: every bit of g_SheetApprovalBits takes the tick
-// of its rule (tick(id); a bit whose rule is none stays 0), bit 0 of B the printable tick. While
-// the KVX mode is on, bits 25 to 28 of A stay set: the mode set them, not a tick.
-void StoreApprovalBits(CTavrin& offer, const std::function<int(int id)>& tick, int printable);
+// of its rule (tick(id); a bit whose rule is none stays 0), bit 0 of B the printable tick; with
+// opened, a bit whose tick is as the sheet found it keeps the value it had then. While the KVX mode
+// is on, bits 25 to 28 of A stay set: the mode set them, not a tick.
+void StoreApprovalBits(CTavrin& offer, const std::function<int(int id)>& tick, int printable,
+                       const ApprovalsOnOpening* opened = nullptr);
+
+// The entries become the ticked rules, granted, in the order given: a rule ticked as the sheet
+// found it keeps its entry as the offer held it then (its grant and further values as the file
+// wrote them), and the granted entries of rules that have no row on the sheet stay.
+void StoreTicksAsEntries(CEngedelyezes& approvals, const std::vector<int>& ticked, const ApprovalsOnOpening& opened,
+                         const std::function<bool(int id)>& hasRow);
 
 // The warning box's text for a pair of approvals that may not be granted together (53 and 53:
 // the senior-specialist product-liability approval against the three it may not go with).

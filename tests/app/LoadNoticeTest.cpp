@@ -1,7 +1,7 @@
 // The notice of a load fits the screen: however many values the load changed, the box stands
 // wholly inside the screen's work area with its OK button on it, and a list taller than the screen
-// scrolls inside the box, every line of it reachable. Run on the headless screen of 800 pixels and
-// again, as LoadNoticeOnAScreenOf1000Pixels, on one of 1 000.
+// scrolls inside the box, every line of it reachable, and no line breaks inside a number. Run on the
+// headless screen of 800 pixels and again, as LoadNoticeOnAScreenOf1000Pixels, on one of 1 000.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -11,8 +11,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 
 #include <string>
+#include <vector>
 
 #include "AcceptanceFixture.h"
 #include "ToolkitDialogDriver.h"
@@ -40,6 +42,37 @@ void FillFifteenSitesTheLoadChanges() {
         for (CKiterjesztett& building : site.Buildings)
             building.BuildingOwn = building.MachineryOwn = building.StockOwn = 10'000'000;
     }
+}
+
+// Where the label breaks its text into lines, as the toolkit lays it out at the label's width: the
+// places in the text at which each line after the first begins.
+std::vector<qsizetype> LineStarts(const QLabel& label) {
+    QString text = label.text();
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<qsizetype> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        if (line.textStart() > 0) starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
+// A break between a number's groups of digits: "... helyett 1" at a line's end, "500 eFt" below.
+bool BreaksInsideANumber(const QString& text, qsizetype start) {
+    const auto digitsAt = [&text](qsizetype from, qsizetype count) {
+        if (from < 0 || from + count > text.size()) return false;
+        for (qsizetype at = from; at < from + count; ++at)
+            if (!text[at].isDigit()) return false;
+        return true;
+    };
+    return digitsAt(start - 2, 1) && text[start - 1].isSpace() && digitsAt(start, 3) &&
+           !digitsAt(start + 3, 1);
 }
 
 class LoadNotice : public AcceptanceTest {
@@ -100,6 +133,16 @@ TEST_F(LoadNotice, FitsTheScreenWithItsListScrollingAndItsButtonOnIt) {
                 bar->setValue(bar->maximum());
                 QApplication::processEvents();
                 if (text) {
+                    // No line breaks inside a number, whose figures read as written.
+                    int wrapped = 0;
+                    for (const qsizetype start : LineStarts(*text)) {
+                        wrapped += text->text()[start - 1] != u'\n';
+                        EXPECT_FALSE(BreaksInsideANumber(text->text(), start))
+                            << "a line begins with " << text->text().mid(start, 20).toStdString() << " after "
+                            << text->text().mid(start - 20, 20).toStdString();
+                    }
+                    EXPECT_GT(wrapped, 100) << "few lines wrap; the test shows nothing";
+                    EXPECT_TRUE(text->text().contains(QStringLiteral("10 000 000").replace(u' ', QChar(0x00A0))));
                     const QRect shownText(text->mapTo(scroll->viewport(), QPoint(0, 0)), text->size());
                     EXPECT_EQ(shownText.bottom(), scroll->viewport()->rect().bottom()) << "the text's end is out of reach";
                     EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the label cuts the text";

@@ -11,11 +11,15 @@
 #include "OneSiteOffer.h"
 #include "document/CNaperomuUzemszunet.h"
 #include "document/OfferFile.h"
+#include "site/SiteSheetIds.h"
+#include "site/dialogs/CDlgKiterjesztettL.h"
 #include "tests/document/LoadNoticeText.h"
 
 namespace {
 
 using namespace acceptance_test;
+
+constexpr UINT kBuildingList = 118;
 
 // One restaurant (5530) with 12 000 eFt of own buildings, liabilities priced on 40 000 eFt of
 // turnover, paid quarterly. Its premium, 6 % added: buildings 12 000 eFt at 1.48 ‰, 17 760 Ft;
@@ -237,6 +241,59 @@ TEST_F(LoadedValuesNamed, ASiteOfSeveralBuildingsTakesTheListsTotalsNamed) {
                      EXPECT_EQ(TextOf(window, kPremiumLabel), "Díj:36.252");
                      ui::ClickTab(tabs, 1);
                      EXPECT_EQ(TextOf(*tabs.GetPage(1), kBuildingSum), "0");
+                 });
+}
+
+// A file written elsewhere: two further buildings, "Raktár" numbered -1 120 172 409 in place 1 and
+// "Konyha" numbered 1 in place 2, of 5 000 and 7 000 eFt, with an equipment row each under those
+// numbers. Each takes its place's number, named once, and its row follows it: the list shows them
+// as 1 and 2, and the kitchen's oven is the second building's.
+TEST_F(LoadedValuesNamed, FurtherBuildingsTakeTheirPlacesNumbersAndTheirRowsFollow) {
+    FillRestaurant();
+    CTelephely& site = g_Offer.Sites[0];
+    site.SeveralBuildings = 1;
+    site.BuildingCount = 2;
+    site.Buildings.resize(2);
+    const struct {
+        int number;
+        const char* name;
+        int sum;
+        const char* equipment;
+    } buildings[] = {{-1'120'172'409, "Raktár", 5'000, "Hűtő"}, {1, "Konyha", 7'000, "Kemence"}};
+    for (size_t index = 0; index < 2; ++index) {
+        site.Buildings[index].Number = buildings[index].number;
+        site.Buildings[index].Address.Name = buildings[index].name;
+        site.Buildings[index].BuildingOwn = buildings[index].sum;
+        EquipmentRow& row = site.EquipmentTable.Rows[index];
+        row.Name = buildings[index].equipment;
+        row.Category = 1;
+        row.Pieces = 1;
+        row.SumInsured = 100;
+        row.BuildingNumber = buildings[index].number;
+    }
+    const fs::path path = WriteOfferAndReset("epuletszamok.tvd");
+    const std::string why = " (a további épület sorszáma a helye a listán)";
+    LoadAndLeave(path,
+                 {"Részletező_1 – Több épület – Sorszáma (a(z) 1. további épület): -1 120 172 409 helyett 1" + why,
+                  "Részletező_1 – Több épület – Sorszáma (a(z) 2. további épület): 1 helyett 2" + why},
+                 [](CDialog&, CTavTabCtrl& tabs) {
+                     const CTelephely& loaded = g_Offer.Sites[0];
+                     EXPECT_EQ(loaded.EquipmentTable.Rows[0].Name, "Hűtő");
+                     EXPECT_EQ(loaded.EquipmentTable.Rows[0].BuildingNumber, 1);
+                     EXPECT_EQ(loaded.EquipmentTable.Rows[1].Name, "Kemence");
+                     EXPECT_EQ(loaded.EquipmentTable.Rows[1].BuildingNumber, 2);
+                     ui::ClickTab(tabs, 1);
+                     doubles::Dialogs().Expect(kBuildingList, [](CDialog& list) {
+                         CCheckListCtrl& shown = static_cast<CDlgKiterjesztettL&>(list).m_list;
+                         ASSERT_EQ(shown.GetItemCount(), 2);
+                         EXPECT_EQ(shown.GetItemText(0, 0), "1");
+                         EXPECT_EQ(shown.GetItemText(0, 1), "Raktár");
+                         EXPECT_EQ(shown.GetItemText(1, 0), "2");
+                         EXPECT_EQ(shown.GetItemText(1, 1), "Konyha");
+                         ui::Click(list, IDCANCEL);
+                     });
+                     ui::Click(*tabs.GetPage(1), site_sheet::kBuildingListButtonId);
+                     doubles::Dialogs().Finish();
                  });
 }
 

@@ -3,7 +3,9 @@
 // offers and that the pages change when they take them in, a fixed term that ends before it starts.
 // Nor does what the program does to the needed approvals on its own, while printing or showing
 // the approval sheet; a tick the user gives on the sheet is a change.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "AcceptanceFixture.h"
 #include "ApprovalSheetDriver.h"
@@ -200,6 +202,59 @@ TEST_F(SaveQuestion, OnlyATickOnTheApprovalSheetIsAChangeToSave) {
             });
             ui::Click(window, main_window::kApprovalsButton);
             if (c.asks) doubles::MessageBoxes().ExpectExactly(IDNO, "Kívánja menteni Minta.tvd változásait?");
+            ui::Click(window, IDCANCEL);
+        });
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+    }
+}
+
+// A file written elsewhere: approval 5 granted as 2 with a reserved word, an entry granted under
+// an id no rule has, and bit sets that disagree with the entries (every bit of A set but bits 0 to
+// 2, which every file has clear, every other bit of B, the printable tick among them). Opening and closing the sheet is no change to save,
+// for the agent, who can tick nothing, and for head office, who takes approval 5's tick away and
+// gives it back; the values of the file are kept. A tick changed is a change.
+TEST_F(SaveQuestion, TheApprovalSheetKeepsWhatAFileWrittenElsewhereGrants) {
+    constexpr int kRuleOfNoId = 250;
+    ASSERT_FALSE(CEngedelyezes::IsValidRuleId(kRuleOfNoId));
+    SetUpOfferNeedingTheComputerApproval();
+    ApprovalEntryList& entries = g_Offer.Approvals.GetEntries();
+    entries[1] = {kHandListedRule, 2, {0, 3, 0, 0}, 0};
+    entries[2] = {kRuleOfNoId, 1, {}, 0};
+    g_Offer.ApprovalFlagsA = 0x7FFFFFF8;
+    g_Offer.ApprovalFlagsB = 0x55555555;
+    const fs::path offer = WriteOffer("Idegen.tvd");
+    struct Case {
+        const char* name;
+        UserMode user;
+        std::vector<int> clicks;
+        bool asks;
+    };
+    for (const Case& c : {Case{"the agent looks", UserMode::Agent, {}, false},
+                          Case{"head office looks", UserMode::HeadOffice, {}, false},
+                          Case{"approval 5 taken and given back", UserMode::HeadOffice, {kHandListedRule, kHandListedRule}, false},
+                          Case{"approval 7 given", UserMode::HeadOffice, {kComputerRule}, true}}) {
+        SCOPED_TRACE(c.name);
+        StartAgain("");
+        g_UserMode = c.user;
+        Run([&](CDialog& window, CTavTabCtrl&) {
+            Load(window, offer);
+            doubles::Dialogs().Expect(CDlgAdmin::IDD, [&c](CDialog& sheet) {
+                for (const int rule : c.clicks) approval_test::ClickRule(sheet, rule);
+                ui::Click(sheet, approval_sheet::kCloseButton);
+            });
+            ui::Click(window, main_window::kApprovalsButton);
+            if (!c.asks) {
+                const ApprovalEntryList& held = g_Offer.Approvals.GetEntries();
+                const auto entryOf = [&held](int id) {
+                    return *std::ranges::find(held, id, &ApprovalEntry::RuleId);
+                };
+                EXPECT_EQ(entryOf(kHandListedRule), (ApprovalEntry{kHandListedRule, 2, {0, 3, 0, 0}, 0}));
+                EXPECT_EQ(entryOf(kRuleOfNoId).Granted, 1);
+                EXPECT_EQ(g_Offer.ApprovalFlagsA, 0x7FFFFFF8);
+                EXPECT_EQ(g_Offer.ApprovalFlagsB, 0x55555555);
+            }
+            if (c.asks) doubles::MessageBoxes().ExpectExactly(IDNO, "Kívánja menteni Idegen.tvd változásait?");
             ui::Click(window, IDCANCEL);
         });
         doubles::MessageBoxes().Finish();

@@ -331,4 +331,25 @@ TEST_F(ApprovalList, CopyAndCompareTravelWithTheOffer) {
     EXPECT_EQ(Approvals().GetTriggerDetail(), -1);
 }
 
+// Any value but 0 grants: a grant written as 2 or -1 is the grant written as 1; another rule, a
+// reserved word and a grant taken away differ.
+TEST_F(ApprovalList, AGrantOfAnyValueButZeroIsTheSameGrant) {
+    struct Case {
+        const char* name;
+        ApprovalEntry other;
+        bool differs;
+    };
+    const ApprovalEntry granted{7, 1, {0, 4, 0, 0}, 0};
+    for (const Case& c : {Case{"2", {7, 2, {0, 4, 0, 0}, 0}, false}, Case{"-1", {7, -1, {0, 4, 0, 0}, 0}, false},
+                          Case{"another rule", {8, 1, {0, 4, 0, 0}, 0}, true},
+                          Case{"a reserved word", {7, 2, {0, 0, 0, 0}, 0}, true},
+                          Case{"not granted", {7, 0, {0, 4, 0, 0}, 0}, true}}) {
+        CEngedelyezes mine;
+        CEngedelyezes theirs;
+        mine.GetEntries()[0] = granted;
+        theirs.GetEntries()[3] = c.other;
+        EXPECT_EQ(mine.GrantsDifferFrom(theirs), c.differs) << c.name;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // What a damaged file may hold in a choice or a factor: a choice outside its list is read as a new
 // record's default, or as "not chosen" where the default is none of its items, and a factor that
 // is not a finite number as a new record's, so that the offer opens and the pages ask again.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -238,6 +239,9 @@ struct NamedCase {
     bool (*holds)(const CTavrin&) = nullptr;  // what the offer holds after the load, where a line names it
 };
 
+// Why a further building takes its place's number.
+const std::string kPlaceNumber = " (a további épület sorszáma a helye a listán)";
+
 // A second site of five further buildings, numbered 1 to 5.
 CTelephely& FiveBuildings(CTavrin& o) {
     CTelephely& site = o.Sites[1];
@@ -399,7 +403,8 @@ const NamedCase kNamedCases[] = {
          return site.Building.FloorCount == 0 && site.Building.PermanentlyOccupied == 0 && site.Solar.SumInsured == 0 &&
                 site.ComputerTable.Rows[0].Pieces == 0 && site.BaseDataTable.Rows[2].PostalCode == 0;
      }},
-    // A further building whose stored number is no place of its site's list is named by its place.
+    // A further building whose stored number is not its place in its site's list takes its place's
+    // number, named once, and is named by it.
     {"further buildings without a number of the list",
      [](CTavrin& o) {
          CTelephely& site = FiveBuildings(o);
@@ -409,10 +414,49 @@ const NamedCase kNamedCases[] = {
          for (size_t i = 0; i < 3; ++i) site.Buildings[i].StockOwn = -1;
          site.Buildings[1].Building.StructureChoice = 18;
      },
-     {"Részletező_2 – Több épület – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
+     {"Részletező_2 – Több épület – Sorszáma (a(z) 1. további épület): 0 helyett 1" + kPlaceNumber,
+      "Részletező_2 – Több épület – Sorszáma (a(z) 2. további épület): 635 333 588 helyett 2" + kPlaceNumber,
+      "Részletező_2 – Több épület – Sorszáma (a(z) 3. további épület): -1 helyett 3" + kPlaceNumber,
+      "Részletező_2 – Több épület – Épületszerkezet (a(z) 2. további épület): 18 helyett nincs kiválasztva (a választható "
       "lehetőségek között nincs ilyen)",
       "Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 1–3. további épület összege -1 eFt helyett 0 eFt (az "
-      "összeg nem lehet negatív)"}},
+      "összeg nem lehet negatív)"},
+     [](const CTavrin& o) {
+         return std::ranges::equal(o.Sites[1].ListedBuildings(), std::vector{1, 2, 3, 4, 5}, {},
+                                   &CKiterjesztett::Number);
+     }},
+    // One building numbered beyond the list in place 1, another numbered 1 in place 2: each takes
+    // its place's number, and its table rows follow it; a row of the site as a whole (0) and one of
+    // a number no listed building had keep theirs.
+    {"two further buildings that would both be the first",
+     [](CTavrin& o) {
+         CTelephely& site = o.Sites[1];
+         site.SeveralBuildings = 1;
+         site.BuildingCount = 2;
+         site.Buildings.resize(2);
+         site.Buildings[0].Number = -1'120'172'409;
+         site.Buildings[1].Number = 1;
+         for (CKiterjesztett& building : site.Buildings) building.StockOwn = -1;
+         for (auto* rows : {&site.EquipmentTable.Rows, &site.ComputerTable.Rows}) {
+             (*rows)[0].BuildingNumber = 1;
+             (*rows)[1].BuildingNumber = -1'120'172'409;
+             (*rows)[2].BuildingNumber = 0;
+             (*rows)[3].BuildingNumber = 7;
+         }
+     },
+     {"Részletező_2 – Több épület – Sorszáma (a(z) 1. további épület): -1 120 172 409 helyett 1" + kPlaceNumber,
+      "Részletező_2 – Több épület – Sorszáma (a(z) 2. további épület): 1 helyett 2" + kPlaceNumber,
+      "Részletező_2 – Több épület – Készletek, áruk (saját tulajdonú): a(z) 1. és 2. további épület összege -1 eFt helyett 0 "
+      "eFt (az összeg nem lehet negatív)"},
+     [](const CTavrin& o) {
+         const CTelephely& site = o.Sites[1];
+         const auto rowsFollow = [](const auto& rows) {
+             return rows[0].BuildingNumber == 2 && rows[1].BuildingNumber == 1 && rows[2].BuildingNumber == 0 &&
+                    rows[3].BuildingNumber == 7;
+         };
+         return site.Buildings[0].Number == 1 && site.Buildings[1].Number == 2 &&
+                rowsFollow(site.EquipmentTable.Rows) && rowsFollow(site.ComputerTable.Rows);
+     }},
     // The own rates of category 16 are typed in amount edits.
     {"own rates outside their edits",
      [](CTavrin& o) {

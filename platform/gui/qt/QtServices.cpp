@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
@@ -121,6 +122,14 @@ protected:
     }
 };
 
+// A message as its box shows it: the blanks between a number's groups of digits ("1 500 000 eFt")
+// are no-break spaces, so that a line of a wrapped message never breaks inside a number, and the
+// figures read as they are written.
+QString WithNumbersKeptWhole(const CString& text) {
+    static const QRegularExpression groupBlank(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d))"));
+    return ToQt(text).replace(groupBlank, QString(QChar(0x00A0)));
+}
+
 QString AppTitle() {
     const CWinApp* app = AfxGetApp();
     return app && !app->m_pszAppName.IsEmpty() ? ToQt(app->m_pszAppName) : QStringLiteral("Corvalinde");
@@ -177,7 +186,7 @@ void WidenColumnsOnEachListing(QFileDialog& dialog) {
 
 int QtMessageBoxes::Show(const CString& text, UINT type) {
     const KeyboardBackAfterToolkitWindow keyboardBack;
-    ProgramMessageBox box(IconOf(type), AppTitle(), ToQt(text), QMessageBox::NoButton, ToolkitWindowOwner());
+    ProgramMessageBox box(IconOf(type), AppTitle(), WithNumbersKeptWhole(text), QMessageBox::NoButton, ToolkitWindowOwner());
     const std::vector<ButtonChoice> choices = ButtonsOf(type);
     std::vector<QPushButton*> buttons;
     for (const ButtonChoice& choice : choices) buttons.push_back(box.addButton(QString::fromUtf8(choice.caption), choice.role));
