@@ -1,9 +1,10 @@
 // Controls show what they are, read from the pictures the toolkit paints: a field that takes no
 // input shows the dialog's face, a selected approval row stays readable, the remark sentences are
 // not greyed beside clear boxes, the "KVX" switch shows when it is on, a flat button shows its frame
-// while the information buttons keep their own look, the button with the keyboard shows a mark
-// that stands out, a drop-down list opens from its arrow, and a page scrolled to its end shows its
-// last control above the tab control's edge.
+// while the information buttons keep their own look, the button, check box or radio button with the
+// keyboard shows a mark that stands out (and a box's frame holds either way), a drop-down list
+// opens from its arrow, and a page scrolled to its end shows its last control above the tab
+// control's edge.
 #include <algorithm>
 #include <map>
 
