@@ -303,17 +303,21 @@ void CZQScriptEdit::OnEnChange() {
 }
 
 void CZQScriptEdit::OnChar(UINT ch, UINT, UINT) {
-    if (ch == '\t') {
+    if (ch == '\t' && !(GetStyle() & ES_READONLY)) {
         ReplaceSel("\t", TRUE);
         return;
     }
     Default();
 }
 
-// Arrows, Tab and characters always; every other key as a rich edit asks for it: all of them while
-// the text can be typed into, while a read-only text (the summary, the missing-data list) leaves
-// Return and Esc to its dialog.
-UINT CZQScriptEdit::OnGetDlgCode() { return static_cast<UINT>(Default()) | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS; }
+// Arrows and characters always, Tab while the text can be typed into; every other key as a rich
+// edit asks for it: all of them while the text can be typed into, while a read-only text (the
+// summary, the missing-data list) leaves Tab, Return and Esc to its dialog, as the desktop's
+// read-only text boxes do.
+UINT CZQScriptEdit::OnGetDlgCode() {
+    const UINT tab = GetStyle() & ES_READONLY ? 0 : DLGC_WANTTAB;
+    return static_cast<UINT>(Default()) | DLGC_WANTARROWS | DLGC_WANTCHARS | tab;
+}
 
 LRESULT CZQScriptEdit::OnSetText(WPARAM, LPARAM) {
     const LRESULT result = Default();

@@ -13,6 +13,7 @@
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/KeyState.h"
+#include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/InputNotice.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 #include "platform/gui/qt/WindowFactory.h"
@@ -80,12 +81,13 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         switch (TypeOf(index)) {
         case GridCellType::Combo: {
-            auto* combo = new QComboBox(parent);
+            // A drop-down list as a form's: F4, Alt+Down and Alt+Up open it too.
+            auto* combo = new ComboBoxWidget(parent);
             combo->addItems(index.data(kOptionsRole).toStringList());
             // The list opens at least as wide as its widest item, however narrow the column.
             QAbstractItemView* list = combo->view();
-            list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
-                                  list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+            combo->droppedWidth = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                  list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
             return combo;
         }
         case GridCellType::Numeric: {
@@ -237,6 +239,18 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
+    // F4, Alt+Down and Alt+Up on a list cell the user may change open its list at once, as in a
+    // drop-down list of a form. False for any other cell.
+    bool OpenList() {
+        const QModelIndex cell = currentIndex();
+        if (!cell.isValid() || TypeOf(cell) != GridCellType::Combo || !(cell.flags() & Qt::ItemIsEditable)) return false;
+        if (!Editing()) edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(indexWidget(cell));
+        if (!combo) return false;
+        combo->showPopup();
+        return true;
+    }
+
     // Tab goes from cell to cell; the keyboard leaves the grid for the dialog's next control (or
     // its previous one) as the window's own Tab order has them.
     void LeaveForNeighbour(bool next) {
@@ -264,6 +278,24 @@ public:
     QTableView* const band;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (OpensDropDown(*event)) {
+            OpenList();
+            event->accept();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
+    // Tab and Shift+Tab stop only on the cells the user can change now, as they pass a form's
+    // read-only fields: the row numbers and the figures the grid's owner computes are skipped.
+    // The arrow keys still reach every cell.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveNext || action == MovePrevious)
+            if (const QModelIndex stop = NextChangeableCell(action == MoveNext); stop.isValid()) return stop;
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+
     // The band stands where the column header would.
     void updateGeometries() override {
         int height = 0;
@@ -278,6 +310,21 @@ protected:
     }
 
 private:
+    // The next cell after the current one, row by row and round from the last to the first, that
+    // is shown and may be edited; none when no cell may.
+    QModelIndex NextChangeableCell(bool forward) const {
+        const int columns = columnCount();
+        const int cells = rowCount() * columns;
+        const QModelIndex current = currentIndex();
+        const int from = current.isValid() ? current.row() * columns + current.column() : (forward ? -1 : cells);
+        for (int step = 1; step <= cells; ++step) {
+            const int cell = ((from + (forward ? step : -step)) % cells + cells) % cells;
+            const QModelIndex index = model()->index(cell / columns, cell % columns);
+            if (!isRowHidden(index.row()) && !isColumnHidden(index.column()) && (index.flags() & Qt::ItemIsEditable)) return index;
+        }
+        return {};
+    }
+
     BandPlace* m_place;
 };
 
@@ -538,6 +585,13 @@ void CGridCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     CWnd::OnKeyDown(key, repeat, flags);
 }
 
+// Alt+Down and Alt+Up go to the grid, which opens a list cell's list with them; every other Alt key
+// is the dialog's.
+LRESULT CGridCtrl::OnSysKeyDown(WPARAM key, LPARAM) {
+    if (key == VK_DOWN || key == VK_UP) m_hWnd->RunPendingDefault(WM_SYSKEYDOWN);
+    return 0;
+}
+
 LRESULT CGridCtrl::OnGetDlgCode(WPARAM key, LPARAM) {
     const auto* table = dynamic_cast<const GridTable*>(TableOf(m_hWnd));
     if (key == VK_ESCAPE && !(table && table->Editing())) return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -547,6 +601,7 @@ LRESULT CGridCtrl::OnGetDlgCode(WPARAM key, LPARAM) {
 const MessageMap* CGridCtrl::GetMessageMap() const {
     static const MessageMap map(CWnd::GetMessageMap(), {
         ON_MESSAGE(WM_GETDLGCODE, &CGridCtrl::OnGetDlgCode),
+        ON_MESSAGE(WM_SYSKEYDOWN, &CGridCtrl::OnSysKeyDown),
         ON_WM_KEYDOWN(&CGridCtrl::OnKeyDown),
     });
     return &map;

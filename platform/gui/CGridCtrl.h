@@ -2,7 +2,8 @@
 // text, digits only or a drop-down list (text and digits up to a most characters), read-only
 // cells with their own background, column widths (the user drags a column's edge in the header
 // rows while resizing is on), each cell's word wrap and ellipsis, and GVN_ENDLABELEDIT to the
-// parent when the user has edited a cell. Tab moves from cell to cell; Ctrl+Tab leaves the grid.
+// parent when the user has edited a cell. Tab moves from cell to cell that may be edited; Ctrl+Tab
+// leaves the grid. F4, Alt+Down and Alt+Up open a list cell's list.
 #pragma once
 
 #include <vector>
@@ -70,5 +71,6 @@ private:
     // The grid keeps every key, Enter included; Esc only while a cell is being edited (it drops
     // the typing), so that between edits Esc is the dialog's Cancel.
     LRESULT OnGetDlgCode(WPARAM key, LPARAM);
+    LRESULT OnSysKeyDown(WPARAM key, LPARAM);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
 };

@@ -175,6 +175,7 @@ DWORD CRichEditCtrl::GetEventMask() const { return m_hWnd ? EventMaskOf(m_hWnd) 
 BOOL CRichEditCtrl::SetReadOnly(BOOL readOnly) {
     auto* edit = WidgetOf<QTextEdit>(m_hWnd);
     if (!edit) return FALSE;
+    m_hWnd->style = readOnly ? (m_hWnd->style | ES_READONLY) : (m_hWnd->style & ~ES_READONLY);
     edit->setReadOnly(readOnly != FALSE);
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "platform/gui/qt/ControlColours.h"
+#include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/qt/QtPainterDevice.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/gui/qt/WindowText.h"
@@ -63,6 +64,8 @@ void CXPGroupBox::OnPaint() {
     QFont font = widget->font();
     font.setBold(m_bold);
     const QFontMetrics metrics(font);
+    // A check box over the band or the body draws its frame and mark to stand out against them.
+    SetPaintedGround(*widget, ToQColor(m_body), ToQColor(m_caption), m_style == Window ? metrics.height() + 4 : 0);
     // A control over the body drawn again (a figure that changed) needs only the body's colour
     // under it: the caption, the frame and its corners lie outside the body's inner part.
     const QRect inner = widget->rect().adjusted(kFrameReach, metrics.height() + kFrameReach, -kFrameReach, -kFrameReach);

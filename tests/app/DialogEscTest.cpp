@@ -2,9 +2,11 @@
 // the focus: a dialog closes as its Cancel or close button does, wherever the focus stands (a
 // read-only text with the focus included); the windows that give Esc no meaning (the declaration,
 // the activity picker, the solar-plant dialog, the tabs of the main window and the pages of the
-// clause dialogs) stay open.
+// clause dialogs) stay open. Tab and Shift+Tab pass out of every read-only text of these windows.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 
 #include <functional>
@@ -35,6 +37,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
 #include "platform/gui/qt/WindowRecord.h"
+#include "platform/gui/testing/RealInput.h"
 #include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgAdatmentes.h"
 #include "site/dialogs/CDlgEpuletjellemzok.h"
@@ -292,6 +295,87 @@ TEST_F(DialogEsc, AReadOnlyTextPassesReturnToTheDefaultButton) {
         });
         EXPECT_EQ(result, c.result);
     }
+}
+
+// The read-only texts of a window that a person can put the keyboard in (with a click): the
+// missing-data list, the information texts, the notes beside the approval request, the pages'
+// notes, the clause pages' texts.
+std::vector<QWidget*> ReadOnlyTextsOf(CDialog& window) {
+    std::vector<QWidget*> texts;
+    for (QWidget* widget : window.m_hWnd->widget->findChildren<QWidget*>()) {
+        const auto* rich = qobject_cast<QTextEdit*>(widget);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+        const bool readOnly = (rich && rich->isReadOnly()) || (plain && plain->isReadOnly());
+        if (readOnly && HWND__::Of(widget) && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+            texts.push_back(widget);
+    }
+    return texts;
+}
+
+// The control Tab (or Shift+Tab) goes on to from the widget, as the window's order has them.
+QWidget* NextTabStop(QWidget* from, bool back) {
+    for (QWidget* next = back ? from->previousInFocusChain() : from->nextInFocusChain(); next != from;
+         next = back ? next->previousInFocusChain() : next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && next->isVisible() && next->isEnabled()) return next;
+    return from;
+}
+
+int IdOf(const QWidget* widget) {
+    const HWND__* record = widget ? HWND__::Owning(widget) : nullptr;
+    return record ? static_cast<int>(record->id) : -1;
+}
+
+// Puts the keyboard in the text with a click, as a person does; a text the page has scrolled away
+// takes it as a click there would give it.
+void ClickInto(QWidget* text) {
+    if (text->visibleRegion().isEmpty()) text->setFocus(Qt::MouseFocusReason);
+    else real_input::ClickAt(text, text->rect().center());
+}
+
+// Tab and Shift+Tab pass out of a read-only text to the window's next and previous control, as the
+// desktop's read-only text boxes do, in every window (and on every page) of the program: from
+// "Hiányzó adatok"'s list Tab goes on to the buttons, "Tovább a nyomtatási oldalra..." among them.
+TEST_F(DialogEsc, TabAndShiftTabPassOutOfEveryReadOnlyText) {
+    using namespace real_input;
+    int walked = 0;
+    bool reachedGoOn = false;
+    for (const auto& [id, c] : Cases()) {
+        SCOPED_TRACE(std::to_string(id) + ": " + c.name);
+        SetUpOneSiteOffer();
+        c.open([&](CDialog& window) {
+            if (c.focus) c.focus(window);
+            for (QWidget* text : ReadOnlyTextsOf(window)) {
+                SCOPED_TRACE(HWND__::Of(text)->id);
+                for (const bool back : {false, true}) {
+                    ClickInto(text);
+                    WaitForTheKeyboard(text->window());
+                    ASSERT_EQ(QApplication::focusWidget(), text) << "a click puts the keyboard in the text";
+                    QWidget* next = NextTabStop(text, back);
+                    ASSERT_NE(next, text) << "the window has another control";
+                    Press(back ? Key{"shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier} : Key{"Tab", Qt::Key_Tab});
+                    EXPECT_EQ(QApplication::focusWidget(), next)
+                        << (back ? "Shift+Tab" : "Tab") << " went to " << IdOf(QApplication::focusWidget()) << ", not to " << IdOf(next);
+                    EXPECT_FALSE(window.HasEnded());
+                }
+                ++walked;
+                if (id == 142 && HWND__::Of(text)->id == 530) {
+                    ClickInto(text);
+                    WaitForTheKeyboard(text->window());
+                    for (int step = 0; step < 6 && !reachedGoOn; ++step) {
+                        Press({"Tab", Qt::Key_Tab});
+                        reachedGoOn = CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == IDOK && window.GetDlgItem(IDOK)->IsWindowVisible();
+                    }
+                }
+            }
+            if (!window.HasEnded()) window.EndDialog(IDCANCEL);
+        });
+        doubles::Dialogs().Finish();
+        doubles::MessageBoxes().Finish();
+        ResetProgramState();
+        StartFromFolder("");
+    }
+    EXPECT_GE(walked, 6) << "the missing-data list, the summary, both viewers, the approval request, the pages' notes";
+    EXPECT_TRUE(reachedGoOn) << "Tab from the missing-data list reaches \"Tovább a nyomtatási oldalra...\"";
 }
 
 // In the table editor the first Esc drops what was typed into a cell; the next one is Cancel.

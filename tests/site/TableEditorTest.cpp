@@ -727,3 +727,66 @@ TEST_F(TableEditorKeys, AnUnchangedGridClosesWithoutAQuestion) {
         EXPECT_EQ(result, IDCANCEL);
     }
 }
+
+// Tab and Shift+Tab stop only on the cells a person can change: never on the row numbers nor on
+// "Módosított" and "Díj", and on "Díjtétel (‰)" only in the off-tariff row, whose rate is typed.
+TEST_F(TableEditorKeys, TabSkipsTheRowNumbersAndTheComputedCells) {
+    g_OfferApprovals.AddGrantedApproval(48);
+    Site().EquipmentTable.Rows[1] = Row(0, 16, 500, "Szkenner", 12);
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        WaitForTheKeyboard(dialog.m_hWnd->widget);
+        ASSERT_EQ(grid.GetItemText(2, 1), "99 Egyéb");
+        // From the tariff row's "Kód" to the next row's beyond the off-tariff row's rate.
+        const std::vector<std::pair<int, int>> stops = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 1}, {2, 2},
+                                                        {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 1}};
+        ClickCell(grid, 1, 1);
+        for (size_t at = 1; at < stops.size(); ++at) {
+            Press(kTab);
+            EXPECT_EQ(CurrentCell(grid), stops[at]) << "Tab number " << at;
+        }
+        for (size_t at = stops.size() - 1; at-- > 0;) {
+            Press(kShiftTab);
+            EXPECT_EQ(CurrentCell(grid), stops[at]) << "Shift+Tab back to stop " << at;
+        }
+        EXPECT_TRUE(HasTheKeyboard(dialog, table_editor::kGridId));
+        ui::Click(dialog, IDCANCEL);
+    });
+}
+
+// F4, Alt+Down and Alt+Up on a "Kód" cell open its list at once, as in a drop-down list of a form,
+// with the category as it was; Esc closes it. A category chosen from the list opened so is taken.
+TEST_F(TableEditorKeys, TheKeysOfADropDownListOpenTheCategoryCell) {
+    RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        WaitForTheKeyboard(dialog.m_hWnd->widget);
+        QTableWidget& table = TableOf(grid);
+        const auto list = [&table] { return qobject_cast<QComboBox*>(table.indexWidget(table.currentIndex())); };
+        const auto open = [&list] { return list() && list()->view()->isVisible(); };
+        for (const Key& key : {Key{"F4", Qt::Key_F4}, Key{"alt+Down", Qt::Key_Down, Qt::AltModifier},
+                               Key{"alt+Up", Qt::Key_Up, Qt::AltModifier}}) {
+            SCOPED_TRACE(key.name);
+            ClickCell(grid, 1, 1);
+            PressUntil(key, open);
+            ASSERT_TRUE(open()) << "the list opens from the cell";
+            EXPECT_EQ(list()->currentText(), grid.GetItemText(1, 1)) << "opening it changes no category";
+            PressUntil(kEsc, [&open] { return !open(); });
+            EXPECT_FALSE(open()) << "Esc closes the list";
+            Press(kEsc);
+            EXPECT_FALSE(dialog.HasEnded()) << "Esc ends the cell's editing, not the editor";
+            EXPECT_EQ(grid.GetCellSelection(1, 1), 3) << "category 3 stays";
+        }
+        ClickCell(grid, 2, 1);
+        PressUntil(Key{"alt+Down", Qt::Key_Down, Qt::AltModifier}, open);
+        ASSERT_TRUE(open());
+        ASSERT_EQ(list()->currentIndex(), 0) << "an empty row shows no category";
+        const QString next = list()->itemText(1);
+        PressUntil(Key{"Down", Qt::Key_Down}, [&list] { return list()->view()->currentIndex().row() == 1; });
+        PressUntil(kReturn, [&open] { return !open(); });
+        Press(kTab);
+        EXPECT_EQ(grid.GetItemText(2, 1), CString(next.toUtf8().constData())) << "the category chosen is taken";
+        EXPECT_EQ(CurrentCell(grid), std::make_pair(2, 2));
+        doubles::MessageBoxes().Expect(IDOK, "nem tartozik díj");  // the row has a category, no sum yet
+        ui::Click(dialog, IDOK);
+    });
+    doubles::MessageBoxes().Finish();
+    EXPECT_EQ(Site().EquipmentTable.Rows[1].Category, 1);
+}

@@ -104,6 +104,75 @@ void ButtonWidget::PaintButton(QPaintEvent* event) {
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
 }
 
+namespace {
+
+struct TickBoxLook {
+    QStyle::PrimitiveElement box;
+    QStyle::ControlElement label;
+    QStyle::SubElement boxPlace, labelPlace, captionPlace;
+    bool round;
+};
+
+constexpr TickBoxLook kCheckBoxLook{QStyle::PE_IndicatorCheckBox, QStyle::CE_CheckBoxLabel, QStyle::SE_CheckBoxIndicator,
+                                    QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxFocusRect, false};
+constexpr TickBoxLook kRadioLook{QStyle::PE_IndicatorRadioButton, QStyle::CE_RadioButtonLabel, QStyle::SE_RadioButtonIndicator,
+                                 QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonFocusRect, true};
+
+// The box and its caption as the style draws them without the keyboard, a pixel in from the
+// control's edges, where the keyboard's mark runs round them: a box as high as its control is
+// drawn that much smaller.
+void PaintTickBox(QAbstractButton& button, QStyleOptionButton option, const TickBoxLook& look) {
+    const bool keyboard = ShowsKeyboardFocus(button);
+    option.state &= ~QStyle::State_HasFocus;
+    const QRect room = button.rect().adjusted(1, 1, -1, -1);
+    option.rect = option.direction == Qt::RightToLeft ? option.rect.adjusted(0, 0, -1, 0) : option.rect.adjusted(1, 0, 0, 0);
+    QStyle* style = button.style();
+    QRect box = style->subElementRect(look.boxPlace, &option, &button);
+    if (box.height() > room.height()) {
+        const int side = room.height();
+        const int left = option.direction == Qt::RightToLeft ? box.right() + 1 - side : box.left();
+        box = QRect(left, room.top(), side, side);
+    }
+    QStylePainter painter(&button);
+    QStyleOptionButton part = option;
+    part.rect = box;
+    painter.drawPrimitive(look.box, part);
+    part.rect = style->subElementRect(look.labelPlace, &option, &button);
+    painter.drawControl(look.label, part);
+    // A disabled box keeps the style's greyed look.
+    if (!button.isEnabled()) return;
+    // The frame and the mark take the caption's colour, which the window keeps readable on the
+    // ground the box stands on; the style's grey and its focus colour fade on a coloured band.
+    const QColor ink = MarkColourOn(GroundOf(button), option.palette.color(QPalette::Active, QPalette::WindowText));
+    painter.setPen(ink);
+    painter.setBrush(Qt::NoBrush);
+    if (look.round) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    if (!keyboard) return;
+    QRect around = box;
+    if (!option.text.isEmpty() || !option.icon.isNull()) around |= style->subElementRect(look.captionPlace, &option, &button);
+    DrawKeyboardMark(painter, around.adjusted(-1, -1, 1, 1) & button.rect(), ink);
+}
+
+}  // namespace
+
+void CheckBoxWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintTickBox(*this, option, kCheckBoxLook);
+}
+
+void RadioWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintTickBox(*this, option, kRadioLook);
+}
+
 void RadioWidget::nextCheckState() {
     if (!m_autoCheck) return;
     setChecked(true);
@@ -126,6 +195,21 @@ void ComboBoxWidget::showPopup() {
     NotifyParent(HWND__::Of(this), CBN_DROPDOWN);
     view()->setMinimumWidth(std::max(droppedWidth, width()));
     QComboBox::showPopup();
+}
+
+bool OpensDropDown(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_F4) return modifiers == Qt::NoModifier;
+    return (event.key() == Qt::Key_Down || event.key() == Qt::Key_Up) && modifiers == Qt::AltModifier;
+}
+
+void ComboBoxWidget::keyPressEvent(QKeyEvent* event) {
+    if (OpensDropDown(*event)) {
+        showPopup();
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void ComboBoxWidget::hidePopup() {
@@ -307,9 +391,7 @@ void DateWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     FinishTyping();
-    const bool opens = event->key() == Qt::Key_F4 ||
-                       ((event->modifiers() & Qt::AltModifier) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up));
-    if (opens) {
+    if (OpensDropDown(*event)) {
         OpenCalendar();
         event->accept();
         return;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,9 @@ private:
     bool m_framed = false;
 };
 
+// Check boxes and radio buttons draw their box's frame in a colour that stands out against the
+// ground they stand on, as the caption does, and, with the keyboard, a dotted mark round the box
+// and its caption in that colour: the style's own focus colour fades on a coloured band.
 class CheckBoxWidget : public QCheckBox {
 public:
     CheckBoxWidget(QWidget* parent, bool autoCheck) : QCheckBox(parent), m_autoCheck(autoCheck) {}
@@ -55,6 +59,7 @@ protected:
     void nextCheckState() override {
         if (m_autoCheck) QCheckBox::nextCheckState();
     }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_autoCheck;
@@ -70,10 +75,15 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_autoCheck;
 };
+
+// F4, Alt+Down and Alt+Up open the list, as the desktop's drop-down lists do (the toolkit's
+// takes Alt+Up as a step up).
+bool OpensDropDown(const QKeyEvent& event);
 
 class ComboBoxWidget : public QComboBox {
 public:
@@ -81,6 +91,9 @@ public:
     void showPopup() override;
     void hidePopup() override;
     int droppedWidth = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The tab strip of a tab control: a change of the selected tab by the user (a click or a key; the

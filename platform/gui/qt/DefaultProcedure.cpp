@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/EditInput.h"
 #include "platform/gui/qt/KeyRouter.h"
 #include "platform/gui/qt/WindowText.h"
@@ -105,8 +106,10 @@ LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHAR:
         return DefaultKeyProcessing(hwnd, message, wParam, lParam);
     case WM_SYSKEYDOWN:
-        // A date field's own procedure opens its calendar on Alt+Down.
-        if (hwnd->kind == WindowKind::DateTime) hwnd->RunPendingDefault(message);
+        // A date field's and a drop-down list's own procedures open their calendar or list on
+        // Alt+Down and Alt+Up; every other Alt key is the window's.
+        if ((hwnd->kind == WindowKind::DateTime || hwnd->kind == WindowKind::ComboBox) && (wParam == VK_DOWN || wParam == VK_UP))
+            hwnd->RunPendingDefault(message);
         return 0;
     case WM_PASTE:
     case WM_CUT:

@@ -5,6 +5,8 @@
 
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QVariant>
+#include <QWidget>
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
@@ -24,6 +26,38 @@ QColor MarkColourOn(const QColor& ground, const QColor& preferred) {
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
+}
+
+namespace {
+constexpr char kGroundBody[] = "corvaGroundBody";
+constexpr char kGroundBand[] = "corvaGroundBand";
+constexpr char kGroundBandHeight[] = "corvaGroundBandHeight";
+}  // namespace
+
+void SetPaintedGround(QWidget& widget, const QColor& body, const QColor& band, int bandHeight) {
+    widget.setProperty(kGroundBody, body);
+    widget.setProperty(kGroundBand, band);
+    widget.setProperty(kGroundBandHeight, bandHeight);
+}
+
+QColor GroundOf(const QWidget& control) {
+    if (control.autoFillBackground()) return control.palette().color(control.backgroundRole());
+    const QWidget* parent = control.parentWidget();
+    if (!parent) return control.palette().color(QPalette::Window);
+    const QPoint middle = control.geometry().center();
+    const QObjectList& siblings = parent->children();
+    // The siblings below the control, the nearest first.
+    auto below = std::find(siblings.rbegin(), siblings.rend(), &control);
+    for (auto it = below == siblings.rend() ? below : below + 1; it != siblings.rend(); ++it) {
+        const auto* sibling = qobject_cast<const QWidget*>(*it);
+        if (!sibling || sibling->isHidden() || !sibling->geometry().contains(middle)) continue;
+        if (const QVariant body = sibling->property(kGroundBody); body.isValid()) {
+            const bool onBand = middle.y() - sibling->y() < sibling->property(kGroundBandHeight).toInt();
+            return onBand ? sibling->property(kGroundBand).value<QColor>() : body.value<QColor>();
+        }
+        if (sibling->autoFillBackground()) return sibling->palette().color(sibling->backgroundRole());
+    }
+    return parent->palette().color(parent->backgroundRole());
 }
 
 bool ShowsKeyboardFocus(const QWidget& widget) {

@@ -16,6 +16,14 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // by at least 3:1, else black or white, whichever stands out more.
 QColor MarkColourOn(const QColor& ground, const QColor& preferred);
 
+// The colour a control stands on: its own filled background, else the colour painted under its
+// middle by the sibling below it (a group box's caption band or body), else its parent's.
+QColor GroundOf(const QWidget& control);
+
+// What a control that paints a ground for the controls over it (a group box with a caption band
+// and a body) tells GroundOf: the colours, and how far the band reaches down from its top.
+void SetPaintedGround(QWidget& widget, const QColor& body, const QColor& band, int bandHeight);
+
 // The control has the keyboard and its window was last moved about by keys, as the desktop
 // decides when to show where the keyboard is.
 bool ShowsKeyboardFocus(const QWidget& widget);

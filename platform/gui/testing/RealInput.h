@@ -68,6 +68,17 @@ inline void Press(const Key& key) {
     Settle();
 }
 
+// The same, for a key whose effect the window system shows in its own time (a drop-down list that
+// opens): on an X display the test waits until `shown` holds, or a few seconds; what did not show
+// is told by the test's checks.
+template <class Shown>
+inline void PressUntil(const Key& key, Shown shown) {
+    if (!ui::OnXDisplay()) return Press(key);
+    Xdotool({QStringLiteral("key"), QString::fromLatin1(key.name)});
+    (void)QTest::qWaitFor(shown, 5000);
+    ui::ProcessPostedMessages();
+}
+
 // Characters typed as a person types them.
 inline void TypeCharacters(const char* text) {
     if (ui::OnXDisplay()) {
