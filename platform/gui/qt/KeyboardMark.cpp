@@ -56,6 +56,8 @@ bool KeyboardUse::eventFilter(QObject* receiver, QEvent* event) {
 
 bool LastPressWasAKey() { return g_lastPressWasAKey; }
 
+void ForgetThePresses() { g_lastPressWasAKey = false; }
+
 Qt::FocusReason LastFocusReason() { return g_lastFocusReason; }
 
 void ShowKeyboardFocusIn(QWidget& window) {

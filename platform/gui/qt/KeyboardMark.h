@@ -29,7 +29,9 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 };
 
-// Whether the latest press was of a key: LastPressWasAKey (platform/gui/KeyState.h).
+// Whether the latest press was of a key: LastPressWasAKey (platform/gui/KeyState.h). A run that
+// starts afresh (each test of a test program) forgets the presses before it.
+void ForgetThePresses();
 // How the keyboard came to the control that has it now (Tab, a click, the window activated ...).
 Qt::FocusReason LastFocusReason();
 // From now on the window shows where the keyboard is, as after a Tab.
