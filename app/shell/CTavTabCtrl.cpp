@@ -8,6 +8,8 @@
 #include "app/pages/CDlgKalkulacio.h"
 #include "app/shell/PageTransfer.h"
 #include "document/CTavrin.h"
+#include "platform/gui/KeyState.h"
+#include "platform/gui/TabOrder.h"
 #include "site/CDlgTelephely.h"
 
 int g_CurrentTab = 0;
@@ -182,10 +184,12 @@ void CTavTabCtrl::ShowPage(int index) {
     CDialog* page = GetPage(index);
     if (!page) return;
     // The new page takes the focus before the page left is hidden: a page hidden with the focus
-    // inside would hand it on to the next control of the whole window first.
+    // inside would hand it on to the next control of the whole window first. Reached by a key (the
+    // tab row's arrows, a button pressed with Space), the keyboard lands on the page's first
+    // control a user can change, marked, where the next key goes on.
     CDialog* left = GetPage(m_Current);
     page->ShowWindow(SW_SHOW);
-    page->SetFocus();
+    if (!LastPressWasAKey() || !GiveKeyboardToFirstTabStop(*page)) page->SetFocus();
     if (left && left != page) left->ShowWindow(SW_HIDE);
     m_Current = index;
 }

@@ -23,6 +23,7 @@
 #include "platform/gui/TabOrder.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/KeyRouter.h"
+#include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/qt/ModalOrder.h"
 #include "platform/gui/qt/ScreenPlace.h"
 #include "platform/gui/qt/WindowFactory.h"
@@ -351,6 +352,14 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
 }
 
 CWnd* FirstTabStopOf(const CWnd& dialog) { return dialog.m_hWnd ? FirstTabStop(dialog.m_hWnd) : nullptr; }
+
+bool GiveKeyboardToFirstTabStop(CWnd& dialog) {
+    CWnd* first = FirstTabStopOf(dialog);
+    if (!first) return false;
+    ShowKeyboardFocusIn(*dialog.m_hWnd->widget);
+    first->SetFocus();
+    return true;
+}
 
 void CDialogEx::SetBackgroundColor(COLORREF colour, BOOL repaint) {
     if (!m_hWnd) return;

@@ -1,5 +1,7 @@
 // A window told when the keyboard comes to a window inside it: a tall page keeps the control with
-// the keyboard in sight, whichever way the keyboard came there (Tab, an accelerator, a click).
+// the keyboard in sight, whichever way the user or the program moved it there (Tab, an
+// accelerator, a click, SetFocus). The keyboard given back to a control as its window is
+// activated again, or as a drop-down list closes, is not told: the page stays where it was.
 #pragma once
 
 #include <functional>
@@ -14,5 +16,5 @@ class CWnd;
 void WatchFocusInside(CWnd& outer, std::function<void(CWnd& control)> taken);
 
 // The keyboard came to `gained`: the watches of the windows around it are told, the innermost
-// first. The GUI layer calls it as the focus moves.
+// first. The GUI layer calls it as the focus moves, except when it is only given back.
 void TellFocusWatchers(HWND gained);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,6 +15,7 @@
 #include "platform/gui/FocusWatch.h"
 #include "platform/gui/qt/DialogStyle.h"
 #include "platform/gui/qt/KeyRouter.h"
+#include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/qt/QtServices.h"
 #include "platform/gui/qt/ToolkitWords.h"
 
@@ -23,16 +25,33 @@ namespace {
 constexpr const char* kDialogFontFamily = "Liberation Sans";
 constexpr int kDialogFontPoints = 9;
 
+// The control that had the keyboard when its window lost it, to another window, a drop-down list
+// or none, by its window.
+QHash<const QWidget*, QPointer<QWidget>>& HeldWhenLeft() {
+    static QHash<const QWidget*, QPointer<QWidget>> held;
+    return held;
+}
+
 // Focus moves become WM_KILLFOCUS (told the window that receives the focus) and WM_SETFOCUS, and
 // the windows watching the keyboard inside them are told. The focus inside one of Qt's own
-// dialogs is no window of the program's.
+// dialogs is no window of the program's. The keyboard given back to the control that had it, as
+// its window is activated again or a drop-down list closes, is no move of the user's: the watches
+// are not told, so that a page stays where the user scrolled it. A control the program gave the
+// keyboard to while its window was inactive is told when the window comes back.
 void SendFocusMessages(QWidget* old, QWidget* now) {
+    if (old && (!now || now->window() != old->window())) {
+        HeldWhenLeft().removeIf([](const auto& entry) { return entry.value().isNull(); });
+        HeldWhenLeft()[old->window()] = old;
+    }
+    const Qt::FocusReason reason = LastFocusReason();
+    const bool givenBack = now && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+                           HeldWhenLeft().value(now->window()) == now;
     QPointer<HWND__> lost(HWND__::OwningInWindow(old));
     QPointer<HWND__> gained(HWND__::OwningInWindow(now));
     if (lost == gained) return;
     if (lost) ::SendMessage(lost, WM_KILLFOCUS, reinterpret_cast<WPARAM>(gained.data()), 0);
     if (gained) ::SendMessage(gained, WM_SETFOCUS, reinterpret_cast<WPARAM>(lost.data()), 0);
-    if (gained) TellFocusWatchers(gained.data());
+    if (gained && !givenBack) TellFocusWatchers(gained.data());
 }
 }  // namespace
 
@@ -63,6 +82,8 @@ GuiSetup::GuiSetup(int& argc, char** argv) {
     QApplication::installTranslator(new ToolkitWords(m_app.get()));
     m_keys = std::make_unique<KeyRouter>();
     m_app->installEventFilter(m_keys.get());
+    // Installed last, it sees each press before the key routing takes it.
+    m_app->installEventFilter(new KeyboardUse(m_app.get()));
     QObject::connect(m_app.get(), &QApplication::focusChanged, m_app.get(), &SendFocusMessages);
 }
 

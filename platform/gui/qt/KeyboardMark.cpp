@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QVariant>
 #include <QWidget>
+
+#include "platform/gui/KeyState.h"
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
@@ -62,6 +65,40 @@ QColor GroundOf(const QWidget& control) {
 
 bool ShowsKeyboardFocus(const QWidget& widget) {
     return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+namespace {
+bool g_lastPressWasAKey = false;
+Qt::FocusReason g_lastFocusReason = Qt::OtherFocusReason;
+}  // namespace
+
+bool KeyboardUse::eventFilter(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: g_lastPressWasAKey = true; break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: g_lastPressWasAKey = false; break;
+    case QEvent::FocusIn: g_lastFocusReason = static_cast<QFocusEvent*>(event)->reason(); break;
+    case QEvent::Show:
+        // Before its first paint: a dialog opened by Space on a button, a question after Enter.
+        if (auto* widget = qobject_cast<QWidget*>(receiver); widget && widget->isWindow() && g_lastPressWasAKey)
+            ShowKeyboardFocusIn(*widget);
+        break;
+    default: break;
+    }
+    return false;
+}
+
+bool LastPressWasAKey() { return g_lastPressWasAKey; }
+
+void ForgetThePresses() { g_lastPressWasAKey = false; }
+
+Qt::FocusReason LastFocusReason() { return g_lastFocusReason; }
+
+void ShowKeyboardFocusIn(QWidget& window) {
+    QWidget* top = window.window();
+    if (top->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    top->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = top->focusWidget()) focus->update();
 }
 
 void DrawKeyboardMark(QPainter& painter, const QRect& area, const QColor& colour) {

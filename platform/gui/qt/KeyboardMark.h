@@ -28,6 +28,23 @@ void SetPaintedGround(QWidget& widget, const QColor& body, const QColor& band, i
 // decides when to show where the keyboard is.
 bool ShowsKeyboardFocus(const QWidget& widget);
 
+// Watches the user's presses for the whole program: whether the latest was a key's or a mouse
+// button's, and why the keyboard last came to a control. A window that comes onto the screen
+// after a key shows where the keyboard is from its first paint, as one moved about by Tab.
+class KeyboardUse : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+};
+
+// Whether the latest press was of a key: LastPressWasAKey (platform/gui/KeyState.h). A run that
+// starts afresh (each test of a test program) forgets the presses before it.
+void ForgetThePresses();
+// How the keyboard came to the control that has it now (Tab, a click, the window activated ...).
+Qt::FocusReason LastFocusReason();
+// From now on the window shows where the keyboard is, as after a Tab.
+void ShowKeyboardFocusIn(QWidget& window);
+
 // A dotted rectangle along the inside of the area, as the desktop marks the control that has the
 // keyboard; the colour is one that stands out against the ground the mark is drawn on.
 void DrawKeyboardMark(QPainter& painter, const QRect& area, const QColor& colour);

@@ -9,6 +9,7 @@
 #include <QEvent>
 
 #include "platform/gui/qt/GuiSetup.h"
+#include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/ScriptedPrintDialogs.h"
 #include "platform/testing/TestServices.h"
@@ -20,6 +21,8 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override {
         Service<ModalLoopService>::Install(&doubles::Dialogs());
         Service<PrintDialogService>::Install(&doubles::PrintDialogs());
+        // Each test starts as a program just started: no key pressed yet.
+        ForgetThePresses();
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
