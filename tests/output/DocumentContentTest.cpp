@@ -169,8 +169,9 @@ TEST_F(DocumentContent, MissingDataListOfThreeSites) {
         EXPECT_EQ(site3Items.find(other), std::string::npos) << other;
 }
 
-// Typed texts longer than their boxes on the site sheet: the missing-data list names each with how
-// many of its characters print, and the site's sheet prints exactly those, the rest nowhere.
+// Typed texts longer than their boxes on the site sheet even at a smaller size: the missing-data list
+// names each with how many of its characters print, and the site's sheet prints exactly those and
+// the "…" that marks the cut, the rest nowhere.
 TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList) {
     const CString description =
         "Személygépkocsik és kisteherautók javítása, karosszérialakatos munkák, fényezés, futómű-beállítás, "
@@ -222,9 +223,9 @@ TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList
         const int shown = std::stoi(listed.substr(begin, count - begin));
         ASSERT_GT(shown, 0);
         ASSERT_LT(shown, c.text.GetLength());
-        // The page prints that many characters; the first long word after them is on no page.
+        // The page prints that many characters and the "…"; the first long word after them is on no page.
         const std::string& page = pages.at(c.page - 1);
-        EXPECT_NE(page.find(c.text.Left(shown).Utf8()), std::string::npos) << page;
+        EXPECT_NE(page.find(c.text.Left(shown).Utf8() + "…"), std::string::npos) << page;
         std::istringstream rest(c.text.Mid(shown).Utf8());
         std::string next;
         while (rest >> next && CString(next.c_str()).GetLength() < 5) {}

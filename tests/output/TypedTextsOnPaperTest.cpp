@@ -57,12 +57,15 @@ const Typed kOfferTexts[] = {
     {&CTavrin::LoanContractNumber, "Általános adatok – Hitelszerződés száma"},
 };
 
-// Words of a length of their own, so that the item shows which text it counted.
+// Words of a length of their own, led by that length, so that the item shows which text it counted;
+// never closed by a blank, which would not count.
 CString LongText(int characters) {
     const CString words = "Árvíztűrő tükörfúrógép ";
-    std::string text;
-    for (int length = 0; length < characters; length += words.GetLength()) text += words.Utf8();
-    return CString(text.c_str()).Left(characters);
+    std::string text = "T" + std::to_string(characters) + " ";
+    while (CString(text.c_str()).GetLength() < characters) text += words.Utf8();
+    CString cut = CString(text.c_str()).Left(characters);
+    if (cut.Right(1) == " ") cut = cut.Left(characters - 1) + "x";
+    return cut;
 }
 
 class TypedTextsOnPaper : public testing::Test {
@@ -167,11 +170,14 @@ TEST_F(TypedTextsOnPaper, EveryTypedTextIsNamedOnALineTheListPrintsWhole) {
     expected.push_back("Részletező_1 – Táblázat – Elektromos berendezés megnevezése (3. sor): 80002 karakterből ");
 
     CString text;
-    ASSERT_EQ(o.CollectTextsCutOnPaper(text), static_cast<int>(expected.size()));
+    EXPECT_EQ(o.CollectTextsCutOnPaper(text), static_cast<int>(expected.size())) << text.Utf8();
     for (const CString& item : expected) {
         SCOPED_TRACE(item.Utf8());
         const int at = text.Find("\n\n\t" + item);
-        ASSERT_GE(at, 0) << text.Utf8();
+        if (at < 0) {
+            ADD_FAILURE() << "not named";
+            continue;
+        }
         const int end = text.Find(U'\n', at + 2);
         CString line = text.Mid(at + 2, (end < 0 ? text.GetLength() : end) - at - 2);
         EXPECT_EQ(line.Right(24), " fér el a nyomtatványon.");
