@@ -8,11 +8,15 @@
 // holds a typed text is measured as the renderer sets it. A text is named once, under the field
 // where it was typed, with the fewest of its characters any of its boxes shows.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "document/CTavrin.h"
@@ -98,8 +102,10 @@ const RecordField<CInkasszo> kMandateTexts[] = {
 // A typed text as the forms print it (Windows-1250, without the blanks and line breaks that end
 // it), the tab and field it is named by, and the fewest of its characters a box shows.
 struct TypedText {
-    CString tab;
-    CString caption;
+    size_t tab;           // of the tabs' names
+    const char* caption;
+    int row = 0;          // the row of a table or of a site's rows, 1-based; 0 for none
+    int building = 0;     // the further building's number; 0 for none
     std::string printed;
     bool copies = false;
     size_t fewestShown = SIZE_MAX;
@@ -116,38 +122,66 @@ std::string PrintedBytes(const CString& text) {
     return bytes;
 }
 
-uint32_t KeyAt(std::string_view text, size_t at) {
-    uint32_t key = 0;
-    std::memcpy(&key, text.data() + at, sizeof key);
-    return key;
+uint32_t FirstBytes(std::string_view text, size_t at) {
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    return bytes;
 }
 
-// The offer's typed texts, and where to find them fast in a printed text: by their first four bytes.
+// Where a typed text may begin or end in a printed text: at its ends, and beside a blank, a line
+// break or a mark (the "2. " before a building's name, the " (" after the party's name).
+bool IsBoundary(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x80 && std::isalnum(code) == 0;
+}
+
+// The offer's typed texts, and where to find them fast in a printed text: each stretch of it between
+// two boundaries is looked up among them.
 class TypedTexts {
 public:
     explicit TypedTexts(const CTavrin& offer) {
-        for (const TypedField& field : kOfferTexts) Add(field.tab, field.caption, offer.*field.member, field.copies);
-        for (const auto& field : kHeaderTexts) Add("Ajánlat", field.caption, offer.Header.*field.member);
-        for (const auto& field : kMandateTexts)
-            Add("Ajánlat – Inkasszó", field.caption, offer.Mandate.*field.member);
+        for (const TypedField& field : kOfferTexts) Add(Tab(field.tab), field.caption, offer.*field.member, field.copies);
+        const size_t header = Tab("Ajánlat"), mandate = Tab("Ajánlat – Inkasszó");
+        for (const auto& field : kHeaderTexts) Add(header, field.caption, offer.Header.*field.member);
+        for (const auto& field : kMandateTexts) Add(mandate, field.caption, offer.Mandate.*field.member);
         for (int index = 0; index < offer.SitesInUse(); ++index) AddSite(offer.Sites[static_cast<size_t>(index)], index);
         MarkCopies();
         for (size_t index = 0; index < m_texts.size(); ++index) {
             const std::string& printed = m_texts[index].printed;
-            if (printed.size() >= kShortestSought) m_byKey[KeyAt(printed, 0)].push_back(index);
+            if (printed.size() < kShortestSought) continue;
+            m_byText[printed].push_back(index);
+            m_firstBytes.insert(FirstBytes(printed, 0));
+            m_lengths.push_back(printed.size());
         }
+        std::sort(m_lengths.begin(), m_lengths.end());
+        m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
     }
 
-    // Each typed text the printed text holds, and where it starts.
+    // The tab and field a text is named by, as the user reads them.
+    CString NameOf(const TypedText& typed) const {
+        CString name = m_tabs[typed.tab] + " – " + typed.caption;
+        if (typed.building != 0) name += " (a(z) " + IntToString(typed.building) + ". további épület)";
+        if (typed.row != 0) name += " (" + IntToString(typed.row) + ". sor)";
+        return name;
+    }
+
+    // Each typed text the printed text holds, and where it starts. Only a stretch that starts as a
+    // typed text does and is as long as one is looked up.
     template <typename Found>
     void FindIn(std::string_view printed, Found found) {
-        if (printed.size() < kShortestSought || m_byKey.empty()) return;
-        for (size_t at = 0; at + kShortestSought <= printed.size(); ++at) {
-            const auto candidates = m_byKey.find(KeyAt(printed, at));
-            if (candidates == m_byKey.end()) continue;
-            for (const size_t index : candidates->second) {
-                TypedText& typed = m_texts[index];
-                if (printed.compare(at, typed.printed.size(), typed.printed) == 0) found(typed, at);
+        if (printed.size() < kShortestSought || m_byText.empty()) return;
+        m_ends.assign(printed.size() + 1, false);
+        for (size_t at = 1; at <= printed.size(); ++at)
+            m_ends[at] = at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
+        for (size_t start = 0; start + kShortestSought <= printed.size(); ++start) {
+            const bool starts = start == 0 || IsBoundary(printed[start - 1]) || IsBoundary(printed[start]);
+            if (!starts || !m_firstBytes.contains(FirstBytes(printed, start))) continue;
+            for (const size_t length : m_lengths) {
+                if (start + length > printed.size()) break;
+                if (!m_ends[start + length]) continue;
+                const auto same = m_byText.find(printed.substr(start, length));
+                if (same == m_byText.end()) continue;
+                for (const size_t index : same->second) found(m_texts[index], start);
             }
         }
     }
@@ -155,32 +189,43 @@ public:
     const std::vector<TypedText>& All() const { return m_texts; }
 
 private:
-    void Add(const CString& tab, const CString& caption, const CString& text, bool copies = false) {
+    size_t Tab(const CString& name) {
+        m_tabs.push_back(name);
+        return m_tabs.size() - 1;
+    }
+
+    TypedText* Add(size_t tab, const char* caption, const CString& text, bool copies = false) {
         std::string printed = PrintedBytes(text);
-        if (!printed.empty()) m_texts.push_back(TypedText{tab, caption, std::move(printed), copies});
+        if (printed.empty()) return nullptr;
+        m_texts.push_back(TypedText{tab, caption, 0, 0, std::move(printed), copies});
+        return &m_texts.back();
+    }
+
+    void AddRow(size_t tab, const char* caption, size_t row, const CString& text) {
+        if (TypedText* added = Add(tab, caption, text)) added->row = static_cast<int>(row) + 1;
     }
 
     void AddSite(const CTelephely& site, int index) {
-        const CString tab = "Részletező_" + IntToString(index + 1);
+        const CString name = "Részletező_" + IntToString(index + 1);
+        const size_t tab = Tab(name), buildings = Tab(name + " – Több épület"), tables = Tab(name + " – Táblázat");
         Add(tab, "Megnevezése", site.Address.Name);
         Add(tab, "Utca", site.Address.Street);
         Add(tab, "Tevékenység pontos megnevezése", site.ActivityDescription);
         for (size_t row = 0; row < site.EquipmentName.size(); ++row)
-            Add(tab, "Elektromos berendezések megnevezése" + RowOf(row), site.EquipmentName[row]);
+            AddRow(tab, "Elektromos berendezések megnevezése", row, site.EquipmentName[row]);
         for (size_t row = 0; row < site.ComputerName.size(); ++row)
-            Add(tab, "Számítógépek megnevezése" + RowOf(row), site.ComputerName[row]);
+            AddRow(tab, "Számítógépek megnevezése", row, site.ComputerName[row]);
         for (const CKiterjesztett& building : site.ListedBuildings()) {
-            const CString which = " (a(z) " + IntToString(building.Number) + ". további épület)";
-            Add(tab + " – Több épület", "Megnevezése" + which, building.Address.Name);
-            Add(tab + " – Több épület", "Utca" + which, building.Address.Street);
+            for (const auto& [caption, text] : {std::pair{"Megnevezése", &building.Address.Name},
+                                                std::pair{"Utca", &building.Address.Street}}) {
+                if (TypedText* added = Add(buildings, caption, *text)) added->building = building.Number;
+            }
         }
         for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
-            Add(tab + " – Táblázat", "Számítógép megnevezése" + RowOf(row), site.ComputerTable.Rows[row].Name);
+            AddRow(tables, "Számítógép megnevezése", row, site.ComputerTable.Rows[row].Name);
         for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row)
-            Add(tab + " – Táblázat", "Elektromos berendezés megnevezése" + RowOf(row), site.EquipmentTable.Rows[row].Name);
+            AddRow(tables, "Elektromos berendezés megnevezése", row, site.EquipmentTable.Rows[row].Name);
     }
-
-    static CString RowOf(size_t row) { return " (" + IntToString(static_cast<int>(row) + 1) + ". sor)"; }
 
     // A text typed again, or copied, under a further field is named once: under the field that
     // does not copy, else under the first.
@@ -199,8 +244,12 @@ private:
         }
     }
 
+    std::vector<CString> m_tabs;
     std::vector<TypedText> m_texts;
-    std::unordered_map<uint32_t, std::vector<size_t>> m_byKey;
+    std::unordered_map<std::string_view, std::vector<size_t>> m_byText;
+    std::unordered_set<uint32_t> m_firstBytes;
+    std::vector<size_t> m_lengths;  // of the typed texts, each once, shortest first
+    std::vector<bool> m_ends;       // where a typed text may end in the text looked at
 };
 
 // The pages the offer's documents print, as the print dialog offers them: the full offer (the
@@ -233,36 +282,77 @@ FieldQuery QueryOf(const PageScheduleEntry& page, int field) {
     return query;
 }
 
-// Measures every text field of the page whose text holds a typed text, and keeps for each typed
-// text the fewest of its characters a box shows.
-void MeasurePage(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page) {
-    const UINT templateId = GetPageTemplate(page.kind);
-    const CFormTemplate* form = LoadFormTemplate(templateId);
-    if (!form) return;
-    if (const auto prepare = PreparationOf(page.kind, page.site)) prepare();
-    PageFieldScope scope;
+// The text fields of a form, and what each has printed on the form's pages walked so far. A field
+// that printed an amount prints amounts on every page of its form (the sums and premiums of a site's
+// sheet, of a list's rows): it is not asked again on the form's further pages, so that fifteen
+// sites' sheets and the hundreds of pages of a long building list cost less than their first.
+// An amount prints whole, smaller when need be.
+// A figure that ends in a digit: not the number before a typed text ("2. " before a building's name).
+bool IsAmount(const CString& text) {
+    return IsFigureText(text) && text.GetAt(text.GetLength() - 1) >= U'0' && text.GetAt(text.GetLength() - 1) <= U'9';
+}
+
+// The text drawings of a form that print a field; a clause box prints the clauses instead.
+std::vector<const FormDraw*> TextFieldsOf(UINT templateId) {
+    std::vector<const FormDraw*> fields;
+    if (const CFormTemplate* form = LoadFormTemplate(templateId)) {
+        for (const FormDraw& draw : form->Draws()) {
+            if (draw.kind == FormDrawKind::Text && draw.field && !draw.invisible && !IsClauseBox(templateId, draw))
+                fields.push_back(&draw);
+        }
+    }
+    return fields;
+}
+
+class FormFields {
+public:
+    explicit FormFields(UINT templateId) : m_templateId(templateId) {
+        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown});
+    }
+
+    // Measures every field of the page whose text holds a typed text, and keeps for each typed text
+    // the fewest of its characters a box shows.
+    void MeasurePage(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page) {
+        if (m_fields.empty()) return;
+        if (const auto prepare = PreparationOf(page.kind, page.site)) prepare();
+        PageFieldScope scope;
+        for (Field& field : m_fields) {
+            if (field.part == Part::Other) continue;
+            const FieldQuery query = QueryOf(page, *field.draw->field);
+            const std::optional<CString> own = RendererFieldText(source, query.templateId, query.field, 1, 1);
+            const CString text = own ? *own : source.GetFieldText(query).text;
+            if (text.IsEmpty()) continue;
+            m_held.clear();
+            typed.FindIn(text.ToCp1250(), [this](TypedText& each, size_t at) { m_held.push_back({&each, at}); });
+            if (m_held.empty()) {
+                if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
+                continue;
+            }
+            field.part = Part::Typed;
+            const FieldTextFit fit = FitFormDrawText(m_templateId, *field.draw, text, own.has_value());
+            if (!fit.cut) continue;
+            for (const Held& each : m_held) {
+                const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
+                if (shown < each.text->printed.size()) each.text->fewestShown = std::min(each.text->fewestShown, shown);
+            }
+        }
+    }
+
+private:
+    enum class Part { Unknown, Typed, Other };  // Other: an amount
+    struct Field {
+        const FormDraw* draw;
+        Part part;
+    };
     struct Held {
         TypedText* text;
         size_t at;
     };
-    std::vector<Held> held;
-    for (const FormDraw& draw : form->Draws()) {
-        if (draw.kind != FormDrawKind::Text || !draw.field || draw.invisible || IsClauseBox(templateId, draw)) continue;
-        const FieldQuery query = QueryOf(page, *draw.field);
-        const std::optional<CString> own = RendererFieldText(source, query.templateId, query.field, 1, 1);
-        const CString text = own ? *own : source.GetFieldText(query).text;
-        if (text.GetLength() < static_cast<int>(kShortestSought)) continue;
-        held.clear();
-        typed.FindIn(text.ToCp1250(), [&held](TypedText& each, size_t at) { held.push_back({&each, at}); });
-        if (held.empty()) continue;
-        const FieldTextFit fit = FitFormDrawText(templateId, draw, text, own.has_value());
-        if (!fit.cut) continue;
-        for (const Held& each : held) {
-            const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
-            if (shown < each.text->printed.size()) each.text->fewestShown = std::min(each.text->fewestShown, shown);
-        }
-    }
-}
+
+    UINT m_templateId;
+    std::vector<Field> m_fields;
+    std::vector<Held> m_held;
+};
 
 }  // namespace
 
@@ -271,11 +361,16 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     CTavrin& offer = g_Offer;
     TypedTexts typed(*this);
     COfferFormSource source;
-    for (const PageScheduleEntry& page : PrintedPages(offer)) MeasurePage(source, typed, page);
+    // A form's template is read once for all of its pages.
+    std::map<UINT, FormFields> forms;
+    for (const PageScheduleEntry& page : PrintedPages(offer)) {
+        const UINT templateId = GetPageTemplate(page.kind);
+        forms.try_emplace(templateId, templateId).first->second.MeasurePage(source, typed, page);
+    }
     int count = 0;
     for (const TypedText& each : typed.All()) {
         if (!each.named || each.fewestShown == SIZE_MAX) continue;
-        text += "\n\n\t" + each.tab + " – " + each.caption + ": " + IntToString(static_cast<int>(each.printed.size())) +
+        text += "\n\n\t" + typed.NameOf(each) + ": " + IntToString(static_cast<int>(each.printed.size())) +
                 " karakterből " + IntToString(static_cast<int>(each.fewestShown)) + " fér el a nyomtatványon.";
         ++count;
     }
