@@ -255,7 +255,8 @@ BoxMetrics MetricsOf(CPdfDocument& document, const FormDraw& draw, TextStyle& st
 }
 
 // A field's text set into its box: smaller, or cut with "…", when the box cannot hold it at its
-// size. A figure, already set smaller to fit one line, and a turned text are set as they are.
+// size; in whole points, as the printer sets it, so that paper and PDF show the same rows. A
+// figure, already set smaller to fit one line, and a turned text are set as they are.
 BoxFit FitField(const FormDraw& draw, BoxMetrics& metrics, const CString& text, size_t keptTail) {
     std::string bytes = text.ToCp1250();
     if (bytes.size() >= HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN - 1);
@@ -263,7 +264,7 @@ BoxFit FitField(const FormDraw& draw, BoxMetrics& metrics, const CString& text, 
         const size_t length = bytes.size();
         return BoxFit{metrics.size, std::move(bytes), false, length, length};
     }
-    BoxFit fit = FitIntoBox(metrics.font, metrics.size, draw.w, draw.h, bytes, keptTail);
+    BoxFit fit = FitIntoBox(metrics.font, metrics.size, draw.w, draw.h, bytes, keptTail, true);
     metrics.size = fit.size;
     return fit;
 }

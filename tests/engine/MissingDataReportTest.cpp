@@ -310,24 +310,25 @@ CString Words(int characters) {
     return CString(text.c_str());
 }
 
-// A typed text its printed boxes cannot hold whole even at 70 % of their size is a recommended item
-// that names its tab and field and how much of it prints before the "…". The words "x001" are 4
-// digits' width in Times (2000 units), a blank 250, the "…" 1000; a box is measured 0.995 of its
-// width. At 6.3 points (70 % of 9) a word takes 12.6 points, its blank 1.575, the "…" 6.3:
-// - the site sheet's name and description boxes of 156 mm (442.2 points, 439.99 measured) hold 30
-//   words (423.675) and " x0" (431.55) before the "…" (437.85): 152 characters;
-// - the premium calculation's description box of 148 mm (417.43 measured) holds 29 words (409.5)
-//   and the "…" (415.8), " x" more would end at 420.5: 144 characters, the narrower box named;
-// - the street's box of 59 mm (166.36 measured) holds 11 words (154.35) and " x" (159.08) before
-//   the "…" (165.38): 56 characters;
-// - the transit vehicle's box of 83 mm (234.1 measured) holds 16 words (224.7) and the "…" (231):
-//   79 characters.
+// A typed text its printed boxes cannot hold whole even at a smaller size, in whole points down to
+// 70 % of the form's, is a recommended item that names its tab and field and how much of it prints
+// before the "…". The words "x001" are 4 digits' width in Times (2000 units), a blank 250, the "…"
+// 1000; a box is measured 0.995 of its width. At 7 points (the whole points down to 70 % of 9) a
+// word takes 14 points, its blank 1.75, the "…" 7:
+// - the site sheet's name and description boxes of 156 mm (442.2 points, 439.99 measured) hold 27
+//   words (423.5) and " x0" (432.25) before the "…" (439.25): 137 characters;
+// - the premium calculation's description box of 148 mm (417.43 measured) holds 26 words (407.75)
+//   and the "…" (414.75), " x" more would end at 420: 129 characters, the narrower box named;
+// - the street's box of 59 mm (166.36 measured) holds 10 words (155.75) and the "…" (162.75), " x"
+//   more would end at 168: 49 characters;
+// - the transit vehicle's box of 83 mm (234.1 measured) holds 14 words (218.75) and " x" (224)
+//   before the "…" (231): 71 characters.
 // The party's name of 70 characters prints whole at a smaller size on the offer and the cover
 // letter, but the missing-data form's header sets it bold in 11 points in 77 mm (217.18 measured):
-// at 7.7 points a word takes 15.4, a blank 1.925, the "…" 7.7, so 12 words (205.98) and the "…"
-// (213.68) fit, " x" more would end at 223.3: 59 characters. A further building's name and the
-// mandate's holder of 100 characters print whole at a smaller size. Blanks closing a text are not
-// counted: a street that fills its box but for its closing blanks prints whole.
+// at 8 points a word takes 16, a blank 2, the "…" 8, so 11 words (196) and " x0" (206) before the
+// "…" (214) fit: 57 characters. A further building's name and the mandate's holder of 100
+// characters print whole at a smaller size. Blanks closing a text are not counted: a street that
+// fills its box but for its closing blanks prints whole.
 TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
     struct Case {
         const char* name;
@@ -337,22 +338,22 @@ TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
         const char* exact = nullptr;  // the text typed, instead of that many characters of words
     } cases[] = {
         {"activity's description", [](CTavrin&, const CString& t) { Site(0).ActivityDescription = t; }, 240,
-         "Részletező_1 – Tevékenység pontos megnevezése: 240 karakterből 144 fér el a nyomtatványon."},
+         "Részletező_1 – Tevékenység pontos megnevezése: 240 karakterből 129 fér el a nyomtatványon."},
         {"activity's description that fits", [](CTavrin&, const CString& t) { Site(0).ActivityDescription = t; },
          100, nullptr},
         {"site's name", [](CTavrin&, const CString& t) { Site(0).Address.Name = t; }, 240,
-         "Részletező_1 – Megnevezése: 240 karakterből 152 fér el a nyomtatványon."},
+         "Részletező_1 – Megnevezése: 240 karakterből 137 fér el a nyomtatványon."},
         {"street of the second site", [](CTavrin&, const CString& t) {
              Site(1).ActivityDescription = "Raktár";
              Site(1).Building = Site(0).Building;
              Site(1).Address.Street = t;
-         }, 100, "Részletező_2 – Utca: 100 karakterből 56 fér el a nyomtatványon."},
+         }, 100, "Részletező_2 – Utca: 100 karakterből 49 fér el a nyomtatványon."},
         {"street that fills its box but for its closing blanks",
          [](CTavrin&, const CString& t) { Site(0).Address.Street = t; }, 44, nullptr,
          "Utca1 Utca2 Utca3 Utca4 Utca5 Utca6 Utca7   "},
         {"street that fits", [](CTavrin&, const CString& t) { Site(0).Address.Street = t; }, 39, nullptr},
         {"party's name", [](CTavrin& o, const CString& t) { o.PartyName = t; }, 70,
-         "Fedlap – Szerződő neve: 70 karakterből 59 fér el a nyomtatványon."},
+         "Fedlap – Szerződő neve: 70 karakterből 57 fér el a nyomtatványon."},
         {"further building's name", [](CTavrin&, const CString& t) {
              CTelephely& site = Site(0);
              site.SeveralBuildings = 1;
@@ -366,7 +367,7 @@ TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
              o.Header.TransitValue1 = 500;
              o.Header.TransitVehiclePlate1 = "ABC-123";
              o.Header.TransitVehicleName1 = t;
-         }, 100, "Ajánlat – Szállítóeszköz megnevezése (1. sor): 100 karakterből 79 fér el a nyomtatványon."},
+         }, 100, "Ajánlat – Szállítóeszköz megnevezése (1. sor): 100 karakterből 71 fér el a nyomtatványon."},
         {"transit vehicle's name without the transit cover",
          [](CTavrin& o, const CString& t) { o.Header.TransitVehicleName1 = t; }, 100, nullptr},
         {"mandate's holder, another person paying", [](CTavrin& o, const CString& t) {
