@@ -1,6 +1,9 @@
 #include "output/BoxText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -60,7 +63,106 @@ void DropLeadingBreaks(std::string_view& text) {
     text.remove_prefix(first == std::string_view::npos ? text.size() : first);
 }
 
+// A text too long for its box is set down to this share of its size, never below the smallest size.
+constexpr double kSmallestShare = 0.7;
+constexpr double kSmallestSize = 6;
+// A text set smaller or cut is measured in a box a hair narrower than its own, so that the
+// library's own measure, in its float arithmetic, keeps the rows where they were measured.
+constexpr double kUnderTheFit = 0.995;
+// The halvings that find the size a text just fits at: a hundredth of a point.
+constexpr int kSizeSteps = 10;
+
+size_t TrimmedLength(std::string_view text) {
+    const size_t last = text.find_last_not_of(" \r\n");
+    return last == std::string_view::npos ? 0 : last + 1;
+}
+
+bool HoldsWhole(HPDF_Font font, double size, double width, double height, std::string_view text) {
+    const size_t length = TrimmedLength(text);
+    if (length == 0) return true;
+    // A single row narrower than the box needs no setting into rows.
+    if (text.substr(0, length).find_first_of("\r\n") == std::string_view::npos) {
+        const HPDF_TextWidth measured =
+            HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text.data()), static_cast<HPDF_UINT>(length));
+        constexpr double kClearOfTheEdge = 0.01;
+        if (measured.width * size / 1000 < width - kClearOfTheEdge) return true;
+    }
+    return RowsShown(BoxMetrics{font, size, width}, height, text).length >= length;
+}
+
+// The text cut at the smallest size: the longest start of it that, closed by "…" and the kept
+// tail, the box holds whole.
+void CutToBox(HPDF_Font font, double width, double height, std::string_view text, size_t keptTail, BoxFit& fit) {
+    keptTail = std::min(keptTail, text.size());
+    const std::string_view head = text.substr(0, text.size() - keptTail);
+    const std::string_view tail = text.substr(text.size() - keptTail);
+    const auto candidate = [&](size_t bytes) {
+        std::string cut(head.substr(0, TrimmedLength(head.substr(0, bytes))));
+        cut += kEllipsisByte;
+        cut += tail;
+        return cut;
+    };
+    size_t low = 0, high = TrimmedLength(head);  // low holds, or nothing does; the whole head does not
+    while (high - low > 1) {
+        const size_t middle = (low + high) / 2;
+        if (HoldsWhole(font, fit.size, width, height, candidate(middle))) low = middle;
+        else high = middle;
+    }
+    fit.text = candidate(low);
+    fit.shown = TrimmedLength(head.substr(0, low));
+    fit.cut = true;
+}
+
+BoxFit FitSmaller(HPDF_Font font, double size, double width, double height, std::string_view text, size_t keptTail,
+                  bool wholeSizesOnly) {
+    BoxFit fit;
+    fit.length = TrimmedLength(text);
+    width *= kUnderTheFit;
+    double smallest = size <= kSmallestSize ? size : std::max(size * kSmallestShare, kSmallestSize);
+    const auto holds = [&](double each) { return HoldsWhole(font, each, width, height, text); };
+    fit.text = text;
+    fit.shown = fit.length;
+    if (wholeSizesOnly) {
+        smallest = std::min(size, std::ceil(smallest));
+        for (double each = std::ceil(size) - 1; each >= smallest; --each) {
+            fit.size = each;
+            if (holds(each)) return fit;
+        }
+    } else if (holds(smallest)) {
+        double low = smallest, high = size;  // low holds the text, high does not
+        for (int step = 0; step < kSizeSteps; ++step) {
+            const double middle = (low + high) / 2;
+            (holds(middle) ? low : high) = middle;
+        }
+        fit.size = low;
+        return fit;
+    }
+    fit.size = smallest;
+    CutToBox(font, width, height, text, keptTail, fit);
+    return fit;
+}
+
 }  // namespace
+
+BoxFit FitIntoBox(HPDF_Font font, double size, double width, double height, std::string_view text, size_t keptTail,
+                  bool wholeSizesOnly) {
+    if (HoldsWhole(font, size, width, height, text)) {
+        const size_t length = TrimmedLength(text);
+        return BoxFit{size, std::string(text), false, length, length};
+    }
+    // The same texts fall into the same boxes on many pages and at every check: each is measured once.
+    static std::unordered_map<std::string, BoxFit> s_fitted;
+    constexpr size_t kMostRemembered = 4096;
+    std::string remembered(HPDF_Font_GetFontName(font));
+    remembered.push_back('\0');
+    for (const double each : {size, width, height, static_cast<double>(keptTail), wholeSizesOnly ? 1.0 : 0.0})
+        remembered.append(reinterpret_cast<const char*>(&each), sizeof each);
+    remembered.append(text);
+    if (const auto found = s_fitted.find(remembered); found != s_fitted.end()) return found->second;
+    if (s_fitted.size() >= kMostRemembered) s_fitted.clear();
+    return s_fitted.emplace(std::move(remembered), FitSmaller(font, size, width, height, text, keptTail, wholeSizesOnly))
+        .first->second;
+}
 
 BoxRows SetIntoBox(const BoxMetrics& box, std::string_view text, size_t maxRows) {
     BoxRows rows;

@@ -57,6 +57,27 @@ struct ShownRows {
 };
 ShownRows RowsShown(BoxMetrics box, double height, std::string_view cp1250);
 
+// How a form's text is set into its box of that height (points). A text the box holds at the form's
+// size is set as it is. One it cannot hold is set at the largest size that holds it whole, down to
+// 70 % of the form's size and never below 6 points; one that does not fit even then is set at that
+// smallest size and cut, and the last character the box shows is "…", so that the paper itself
+// shows the cut. The kept tail (bytes at the text's end, such as a date after a name) stays whole
+// after the "…". With whole sizes only, the sizes tried are whole points (a printer's fonts).
+struct BoxFit {
+    double size = 0;
+    std::string text;  // the Windows-1250 bytes to set
+    bool cut = false;
+    // The bytes of the text, without the blanks and line breaks that end it, and those of them
+    // that stand in the box before the "…" (all of them when the box holds the text whole).
+    size_t length = 0;
+    size_t shown = 0;
+};
+BoxFit FitIntoBox(HPDF_Font font, double size, double width, double height, std::string_view cp1250,
+                  size_t keptTail = 0, bool wholeSizesOnly = false);
+
+// The Windows-1250 byte of the "…" that closes a cut text.
+inline constexpr char kEllipsisByte = '\x85';
+
 // 1 when the text needs more than limit rows in the box, else 0.
 BOOL TextExceedsLineLimit(const BoxMetrics& box, int limit, std::string_view cp1250);
 

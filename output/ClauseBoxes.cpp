@@ -72,6 +72,8 @@ ClauseBoxText Fill(std::string clauses, const BoxMetrics& metrics, int limit, bo
 
 }  // namespace
 
+bool IsClauseBox(UINT templateId, const FormDraw& box) { return FindClauseBox(templateId, box.name.Utf8().c_str()) != nullptr; }
+
 std::vector<std::string> ClauseSheetParts(CPdfDocument& document, CFormDataSource& source) {
     std::string clauses = Trimmed(source.GetAllClauses());
     if (clauses.empty()) return {};

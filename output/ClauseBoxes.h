@@ -27,6 +27,9 @@ struct ClauseBoxText {
 std::optional<ClauseBoxText> FillClauseBox(CPdfDocument& document, CFormDataSource& source, UINT templateId,
                                            const FormDraw& box, int site, int sheetNumber);
 
+// Whether the draw is a clause box of that template, which shows clauses instead of its field.
+bool IsClauseBox(UINT templateId, const FormDraw& box);
+
 // Does the clause box of that template (offer page 3, or a site's page for that site) send the
 // clauses to the clause sheet? False for a template without a clause box.
 bool ClauseBoxOverflows(CPdfDocument& document, CFormDataSource& source, UINT templateId, int site);

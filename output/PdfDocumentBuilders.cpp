@@ -52,20 +52,6 @@ PageRole RoleOf(PageKind kind) {
     return found == std::end(kPageRoles) ? PageRole{kind, false, false, false, false} : *found;
 }
 
-// What has to be ready before the page's provider reads it.
-std::function<void()> PreparationOf(PageKind kind, int site) {
-    switch (kind) {
-    case PageKind::SolarSiteSheet2:
-    case PageKind::SolarSiteSheet2Long:
-    case PageKind::SiteSummary:
-        return [site] { FillSolarRiskLines(site); };
-    case PageKind::EquipmentList:
-        return [site] { g_Offer.Sites.at(static_cast<size_t>(site)).EquipmentTable.CollectPrintRows(CTblEber::kEquipmentListKind); };
-    default:
-        return {};
-    }
-}
-
 PdfPage PageOf(UINT templateId, int site, int pageIndex, int pageCount, int sub = -1, int count = -1) {
     PdfPage page;
     page.request = PdfPageRequest{.templateId = static_cast<int>(templateId), .site = site, .pageIndex = pageIndex,
@@ -119,6 +105,19 @@ int WriteSinglePage(PageKind kind, const CString& path) {
 }
 
 }  // namespace
+
+std::function<void()> PreparationOf(PageKind kind, int site) {
+    switch (kind) {
+    case PageKind::SolarSiteSheet2:
+    case PageKind::SolarSiteSheet2Long:
+    case PageKind::SiteSummary:
+        return [site] { FillSolarRiskLines(site); };
+    case PageKind::EquipmentList:
+        return [site] { g_Offer.Sites.at(static_cast<size_t>(site)).EquipmentTable.CollectPrintRows(CTblEber::kEquipmentListKind); };
+    default:
+        return {};
+    }
+}
 
 int BuildOfferPdf(const CString& path) {
     COfferFormSource source;

@@ -8,9 +8,14 @@
 // and nothing is opened. The missing-data list also returns 0 when there is nothing to list.
 #pragma once
 
+#include <functional>
+
+#include "output/CPrintPage.h"
 #include "platform/core/CString.h"
 
 class CFormDataSource;
+class CPrintPage;
+class CTavrin;
 class CPdfDocument;
 
 int BuildOfferPdf(const CString& path);
@@ -24,4 +29,10 @@ int BuildSiteListPdf(const CString& path);
 // clause sheets, and the cover letter's trailer page, are decided here from the texts and the boxes
 // (measured in the scratch document), so that every page can print the final page count.
 void ScheduleOfferPages(CPdfDocument& measure, CFormDataSource& source);
+// The full offer's pages before its clause sheets, which only the texts measured decide.
+void ScheduleOfferFormPages(CTavrin& offer, CPrintPage& schedule);
 void ScheduleCoverSheetPages(CPdfDocument& measure, CFormDataSource& source, int withCalculation);
+
+// What has to be ready before the providers read a page of that kind for the site (an equipment
+// list's rows, a solar page's risk lines); nothing for most pages.
+std::function<void()> PreparationOf(PageKind kind, int site);

@@ -17,32 +17,32 @@ constexpr int kGlassOrRecoveryRowsForLongPage = 3;
 
 // The second page of a site: with a solar plant, its section and the site summary share one page
 // unless the site also has a winery cover or many data-recovery or glass rows.
-void ScheduleSecondSitePages(CTelephely& site, int index) {
+void ScheduleSecondSitePages(CTelephely& site, int index, CPrintPage& schedule) {
     if (site.Solar.GetAnnualPremium() == 0) {
-        g_PageSchedule.Append(PageKind::SiteSheet2, index);
+        schedule.Append(PageKind::SiteSheet2, index);
     } else if (site.Winery.GetPremium() == 0 && site.DataRecovery.CountChosenRows() < kGlassOrRecoveryRowsForLongPage &&
                site.CountGlassRows() < kGlassOrRecoveryRowsForLongPage) {
-        g_PageSchedule.Append(PageKind::SolarSiteSheet2, index);
+        schedule.Append(PageKind::SolarSiteSheet2, index);
     } else {
-        g_PageSchedule.Append(PageKind::SolarSiteSheet2Long, index);
-        g_PageSchedule.Append(PageKind::SiteSummary, index);
+        schedule.Append(PageKind::SolarSiteSheet2Long, index);
+        schedule.Append(PageKind::SiteSummary, index);
     }
 }
 
-void AppendNumbered(std::initializer_list<PageKind> kinds) {
+void AppendNumbered(CPrintPage& schedule, std::initializer_list<PageKind> kinds) {
     int copy = 0;
-    for (PageKind kind : kinds) g_PageSchedule.Append(kind, -1, ++copy);
+    for (PageKind kind : kinds) schedule.Append(kind, -1, ++copy);
 }
 
-void ScheduleSiteLists(CTavrin& offer) {
+void ScheduleSiteLists(CTavrin& offer, CPrintPage& schedule) {
     for (int site = 0; site < offer.SitesInUse(); ++site) {
         const int pages = offer.GetBuildingListPageCount(site);
-        for (int page = 0; page < pages; ++page) g_PageSchedule.Append(PageKind::SiteBuildingList, site, page, pages);
+        for (int page = 0; page < pages; ++page) schedule.Append(PageKind::SiteBuildingList, site, page, pages);
         // A table longer than its form continues on further pages of the same form.
         const int equipmentPages = offer.GetEquipmentListPageCount(site);
-        for (int page = 0; page < equipmentPages; ++page) g_PageSchedule.Append(PageKind::EquipmentList, site, page, equipmentPages);
+        for (int page = 0; page < equipmentPages; ++page) schedule.Append(PageKind::EquipmentList, site, page, equipmentPages);
         const int computerPages = offer.GetComputerListPageCount(site);
-        for (int page = 0; page < computerPages; ++page) g_PageSchedule.Append(PageKind::ComputerList, site, page, computerPages);
+        for (int page = 0; page < computerPages; ++page) schedule.Append(PageKind::ComputerList, site, page, computerPages);
     }
 }
 
@@ -67,40 +67,43 @@ void ScheduleClauseSheets(CPdfDocument& measure, CFormDataSource& source) {
 
 }  // namespace
 
-void ScheduleOfferPages(CPdfDocument& measure, CFormDataSource& source) {
-    CTavrin& offer = g_Offer;
-    g_PageSchedule.Reset();
-    CTavrin::BuildDiscountTable();
-    g_PageSchedule.Append(PageKind::OfferPage1);
+void ScheduleOfferFormPages(CTavrin& offer, CPrintPage& schedule) {
+    schedule.Append(PageKind::OfferPage1);
     for (int site = 0; site < offer.SitesInUse(); ++site) {
-        g_PageSchedule.Append(PageKind::SiteSheet1, site);
-        ScheduleSecondSitePages(offer.Sites[static_cast<size_t>(site)], site);
+        schedule.Append(PageKind::SiteSheet1, site);
+        ScheduleSecondSitePages(offer.Sites[static_cast<size_t>(site)], site, schedule);
     }
-    g_PageSchedule.Append(PageKind::OfferPage2);
-    g_PageSchedule.Append(PageKind::OfferPage3);
-    if (offer.HasWineryPremium()) g_PageSchedule.Append(PageKind::WineryClause);
-    g_PageSchedule.Append(PageKind::Declaration);
+    schedule.Append(PageKind::OfferPage2);
+    schedule.Append(PageKind::OfferPage3);
+    if (offer.HasWineryPremium()) schedule.Append(PageKind::WineryClause);
+    schedule.Append(PageKind::Declaration);
     if (offer.HasDataBackupPremium()) {
-        AppendNumbered({PageKind::DataRecoveryConditions1, PageKind::DataRecoveryConditions2,
-                        PageKind::DataRecoveryConditions3});
+        AppendNumbered(schedule, {PageKind::DataRecoveryConditions1, PageKind::DataRecoveryConditions2,
+                                  PageKind::DataRecoveryConditions3});
     }
-    if (offer.IsLoanBeneficiarySet()) g_PageSchedule.Append(PageKind::PledgorDeclaration);
+    if (offer.IsLoanBeneficiarySet()) schedule.Append(PageKind::PledgorDeclaration);
     if (offer.IsDirectDebitPayment() && offer.Mandate.PayerChoice != 0) {
-        AppendNumbered({PageKind::DirectDebitMandate, PageKind::DirectDebitMandate, PageKind::DirectDebitMandate});
+        AppendNumbered(schedule, {PageKind::DirectDebitMandate, PageKind::DirectDebitMandate, PageKind::DirectDebitMandate});
     }
-    ScheduleSiteLists(offer);
+    ScheduleSiteLists(offer, schedule);
     if (offer.HasPrintableApprovals()) {
         // A long approval list goes on over further pages of the request; each knows its page.
         const int requestPages = offer.GetApprovalRequestPageCount();
-        for (int page = 1; page <= requestPages; ++page) g_PageSchedule.Append(PageKind::ApprovalRequest, -1, page);
+        for (int page = 1; page <= requestPages; ++page) schedule.Append(PageKind::ApprovalRequest, -1, page);
     }
-    if (offer.GetDataExchangeDeclaration()) g_PageSchedule.Append(PageKind::DataExchangeInfo);
+    if (offer.GetDataExchangeDeclaration()) schedule.Append(PageKind::DataExchangeInfo);
     if (offer.HasSolarPremium()) {
         for (PageKind kind : {PageKind::SolarConditions1, PageKind::SolarConditions2, PageKind::SolarConditions3,
                               PageKind::SolarConditions4, PageKind::SolarConditions5, PageKind::SolarConditions6}) {
-            g_PageSchedule.Append(kind);
+            schedule.Append(kind);
         }
     }
+}
+
+void ScheduleOfferPages(CPdfDocument& measure, CFormDataSource& source) {
+    g_PageSchedule.Reset();
+    CTavrin::BuildDiscountTable();
+    ScheduleOfferFormPages(g_Offer, g_PageSchedule);
     if (source.IsOfferClausePage() || ScheduledBoxOverflows(measure, source)) ScheduleClauseSheets(measure, source);
 }
 

@@ -208,8 +208,10 @@ private:
     // provider's style (the building list's alignment and weight, the approval request's bold
     // headings) carries over like a template's.
     bool ResolveField(int field, CString& text, TextStyle& style, bool& underline) {
+        m_ownText = false;
         if (auto own = RendererFieldText(m_source, TemplateId(), field, m_request.pageNumber, m_request.pageCount)) {
             text = *own;
+            m_ownText = true;
             return true;
         }
         if (!HasFields(TemplateId())) return false;
@@ -256,7 +258,8 @@ private:
             text = StaticText(draw.text);
         }
         const Area a = AreaOf(draw);
-        const int size = PointSizeOf(draw, style);
+        int size = PointSizeOf(draw, style);
+        if (isField && draw.rotate != 90) FitIntoItsBox(draw, style, size, text);
         if (draw.rotate == 90) {
             constexpr double kRotatedMargin = 0.03937;
             m_page.PrintTextBox(a.top - kRotatedMargin, a.left, a.bottom + kRotatedMargin, a.right, PageStyle::NoClip,
@@ -272,6 +275,18 @@ private:
         // A field's text is printed as it stands: the offer's data must not switch the markup.
         if (isField) text = EscapeMarkup(text);
         CPage::PrintMarkupText(&m_page, region, 0, 0, flags, shown, text);
+    }
+
+    // A field's text its box cannot hold is printed as the PDF sets it: smaller, or cut with "…",
+    // here in whole points. In another face than the PDF's the printer's own measure decides.
+    void FitIntoItsBox(const FormDraw& draw, const TextStyle& style, int& size, CString& text) const {
+        if (IsFigureText(text) || m_page.SetFontName(nullptr) != kTimesFace) return;
+        const size_t keptTail = m_ownText && FieldNumber(draw.text) == kPrintStampField ? kPrintStampDateLength : 0;
+        const BoxFit fit = FitIntoBox(MeasuringDocument().TimesFont(style.bold, style.italic), size, draw.w, draw.h,
+                                      text.ToCp1250(), keptTail, true);
+        if (!fit.cut && fit.size == size) return;
+        size = static_cast<int>(std::lround(fit.size));
+        if (fit.cut) text = CString::FromCp1250(fit.text);
     }
 
     // The point size, at most the text's own, at which a figure stands whole on one line of the
@@ -317,6 +332,7 @@ private:
     const PaperPageRequest& m_request;
     Offset m_offset;
     TextStyle m_style;
+    bool m_ownText = false;  // the field's text is the renderer's own, not its provider's
 };
 
 }  // namespace

@@ -254,6 +254,25 @@ BoxMetrics MetricsOf(CPdfDocument& document, const FormDraw& draw, TextStyle& st
     return BoxMetrics{font, style.size, draw.w};
 }
 
+// A field's text set into its box: smaller, or cut with "…", when the box cannot hold it at its
+// size; in whole points, as the printer sets it, so that paper and PDF show the same rows. A
+// figure, already set smaller to fit one line, and a turned text are set as they are.
+BoxFit FitField(const FormDraw& draw, BoxMetrics& metrics, const CString& text, size_t keptTail) {
+    std::string bytes = text.ToCp1250();
+    if (bytes.size() >= HPDF_LIMIT_MAX_STRING_LEN) bytes.resize(HPDF_LIMIT_MAX_STRING_LEN - 1);
+    if (draw.rotate == 90 || IsFigureText(text)) {
+        const size_t length = bytes.size();
+        return BoxFit{metrics.size, std::move(bytes), false, length, length};
+    }
+    BoxFit fit = FitIntoBox(metrics.font, metrics.size, draw.w, draw.h, bytes, keptTail, true);
+    metrics.size = fit.size;
+    return fit;
+}
+
+// The part of a field's text that a cut leaves whole: the date after the party's name in the
+// print stamp.
+size_t KeptTailOf(int field, bool ownText) { return ownText && field == kPrintStampField ? kPrintStampDateLength : 0; }
+
 class PageRenderer {
 public:
     PageRenderer(CPdfDocument& document, HPDF_Page page, CFormDataSource& source, const PdfPageRequest& request)
@@ -302,9 +321,11 @@ private:
 
     // The text of a numbered field; false when the offer draws the field itself.
     bool ResolveField(int field, CString& text, TextStyle& style, const Box& box) {
+        m_ownText = false;
         if (auto own = RendererFieldText(m_source, m_request.templateId, field, m_request.pageIndex + 1,
                                          m_request.pageCount)) {
             text = *own;
+            m_ownText = true;
         } else if (field == kOfferDrawnField && (m_templateId == 129 || m_templateId == 130)) {
             m_source.DrawOfferField(m_document, m_page, QueryFor(field), FieldBox{box.left, box.top, box.right, box.bottom});
             return false;
@@ -325,23 +346,26 @@ private:
         } else {
             text = StaticText(draw.text);
         }
-        const std::string bytes = BoxBytes(text);
-        const BoxMetrics metrics = MetricsOf(m_document, draw, style, text, bytes);
+        const int sheetNumber = m_templateId == 1934 ? std::max(m_request.sub, 2) : 1;
+        const std::optional<ClauseBoxText> clauses =
+            FillClauseBox(m_document, m_source, m_templateId, draw, m_request.site, sheetNumber);
+        if (clauses && clauses->overflow) FlagOverflow();
+        std::string bytes = BoxBytes(text);
+        BoxMetrics metrics = MetricsOf(m_document, draw, style, text, bytes);
+        if (clauses) {
+            bytes = clauses->text;
+        } else if (draw.field) {
+            bytes = FitField(draw, metrics, text, KeptTailOf(*draw.field, m_ownText)).text + '\n';
+            style.size = metrics.size;
+        }
         BoxRows rows = SetIntoBox(metrics, bytes);
 
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, metrics.font, static_cast<HPDF_REAL>(style.size));
-        HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(BoxLeading(rows, style.size)));
+        HPDF_Page_SetTextLeading(m_page, static_cast<HPDF_REAL>(clauses ? 0 : BoxLeading(rows, style.size)));
 
         HPDF_RGBColor textColour = HPDF_Page_GetRGBFill(m_page);
         if (draw.underline) HPDF_Page_SetRGBFill(m_page, 0, 116 / 255.0f, 200 / 255.0f);
-
-        int sheetNumber = m_templateId == 1934 ? std::max(m_request.sub, 2) : 1;
-        if (auto clauses = FillClauseBox(m_document, m_source, m_templateId, draw, m_request.site, sheetNumber)) {
-            rows = SetIntoBox(metrics, clauses->text);
-            HPDF_Page_SetTextLeading(m_page, 0);
-            if (clauses->overflow) FlagOverflow();
-        }
 
         if (draw.rotate == 90) {
             HPDF_Page_SetTextMatrix(m_page, 0, 1, -1, 0, static_cast<HPDF_REAL>(box.left), static_cast<HPDF_REAL>(box.top));
@@ -376,6 +400,7 @@ private:
     const PdfPageRequest& m_request;
     UINT m_templateId;
     PageFrame m_frame;
+    bool m_ownText = false;  // the field's text is the renderer's own, not its provider's
 };
 
 }  // namespace
@@ -449,16 +474,21 @@ std::optional<FieldBox> FindFieldBox(UINT templateId, int field) {
     return FieldBox{box.left, box.top, box.right, box.bottom};
 }
 
+FieldTextFit FitFormDrawText(UINT templateId, const FormDraw& draw, CString text, bool ownText) {
+    TextStyle style = StyleOf(draw);
+    const int field = draw.field.value_or(0);
+    if (!ownText) StyleField(templateId, field, text, style);
+    BoxMetrics metrics = MetricsOf(MeasuringDocument(), draw, style, text, BoxBytes(text));
+    const BoxFit fit = FitField(draw, metrics, text, KeptTailOf(field, ownText));
+    // Windows-1250 holds each character in one byte.
+    return FieldTextFit{static_cast<int>(fit.length), static_cast<int>(fit.shown), fit.cut};
+}
+
 std::optional<FieldTextFit> FitFieldText(UINT templateId, int field, CString text) {
     const FormDraw* draw = FindFieldDraw(templateId, field);
     if (!draw) return std::nullopt;
-    TextStyle style = StyleOf(*draw);
-    StyleField(templateId, field, text, style);
-    const BoxMetrics metrics = MetricsOf(MeasuringDocument(), *draw, style, text, BoxBytes(text));
-    const std::string bytes = text.ToCp1250();
-    const ShownRows shown = RowsShown(metrics, draw->h, bytes);
-    // Windows-1250 holds each character in one byte.
-    return FieldTextFit{text.GetLength(), static_cast<int>(shown.length)};
+    const bool ownText = templateId != kBuildingListTemplate && field == kPrintStampField;
+    return FitFormDrawText(templateId, *draw, std::move(text), ownText);
 }
 
 int SubstituteTint(CFormDataSource& source, COLORREF& colour) {

@@ -43,14 +43,20 @@ const CFormTemplate* LoadPaperFormTemplate(UINT templateId);
 // template is missing or has no such field.
 std::optional<FieldBox> FindFieldBox(UINT templateId, int field);
 
-// How much of a field's text its box on the form shows, set as the page sets it (the form's face
-// and size, a field's own sizes, a figure set smaller rather than cut): the text's characters, and
-// those of them that stand in the box. No value when the form has no such field.
+// How a field's text stands in its box on the form, set as the page sets it (the form's face and
+// size, a field's own sizes, a figure or a text too long for the box set smaller, a text too long
+// even then cut with "…"): the text's characters without the blanks and line breaks that end it,
+// those of them that stand in the box before the "…", and whether it is cut. No value when the form
+// has no such field.
 struct FieldTextFit {
     int length = 0;
     int shown = 0;
+    bool cut = false;
 };
 std::optional<FieldTextFit> FitFieldText(UINT templateId, int field, CString text);
+// The same for a text drawing of the form; ownText for a text the renderer forms itself (the print
+// stamp, the title, the page number), which no provider's style rule touches.
+FieldTextFit FitFormDrawText(UINT templateId, const FormDraw& draw, CString text, bool ownText);
 
 // Replaces the three template tints by the print colours: returns 1 to 3 for the tint replaced,
 // 0 when the colour is not a tint and stays.

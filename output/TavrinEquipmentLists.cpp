@@ -68,8 +68,9 @@ CString CTavrin::GetEquipmentListFieldText(int site, int field, int page) const 
     const int deductible = s.EquipmentDeductible;
     const double factor = s.Multiplier[SiteMultiplierSlot::ElectricalEquipment];
     const bool last = IsLastPage(page, PagesFor(table.GetPrintRowCount()));
-    if (field == 156) return TextIf(last, "BÖ: " + AmountText(table.GetTotalSumInsured()) + " eFt");
-    if (field == 157) return TextIf(last, "Díj: " + AmountText(table.GetPremiumForBuilding(0, deductible, factor)) + " Ft");
+    // The totals stand on the last page only, and are worked out only there.
+    if (field == 156) return last ? "BÖ: " + AmountText(table.GetTotalSumInsured()) + " eFt" : CString();
+    if (field == 157) return last ? "Díj: " + AmountText(table.GetPremiumForBuilding(0, deductible, factor)) + " Ft" : CString();
 
     const RowField at = RowOf(field, {10, CTavrin::kListNameField, 110, 210, 260, 310, 360});
     if (at.row < 0) return {};
@@ -96,8 +97,8 @@ CString CTavrin::GetComputerListFieldText(int site, int field, int page) const {
     if (field >= 1 && field <= 3) return HeadingText(*this, site, field);
     const CTblSzgep& table = Sites[static_cast<size_t>(site)].ComputerTable;
     if (field == 156) {
-        return TextIf(IsLastPage(page, std::max(1, GetComputerListPageCount(site))),
-                      "Összesen: " + AmountText(table.GetTotalSumInsured()) + " eFt");
+        if (!IsLastPage(page, std::max(1, GetComputerListPageCount(site)))) return {};
+        return "Összesen: " + AmountText(table.GetTotalSumInsured()) + " eFt";
     }
 
     const RowField at = RowOf(field, {10, CTavrin::kListNameField, 110, 210});

@@ -14,6 +14,7 @@
 #include "engine/OfferPagePremiums.h"
 #include "engine/TariffTables.h"
 #include "output/FieldTextFormats.h"
+#include "output/TemplateFieldProviders.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ CString PropertyText(CTavrin& offer, int field) {
     if (field == 173) return offer.IsBasicCoverOnly() ? "Alapfedezet" : "Alap- és Kibővített fedezet";
     if (offer.SumSitePropertyPremiums() == 0) return {};
     if (field == 124) return AmountText(offer.GetTotalPropertySum());
-    return AmountText(GetOfferPagePremiums(offer).PropertyWithMinimum);  // 125
+    return AmountText(PagePremiums(offer).PropertyWithMinimum);  // 125
 }
 
 CString BurglaryText(const CTavrin& offer, int field) {
@@ -75,7 +76,7 @@ CString EquipmentText(CTavrin& offer, int field) {
     }
     if (offer.GetEquipmentPremium() == 0) return {};
     if (field == 128) return AmountText(offer.SumSiteElectricalSums() + offer.SumSiteComputerSums());
-    return AmountText(GetOfferSummaryFigures(offer).EquipmentRow);  // 129
+    return AmountText(PageSummaryFigures(offer).EquipmentRow);  // 129
 }
 
 CString GlassText(const CTavrin& offer, int field) {
@@ -200,16 +201,16 @@ CString TotalsText(CTavrin& offer, int field) {
     switch (field) {
     case 140: return AmountText(offer.GetTotalAnnualPremium());
     case 141: return AmountText(offer.GetDiscountAmount());
-    case 142: return AmountText(GetOfferSummaryFigures(offer).Discounted);
+    case 142: return AmountText(PageSummaryFigures(offer).Discounted);
     case 149: return fixedTerm ? CString("0") : IntToString(RoundToInt(CTavrin::GetSurchargeRate(h.PaymentFrequency) * 100));
     case 150: return fixedTerm ? CString("egyszeri") : CString(TableAt(g_PaymentFrequencyTextTable, h.PaymentFrequency));
     case 143: return AmountText(offer.GetInstalmentSurcharge());
     case 158: return TermText(offer);
     // The figures the offer page shows: the contract premium or the term's reduction, then the
     // instalment or the single premium.
-    case 144: return AmountText(GetOfferSummaryFigures(offer).AnnualLine(fixedTerm));
+    case 144: return AmountText(PageSummaryFigures(offer).AnnualLine(fixedTerm));
     case 153: return fixedTerm ? "Határozott idejű szerződés egyszeri díja" : "Gyakoriság szerinti díjrészlet";
-    case 145: return AmountText(GetOfferSummaryFigures(offer).PaymentLine(fixedTerm));
+    case 145: return AmountText(PageSummaryFigures(offer).PaymentLine(fixedTerm));
     case 200: return TextIf(h.PaymentRule == 1, "X");
     case 201: return TextIf(h.PaymentRule == 2, "X");
     default: return {};

@@ -18,6 +18,7 @@
 #include "engine/PrintedPremiums.h"
 #include "engine/TariffTables.h"
 #include "output/FieldTextFormats.h"
+#include "output/TemplateFieldProviders.h"
 #include "platform/core/Clock.h"
 
 namespace {
@@ -155,8 +156,8 @@ private:
     ULONGLONG EquipmentPremium() const { return o.SumSiteElectricalPremiums() + o.GetComputerPremium(); }
     ULONGLONG LiabilityPremium() const { return CTavrin::ApplyLiabilityMinimum(o.GetLiabilityPremiumTotal(), h.GeneralLiabilityLimitChoice); }
     // The engine's figures of the offer page: premiums with their minimums and the totals.
-    OfferPagePremiums Premiums() { return GetOfferPagePremiums(o); }
-    OfferSummaryFigures Totals() { return GetOfferSummaryFigures(o); }
+    const OfferPagePremiums& Premiums() { return PagePremiums(o); }
+    const OfferSummaryFigures& Totals() { return PageSummaryFigures(o); }
     // The vehicles' values at the base, loading and theft rates; 0 for an extra not taken.
     ULONGLONG TransitPart(int part) const { return GetTransitPartPremiums(o).at(static_cast<size_t>(part)); }
     ULONGLONG PupilPremium() const { return o.GetPupilLiabilityPremium(h.PupilCount); }

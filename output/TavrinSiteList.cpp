@@ -59,6 +59,21 @@ std::int64_t SiteSum(const CTelephely& s, int sumColumn) {
     return *sum;
 }
 
+// A building's total sum, which its row's three labels ask for: while a page is drawn, worked out
+// once a building.
+std::int64_t BuildingTotal(const CKiterjesztett& b, int site) {
+    struct Kept {
+        unsigned page = 0;
+        const CKiterjesztett* building = nullptr;
+        std::int64_t total = 0;
+    };
+    static Kept kept;
+    const unsigned page = PageFieldScope::Current();
+    if (page == 0) return BuildingAmounts(b, site, 9)[2];
+    if (kept.page != page || kept.building != &b) kept = Kept{page, &b, BuildingAmounts(b, site, 9)[2]};
+    return kept.total;
+}
+
 // The same for the total row, from the site's sums over its buildings: only the sums the line
 // shows are worked out (each is a pass over the buildings and their tables).
 std::int64_t TotalAmount(const CTelephely& s, int column, int line) {
@@ -122,7 +137,7 @@ CString CTavrin::GetSiteListFieldText(int pageCount, int page, int field, int si
         const int entry = (field - kFirstLabelField) / 3 + kRowsPerPage * page;
         const int line = (field - kFirstLabelField) % 3;
         std::int64_t total = 0;
-        if (entry >= 0 && entry < listed) total = BuildingAmounts(buildings[static_cast<size_t>(entry)], site, 9)[2];
+        if (entry >= 0 && entry < listed) total = BuildingTotal(buildings[static_cast<size_t>(entry)], site);
         else if (entry == listed) total = TotalAmount(s, 9, 2);
         return total != 0 ? CString(kLineLabels[static_cast<size_t>(line)]) : CString();
     }

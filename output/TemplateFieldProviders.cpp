@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
+#include "engine/OfferPagePremiums.h"
 
 namespace {
 
@@ -88,3 +90,33 @@ PageFieldScope::PageFieldScope() {
 }
 
 PageFieldScope::~PageFieldScope() { --s_depth; }
+
+namespace {
+
+// A figure of the offer kept for the page being drawn.
+template <typename Figures, Figures (*Work)(CTavrin&)>
+const Figures& KeptForThePage(CTavrin& offer) {
+    struct Kept {
+        unsigned page = 0;
+        const CTavrin* offer = nullptr;
+        std::optional<Figures> figures;
+    };
+    static Kept kept;
+    const unsigned page = PageFieldScope::Current();
+    if (page == 0 || kept.page != page || kept.offer != &offer || !kept.figures) {
+        kept.page = page;
+        kept.offer = &offer;
+        kept.figures.emplace(Work(offer));
+    }
+    return *kept.figures;
+}
+
+}  // namespace
+
+const OfferPagePremiums& PagePremiums(CTavrin& offer) {
+    return KeptForThePage<OfferPagePremiums, &GetOfferPagePremiums>(offer);
+}
+
+const OfferSummaryFigures& PageSummaryFigures(CTavrin& offer) {
+    return KeptForThePage<OfferSummaryFigures, &GetOfferSummaryFigures>(offer);
+}

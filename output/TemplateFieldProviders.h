@@ -38,3 +38,10 @@ private:
     static inline int s_depth = 0;
     static inline unsigned s_page = 0;
 };
+
+// The offer page's premiums and summary figures, worked out once while a page is drawn: the fields
+// of the premium calculation and of offer page 3 ask for them one figure at a time.
+struct OfferPagePremiums;
+struct OfferSummaryFigures;
+const OfferPagePremiums& PagePremiums(CTavrin& offer);
+const OfferSummaryFigures& PageSummaryFigures(CTavrin& offer);

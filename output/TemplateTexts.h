@@ -2,6 +2,7 @@
 // provider, how they read a template's own texts, and the template rules both follow.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "platform/core/CString.h"
@@ -20,8 +21,9 @@ CString StaticText(CString text);
 // "$89XXX" is field 89.
 int FieldNumber(CString text);
 
-// Field 160: the contracting party and today's date, "Name (yymmdd)".
+// Field 160: the contracting party and today's date, "Name (yymmdd)"; a cut leaves the date whole.
 CString PrintStamp(const CString& partyName);
+inline constexpr size_t kPrintStampDateLength = 9;  // " (yymmdd)"
 // Field 161: the program's title and version.
 CString TitleText(const CString& title, const CString& version);
 // Field 162 of the 1-based page; the missing-data list pads it further from the edge.

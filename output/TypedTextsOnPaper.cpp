@@ -1,273 +1,378 @@
-// The texts the user typed that a box of the printed forms cannot hold whole. A form's text box
-// cuts what does not fit it without a mark, so the missing-data report names each such text before
-// printing: its tab and field as the user reads them, and how much of it stands on the paper.
+// The texts the user typed that the printed forms cannot hold whole. A text its box cannot hold at
+// the form's size prints smaller, and one too long even for that is cut with "…"; the missing-data
+// report names each text still cut before printing: its tab and field as the user reads them, and
+// how much of it stands on the paper.
+//
+// The boxes are found from what the forms print: every page the offer's documents print is walked,
+// every text field on it asked for its text as the renderer asks for it, and a field whose text
+// holds a typed text is measured as the renderer sets it. A text is named once, under the field
+// where it was typed, with the fewest of its characters any of its boxes shows.
 #include <algorithm>
-#include <array>
-#include <optional>
-#include <span>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
-#include "document/TextHelpers.h"
+#include "output/COfferFormSource.h"
+#include "output/CPrintPage.h"
+#include "output/ClauseBoxes.h"
+#include "output/PdfDocumentBuilders.h"
 #include "output/RenderTemplatePdf.h"
-#include "output/SiteSheetFigures.h"
+#include "output/TemplateFieldProviders.h"
+#include "output/TemplateTexts.h"
 
 namespace {
 
-constexpr int kSiteSheet1 = 107;
-constexpr int kSiteSheet2 = 108;
-constexpr int kOfferPage1 = 110;
-constexpr int kOfferPage2 = 111;
-constexpr int kCoverLetter = 129;
-constexpr int kComputerList = 140;
-constexpr int kEquipmentList = 141;
-constexpr int kMandate = 169;
-constexpr int kBuildingList = 171;
-
-// The mandate's fields that print the payer's name and bank.
-constexpr int kMandateBankName = 9;
-constexpr int kMandateHolderName = 42;
-constexpr int kOtherPersonPays = 3;
-
-// A field of the direct-debit mandate as its first copy prints it; nothing when the offer prints no
-// mandate. The payer's name and bank are the mandate's own only when another person pays: otherwise
-// they are the party's, typed and named on the party's fields.
-CString MandateText(const CTavrin& offer, int field) {
-    if (!offer.IsDirectDebitPayment() || offer.Mandate.PayerChoice == 0) return {};
-    const bool payerField = field == kMandateBankName || field == kMandateHolderName;
-    if (payerField && offer.Mandate.PayerChoice != kOtherPersonPays) return {};
-    return offer.GetDirectDebitFieldText(field, 1);
-}
-
-// The forms that print typed texts in boxes of their own, and their texts of a field (site is the
-// 0-based site of a site's form).
-struct FormTexts {
-    int templateId;
-    CString (*text)(const CTavrin& offer, int site, int field);
-};
-
-constexpr FormTexts kForms[] = {
-    {kSiteSheet1, [](const CTavrin& o, int site, int field) { return o.GetSiteSheet1FieldText(site, field); }},
-    {kSiteSheet2, [](const CTavrin& o, int site, int field) {
-         return SiteSheetRowText(o.Sites[static_cast<size_t>(site)], field).value_or(CString());
-     }},
-    {kOfferPage1, [](const CTavrin& o, int site, int field) { return o.GetOfferPage1FieldText(site, field); }},
-    {kOfferPage2, [](const CTavrin& o, int site, int field) { return o.GetOfferPage2FieldText(site, field); }},
-    {kCoverLetter, [](const CTavrin& o, int, int field) { return o.GetCoverLetterFieldText(field); }},
-    {kMandate, [](const CTavrin& o, int, int field) { return MandateText(o, field); }},
-};
-
-struct PrintedBox {
-    int templateId = 0;  // 0: no box
-    int field = 0;
-};
-
-// A typed text, where the user types it, and the boxes of the forms that print it as typed.
-struct TypedText {
+// A text field of the offer the user types in, and the tab and field it is named by.
+struct TypedField {
     const char* tab;
     const char* caption;
-    std::array<PrintedBox, 2> boxes;
+    CString CTavrin::*member;
+    bool copies = false;  // the field may hold another field's text: that one is named instead
 };
 
-const TypedText kOfferTexts[] = {
-    {"Fedlap", "Szerződő neve", {{{kOfferPage1, 7}, {kCoverLetter, 1}}}},                 // PartyName
-    {"Fedlap", "Biztosításközvetítő neve", {{{kOfferPage1, 1}, {kCoverLetter, 3}}}},      // BrokerName
-    {"Fedlap", "Címzett", {{{kCoverLetter, 12}}}},                                        // AddresseeName
-    {"Fedlap", "Fax", {{{kCoverLetter, 7}}}},                                             // AddresseeFax
-    {"Fedlap", "Tisztelt", {{{kCoverLetter, 4}}}},                                        // SalutationName
-    {"Általános adatok", "Biztosításközvetítő kódja", {{{kOfferPage1, 3}}}},              // BrokerCode
-    {"Általános adatok", "Szervezeti egység neve", {{{kOfferPage1, 4}}}},                 // OrgUnitName
-    {"Általános adatok", "előző kötvényszám", {{{kOfferPage1, 60}}}},                     // RevisedPolicyNumber
-    {"Általános adatok", "Szerződő – Telefon", {{{kOfferPage1, 8}}}},                     // PartyPhone
-    {"Általános adatok", "Szerződő – eMail", {{{kOfferPage1, 71}}}},                      // PartyEmail
-    {"Általános adatok", "Szerződő – Utca", {{{kOfferPage1, 11}}}},                       // PartyStreet
-    {"Általános adatok", "Szerződő – Számlavezető pénzintézet neve", {{{kOfferPage1, 63}}}},  // PartyBankName
-    {"Általános adatok", "Levelezési cím – Név/cégnév", {{{kOfferPage1, 12}}}},           // MailingName
-    {"Általános adatok", "Levelezési cím – Telefonszám", {{{kOfferPage1, 13}}}},          // MailingPhone
-    {"Általános adatok", "Levelezési cím – Utca", {{{kOfferPage1, 16}}}},                 // MailingStreet
-    {"Általános adatok", "Eljáró személy – Név", {{{kOfferPage1, 17}}}},                  // RepresentativeName
-    {"Általános adatok", "Eljáró személy – Telefon", {{{kOfferPage1, 18}}}},              // RepresentativePhone
-    {"Általános adatok", "Eljáró személy – eMail", {{{kOfferPage1, 73}}}},                // RepresentativeEmail
-    {"Általános adatok", "Eljáró személy – Születési hely", {{{kOfferPage1, 20}}}},       // RepresentativeBirthPlace
-    {"Általános adatok", "Eljáró személy – Beosztás", {{{kOfferPage1, 21}}}},             // RepresentativePosition
-    {"Általános adatok", "Biztosított – Név/cégnév", {{{kOfferPage1, 22}}}},              // InsuredName
-    {"Általános adatok", "Biztosított – Telefon", {{{kOfferPage1, 23}}}},                 // InsuredPhone
-    {"Általános adatok", "Biztosított – eMail", {{{kOfferPage1, 72}}}},                   // InsuredEmail
-    {"Általános adatok", "Biztosított – Utca", {{{kOfferPage1, 26}}}},                    // InsuredStreet
-    {"Általános adatok", "Biztosított – Számlavezető pénzintézet neve", {{{kOfferPage1, 36}}}},  // InsuredBankName
-    {"Általános adatok", "A biztosító neve (1. sor)", {{{kOfferPage1, 38}}}},             // PreviousInsurer1
-    {"Általános adatok", "Kötvényszám (1. sor)", {{{kOfferPage1, 39}}}},                  // PreviousPolicyNumber1
-    {"Általános adatok", "A biztosító neve (2. sor)", {{{kOfferPage1, 42}}}},             // PreviousInsurer2
-    {"Általános adatok", "Kötvényszám (2. sor)", {{{kOfferPage1, 43}}}},                  // PreviousPolicyNumber2
-    {"Általános adatok", "Kár jellege (1. sor)", {{{kOfferPage1, 48}}}},                  // ClaimNature1
-    {"Általános adatok", "Kár jellege (2. sor)", {{{kOfferPage1, 51}}}},                  // ClaimNature2
-    {"Általános adatok", "Kár jellege (3. sor)", {{{kOfferPage1, 69}}}},                  // ClaimNature3
-    {"Általános adatok", "Hitelnyújtó neve", {{{kOfferPage1, 53}}}},                      // LenderName
-    {"Általános adatok", "Hitelnyújtó címe", {{{kOfferPage1, 54}}}},                      // LenderAddress
-    {"Általános adatok", "Hitelszerződés száma", {{{kOfferPage1, 56}}}},                  // LoanContractNumber
-    // The transit vehicles print only while the transit cover has a premium.
-    {"Ajánlat", "Szállítóeszköz megnevezése (1. sor)", {{{kOfferPage2, 75}}}},  // TransitVehicleName1
-    {"Ajánlat", "Rendszám (1. sor)", {{{kOfferPage2, 76}}}},                    // TransitVehiclePlate1
-    {"Ajánlat", "Szállítóeszköz megnevezése (2. sor)", {{{kOfferPage2, 78}}}},  // TransitVehicleName2
-    {"Ajánlat", "Rendszám (2. sor)", {{{kOfferPage2, 79}}}},                    // TransitVehiclePlate2
-    {"Ajánlat", "Szállítóeszköz megnevezése (3. sor)", {{{kOfferPage2, 81}}}},  // TransitVehicleName3
-    {"Ajánlat", "Rendszám (3. sor)", {{{kOfferPage2, 82}}}},                    // TransitVehiclePlate3
-    // The mandate's account numbers, limit and dates print a character a box of their own.
-    {"Ajánlat – Inkasszó", "Számlatulajdonos adatai – Név", {{{kMandate, kMandateHolderName}}}},  // Mandate.HolderName
-    {"Ajánlat – Inkasszó", "Pénzintézet adatai – Név", {{{kMandate, kMandateBankName}}}},         // Mandate.BankName
-    {"Ajánlat – Inkasszó", "Kelt – Helység", {{{kMandate, 101}}}},                                // Mandate.SignedAt
+const TypedField kOfferTexts[] = {
+    {"Fedlap", "Szerződő neve", &CTavrin::PartyName},
+    {"Fedlap", "Biztosításközvetítő neve", &CTavrin::BrokerName},
+    {"Fedlap", "Címzett", &CTavrin::AddresseeName, true},
+    {"Fedlap", "Fax", &CTavrin::AddresseeFax},
+    {"Fedlap", "Tisztelt", &CTavrin::SalutationName, true},
+    {"Általános adatok", "Biztosításközvetítő kódja", &CTavrin::BrokerCode},
+    {"Általános adatok", "Szervezeti egység neve", &CTavrin::OrgUnitName},
+    {"Általános adatok", "előző kötvényszám", &CTavrin::RevisedPolicyNumber},
+    {"Általános adatok", "Szerződő – Telefon", &CTavrin::PartyPhone},
+    {"Általános adatok", "Szerződő – eMail", &CTavrin::PartyEmail},
+    {"Általános adatok", "Szerződő – Utca", &CTavrin::PartyStreet, true},
+    {"Általános adatok", "Szerződő – Számlavezető pénzintézet neve", &CTavrin::PartyBankName},
+    {"Általános adatok", "Levelezési cím – Név/cégnév", &CTavrin::MailingName},
+    {"Általános adatok", "Levelezési cím – Telefonszám", &CTavrin::MailingPhone},
+    {"Általános adatok", "Levelezési cím – Utca", &CTavrin::MailingStreet},
+    {"Általános adatok", "Eljáró személy – Név", &CTavrin::RepresentativeName},
+    {"Általános adatok", "Eljáró személy – Telefon", &CTavrin::RepresentativePhone},
+    {"Általános adatok", "Eljáró személy – eMail", &CTavrin::RepresentativeEmail},
+    {"Általános adatok", "Eljáró személy – Születési hely", &CTavrin::RepresentativeBirthPlace},
+    {"Általános adatok", "Eljáró személy – Beosztás", &CTavrin::RepresentativePosition},
+    {"Általános adatok", "Biztosított – Név/cégnév", &CTavrin::InsuredName},
+    {"Általános adatok", "Biztosított – Telefon", &CTavrin::InsuredPhone},
+    {"Általános adatok", "Biztosított – eMail", &CTavrin::InsuredEmail},
+    {"Általános adatok", "Biztosított – Utca", &CTavrin::InsuredStreet},
+    {"Általános adatok", "Biztosított – Számlavezető pénzintézet neve", &CTavrin::InsuredBankName},
+    {"Általános adatok", "A biztosító neve (1. sor)", &CTavrin::PreviousInsurer1},
+    {"Általános adatok", "Kötvényszám (1. sor)", &CTavrin::PreviousPolicyNumber1},
+    {"Általános adatok", "A biztosító neve (2. sor)", &CTavrin::PreviousInsurer2},
+    {"Általános adatok", "Kötvényszám (2. sor)", &CTavrin::PreviousPolicyNumber2},
+    {"Általános adatok", "Kár jellege (1. sor)", &CTavrin::ClaimNature1},
+    {"Általános adatok", "Kár jellege (2. sor)", &CTavrin::ClaimNature2},
+    {"Általános adatok", "Kár jellege (3. sor)", &CTavrin::ClaimNature3},
+    {"Általános adatok", "Hitelnyújtó neve", &CTavrin::LenderName},
+    {"Általános adatok", "Hitelnyújtó címe", &CTavrin::LenderAddress},
+    {"Általános adatok", "Hitelszerződés száma", &CTavrin::LoanContractNumber},
 };
 
-// The texts of a site's own tab ("Részletező_" and the site's number).
-const TypedText kSiteTexts[] = {
-    {nullptr, "Megnevezése", {{{kSiteSheet1, 3}}}},                     // Address.Name
-    {nullptr, "Utca", {{{kSiteSheet1, 6}}}},                            // Address.Street
-    {nullptr, "Tevékenység pontos megnevezése", {{{kSiteSheet1, 9}}}},  // ActivityDescription
-    // The rows of the site's equipment and computers: their pieces and years are digits, which
-    // print whole, smaller when need be.
-    {nullptr, "Elektromos berendezések megnevezése (1. sor)", {{{kSiteSheet2, 70}}}},  // EquipmentName[0]
-    {nullptr, "Elektromos berendezések megnevezése (2. sor)", {{{kSiteSheet2, 78}}}},  // EquipmentName[1]
-    {nullptr, "Elektromos berendezések megnevezése (3. sor)", {{{kSiteSheet2, 86}}}},  // EquipmentName[2]
-    {nullptr, "Elektromos berendezések megnevezése (4. sor)", {{{kSiteSheet2, 94}}}},  // EquipmentName[3]
-    {nullptr, "Számítógépek megnevezése (1. sor)", {{{kSiteSheet2, 103}}}},            // ComputerName[0]
-    {nullptr, "Számítógépek megnevezése (2. sor)", {{{kSiteSheet2, 107}}}},            // ComputerName[1]
-    {nullptr, "Számítógépek megnevezése (3. sor)", {{{kSiteSheet2, 111}}}},            // ComputerName[2]
-};
-
-CString PrintedText(const CTavrin& offer, const PrintedBox& box, int site) {
-    for (const FormTexts& form : kForms)
-        if (form.templateId == box.templateId) return form.text(offer, site, box.field);
-    return {};
-}
-
-// The narrowest fit of the text among its boxes; no value when every box holds it whole.
-std::optional<FieldTextFit> NarrowestCut(const CTavrin& offer, const TypedText& typed, int site) {
-    std::optional<FieldTextFit> narrowest;
-    for (const PrintedBox& box : typed.boxes) {
-        if (box.templateId == 0) continue;
-        const std::optional<FieldTextFit> fit = FitFieldText(static_cast<UINT>(box.templateId), box.field,
-                                                             PrintedText(offer, box, site));
-        if (fit && fit->shown < fit->length && (!narrowest || fit->shown < narrowest->shown)) narrowest = fit;
-    }
-    return narrowest;
-}
-
-CString CutItem(const CString& tab, const CString& caption, const FieldTextFit& fit) {
-    return "\t" + tab + " – " + caption + ": " + IntToString(fit.length) + " karakterből " + IntToString(fit.shown) +
-           " fér el a nyomtatványon.";
-}
-
-// Appends each text of the list cut on paper after an empty line; the number of texts.
-int AppendCuts(const CTavrin& offer, std::span<const TypedText> texts, int site, const CString& siteTab,
-               CString& text) {
-    int count = 0;
-    for (const TypedText& typed : texts) {
-        const std::optional<FieldTextFit> fit = NarrowestCut(offer, typed, site);
-        if (!fit) continue;
-        text += "\n\n" + CutItem(typed.tab ? CString(typed.tab) : siteTab, typed.caption, *fit);
-        ++count;
-    }
-    return count;
-}
-
-// A further building's typed texts on the site's building list, eight rows a page of 30 fields:
-// its name, after the building's number ("2. "), in the first line of its row, its street in the
-// third.
-struct BuildingText {
+// A text field of a part of the offer (its header, its mandate) and the field it is named by.
+template <typename Record>
+struct RecordField {
     const char* caption;
-    CString CCim::*member;
-    int line;
+    CString Record::*member;
 };
-const BuildingText kBuildingTexts[] = {
-    {"Megnevezése", &CCim::Name, 0},
-    {"Utca", &CCim::Street, 2},
-};
-constexpr int kBuildingsPerPage = 8;
-constexpr int kFirstBuildingField = 10;
-constexpr int kFieldsPerBuilding = 30;
-constexpr int kFieldsPerLine = 10;
 
-// Appends each further building's text that its row of the list cuts; the number of texts.
-int AppendBuildingCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
-    const int pages = offer.GetBuildingListPageCount(site);
-    if (pages == 0) return 0;
-    const auto buildings = offer.Sites[static_cast<size_t>(site)].ListedBuildings();
-    int count = 0;
-    for (int index = 0; index < static_cast<int>(buildings.size()); ++index) {
-        const CKiterjesztett& building = buildings[static_cast<size_t>(index)];
-        const CString row = " (a(z) " + IntToString(building.Number) + ". további épület)";
-        for (const BuildingText& typed : kBuildingTexts) {
-            const int field = kFirstBuildingField + index % kBuildingsPerPage * kFieldsPerBuilding + typed.line * kFieldsPerLine;
-            int alignment = -1, weight = -1, italic = -1;
-            const CString printed = offer.GetSiteListFieldText(pages, index / kBuildingsPerPage, field, site, alignment,
-                                                               weight, italic);
-            const std::optional<FieldTextFit> fit = FitFieldText(kBuildingList, field, printed);
-            if (!fit || fit->shown >= fit->length) continue;
-            const int typedLength = (building.Address.*typed.member).GetLength();
-            const int before = fit->length - typedLength;  // what the list prints before the typed text
-            const FieldTextFit typedFit{typedLength, std::max(fit->shown - before, 0)};
-            text += "\n\n" + CutItem(siteTab + " – Több épület", typed.caption + row, typedFit);
-            ++count;
+// The texts typed on the offer's tab ("Ajánlat"): the transit vehicles and the mandate.
+const RecordField<CAjanlat> kHeaderTexts[] = {
+    {"Szállítóeszköz megnevezése (1. sor)", &CAjanlat::TransitVehicleName1},
+    {"Rendszám (1. sor)", &CAjanlat::TransitVehiclePlate1},
+    {"Szállítóeszköz megnevezése (2. sor)", &CAjanlat::TransitVehicleName2},
+    {"Rendszám (2. sor)", &CAjanlat::TransitVehiclePlate2},
+    {"Szállítóeszköz megnevezése (3. sor)", &CAjanlat::TransitVehicleName3},
+    {"Rendszám (3. sor)", &CAjanlat::TransitVehiclePlate3},
+};
+const RecordField<CInkasszo> kMandateTexts[] = {
+    {"Számlatulajdonos adatai – Név", &CInkasszo::HolderName},
+    {"Pénzintézet adatai – Név", &CInkasszo::BankName},
+    {"Kelt – Helység", &CInkasszo::SignedAt},
+};
+
+// A typed text as the forms print it (Windows-1250, without the blanks and line breaks that end
+// it), the tab and field it is named by, and the fewest of its characters a box shows.
+struct TypedText {
+    size_t tab;           // of the tabs' names
+    const char* caption;
+    int row = 0;          // the row of a table or of a site's rows, 1-based; 0 for none
+    int building = 0;     // the further building's number; 0 for none
+    std::string printed;
+    bool copies = false;
+    size_t fewestShown = SIZE_MAX;
+    bool named = true;  // false for a copy of a text named under its own field
+};
+
+// A text shorter than this fits any box a typed text prints in; it is not looked for.
+constexpr size_t kShortestSought = 4;
+
+std::string PrintedBytes(const CString& text) {
+    std::string bytes = text.ToCp1250();
+    const size_t last = bytes.find_last_not_of(" \r\n");
+    bytes.erase(last == std::string::npos ? 0 : last + 1);
+    return bytes;
+}
+
+uint32_t FirstBytes(std::string_view text, size_t at) {
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    return bytes;
+}
+
+// Where a typed text may begin or end in a printed text: at its ends, and beside a blank, a line
+// break or a mark (the "2. " before a building's name, the " (" after the party's name).
+bool IsBoundary(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x80 && std::isalnum(code) == 0;
+}
+
+// The offer's typed texts, and where to find them fast in a printed text: each stretch of it between
+// two boundaries is looked up among them.
+class TypedTexts {
+public:
+    explicit TypedTexts(const CTavrin& offer) {
+        for (const TypedField& field : kOfferTexts) Add(Tab(field.tab), field.caption, offer.*field.member, field.copies);
+        const size_t header = Tab("Ajánlat"), mandate = Tab("Ajánlat – Inkasszó");
+        for (const auto& field : kHeaderTexts) Add(header, field.caption, offer.Header.*field.member);
+        for (const auto& field : kMandateTexts) Add(mandate, field.caption, offer.Mandate.*field.member);
+        for (int index = 0; index < offer.SitesInUse(); ++index) AddSite(offer.Sites[static_cast<size_t>(index)], index);
+        MarkCopies();
+        for (size_t index = 0; index < m_texts.size(); ++index) {
+            const std::string& printed = m_texts[index].printed;
+            if (printed.size() < kShortestSought) continue;
+            m_byText[printed].push_back(index);
+            m_firstBytes.insert(FirstBytes(printed, 0));
+            m_lengths.push_back(printed.size());
+        }
+        std::sort(m_lengths.begin(), m_lengths.end());
+        m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
+    }
+
+    // The tab and field a text is named by, as the user reads them.
+    CString NameOf(const TypedText& typed) const {
+        CString name = m_tabs[typed.tab] + " – " + typed.caption;
+        if (typed.building != 0) name += " (a(z) " + IntToString(typed.building) + ". további épület)";
+        if (typed.row != 0) name += " (" + IntToString(typed.row) + ". sor)";
+        return name;
+    }
+
+    // Each typed text the printed text holds, and where it starts. Only a stretch that starts as a
+    // typed text does and is as long as one is looked up.
+    template <typename Found>
+    void FindIn(std::string_view printed, Found found) {
+        if (printed.size() < kShortestSought || m_byText.empty()) return;
+        m_ends.assign(printed.size() + 1, false);
+        for (size_t at = 1; at <= printed.size(); ++at)
+            m_ends[at] = at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
+        for (size_t start = 0; start + kShortestSought <= printed.size(); ++start) {
+            const bool starts = start == 0 || IsBoundary(printed[start - 1]) || IsBoundary(printed[start]);
+            if (!starts || !m_firstBytes.contains(FirstBytes(printed, start))) continue;
+            for (const size_t length : m_lengths) {
+                if (start + length > printed.size()) break;
+                if (!m_ends[start + length]) continue;
+                const auto same = m_byText.find(printed.substr(start, length));
+                if (same == m_byText.end()) continue;
+                for (const size_t index : same->second) found(m_texts[index], start);
+            }
         }
     }
-    return count;
-}
 
-// The computer list prints the names of the site's computer table in order, the equipment list
-// those of the equipment table's rows it lists.
-constexpr int kListRowsPerPage = CTavrin::kListRowsPerPage;
-constexpr int kFirstListNameField = CTavrin::kListNameField;
+    const std::vector<TypedText>& All() const { return m_texts; }
 
-CString TableRowCaption(const char* name, int tableRow) {
-    return CString(name) + " megnevezése (" + IntToString(tableRow + 1) + ". sor)";
-}
-
-// Appends each name of the computer table that its row of the list cuts; the number of names.
-int AppendComputerListCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
-    const int rows = std::min(offer.GetComputerListPageCount(site) * kListRowsPerPage, CTblSzgep::kRowCount);
-    int count = 0;
-    for (int row = 0; row < rows; ++row) {
-        const int field = kFirstListNameField + row % kListRowsPerPage;
-        const CString printed = offer.GetComputerListFieldText(site, field, row / kListRowsPerPage);
-        const std::optional<FieldTextFit> fit = FitFieldText(kComputerList, field, printed);
-        if (!fit || fit->shown >= fit->length) continue;
-        text += "\n\n" + CutItem(siteTab + " – Táblázat", TableRowCaption("Számítógép", row), *fit);
-        ++count;
+private:
+    size_t Tab(const CString& name) {
+        m_tabs.push_back(name);
+        return m_tabs.size() - 1;
     }
-    return count;
+
+    TypedText* Add(size_t tab, const char* caption, const CString& text, bool copies = false) {
+        std::string printed = PrintedBytes(text);
+        if (printed.empty()) return nullptr;
+        m_texts.push_back(TypedText{tab, caption, 0, 0, std::move(printed), copies});
+        return &m_texts.back();
+    }
+
+    void AddRow(size_t tab, const char* caption, size_t row, const CString& text) {
+        if (TypedText* added = Add(tab, caption, text)) added->row = static_cast<int>(row) + 1;
+    }
+
+    void AddSite(const CTelephely& site, int index) {
+        const CString name = "Részletező_" + IntToString(index + 1);
+        const size_t tab = Tab(name), buildings = Tab(name + " – Több épület"), tables = Tab(name + " – Táblázat");
+        Add(tab, "Megnevezése", site.Address.Name);
+        Add(tab, "Utca", site.Address.Street);
+        Add(tab, "Tevékenység pontos megnevezése", site.ActivityDescription);
+        for (size_t row = 0; row < site.EquipmentName.size(); ++row)
+            AddRow(tab, "Elektromos berendezések megnevezése", row, site.EquipmentName[row]);
+        for (size_t row = 0; row < site.ComputerName.size(); ++row)
+            AddRow(tab, "Számítógépek megnevezése", row, site.ComputerName[row]);
+        for (const CKiterjesztett& building : site.ListedBuildings()) {
+            for (const auto& [caption, text] : {std::pair{"Megnevezése", &building.Address.Name},
+                                                std::pair{"Utca", &building.Address.Street}}) {
+                if (TypedText* added = Add(buildings, caption, *text)) added->building = building.Number;
+            }
+        }
+        for (size_t row = 0; row < site.ComputerTable.Rows.size(); ++row)
+            AddRow(tables, "Számítógép megnevezése", row, site.ComputerTable.Rows[row].Name);
+        for (size_t row = 0; row < site.EquipmentTable.Rows.size(); ++row)
+            AddRow(tables, "Elektromos berendezés megnevezése", row, site.EquipmentTable.Rows[row].Name);
+    }
+
+    // A text typed again, or copied, under a further field is named once: under the field that
+    // does not copy, else under the first.
+    void MarkCopies() {
+        std::unordered_map<std::string_view, size_t> first;
+        for (size_t index = 0; index < m_texts.size(); ++index) {
+            const auto [at, added] = first.emplace(m_texts[index].printed, index);
+            if (added) continue;
+            TypedText& earlier = m_texts[at->second];
+            if (earlier.copies && !m_texts[index].copies) {
+                earlier.named = false;
+                at->second = index;
+            } else {
+                m_texts[index].named = false;
+            }
+        }
+    }
+
+    std::vector<CString> m_tabs;
+    std::vector<TypedText> m_texts;
+    std::unordered_map<std::string_view, std::vector<size_t>> m_byText;
+    std::unordered_set<uint32_t> m_firstBytes;
+    std::vector<size_t> m_lengths;  // of the typed texts, each once, shortest first
+    std::vector<bool> m_ends;       // where a typed text may end in the text looked at
+};
+
+// The pages the offer's documents print, as the print dialog offers them: the full offer (the
+// PDF's pages and the paper's second site sheets), the cover sheet with its premium calculation,
+// and the missing-data list's first page. A clause box's text is the clauses, not a typed field.
+std::vector<PageScheduleEntry> PrintedPages(CTavrin& offer) {
+    CPrintPage schedule;
+    ScheduleOfferFormPages(offer, schedule);
+    std::vector<PageScheduleEntry> pages;
+    for (int index = 0; index < schedule.GetSize(); ++index) {
+        const PageKind kind = schedule.GetKind(index);
+        pages.push_back({kind, schedule.GetSite(index), schedule.GetSub(index), schedule.GetCount(index)});
+        // The paper prints a site's second sheet where the PDF prints its solar pages.
+        if (kind == PageKind::SolarSiteSheet2 || kind == PageKind::SolarSiteSheet2Long)
+            pages.push_back({PageKind::SiteSheet2, schedule.GetSite(index)});
+    }
+    for (PageKind kind : {PageKind::CoverLetter, PageKind::PremiumCalculation, PageKind::MissingDataList})
+        pages.push_back({kind});
+    return pages;
 }
 
-// Appends each name of the equipment table that its row of the equipment list cuts, named by its
-// row of the table, where the user types it; the number of names. The list prints a row's name
-// trimmed.
-int AppendEquipmentListCuts(const CTavrin& offer, int site, const CString& siteTab, CString& text) {
-    if (!offer.HasEquipmentTablePage(site)) return 0;
-    const CTblEber& table = offer.Sites[static_cast<size_t>(site)].EquipmentTable;
-    const std::vector<int> listed = table.ListedRows();
-    int count = 0;
-    for (int entry = 0; entry < static_cast<int>(listed.size()); ++entry) {
-        const int row = listed[static_cast<size_t>(entry)];
-        const int field = kFirstListNameField + entry % kListRowsPerPage;
-        const CString printed = GetTrimmed(table.Rows[static_cast<size_t>(row)].Name);
-        const std::optional<FieldTextFit> fit = FitFieldText(kEquipmentList, field, printed);
-        if (!fit || fit->shown >= fit->length) continue;
-        text += "\n\n" + CutItem(siteTab + " – Táblázat", TableRowCaption("Elektromos berendezés", row), *fit);
-        ++count;
-    }
-    return count;
+// The query the renderer makes for a field of the page.
+FieldQuery QueryOf(const PageScheduleEntry& page, int field) {
+    FieldQuery query;
+    query.templateId = static_cast<int>(GetPageTemplate(page.kind));
+    query.field = field;
+    query.site = std::max(page.site, 0);
+    query.sub = page.sub;
+    query.count = page.count;
+    return query;
 }
+
+// The text fields of a form, and what each has printed on the form's pages walked so far. A field
+// that printed an amount prints amounts on every page of its form (the sums and premiums of a site's
+// sheet, of a list's rows): it is not asked again on the form's further pages, so that fifteen
+// sites' sheets and the hundreds of pages of a long building list cost less than their first.
+// An amount prints whole, smaller when need be.
+// A figure that ends in a digit: not the number before a typed text ("2. " before a building's name).
+bool IsAmount(const CString& text) {
+    return IsFigureText(text) && text.GetAt(text.GetLength() - 1) >= U'0' && text.GetAt(text.GetLength() - 1) <= U'9';
+}
+
+// The text drawings of a form that print a field; a clause box prints the clauses instead.
+std::vector<const FormDraw*> TextFieldsOf(UINT templateId) {
+    std::vector<const FormDraw*> fields;
+    if (const CFormTemplate* form = LoadFormTemplate(templateId)) {
+        for (const FormDraw& draw : form->Draws()) {
+            if (draw.kind == FormDrawKind::Text && draw.field && !draw.invisible && !IsClauseBox(templateId, draw))
+                fields.push_back(&draw);
+        }
+    }
+    return fields;
+}
+
+class FormFields {
+public:
+    explicit FormFields(UINT templateId) : m_templateId(templateId) {
+        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown});
+    }
+
+    // Measures every field of the page whose text holds a typed text, and keeps for each typed text
+    // the fewest of its characters a box shows.
+    void MeasurePage(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page) {
+        if (m_fields.empty()) return;
+        if (const auto prepare = PreparationOf(page.kind, page.site)) prepare();
+        PageFieldScope scope;
+        for (Field& field : m_fields) {
+            if (field.part == Part::Other) continue;
+            const FieldQuery query = QueryOf(page, *field.draw->field);
+            const std::optional<CString> own = RendererFieldText(source, query.templateId, query.field, 1, 1);
+            const CString text = own ? *own : source.GetFieldText(query).text;
+            if (text.IsEmpty()) continue;
+            m_held.clear();
+            typed.FindIn(text.ToCp1250(), [this](TypedText& each, size_t at) { m_held.push_back({&each, at}); });
+            if (m_held.empty()) {
+                if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
+                continue;
+            }
+            field.part = Part::Typed;
+            const FieldTextFit fit = FitFormDrawText(m_templateId, *field.draw, text, own.has_value());
+            if (!fit.cut) continue;
+            for (const Held& each : m_held) {
+                const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
+                if (shown < each.text->printed.size()) each.text->fewestShown = std::min(each.text->fewestShown, shown);
+            }
+        }
+    }
+
+private:
+    enum class Part { Unknown, Typed, Other };  // Other: an amount
+    struct Field {
+        const FormDraw* draw;
+        Part part;
+    };
+    struct Held {
+        TypedText* text;
+        size_t at;
+    };
+
+    UINT m_templateId;
+    std::vector<Field> m_fields;
+    std::vector<Held> m_held;
+};
 
 }  // namespace
 
 int CTavrin::CollectTextsCutOnPaper(CString& text) const {
-    int count = AppendCuts(*this, kOfferTexts, 0, {}, text);
-    for (int site = 0; site < SitesInUse(); ++site) {
-        const CString siteTab = "Részletező_" + IntToString(site + 1);
-        count += AppendCuts(*this, kSiteTexts, site, siteTab, text);
-        count += AppendBuildingCuts(*this, site, siteTab, text);
-        count += AppendComputerListCuts(*this, site, siteTab, text);
-        count += AppendEquipmentListCuts(*this, site, siteTab, text);
+    // The forms print the current offer.
+    CTavrin& offer = g_Offer;
+    TypedTexts typed(*this);
+    COfferFormSource source;
+    // A form's template is read once for all of its pages.
+    std::map<UINT, FormFields> forms;
+    for (const PageScheduleEntry& page : PrintedPages(offer)) {
+        const UINT templateId = GetPageTemplate(page.kind);
+        forms.try_emplace(templateId, templateId).first->second.MeasurePage(source, typed, page);
+    }
+    int count = 0;
+    for (const TypedText& each : typed.All()) {
+        if (!each.named || each.fewestShown == SIZE_MAX) continue;
+        text += "\n\n\t" + typed.NameOf(each) + ": " + IntToString(static_cast<int>(each.printed.size())) +
+                " karakterből " + IntToString(static_cast<int>(each.fewestShown)) + " fér el a nyomtatványon.";
+        ++count;
     }
     return count;
 }

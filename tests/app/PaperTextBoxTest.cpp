@@ -1,5 +1,5 @@
-// A form's text box on paper shows the lines the PDF file shows: the same rows, at the same pitch,
-// none cut through by the box's edge. The approval request's justification, long enough to fill
+// A form's text box on paper shows the lines the PDF file shows: the same rows, at the same size
+// and pitch, none cut through by the box's edge. The approval request's justification, long enough to fill
 // its box, is drawn by both renderers into PDF files (the paper through the toolkit's printer) and
 // read back line by line.
 #include <gtest/gtest.h>
@@ -105,15 +105,19 @@ TEST(PaperTextBox, TheJustificationShowsThePdfsLinesAtItsPitchNoneCut) {
     const std::vector<PrintedLine> paper = JustificationLines(PaperPage("justification_paper.pdf"));
     g_Offer.ResetAll();
 
-    // The box holds five rows of 9 points at 10.8 points each; the rest of the text is left out.
-    ASSERT_EQ(pdf.size(), 5u);
+    // The box holds five rows of 9 points, too few for the text; six rows of 8 points, 9.6 points
+    // apart, hold it whole: the whole text stands in them.
+    ASSERT_EQ(pdf.size(), 6u);
     EXPECT_EQ(pdf.front().text.rfind("Az ügyfél 2009 óta", 0), 0u) << pdf.front().text;
+    const std::string last = "a kármentes előzményekre.";
+    EXPECT_EQ(pdf.back().text.substr(pdf.back().text.size() - last.size()), last) << pdf.back().text;
     ASSERT_EQ(paper.size(), pdf.size());
     for (size_t row = 0; row < pdf.size(); ++row) {
         EXPECT_EQ(paper[row].text, pdf[row].text) << "row " << row + 1;
         if (row == 0) continue;
-        EXPECT_NEAR(paper[row].top - paper[row - 1].top, 10.8, 0.3) << "row " << row + 1;
-        EXPECT_NEAR(pdf[row].top - pdf[row - 1].top, 10.8, 0.3) << "row " << row + 1;
+        // The printer places a row on its own dots.
+        EXPECT_NEAR(paper[row].top - paper[row - 1].top, 9.6, 0.7) << "row " << row + 1;
+        EXPECT_NEAR(pdf[row].top - pdf[row - 1].top, 9.6, 0.3) << "row " << row + 1;
     }
     // The box is 20.5 mm high from the top of its first row: its last row ends inside it.
     constexpr double kBoxHeight = 20.5 / 25.4 * 72;

@@ -310,37 +310,50 @@ CString Words(int characters) {
     return CString(text.c_str());
 }
 
-// A typed text longer than its printed box is a recommended item that names its tab and field and
-// how much of it prints. On the site sheet the name and the activity's description have boxes of
-// 156 mm (442.2 points) in 9-point Times: a word takes 18 points and its blank 2.25, so 21 words
-// end at 20 x 20.25 + 18 = 423 points and a 22nd would end at 443.25; 21 words and their 20 blanks
-// are 104 characters. The street's box of 59 mm (167.2 points) holds 8 words (159.75 points, a 9th
-// ends at 180): 39 characters. The party's name prints on offer page 1 in a box of 118 mm (334.5
-// points), set in 10 points for a name longer than 60 characters (a word 20 points, with its blank
-// 22.5: 14 words end at 312.5, the 15th at 335; 69 characters), and on the cover letter in one of
-// 100 mm (283.5 points) in 10 points (12 words end at 267.5, the 13th at 290; 59 characters): the
-// narrower box is the one named.
+// A typed text its printed boxes cannot hold whole even at a smaller size, in whole points down to
+// 70 % of the form's, is a recommended item that names its tab and field and how much of it prints
+// before the "…". The words "x001" are 4 digits' width in Times (2000 units), a blank 250, the "…"
+// 1000; a box is measured 0.995 of its width. At 7 points (the whole points down to 70 % of 9) a
+// word takes 14 points, its blank 1.75, the "…" 7:
+// - the site sheet's name and description boxes of 156 mm (442.2 points, 439.99 measured) hold 27
+//   words (423.5) and " x0" (432.25) before the "…" (439.25): 137 characters;
+// - the premium calculation's description box of 148 mm (417.43 measured) holds 26 words (407.75)
+//   and the "…" (414.75), " x" more would end at 420: 129 characters, the narrower box named;
+// - the street's box of 59 mm (166.36 measured) holds 10 words (155.75) and the "…" (162.75), " x"
+//   more would end at 168: 49 characters;
+// - the transit vehicle's box of 83 mm (234.1 measured) holds 14 words (218.75) and " x" (224)
+//   before the "…" (231): 71 characters.
+// The party's name of 70 characters prints whole at a smaller size on the offer and the cover
+// letter, but the missing-data form's header sets it bold in 11 points in 77 mm (217.18 measured):
+// at 8 points a word takes 16, a blank 2, the "…" 8, so 11 words (196) and " x0" (206) before the
+// "…" (214) fit: 57 characters. A further building's name and the mandate's holder of 100
+// characters print whole at a smaller size. Blanks closing a text are not counted: a street that
+// fills its box but for its closing blanks prints whole.
 TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
     struct Case {
         const char* name;
         void (*type)(CTavrin&, const CString&);
         int characters;
         const char* item;  // nullptr: the text prints whole
+        const char* exact = nullptr;  // the text typed, instead of that many characters of words
     } cases[] = {
         {"activity's description", [](CTavrin&, const CString& t) { Site(0).ActivityDescription = t; }, 240,
-         "Részletező_1 – Tevékenység pontos megnevezése: 240 karakterből 104 fér el a nyomtatványon."},
+         "Részletező_1 – Tevékenység pontos megnevezése: 240 karakterből 129 fér el a nyomtatványon."},
         {"activity's description that fits", [](CTavrin&, const CString& t) { Site(0).ActivityDescription = t; },
          100, nullptr},
         {"site's name", [](CTavrin&, const CString& t) { Site(0).Address.Name = t; }, 240,
-         "Részletező_1 – Megnevezése: 240 karakterből 104 fér el a nyomtatványon."},
+         "Részletező_1 – Megnevezése: 240 karakterből 137 fér el a nyomtatványon."},
         {"street of the second site", [](CTavrin&, const CString& t) {
              Site(1).ActivityDescription = "Raktár";
              Site(1).Building = Site(0).Building;
              Site(1).Address.Street = t;
-         }, 100, "Részletező_2 – Utca: 100 karakterből 39 fér el a nyomtatványon."},
+         }, 100, "Részletező_2 – Utca: 100 karakterből 49 fér el a nyomtatványon."},
+        {"street that fills its box but for its closing blanks",
+         [](CTavrin&, const CString& t) { Site(0).Address.Street = t; }, 44, nullptr,
+         "Utca1 Utca2 Utca3 Utca4 Utca5 Utca6 Utca7   "},
         {"street that fits", [](CTavrin&, const CString& t) { Site(0).Address.Street = t; }, 39, nullptr},
         {"party's name", [](CTavrin& o, const CString& t) { o.PartyName = t; }, 70,
-         "Fedlap – Szerződő neve: 70 karakterből 59 fér el a nyomtatványon."},
+         "Fedlap – Szerződő neve: 70 karakterből 57 fér el a nyomtatványon."},
         {"further building's name", [](CTavrin&, const CString& t) {
              CTelephely& site = Site(0);
              site.SeveralBuildings = 1;
@@ -349,19 +362,19 @@ TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
              site.Buildings[0].Number = 1;
              site.Buildings[0].Building = site.Building;
              site.Buildings[0].Address.Name = t;
-         }, 100, "Részletező_1 – Több épület – Megnevezése (a(z) 1. további épület): 100 karakterből 34 fér el a nyomtatványon."},
+         }, 100, nullptr},
         {"transit vehicle's name", [](CTavrin& o, const CString& t) {
              o.Header.TransitValue1 = 500;
              o.Header.TransitVehiclePlate1 = "ABC-123";
              o.Header.TransitVehicleName1 = t;
-         }, 100, "Ajánlat – Szállítóeszköz megnevezése (1. sor): 100 karakterből 54 fér el a nyomtatványon."},
+         }, 100, "Ajánlat – Szállítóeszköz megnevezése (1. sor): 100 karakterből 71 fér el a nyomtatványon."},
         {"transit vehicle's name without the transit cover",
          [](CTavrin& o, const CString& t) { o.Header.TransitVehicleName1 = t; }, 100, nullptr},
         {"mandate's holder, another person paying", [](CTavrin& o, const CString& t) {
              o.Header.PaymentMethod = 0;
              o.Mandate.PayerChoice = 3;
              o.Mandate.HolderName = t;
-         }, 100, "Ajánlat – Inkasszó – Számlatulajdonos adatai – Név: 100 karakterből 79 fér el a nyomtatványon."},
+         }, 100, nullptr},
         {"mandate's holder, the party paying", [](CTavrin& o, const CString& t) {
              o.Header.PaymentMethod = 0;
              o.Mandate.PayerChoice = 1;
@@ -371,7 +384,7 @@ TEST_F(MissingDataReport, TypedTextsTheirPrintedBoxesCannotHoldWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        c.type(g_Offer, Words(c.characters));
+        c.type(g_Offer, c.exact ? CString(c.exact) : Words(c.characters));
         CString text;
         const int lines = Report(text);
         if (!c.item) {

@@ -12,7 +12,9 @@
 #include "FormTestSupport.h"
 #include "SampleOffers.h"
 #include "document/ShellGlobals.h"
+#include "document/MoneyText.h"
 #include "output/PdfDocumentBuilders.h"
+#include "output/TemplateTexts.h"
 #include "platform/testing/TestServices.h"
 
 namespace {
@@ -169,8 +171,9 @@ TEST_F(DocumentContent, MissingDataListOfThreeSites) {
         EXPECT_EQ(site3Items.find(other), std::string::npos) << other;
 }
 
-// Typed texts longer than their boxes on the site sheet: the missing-data list names each with how
-// many of its characters print, and the site's sheet prints exactly those, the rest nowhere.
+// Typed texts longer than their boxes on the site sheet even at a smaller size: the missing-data list
+// names each with how many of its characters print, and the site's sheet prints exactly those and
+// the "…" that marks the cut, the rest nowhere.
 TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList) {
     const CString description =
         "Személygépkocsik és kisteherautók javítása, karosszérialakatos munkák, fényezés, futómű-beállítás, "
@@ -222,15 +225,87 @@ TEST_F(DocumentContent, TypedTextsCutOnTheSiteSheetsAreNamedOnTheMissingDataList
         const int shown = std::stoi(listed.substr(begin, count - begin));
         ASSERT_GT(shown, 0);
         ASSERT_LT(shown, c.text.GetLength());
-        // The page prints that many characters; the first long word after them is on no page.
+        // The page prints that many characters and the "…"; the first long word after them is on no page.
         const std::string& page = pages.at(c.page - 1);
-        EXPECT_NE(page.find(c.text.Left(shown).Utf8()), std::string::npos) << page;
+        EXPECT_NE(page.find(c.text.Left(shown).Utf8() + "…"), std::string::npos) << page;
         std::istringstream rest(c.text.Mid(shown).Utf8());
         std::string next;
         while (rest >> next && CString(next.c_str()).GetLength() < 5) {}
         for (const std::string& page : pages) EXPECT_EQ(page.find(next), std::string::npos) << next;
     }
     EXPECT_EQ(pagetext::CountWhole(listed, "fér el a nyomtatványon."), 3);  // nothing else is cut
+}
+
+// How many characters of the text stand on the page at each place its start is printed, each place
+// either showing the whole text or closing its part with the "…" of a cut: a text cut without the
+// mark is a failure.
+std::vector<int> ShownAtEachPlace(const std::string& page, const CString& text) {
+    std::vector<int> shown;
+    const CString all(page.c_str());
+    const CString start = text.Left(12);
+    for (int at = all.Find(start); at >= 0; at = all.Find(start, at + 1)) {
+        int matched = 0;
+        while (matched < text.GetLength() && at + matched < all.GetLength() && all.GetAt(at + matched) == text.GetAt(matched))
+            ++matched;
+        if (matched < text.GetLength()) {
+            // The part shown loses the blank before the cut.
+            const int end = at + matched;
+            EXPECT_EQ(all.Mid(end, 1), CString("…")) << "cut without a mark: " << all.Mid(at, matched + 10).Utf8();
+            matched = CString(text.Left(matched)).TrimRight().GetLength();
+        }
+        shown.push_back(matched);
+    }
+    return shown;
+}
+
+// The representative's e-mail of 34 characters prints whole on offer page 1, smaller, and is not
+// named. A party's name of 100 characters, as an offer file may hold it, is cut with "…" where its
+// box cannot hold it even at a smaller size; the footer of every page keeps its date whole after
+// the "…"; the list names the name with the fewest characters any of its boxes shows, and the
+// approval request's header, which no list checks, shows it whole or marked as cut.
+TEST_F(DocumentContent, TypedTextsPrintWholeAtASmallerSizeOrEndInAnEllipsis) {
+    const CString email = "szabo.anna@napfenyhotel.example.hu";
+    ASSERT_EQ(email.GetLength(), 34);
+    g_Offer.RepresentativeName = "Szabó Anna";
+    g_Offer.RepresentativeEmail = email;
+    const CString name = "Napfény Családi Szálloda és Étterem Korlátolt Felelősségű Társaság Balatonfüredi Üdülőközpontjának K";
+    ASSERT_EQ(name.GetLength(), 100);
+    g_Offer.PartyName = name;
+    g_Offer.Approvals.AddGrantedApproval(1);
+    CString report;
+    g_Offer.BuildMissingDataText(report, 1);
+    g_Offer.MissingDataText = report;
+    EXPECT_EQ(report.Find("eMail"), -1) << report.Utf8();
+
+    const std::string offer = TestOutputPath("hosszú név ajánlat.pdf");
+    ASSERT_EQ(BuildOfferPdf(CString(offer)), 0);
+    const std::string cover = TestOutputPath("hosszú név fedlap.pdf");
+    ASSERT_EQ(BuildCoverSheetPdf(CString(cover), 1), 0);
+    const std::string list = TestOutputPath("hosszú név hiánylista.pdf");
+    ASSERT_EQ(BuildMissingDataPdf(CString(list)), 0);
+    const std::vector<std::string> offerPages = pagetext::PagesOf(offer);
+    EXPECT_TRUE(pagetext::HasWhole(offerPages.at(0), email.Utf8())) << offerPages.at(0);
+
+    const std::string date = PrintStamp(CString()).Utf8();  // " (yymmdd)"
+    int fewest = name.GetLength();
+    bool request = false;
+    for (const std::string& path : {offer, cover, list}) {
+        const std::vector<std::string> pages = pagetext::PagesOf(path);
+        for (size_t index = 0; index < pages.size(); ++index) {
+            SCOPED_TRACE(path + " page " + std::to_string(index + 1));
+            const std::string& page = pages[index];
+            const std::vector<int> shown = ShownAtEachPlace(page, name);
+            for (const int each : shown) fewest = std::min(fewest, each);
+            request = request || page.find("Szerződő: " + name.Left(12).Utf8()) != std::string::npos;
+            // The footer: the name cut, its date whole.
+            if (page.find("oldal, összesen") == std::string::npos) continue;
+            EXPECT_NE(page.find("…" + date), std::string::npos) << page;
+        }
+    }
+    EXPECT_TRUE(request);
+    ASSERT_LT(fewest, name.GetLength());
+    EXPECT_NE(report.Find("Fedlap – Szerződő neve: 100 karakterből " + IntToString(fewest) + " fér el a nyomtatványon."), -1)
+        << report.Utf8();
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(RenderTemplatePdfTest, BreaksAWordWiderThanItsFieldAndCutsWhatDoesNotFit)
 }
 
 // A text that takes more than one row of its box is set 1.2 times its size apart; one that fits a
-// row keeps the font's own spacing (0).
+// row keeps the font's own spacing (0). The boxes hold every row at the texts' own size.
 TEST_F(RenderTemplatePdfTest, SetsRowsApartOnlyForATextOfMoreThanOneRow) {
     struct Case {
         const char* text;
@@ -190,7 +190,7 @@ TEST_F(RenderTemplatePdfTest, SetsRowsApartOnlyForATextOfMoreThanOneRow) {
     for (size_t index = 0; index < std::size(cases); ++index) {
         source.fields[{110, static_cast<int>(index + 1)}] = cases[index].text;
         draws += TextDraw("T" + std::to_string(index), std::to_string(20 + 15 * index) + "mm",
-                          "$" + std::to_string(index + 1), "<font size=\"10pt\"/>", "30mm", "12mm");
+                          "$" + std::to_string(index + 1), "<font size=\"10pt\"/>", "30mm", "20mm");
     }
     const std::string streams = PdfContentStreams(Render(Form(draws), source, {.templateId = 110}, "render_leading.pdf"));
     const std::regex leading("BT[\\s\\S]*?\\s([0-9.]+) TL[\\s\\S]*?ET");
