@@ -101,7 +101,9 @@ TEST_F(ApprovalRequestFieldTexts, AGroupHeadingNeverEndsAPage) {
                 EXPECT_EQ(Style(k, page), Style(100 + k, page));
                 printed.push_back({Field(100 + k, page), Field(k, page), Style(100 + k, page) == "bold"});
             }
-            if (page < pages) EXPECT_FALSE(printed.back().heading) << "page " << page << " ends with a heading";
+            if (page < pages) {
+                EXPECT_FALSE(printed.back().heading) << "page " << page << " ends with a heading";
+            }
         }
         EXPECT_EQ(printed, listed);
     }
@@ -199,7 +201,7 @@ TEST_F(ApprovalRequestFieldTexts, ARequestOfThreePagesDrawn) {
     EXPECT_EQ(PdfPageCount(path), 3);
     EXPECT_TRUE(QpdfCheckClean(path));
     std::string text = PdfText(path);
-    for (const std::string expected : {std::string("Szakreferensi engedélyek:"), std::string("3. oldal, összesen: 3"),
+    for (const std::string& expected : {std::string("Szakreferensi engedélyek:"), std::string("3. oldal, összesen: 3"),
                                        std::string("szemle_2018.pdf"), std::string("megtörtént")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }

@@ -176,7 +176,9 @@ TEST_F(FlowingTexts, ApprovalRequest) {
         for (const std::string& part : block) EXPECT_EQ(pagetext::CountWhole(last, part), 1) << part;
         const size_t blockStart = last.find(block.front());
         for (size_t line = 0; line < lines.size(); ++line) {
-            if (pageOfLine[line] == static_cast<int>(c.pages)) EXPECT_LT(last.find(lines[line]), blockStart) << lines[line];
+            if (pageOfLine[line] == static_cast<int>(c.pages)) {
+                EXPECT_LT(last.find(lines[line]), blockStart) << lines[line];
+            }
         }
         g_Offer.ResetAll();
     }
