@@ -6,7 +6,7 @@ LoadChanges* LoadChanges::s_Current = nullptr;
 
 LoadChanges* LoadChanges::Current() { return s_Current; }
 
-void LoadChanges::Add(int site, const CString& what) { m_Changes.push_back({site, what}); }
+void LoadChanges::Add(int site, const CString& what) { m_Changes.push_back({site, what, {}, {}, {}}); }
 
 void LoadChanges::AddValue(int site, const CString& field, const CString& was, const CString& taken, const CString& why,
                            const void* value) {

@@ -40,8 +40,9 @@ const MessageMap* CCheckHeadCtrl::GetMessageMap() const {
 int CCheckListCtrl::Initialize(int mode, CWnd* owner) {
     m_mode = mode;
     m_owner = owner;
-    if (!m_headerReady && mode == 0) {
-        m_header.SubclassWindow(GetHeaderCtrl()->GetSafeHwnd());
+    CHeaderCtrl* header = GetHeaderCtrl();  // none while the list has no window
+    if (!m_headerReady && mode == 0 && header) {
+        m_header.SubclassWindow(header->GetSafeHwnd());
         m_headerImages.Create(kHeaderImagesBitmap, 16, 3, RGB(255, 0, 255));
         m_header.SetImageList(&m_headerImages);
         m_headerReady = TRUE;

@@ -262,5 +262,6 @@ void CQVNEdit::NumericBehavior::GetRange(double* minimum, double* maximum) const
 }
 
 void CQVNEdit::NumericBehavior::SetNegativeAllowed(bool allowed) {
-    if (ModifyOptions(allowed ? 0 : NoNegativeSign, allowed ? NoNegativeSign : 0)) RevalidateOwner();
+    const DWORD sign = NoNegativeSign;
+    if (ModifyOptions(allowed ? 0 : sign, allowed ? sign : 0)) RevalidateOwner();
 }

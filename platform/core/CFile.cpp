@@ -133,7 +133,11 @@ bool SyncStream(std::FILE* file) {
 void SyncFolderOf(const std::string& path) {
 #ifndef _WIN32
     std::string folder = PathOf(path).parent_path().string();
+// GCC 12 takes the copy inside std::string's assignment for an overlapping one: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (folder.empty()) folder = ".";
+#pragma GCC diagnostic pop
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);

@@ -93,7 +93,11 @@ public:
     const std::string& Utf8() const { return m_text; }
     int ByteLength() const { return static_cast<int>(m_text.size()); }
 
+// GCC 12 takes the copy inside std::string's assignment for an overlapping one: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     CString& operator=(const char* text) { m_text = text ? text : ""; return *this; }
+#pragma GCC diagnostic pop
     CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
     CString& operator+=(const char* text) { if (text) m_text += text; return *this; }
     CString& operator+=(char ch) { m_text.push_back(ch); return *this; }

@@ -24,7 +24,9 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     HWND m_hWnd = nullptr;
-    HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+    // The window, or null while the object has none. A caller holding a pointer that may be null
+    // checks the pointer first: no member may be called through a null pointer.
+    HWND GetSafeHwnd() const { return m_hWnd; }
     // The object attached to a window (a plain CWnd for a control that nothing was bound to).
     static CWnd* FromHandle(HWND hwnd);
     // How many objects of the class are alive (a test that closes windows looks for any left).

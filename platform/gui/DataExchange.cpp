@@ -70,8 +70,13 @@ bool UngroupedWhole(std::string_view whole, std::string_view groupMarks, std::st
 std::string Trimmed(const CString& text) {
     std::string typed = text.GetString();
     for (const std::string_view wideSpace : {"\xC2\xA0", "\xE2\x80\xAF"})  // no-break, narrow no-break
-        for (size_t at = typed.find(wideSpace); at != std::string::npos; at = typed.find(wideSpace, at))
+        for (size_t at = typed.find(wideSpace); at != std::string::npos; at = typed.find(wideSpace, at)) {
+// GCC 12 takes the copy inside std::string's replacement for an overlapping one: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             typed.replace(at, wideSpace.size(), " ");
+#pragma GCC diagnostic pop
+        }
     const size_t first = typed.find_first_not_of(" \t");
     return first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
 }

@@ -180,7 +180,9 @@ TEST_F(ApprovalAlignment, SitesTakeTheirActivitiesClasses) {
         AlignSiteWithApprovals(site, lengths, lengths);
         const int burglary = c.burglary >= 0 ? c.burglary : GetActivityHazardClass(HazardBurglary, site.ActivityIndex, 1);
         const int liability = c.liability >= 0 ? c.liability : GetActivityHazardClass(HazardLiability, site.ActivityIndex, 1);
-        if (c.burglary >= 0) EXPECT_EQ(GetActivityHazardClass(HazardBurglary, site.ActivityIndex, 1), 0);
+        if (c.burglary >= 0) {
+            EXPECT_EQ(GetActivityHazardClass(HazardBurglary, site.ActivityIndex, 1), 0);
+        }
         EXPECT_EQ(site.HazardClass[HazardFire], 9) << "the fire class is not the approvals' business";
         EXPECT_EQ(site.HazardClass[HazardBurglary], burglary);
         EXPECT_EQ(site.HazardClass[HazardLiability], liability);

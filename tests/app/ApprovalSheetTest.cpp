@@ -249,7 +249,9 @@ TEST_F(ApprovalSheet, TheEntriesAreTheTickedRowsInListOrder) {
         for (int rule : {39, 5, 46, 1, 7, 7}) ClickRule(d, rule);
         EXPECT_EQ(EntryIds(), (std::vector<int>{1, 5, 46, 39}));
         for (const ApprovalEntry& entry : g_OfferApprovals.GetEntries())
-            if (entry.RuleId != 0) EXPECT_EQ(entry.Granted, 1);
+            if (entry.RuleId != 0) {
+                EXPECT_EQ(entry.Granted, 1);
+            }
         ClickRule(d, 5);
         EXPECT_EQ(g_Offer.ApprovalFlagsA & 0x1E000000, 0x1E000000) << "the KVX mode's bits stay";
         ui::Click(d, kCloseButton);
@@ -369,8 +371,9 @@ TEST_F(ApprovalSheet, ClosingChecksPairsThenTheVandalismPremium) {
         ASSERT_EQ(refusal.has_value(), c.refused);
         if (!refusal) continue;
         EXPECT_EQ(refusal->warningBox, c.warningBox);
-        if (!c.warningBox)
+        if (!c.warningBox) {
             EXPECT_EQ(refusal->text, "A vandlizmus záradék engedélyezéséhez minimum 100 eFt bruttó éves díj szükséges.");
+        }
     }
 }
 
@@ -700,7 +703,9 @@ TEST_F(ApprovalSheet, RowsTheLevelMayNotGrantShowTheirBoxesGreyed) {
     SetUp();
     RunSheet([&](CDialog& d) {
         for (int id = 1; id <= kApprovalRuleCount; ++id)
-            if (Sheet(d).FindApprovalRow(id) >= 0) EXPECT_FALSE(Greyed(d, id)) << id;
+            if (Sheet(d).FindApprovalRow(id) >= 0) {
+                EXPECT_FALSE(Greyed(d, id)) << id;
+            }
         const QColor enabledBox = Sheet(d).ListOf(ApprovalAuthority::HeadOffice).m_hWnd->widget->palette().color(QPalette::Active, QPalette::Base);
         for (int rule : {5, 15, 39}) EXPECT_EQ(RowOnScreen(d, rule).boxInside, enabledBox) << rule;
         ui::Click(d, kCloseButton);

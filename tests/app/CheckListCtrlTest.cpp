@@ -58,8 +58,10 @@ public:
     }
 
     void ClickHeader() {
+        CHeaderCtrl* header = m_list.GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
         NMHEADER click{};
-        click.hdr.hwndFrom = m_list.GetHeaderCtrl()->GetSafeHwnd();
+        click.hdr.hwndFrom = header->GetSafeHwnd();
         click.hdr.code = HDN_ITEMCLICK;
         click.iItem = 0;
         m_list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
@@ -208,4 +210,11 @@ TEST_F(CheckList, OwnerMayRefuseTheUsersCheckChange) {
         ui::PressKey(VK_SPACE);
         EXPECT_TRUE(dialog.m_list.GetCheck(2));
     });
+}
+
+// A list set up before it has a window has no header to show the box in: it sets up without one.
+TEST_F(CheckList, SetUpBeforeItsWindowLeavesOutTheHeaderBox) {
+    CCheckListCtrl list;
+    EXPECT_EQ(list.Initialize(0, nullptr), 1);
+    EXPECT_EQ(list.GetHeaderImage(), 0);
 }

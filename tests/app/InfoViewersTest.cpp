@@ -484,8 +484,9 @@ TEST(InfoViewer, OwnTextsOpenWithTheirCaptionsAndTexts) {
             EXPECT_LT(text.Find("{{"), 0) << "a placeholder left unfilled";
             for (const char* phrase : own.phrases) EXPECT_GE(text.Find(phrase), 0) << phrase;
             EXPECT_TRUE(d.GetDlgItem(kSavePdfButton)->IsWindowVisible());
-            if (own.documentId == kDiscountsText)
+            if (own.documentId == kDiscountsText) {
                 EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_146_discounts.png"));
+            }
             if (own.documentId == kPriorityTradesText) {
                 const std::vector<std::string> lines = PriorityTradeLines();
                 EXPECT_EQ(lines.size(), 41u);
@@ -562,7 +563,8 @@ TEST(InfoViewer, SavedPdfsMatchTheirTexts) {
         const std::string text = Flowing(PdfText(path));
         EXPECT_EQ(text.find(heading), 0u) << text;
         for (const char* phrase : own.phrases) EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
-        if (own.documentId == kPriorityTradesText)
+        if (own.documentId == kPriorityTradesText) {
             for (const std::string& line : PriorityTradeLines()) EXPECT_NE(text.find(line), std::string::npos) << line;
+        }
     }
 }

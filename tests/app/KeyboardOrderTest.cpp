@@ -133,7 +133,7 @@ void TabKeepsTheKeyboardInSight(CWnd& page) {
 // Types on where the keyboard is, without giving any control the focus first, once the window
 // system has settled what a closed window left behind.
 void TypeOnKeyboard(const char* text) {
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);  // checked below
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus) << "no window has the keyboard";
     QTest::keyClicks(focus, QString::fromUtf8(text));

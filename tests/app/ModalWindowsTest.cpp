@@ -487,8 +487,9 @@ toolkit_test::ToolkitDialogDriver::Action CloseToolkitWindow(Closing way, QStrin
                                                              QString boxText = {}) {
     return [way, button, typed, boxText](QWidget* window) {
         EXPECT_TRUE(GetsTheKeyboard(window)) << window->windowTitle().toStdString() << " has no keyboard";
-        if (const auto* box = qobject_cast<QMessageBox*>(window))
+        if (const auto* box = qobject_cast<QMessageBox*>(window)) {
             EXPECT_TRUE(box->text().startsWith(boxText)) << box->text().toStdString();
+        }
         if (!typed.isEmpty()) Xdotool({QStringLiteral("type"), typed});
         if (way == Closing::ByClick) {
             QAbstractButton* found = VisibleButton(window, button);
@@ -900,7 +901,7 @@ TEST_F(ModalWindows, TheAboutKeyReachesNoWindowUnderADialog) {
     StartFromFolder("");
     RunProgram([&](CDialog& window) {
         Settle();
-        for (const std::pair<UINT, int> opened :
+        for (const std::pair<UINT, int>& opened :
              {std::pair{kApprovalSheet, main_window::kApprovalsButton}, std::pair{kSumsSummary, main_window::kSumsSummaryButton},
               std::pair{kHelpViewer, main_window::kHelpButton}}) {
             SCOPED_TRACE(opened.first);

@@ -441,7 +441,9 @@ TEST_F(OfferFiles, AFailedSaveNamesItsCauseAndAnEarlierFileOnlyWhereOneWas) {
             std::optional<CFileFault> fault;
             if (c.osError) fault.emplace(c.fault, c.osError);
             ui::Click(window, kSaveButton);
-            if (fault) EXPECT_TRUE(fault->Fired());
+            if (fault) {
+                EXPECT_TRUE(fault->Fired());
+            }
             doubles::MessageBoxes().Finish();
         }
     });

@@ -197,8 +197,9 @@ TEST_F(OfferPage, MultipliersOf0TypedByHeadOfficeLeaveEveryRateANumber) {
             EXPECT_EQ(TextOf(page, button), "0.00");
         }
         for (double CAjanlat::*multiplier : CAjanlat::Multipliers)
-            if (multiplier != &CAjanlat::ExtraMultiplier1 && multiplier != &CAjanlat::ExtraMultiplier2)
+            if (multiplier != &CAjanlat::ExtraMultiplier1 && multiplier != &CAjanlat::ExtraMultiplier2) {
                 EXPECT_EQ(g_Offer.Header.*multiplier, 0.0);
+            }
         const struct {
             int id;
             const char* text;
@@ -325,7 +326,9 @@ TEST_F(OfferPage, ALowerGeneralLimitBringsTheOtherLimitsDownByListIndex) {
             for (int rule : {35, 36, 37}) g_OfferApprovals.GrantApproval(rule);
         Run([&c](CDialog&, CDlgAjanlat& page) {
             Reload(page);
-            if (!c.longLists) ASSERT_EQ(ListOf(page, kEmployerLimit).GetCount(), 3);
+            if (!c.longLists) {
+                ASSERT_EQ(ListOf(page, kEmployerLimit).GetCount(), 3);
+            }
             for (const auto& [id, item] : c.choices) ui::ChooseItem(page, id, item);
             const int general = c.choices.back().second;
             EXPECT_EQ(page.m_GeneralLimit, general);
@@ -723,7 +726,9 @@ TEST_F(OfferPage, TheClauseTextIsRebuiltFromTheChosenClauses) {
             doubles::Dialogs().Expect(kOfferClauses, [&c](CDialog& dialog) {
                 auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
                 EXPECT_EQ(IsEnabled(host.m_offerPage, kBoxOfBit[11]), c.funeralSite);
-                if (!c.funeralSite) EXPECT_FALSE(IsChecked(host.m_offerPage, kBoxOfBit[11]));
+                if (!c.funeralSite) {
+                    EXPECT_FALSE(IsChecked(host.m_offerPage, kBoxOfBit[11]));
+                }
                 ChooseClauses(host.m_offerPage, c.bits, c.extensionCover);
                 ui::Click(dialog, IDOK);
             });
@@ -830,7 +835,9 @@ TEST_F(OfferPage, ControlsStandOnThePagesLightBlueEachTimeTheyAreDrawn) {
                                  Spot{kSolarInterruptionAmount, "disabled figure", Where::MiddleLeft},
                                  Spot{kGlassMultiplierButton, "multiplier button", Where::TopLeft}}) {
             QWidget* widget = page.GetDlgItem(spot.id)->m_hWnd->widget;
-            if (spot.id == kSolarInterruptionAmount) ASSERT_FALSE(widget->isEnabled());
+            if (spot.id == kSolarInterruptionAmount) {
+                ASSERT_FALSE(widget->isEnabled());
+            }
             // The control brought into the page's view.
             ui::DragVerticalThumb(page, std::max(page.GetScrollPos(SB_VERT) + widget->y() - 100, 0));
             for (const char* drawing : {"one drawing", "the next"}) {

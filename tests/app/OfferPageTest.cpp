@@ -642,7 +642,9 @@ TEST(OfferSummaryTexts, CaptionsNameTheCoversThatCarryAPremium) {
     const std::vector<SummaryLabel> values = BuildSummaryValues(p, c);
     EXPECT_EQ(LabelText(values, kSummaryEquipmentPremium), "13.570");
     for (const SummaryLabel& label : values)
-        if (label.Id == kSummaryEquipmentPremium) EXPECT_FALSE(label.Red);
+        if (label.Id == kSummaryEquipmentPremium) {
+            EXPECT_FALSE(label.Red);
+        }
 }
 
 TEST(OfferSummaryTexts, SolarPremiumsAreMaskedForEveryoneButHeadOffice) {

@@ -37,7 +37,9 @@ TEST(PaperCoverLetter, EveryCoverKindWithTheTrailerOnTheNextPage) {
     g_AppVersion = "1.37.1";
     const std::string pdf = TestOutputPath("paper_cover_letter.pdf");
     std::remove(pdf.c_str());
-    CPrinterDC dc(PrinterSetup{.outputFile = pdf.c_str()});
+    PrinterSetup setup;
+    setup.outputFile = pdf.c_str();
+    CPrinterDC dc(setup);
     ASSERT_GT(dc.StartDoc("Corvalinde"), 0);
     double tableBottom = 0;
     PrintPage(dc, [&](CPage& page) { tableBottom = DrawCoverageTableGdi(&page); });

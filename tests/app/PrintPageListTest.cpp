@@ -130,8 +130,10 @@ TEST_F(PrintPageList, HeaderBoxTicksAllRowsAndFollowsThem) {
     RunPageList([](CDlgPrintLista& dialog) {
         CCheckListCtrl& list = dialog.m_list;
         auto clickHeader = [&] {
+            CHeaderCtrl* header = list.GetHeaderCtrl();
+            ASSERT_NE(header, nullptr);
             NMHEADER click{};
-            click.hdr.hwndFrom = list.GetHeaderCtrl()->GetSafeHwnd();
+            click.hdr.hwndFrom = header->GetSafeHwnd();
             click.hdr.code = HDN_ITEMCLICK;
             click.iItem = 0;
             list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));

@@ -261,7 +261,9 @@ TEST_F(SetPassword, AFolderOrALinkInItsPlaceIsNamedAndLeftAlone) {
                                " áll, a program nem írja felül, a jelszó nem változott:\n" + PasswordFile().string() + "\n");
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(fs::symlink_status(PasswordFile()).type(), c.stays);
-        if (fs::exists(elsewhere)) EXPECT_EQ(ReadFileBytes(elsewhere), whole);
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(ReadFileBytes(elsewhere), whole);
+        }
         EXPECT_FALSE(fs::exists(folder / "nincs.pwd"));
     }
 }

@@ -89,9 +89,13 @@ TEST_F(SiteHandlerTest, CommandLinesDecideWhichMultiplierButtonsAct) {
                 }
                 EXPECT_EQ(TextOf(page, c.id), c.shown);
                 EXPECT_DOUBLE_EQ(Site(0).Multiplier[static_cast<size_t>(c.slots[0])], 1.5);
-                if (c.slots.size() == 2) EXPECT_DOUBLE_EQ(Site(0).Multiplier[static_cast<size_t>(c.slots[1])], 1.6);
+                if (c.slots.size() == 2) {
+                    EXPECT_DOUBLE_EQ(Site(0).Multiplier[static_cast<size_t>(c.slots[1])], 1.6);
+                }
             }
-            if (line.others == Nothing) EXPECT_EQ(Site(0).Multiplier, before.Multiplier);
+            if (line.others == Nothing) {
+                EXPECT_EQ(Site(0).Multiplier, before.Multiplier);
+            }
             // Each module changed only its own slots: glass and computers did not touch each other's.
             if (line.others == Opens && line.solar == Refused) {
                 EXPECT_DOUBLE_EQ(Site(0).Multiplier[SiteMultiplierSlot::Solar], before.Multiplier[SiteMultiplierSlot::Solar]);

@@ -78,7 +78,9 @@ TEST_F(SiteSheetHelpers, ActivityChangeResetsTheMultipliersOrAsksFirst) {
             EXPECT_EQ(m[SiteMultiplierSlot::Basic], each.basicAfter);
             EXPECT_EQ(m[SiteMultiplierSlot::Extended], each.basicAfter);
             EXPECT_EQ(m[SiteMultiplierSlot::Burglary], each.burglaryAfter);
-            if (each.answer == IDYES) EXPECT_EQ(g_Offer.Header.TransitMultiplier, 0.7);
+            if (each.answer == IDYES) {
+                EXPECT_EQ(g_Offer.Header.TransitMultiplier, 0.7);
+            }
             EXPECT_EQ(doubles::MessageBoxes().Shown().size(), shownBefore + (each.answer ? 1 : 0));
         });
     }

@@ -117,7 +117,9 @@ TEST_F(SiteSheetTest, TheControlsMadeAtRunTime) {
             ASSERT_NE(control, nullptr) << id;
             // The three boxes without a caption keep the page's own font.
             const bool captionless = id == kSeveralBuildingsBoxId || id == kEquipmentTableBoxId || id == kComputerTableBoxId;
-            if (!captionless) EXPECT_TRUE(SameFont(control->GetFont()->GetLogFont(), labelFont)) << id;
+            if (!captionless) {
+                EXPECT_TRUE(SameFont(control->GetFont()->GetLogFont(), labelFont)) << id;
+            }
         }
         EXPECT_EQ(TextOf(page, kBuildingCharacteristicsButtonId), "Épületjellemzők");
         EXPECT_TRUE(IsEnabled(page, kBuildingCharacteristicsButtonId));

@@ -167,7 +167,9 @@ TEST_F(SiteHandlerTest, RefusalsOpenNoDialogAndChangeNothing) {
             EXPECT_EQ(doubles::Dialogs().Shown().size(), dialogs + (c.message ? 0 : 1));
             EXPECT_EQ(Site(0).CountDifferences(before), 0);
             EXPECT_EQ(page.m_Fields.BuildingOwn, fields.BuildingOwn);
-            if (c.message) EXPECT_EQ(doubles::MessageBoxes().Shown().back().type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+            if (c.message) {
+                EXPECT_EQ(doubles::MessageBoxes().Shown().back().type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+            }
         });
         doubles::MessageBoxes().Finish();
         doubles::Dialogs().Finish();

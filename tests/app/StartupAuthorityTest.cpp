@@ -193,7 +193,9 @@ TEST_F(StartupAuthority, TheLevelIsTheProvenOneAndOnlyItsSwitchStays) {
         std::vector<std::string> boxes;
         for (const auto& box : doubles::MessageBoxes().Shown()) boxes.push_back(box.text.Utf8());
         EXPECT_EQ(boxes, boxesExpected);
-        if (fs::is_regular_file(hashFile)) EXPECT_EQ(ReadFileBytes(hashFile), hashFileBefore);
+        if (fs::is_regular_file(hashFile)) {
+            EXPECT_EQ(ReadFileBytes(hashFile), hashFileBefore);
+        }
         doubles::MessageBoxes().Finish();
         doubles::Dialogs().Finish();
         EXPECT_EQ(app.m_pMainWnd, nullptr);

@@ -96,7 +96,9 @@ void ExpectFiguresInTheirColumns(QTextEdit& edit) {
             SCOPED_TRACE(fields[column]->text.toStdString());
             EXPECT_NEAR(fields[column]->right, headings[column]->right, 0.5) << "right-aligned under its heading";
             EXPECT_GT(fields[column]->left, before) << "clear of what stands before it";
-            if (column > 1) EXPECT_GT(fields[column]->left, headings[column - 1]->right) << "clear of the column before";
+            if (column > 1) {
+                EXPECT_GT(fields[column]->left, headings[column - 1]->right) << "clear of the column before";
+            }
             before = fields[column]->right;
         }
     }

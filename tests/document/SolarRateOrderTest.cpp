@@ -48,7 +48,9 @@ TEST(SolarRateOrder, EveryModuleRowAnswerPatternAndFactorFollowsTheLiteralOrder)
                     ASSERT_EQ(got, rate) << (electrical ? "electrical" : "named perils") << " row " << deductible
                                          << " answers " << pattern << " factor " << factor;
                     const unsigned premium = CNaperomu::CalcPremiumForRate(sum, rate);
-                    if (electrical) EXPECT_EQ(module.CalcPremium(1, 0, deductible, 0, sum, Answers(pattern), {}), premium);
+                    if (electrical) {
+                        EXPECT_EQ(module.CalcPremium(1, 0, deductible, 0, sum, Answers(pattern), {}), premium);
+                    }
                     // Where the product of the factors rounds otherwise, the literal order counts.
                     double product = 1.0;
                     for (size_t q = 0; q < 7; ++q)

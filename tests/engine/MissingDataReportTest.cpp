@@ -242,7 +242,9 @@ TEST_F(MissingDataReport, BuildingOfASingleBuildingSite) {
         CString text;
         const int lines = g_Offer.CollectMissingMandatory(text, 1);
         EXPECT_EQ(lines, c.item ? 1 : 0);
-        if (c.item) EXPECT_EQ(text, CString("\n\n1.\tRÉSZLETEZŐ (Alfa Bt. 9021 Győr Fő utca 1.)\n") + c.item);
+        if (c.item) {
+            EXPECT_EQ(text, CString("\n\n1.\tRÉSZLETEZŐ (Alfa Bt. 9021 Győr Fő utca 1.)\n") + c.item);
+        }
     }
 }
 
@@ -301,7 +303,7 @@ TEST_F(MissingDataReport, PageRowsWithAPremiumNeedTheirPiecesYearAndName) {
 CString Words(int characters) {
     std::string text;
     for (int word = 1; static_cast<int>(text.size()) < characters; ++word) {
-        char each[8];
+        char each[16];
         std::snprintf(each, sizeof each, "x%03d ", word);
         text += each;
     }

@@ -150,8 +150,9 @@ TEST_F(DateTyping, WhatIsNoDateNeverBecomesOne) {
                 EXPECT_EQ(LineOf(d)->text().toStdString(), c.shown ? c.shown : (*before ? before : " "));
                 Leave();
                 EXPECT_EQ(DateOf(d), c.date ? c.date : before);
-                if (c.shown && !c.date)
+                if (c.shown && !c.date) {
                     EXPECT_EQ(ui::ShownInputNotice(d), "A beírt szöveg nem érvényes dátum, " + (*before ? unchanged : stillEmpty));
+                }
             }
         ui::Click(d, IDCANCEL);
     });

@@ -80,7 +80,9 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonEscCancelsAndMultiLineEditsKeepThei
             ui::PressKey(c.key, c.control);
             if (c.result != 0) return;
             EXPECT_FALSE(d.HasEnded());
-            if (c.textAfter) EXPECT_EQ(d.GetDlgItem(c.focus)->GetWindowText(), c.textAfter);
+            if (c.textAfter) {
+                EXPECT_EQ(d.GetDlgItem(c.focus)->GetWindowText(), c.textAfter);
+            }
             ui::Click(d, IDCANCEL);
         });
         EXPECT_EQ(dialog.DoModal(), c.result != 0 ? c.result : IDCANCEL);

@@ -159,8 +159,9 @@ TEST(ToolkitPrintDialog, OffersNeitherAPageRangeNorASelection) {
         for (int step = 0; step < 30; ++step) {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
-            if (range->isAncestorOf(focus) && focus != all)
+            if (range->isAncestorOf(focus) && focus != all) {
                 EXPECT_EQ(focus->objectName().toStdString(), "pageSetCombo");
+            }
             QTest::keyClick(focus, Qt::Key_Tab);
         }
         shown->grab().save(QStringLiteral(CORVA_TEST_OUTPUT_DIR "/print_dialog_copies.png"));

@@ -93,7 +93,7 @@ QStringList FileRowShown(const QString& folder, const QString& name) {
         if (!dialog) return;
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         // The folder is read on a second thread.
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             QAbstractItemModel* model = list ? list->model() : nullptr;
             if (!model) return false;
             for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {

@@ -323,7 +323,7 @@ int ScrollToEnd(CWnd& page) {
         const int position = page.GetScrollPos(SB_VERT);
         if (ui::OnXDisplay()) {
             XServerPointer({QStringLiteral("click"), QStringLiteral("5")});
-            QTest::qWaitFor([&] { return page.GetScrollPos(SB_VERT) != position; }, 1000);
+            (void)QTest::qWaitFor([&] { return page.GetScrollPos(SB_VERT) != position; }, 1000);
         } else {
             ui::TurnWheel(page, -120);
         }
@@ -478,7 +478,7 @@ TEST_F(LayoutCheck, EveryWindowShowsItsControlsWholeAndOpensInsideTheScreen) {
 // shows its figure whole and none that grows for it covers another control.
 TEST_F(LayoutCheck, TheSiteSheetShowsTheLargestFiguresWholeBesideTheirNeighbours) {
     g_UserMode = UserMode::HeadOffice;
-    Run([&](CDialog& window, CTavTabCtrl& tabs) {
+    Run([&](CDialog&, CTavTabCtrl& tabs) {
         constexpr int kOffTariffBit = 1 << 24;
         g_Offer.ApprovalFlagsA |= kOffTariffBit;
         CTelephely& site = g_Offer.Sites[0];

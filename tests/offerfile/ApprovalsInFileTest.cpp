@@ -45,7 +45,9 @@ TEST_F(OfferFileTest, FilesWithTheApprovalsBlockReadItsEntriesInPlace) {
 
         EXPECT_EQ(ReadEntries(), entries) << "no entries built from the bits";
         EXPECT_EQ(g_Offer.ApprovalFlagsA, Bit(8) | Bit(25)) << "bits 0 to 2 cleared";
-        if (version >= 50) EXPECT_EQ(g_Offer.Mandate.BankName, "Alfa Bank");
+        if (version >= 50) {
+            EXPECT_EQ(g_Offer.Mandate.BankName, "Alfa Bank");
+        }
         EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[0], version >= 53 ? 1 : 0);
     }
 }

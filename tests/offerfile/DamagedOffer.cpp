@@ -24,7 +24,11 @@ const Damage kDamages[4] = {
 void FillLargestOfferOfSites(int sites) {
     FillLargestOffer();
     g_Offer.SiteCount = sites;
-    g_Offer.Sites[0].BaseDataTable.Rows[0] = {.Name = "Raktár", .PostalCode = 9021, .BuildingOwn = 100};
+    BaseDataRow& row = g_Offer.Sites[0].BaseDataTable.Rows[0];
+    row = BaseDataRow();
+    row.Name = "Raktár";
+    row.PostalCode = 9021;
+    row.BuildingOwn = 100;
 }
 
 Value ValueOf(const StoredItem& item) {

@@ -48,14 +48,6 @@ void PrepareTwoSites() {
     g_Offer.Sites[1].Buildings.resize(1);
 }
 
-std::vector<BYTE> StoreCurrentOffer() {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    g_Offer.Serialize(ar);
-    ar.Close();
-    return file.Detach();
-}
-
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

@@ -36,7 +36,9 @@ TEST_F(OfferFileTest, OldFilesReadWholeWithTheirConversions) {
         EXPECT_EQ(g_Offer.Sites[1].BuildingOwn, 700);
         EXPECT_EQ(g_Offer.Sites[1].Address.Town, "Budapest");
         EXPECT_EQ(g_Offer.Sites[0].BuildingCount, version >= 21 ? 2 : 0);
-        if (version >= 21) EXPECT_EQ(g_Offer.Sites[0].Buildings[1].BuildingOwn, 20);
+        if (version >= 21) {
+            EXPECT_EQ(g_Offer.Sites[0].Buildings[1].BuildingOwn, 20);
+        }
         EXPECT_EQ(g_Offer.Sites[0].Building.FloorArea, version >= 20 ? 120 : 0);
         EXPECT_EQ(g_Offer.Sites[0].EquipmentTable.Rows[0].SumInsured, version >= 24 ? 300 : 0);
         EXPECT_EQ(g_Offer.Header.InterruptionPeriodChoice, 3);

@@ -26,21 +26,21 @@ struct SiteValues {
     int buildingOwn = 0;
     int propertyDeductible = 0;
     int firstRiskShare = 0;
-    CString clauseText;            // text 0 of the site
+    CString clauseText{};          // text 0 of the site
     int furtherBuildings = 0;      // each with BuildingOwn 10 × its number
     int coldStoreClause = 0;       // files before version 11 kept the revision flag here
-    CString reservedClauseText;    // and its reason here
+    CString reservedClauseText{};  // and its reason here
     int equipmentRowSum = 0;       // the sum of equipment-table row 1
 };
 
 struct FileContent {
-    std::vector<GivenItem> items;  // offer-level items with other values than the list's
-    HeaderValues header;
+    std::vector<GivenItem> items{};  // offer-level items with other values than the list's
+    HeaderValues header{};
     std::vector<SiteValues> sites = {SiteValues{}};
-    std::optional<int> storedSiteCount;  // none: as many as sites
+    std::optional<int> storedSiteCount{};  // none: as many as sites
     bool predecessorFile = false;
-    std::vector<ApprovalEntry> approvals;  // the approvals block of version 48 and later
-    CString mandateBankName;       // the mandate block of version 50 and later
+    std::vector<ApprovalEntry> approvals{};  // the approvals block of version 48 and later
+    CString mandateBankName{};     // the mandate block of version 50 and later
     int firstSmeFlag = 0;          // the SME block of version 53 and later
 };
 

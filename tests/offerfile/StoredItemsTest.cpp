@@ -39,10 +39,15 @@ TEST_F(OfferFileTest, EveryStoredItemHasItsRangeOrAReasonWhyAnyValueSuitsIt) {
     for (const StoredItem& item : items) {
         if (item.rule == ItemRule::None)
             ADD_FAILURE() << KindName(item.kind) << " " << item.name.GetString() << ": neither a range nor a reason";
-        if (item.rule == ItemRule::Named) EXPECT_FALSE(item.field.IsEmpty()) << item.name.GetString();
-        if (item.rule == ItemRule::AnyValue) EXPECT_NE(item.reason, nullptr) << item.name.GetString();
-        if (item.rule != ItemRule::None && item.kind != StoredKind::Text && item.kind != StoredKind::Date)
+        if (item.rule == ItemRule::Named) {
+            EXPECT_FALSE(item.field.IsEmpty()) << item.name.GetString();
+        }
+        if (item.rule == ItemRule::AnyValue) {
+            EXPECT_NE(item.reason, nullptr) << item.name.GetString();
+        }
+        if (item.rule != ItemRule::None && item.kind != StoredKind::Text && item.kind != StoredKind::Date) {
             EXPECT_TRUE(names.insert(item.name.GetString()).second) << "stored twice: " << item.name.GetString();
+        }
         // The largest offer is one a user can type: each of its numbers lies in the range given.
         if (item.rule == ItemRule::Named || item.rule == ItemRule::Tick || item.rule == ItemRule::Unseen) {
             const double value = item.kind == StoredKind::Int ? *static_cast<int*>(item.address)

@@ -587,6 +587,8 @@ TEST_F(OfferFileTest, EachValueTakenBackIsNamedWithTheFilesValueAndTheValueTaken
         ReadDamaged(c.damage);
         if (c.lines.empty()) EXPECT_TRUE(changes.Changes().IsEmpty()) << changes.Changes().Notice().Utf8();
         else EXPECT_EQ(changes.Changes().Notice().Utf8(), LoadNoticeOf(c.lines));
-        if (c.holds) EXPECT_TRUE(c.holds(g_Offer));
+        if (c.holds) {
+            EXPECT_TRUE(c.holds(g_Offer));
+        }
     }
 }

@@ -29,7 +29,7 @@ const std::initializer_list<UINT> kEveryForm = {106, 107, 108, 110, 111, 112, 11
 // wordsPerParagraph words, as a user types them in the program's multi-line edits.
 std::vector<std::string> Words(const std::string& prefix, int count) {
     std::vector<std::string> words;
-    char number[8];
+    char number[16];
     for (int index = 1; index <= count; ++index) {
         std::snprintf(number, sizeof number, "%04d", index);
         words.push_back(prefix + number);

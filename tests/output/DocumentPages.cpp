@@ -84,7 +84,9 @@ void ExpectFlow(const std::vector<std::string>& pages, const std::vector<std::st
         EXPECT_GT(at + 1, previous) << "out of order";
         previous = at + 1;
         const int page = static_cast<int>(std::upper_bound(pageStarts.begin(), pageStarts.end(), at) - pageStarts.begin());
-        if (!pageOfLine.empty() && pageOfLine[index] != 0) EXPECT_EQ(page, pageOfLine[index]) << "on the wrong page";
+        if (!pageOfLine.empty() && pageOfLine[index] != 0) {
+            EXPECT_EQ(page, pageOfLine[index]) << "on the wrong page";
+        }
     }
 }
 

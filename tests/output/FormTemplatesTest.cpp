@@ -102,7 +102,9 @@ TEST(FormTemplates, PlaceEveryFieldTheirProvidersAnswer) {
         EXPECT_EQ(AskedFields(source), form.fields) << form.templateId;
         EXPECT_TRUE(QpdfCheckClean(path)) << form.templateId;
         // The building list's page number is a field of its own (160 to 162 are row fields there).
-        if (form.templateId != 171) EXPECT_NE(PdfText(path).find("1. oldal, összesen: 1"), std::string::npos) << form.templateId;
+        if (form.templateId != 171) {
+            EXPECT_NE(PdfText(path).find("1. oldal, összesen: 1"), std::string::npos) << form.templateId;
+        }
     }
 }
 

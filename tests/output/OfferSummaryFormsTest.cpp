@@ -133,7 +133,9 @@ TEST_F(OfferSummaryForms, ListsOfASiteWithManyBuildingsAndFullTables) {
     for (const Expected& each : expected) {
         const std::string text = PageText(path, each.page);
         EXPECT_TRUE(Has(text, each.shown)) << each.page << ": " << each.shown << "\n" << text;
-        if (each.notShown) EXPECT_FALSE(Has(text, each.notShown)) << each.page << ": " << each.notShown;
+        if (each.notShown) {
+            EXPECT_FALSE(Has(text, each.notShown)) << each.page << ": " << each.notShown;
+        }
     }
     EXPECT_TRUE(Has(PdfPageSize(path, 1), "841.89 x 595.276")) << PdfPageSize(path, 1);
     EXPECT_TRUE(Has(PdfPageSize(path, 3), "595.276 x 841.89")) << PdfPageSize(path, 3);

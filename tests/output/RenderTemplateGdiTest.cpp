@@ -248,9 +248,13 @@ TEST_F(RenderTemplateGdiTest, AFigureWiderThanItsBoxIsPrintedSmallerAndWhole) {
     const int width = 14 * RecordingDevice::CharWidth(figure.font.pixelHeight);
     EXPECT_LE(width, 49) << figure.font.pixelHeight;
     EXPECT_GE(width, 30) << "no smaller than it needs";
-    if (figure.run.clipped) EXPECT_LE(figure.run.origin.x + width, figure.run.clip.right);
+    if (figure.run.clipped) {
+        EXPECT_LE(figure.run.origin.x + width, figure.run.clip.right);
+    }
     for (const CanvasRecord& text : device.Texts())
-        if (text.run.text.Utf8() != "29.999.999.970") EXPECT_EQ(text.font.pixelHeight, 14) << text.run.text.Utf8();
+        if (text.run.text.Utf8() != "29.999.999.970") {
+            EXPECT_EQ(text.font.pixelHeight, 14) << text.run.text.Utf8();
+        }
 }
 
 TEST_F(RenderTemplateGdiTest, RendererFillsStampTitleAndPageNumber) {

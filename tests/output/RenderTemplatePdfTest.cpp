@@ -298,9 +298,15 @@ TEST_F(RenderTemplatePdfTest, SendsOfferClausesThatDoNotFitTheirBoxToTheClauseSh
         std::string text = PdfText(Render(xml, source, {.templateId = 112}, "render_offer_clauses.pdf"));
 
         EXPECT_EQ(source.clausePageNeeded, each.sentToSheet) << each.clauses;
-        if (each.shown) EXPECT_NE(text.find(each.shown), std::string::npos) << text;
-        if (each.sentToSheet) EXPECT_NE(text.find("Mérleg főösszege"), std::string::npos) << text;
-        if (!each.shown) EXPECT_EQ(text.find_first_not_of(" \n\f"), std::string::npos) << text;
+        if (each.shown) {
+            EXPECT_NE(text.find(each.shown), std::string::npos) << text;
+        }
+        if (each.sentToSheet) {
+            EXPECT_NE(text.find("Mérleg főösszege"), std::string::npos) << text;
+        }
+        if (!each.shown) {
+            EXPECT_EQ(text.find_first_not_of(" \n\f"), std::string::npos) << text;
+        }
     }
 }
 

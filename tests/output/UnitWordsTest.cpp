@@ -162,7 +162,9 @@ TEST_F(UnitWords, PremiumCalculationPrintsTheMonthsOnlyWithTheirNumber) {
         EXPECT_EQ(pagetext::CountWhole(pages[0], "hónap"), c.months);
         EXPECT_EQ(pagetext::CountWhole(pages[0], "fő"), 2 * c.months);
         EXPECT_EQ(pagetext::CountWhole(pages[0], "Üzemszünet-biztosítás"), 1);
-        if (*c.interruptionRow) EXPECT_EQ(pagetext::CountWhole(pages[0], c.interruptionRow), 1);
+        if (*c.interruptionRow) {
+            EXPECT_EQ(pagetext::CountWhole(pages[0], c.interruptionRow), 1);
+        }
 
         RecordingDevice device{800, 1200, 100, 100};
         CDC dc{device};

@@ -102,7 +102,9 @@ TEST(ModuleMultiplierDialog, AcceptsAndRefusesTypedValues) {
         ASSERT_EQ(result, IDOK);
         const int slot = c.module == ModuleBurglary ? 1 : 0;
         EXPECT_DOUBLE_EQ(run.dialog.m_Multipliers[slot], c.stored);
-        if (c.extended) EXPECT_DOUBLE_EQ(run.dialog.m_Multipliers[5], std::stod(c.extended));
+        if (c.extended) {
+            EXPECT_DOUBLE_EQ(run.dialog.m_Multipliers[5], std::stod(c.extended));
+        }
     }
 }
 
@@ -163,7 +165,9 @@ TEST(ModuleMultiplierDialog, ControlsShownByModule) {
             EXPECT_EQ(Shown(d, kExtraCaptionId), module == ModuleBasicExtended);
             EXPECT_EQ(d.GetDlgItem(kValueCaptionId)->GetWindowText(),
                       module == ModuleBasicExtended ? "Alap" : "Kockázati módosító szorzó");
-            if (module == ModuleBasicExtended) EXPECT_EQ(d.GetDlgItem(kExtraCaptionId)->GetWindowText(), "Kibővített");
+            if (module == ModuleBasicExtended) {
+                EXPECT_EQ(d.GetDlgItem(kExtraCaptionId)->GetWindowText(), "Kibővített");
+            }
             EXPECT_EQ(Shown(d, kAutoCalcBoxId), module == ModuleWinery || module == ModuleSolar);
             EXPECT_EQ(Shown(d, kWineryNoteId), module == ModuleWinery);
             for (int never : kUnusedExtraIds) {
@@ -172,7 +176,9 @@ TEST(ModuleMultiplierDialog, ControlsShownByModule) {
             }
             EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(kAutoCalcBoxId))->GetCheck(),
                       module == ModuleWinery ? BST_CHECKED : BST_UNCHECKED);
-            if (module == ModuleBasicExtended) EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_529_module0.png"));
+            if (module == ModuleBasicExtended) {
+                EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_529_module0.png"));
+            }
             if (module == ModuleWinery) {
                 EXPECT_TRUE(ui::SaveScreenshot(d, CORVA_TEST_OUTPUT_DIR "/dialog_529_module13.png"));
                 ui::Click(d, kAutoCalcBoxId);

@@ -71,7 +71,11 @@ std::string PercentList(std::span<const double> table) {
 // "200 000": thousands grouped by a blank.
 std::string Grouped(int value) {
     std::string digits = std::to_string(value);
+// GCC 12 takes the copy inside std::string's insertion for an overlapping one: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
+#pragma GCC diagnostic pop
     return digits;
 }
 

@@ -365,7 +365,11 @@ ScriptControl ScriptParser::ParseControl() {
 std::string ScriptParser::ParseControlText() {
     if (m_reader.Peek().kind == Token::Kind::Text)
         return m_reader.ExpectText("");
+// GCC 12 takes the copy inside std::string's insertion for an overlapping one: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     return "#" + std::to_string(m_reader.ParseNumber("image id", 0, 0xFFFF));
+#pragma GCC diagnostic pop
 }
 
 std::string ScriptParser::ParseClassName() {

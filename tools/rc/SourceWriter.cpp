@@ -28,7 +28,11 @@ std::string DataSymbol(std::string_view tableName, ResourceKind kind, UINT id) {
 
 // A string_view initializer that keeps embedded NULs: {"...", length}.
 std::string ViewLiteral(std::string_view text) {
+// GCC 12 takes the copy inside std::string's insertion for an overlapping one: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     return "{" + CppLiteral(text) + ", " + std::to_string(text.size()) + "}";
+#pragma GCC diagnostic pop
 }
 
 // A span over a named array, or an empty span when the list is empty.
@@ -44,10 +48,14 @@ void WriteStrings(std::string& out, const ResourceScript& script) {
 }
 
 std::string ControlInitializer(const ScriptControl& control, const std::string& itemsArray) {
+// GCC 12 takes the copy inside std::string's insertion for an overlapping one: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     return "{" + ViewLiteral(control.className) + ", " + ViewLiteral(control.text) + ", " +
            std::to_string(control.id) + ", " + Hex(control.style) + ", " + Hex(control.exStyle) + ", " +
            std::to_string(control.x) + ", " + std::to_string(control.y) + ", " + std::to_string(control.cx) +
            ", " + std::to_string(control.cy) + ", " + SpanOf(itemsArray, control.items.size()) + "}";
+#pragma GCC diagnostic pop
 }
 
 void WriteDialog(std::string& out, UINT id, const ScriptDialog& dialog) {
