@@ -354,12 +354,12 @@ std::vector<CString> CDlgTablazat::CellTexts() const {
 
 // ---- OK and Cancel ----
 
-// Esc, "Mégse" and the close box drop what was typed only when the user says so; a cell still
-// being typed counts.
+// Esc, "Mégse" and the close box drop what was typed only when the user says so ("Nem" is the
+// answer Enter gives); a cell still being typed counts.
 void CDlgTablazat::OnCancel() {
     if (m_setUp) {
         m_grid->EndEditing();
-        if (CellTexts() != m_loadedTexts && AfxMessageBox(kDropRowsQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+        if (CellTexts() != m_loadedTexts && AfxMessageBox(kDropRowsQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
     }
     CDialog::OnCancel();
 }
