@@ -305,6 +305,7 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
                     ui::Click(editor, IDOK);
                 });
                 ui::Click(building, building_editor::kComputerButtonId);
+                doubles::MessageBoxes().Expect(IDYES, "Az épület adatai elvesznek.");
                 ui::Click(building, IDCANCEL);
             });
             ui::DoubleClickRow(list, building_list::kListId, 0);
