@@ -40,6 +40,7 @@ CString Number(LONGLONG value) {
 }  // namespace
 
 CDlgKiterjesztettL::CDlgKiterjesztettL(CWnd* parent) : CDialog(kTemplate, parent) {
+    AskBeforeCancelDropsWork(kDropChangesQuestion);
     for (CKiterjesztett& copy : m_copies) copy.Reset();
 }
 
@@ -185,11 +186,11 @@ bool CDlgKiterjesztettL::Changed() const {
 // "Mégse" is the default button, so Enter reaches it as well as Esc, the close box and a click:
 // work done on the list is dropped only when the user says so, and a second Enter keeps it.
 void CDlgKiterjesztettL::OnCancel() {
-    if (Changed() && AfxMessageBox(kDropChangesQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+    if (!MayDropWork(Changed())) return;
     CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
     site.EquipmentTable.CopyFrom(m_equipmentOnOpening);
     site.ComputerTable.CopyFrom(m_computersOnOpening);
-    CDialog::OnCancel();
+    EndDialog(IDCANCEL);
 }
 
 const MessageMap* CDlgKiterjesztettL::GetMessageMap() const {

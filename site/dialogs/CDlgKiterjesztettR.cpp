@@ -36,13 +36,13 @@ constexpr SumEdit kSumEdits[] = {
 ULONGLONG Amount(LONGLONG value) { return static_cast<ULONGLONG>(value); }
 
 constexpr const char* kDropBuildingQuestion = "Az épület adatai elvesznek. Kilép a módosítások mentése nélkül?";
-// The fields typed as text, and the lists chosen from.
-constexpr int kTypedIds[] = {kNumberId, kNameId, kPostalCodeId, kTownId, kStreetId, kFloorAreaId, kFloorsId, kYearId};
-constexpr int kChoiceIds[] = {kStructureListId, kOccupiedListId, kBuildingProvisionListId, kMachineryProvisionListId};
 
 }  // namespace
 
-CDlgKiterjesztettR::CDlgKiterjesztettR(CWnd* parent) : CDialog(kTemplate, parent) { m_building.Reset(); }
+CDlgKiterjesztettR::CDlgKiterjesztettR(CWnd* parent) : CDialog(kTemplate, parent) {
+    m_building.Reset();
+    AskBeforeCancelDropsWork(kDropBuildingQuestion);
+}
 
 BOOL CDlgKiterjesztettR::OnInitDialog() {
     CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
@@ -69,7 +69,6 @@ BOOL CDlgKiterjesztettR::OnInitDialog() {
         number.Format("%d", m_buildingNumber);
         SetDlgItemText(kNumberId, number);
     }
-    m_enteredOnOpening = EnteredData();
     return TRUE;
 }
 
@@ -117,37 +116,20 @@ void CDlgKiterjesztettR::AddOtherBuilding(const CKiterjesztett& other) {
     for (size_t i = 0; i < std::size(kSumEdits); ++i) m_otherBuildingsSums[i] += other.*kSumEdits[i].field;
 }
 
-std::vector<CString> CDlgKiterjesztettR::EnteredData() const {
-    std::vector<CString> entered;
-    for (const int id : kTypedIds) entered.push_back(GetDlgItem(id)->GetWindowText());
-    for (const int id : kChoiceIds) {
-        CString choice;
-        choice.Format("%d", static_cast<const CComboBox*>(GetDlgItem(id))->GetCurSel());
-        entered.push_back(choice);
-    }
-    for (const CQVNCurrencyEdit& sum : m_sums) {
-        CString value;
-        value.Format("%.2f", sum.GetValue());
-        entered.push_back(value);
-    }
-    return entered;
-}
-
 // The site's tables take the table editor's rows at once; the building's fields only at OK.
-bool CDlgKiterjesztettR::Changed() const {
+bool CDlgKiterjesztettR::TablesChanged() const {
     const CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
-    return EnteredData() != m_enteredOnOpening || !HoldTheSameRows(site.EquipmentTable, m_equipmentOnOpening) ||
-           !HoldTheSameRows(site.ComputerTable, m_computersOnOpening);
+    return !HoldTheSameRows(site.EquipmentTable, m_equipmentOnOpening) || !HoldTheSameRows(site.ComputerTable, m_computersOnOpening);
 }
 
 // "Mégse", Esc and the close box drop what was typed or changed only when the user says so; Enter
 // on the question keeps it.
 void CDlgKiterjesztettR::OnCancel() {
-    if (Changed() && AfxMessageBox(kDropBuildingQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+    if (!MayDropWork(TablesChanged())) return;
     CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
     site.EquipmentTable.CopyFrom(m_equipmentOnOpening);
     site.ComputerTable.CopyFrom(m_computersOnOpening);
-    CDialog::OnCancel();
+    EndDialog(IDCANCEL);
 }
 
 // ---- Sums ----

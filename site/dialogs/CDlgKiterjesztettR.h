@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "app/controls/CQVNCurrencyEdit.h"
 #include "app/dialogs/PostalLookup.h"
@@ -56,9 +55,8 @@ private:
     void OnComputerTable();
     void OpenTable(int kind);
     void ShowTableSums();
-    // What the user can type or choose in the dialog, field by field.
-    std::vector<CString> EnteredData() const;
-    bool Changed() const;
+    // Whether the table editor changed the building's rows of the site's tables.
+    bool TablesChanged() const;
 
     std::array<CQVNCurrencyEdit, 8> m_sums;
     // The other buildings' totals of the eight sums, in the order of the edits.
@@ -68,5 +66,4 @@ private:
     PostalLookup m_postalLookup{building_editor::kPostalCodeId, building_editor::kTownId};
     CTblEber m_equipmentOnOpening;
     CTblSzgep m_computersOnOpening;
-    std::vector<CString> m_enteredOnOpening;
 };
