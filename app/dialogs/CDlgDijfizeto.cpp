@@ -10,6 +10,7 @@ using namespace mandate_dialog;
 namespace {
 
 constexpr int kTextLimit = 8;
+constexpr const char* kDropMandateQuestion = "Az inkasszó adatai elvesznek. Kilép a módosítások mentése nélkül?";
 
 }  // namespace
 
@@ -17,7 +18,9 @@ CDlgDijfizeto::CDlgDijfizeto(CWnd* parent)
     : CDialog(IDD, parent),
       m_paymentStart(COleDateTime::GetCurrentTime()),
       m_paymentEnd(COleDateTime::GetCurrentTime()),
-      m_signedOn(COleDateTime::GetCurrentTime()) {}
+      m_signedOn(COleDateTime::GetCurrentTime()) {
+    AskBeforeCancelDropsWork(kDropMandateQuestion);
+}
 
 void CDlgDijfizeto::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);

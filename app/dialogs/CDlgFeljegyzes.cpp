@@ -29,6 +29,10 @@ const RemarkBox kBoxes[] = {
 
 }  // namespace
 
+CDlgFeljegyzes::CDlgFeljegyzes(CWnd* parent) : CDialog(528, parent) {
+    AskBeforeCancelDropsWork("A feljegyzés adatai elvesznek. Kilép a módosítások mentése nélkül?");
+}
+
 void CDlgFeljegyzes::LoadFrom(const CTavrin& offer) {
     int* ticks[] = {&m_FreeText, &m_Remark1, &m_Remark2, &m_Remark3, &m_DiscountRemark, &m_ComputerListRemark, &m_InspectionRemark};
     for (int bit = 0; bit < 7; ++bit) *ticks[bit] = IsBitSet(offer.RemarkFlags, bit) ? 1 : 0;

@@ -9,7 +9,7 @@
 
 class CDlgFeljegyzes : public CDialog {
 public:
-    explicit CDlgFeljegyzes(CWnd* parent = nullptr) : CDialog(528, parent) {}
+    explicit CDlgFeljegyzes(CWnd* parent = nullptr);
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

@@ -16,7 +16,12 @@ using namespace approval_request;
 namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kSurveyDone = 2;
+constexpr const char* kDropRequestQuestion = "Az indoklás adatai elvesznek. Kilép a módosítások mentése nélkül?";
 }  // namespace
+
+// Closed by Cancel the request still goes back to the offer as it was loaded (with what its
+// buttons wrote there); what was typed since is dropped only when the user says so.
+CDlgZizIndoklas::CDlgZizIndoklas(CWnd* parent) : CDialog(537, parent) { AskBeforeCancelDropsWork(kDropRequestQuestion); }
 
 void CDlgZizIndoklas::LoadFrom(const CTavrin& offer) {
     m_Justification = offer.ApprovalJustification;

@@ -15,7 +15,7 @@
 
 class CDlgZizIndoklas : public CDialog {
 public:
-    explicit CDlgZizIndoklas(CWnd* parent = nullptr) : CDialog(537, parent) {}
+    explicit CDlgZizIndoklas(CWnd* parent = nullptr);
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QAbstractSpinBox>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/DialogTemplate.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/ModalLoop.h"
@@ -42,6 +45,8 @@ struct CDialog::State {
     // worked out when the controls are first restored, for every restoring after.
     std::vector<QString> madeTexts;
     std::vector<QString> madeLabelTexts;
+    // What the user can type, tick or choose in the dialog, as it was when it opened.
+    std::vector<QString> enteredOnOpening;
 };
 
 namespace {
@@ -81,6 +86,24 @@ std::vector<QPointer<HWND__>> CreateControls(const DialogTemplate& dialogTemplat
         made.emplace_back(hwnd);
     }
     return made;
+}
+
+// Every text, tick and choice shown in the window and the windows inside it, in the order they were
+// made (a cell editor that comes and goes is not shown while no cell is being typed).
+std::vector<QString> EnteredData(const QWidget& window) {
+    std::vector<QString> entered;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) continue;
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget)) entered.push_back(line->text());
+        else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) entered.push_back(plain->toPlainText());
+        else if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) entered.push_back(rich->toPlainText());
+        else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) entered.push_back(spin->text());
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            entered.push_back(QString::number(combo->currentIndex()) + u' ' + combo->currentText());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isCheckable())
+            entered.push_back(button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return entered;
 }
 
 // The first control that takes the focus with Tab (a field no user can change takes none).
@@ -144,6 +167,7 @@ INT_PTR CDialog::DoModal() {
         ShowWindow(SW_SHOW);
         if (focusFirst && m_hWnd)
             if (CWnd* first = FirstTabStop(m_hWnd)) first->SetFocus();
+        if (m_hWnd) m_state->enteredOnOpening = EnteredData(*m_hWnd->widget);
         if (m_hWnd && !m_state->ended) {
             QWidget* window = m_hWnd->widget;
             ModalWindowOpened(window);
@@ -281,7 +305,15 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    if (MayDropWork()) EndDialog(IDCANCEL);
+}
+
+bool CDialog::MayDropWork(bool changedElsewhere) {
+    if (!m_dropWorkQuestion || !m_hWnd) return true;
+    if (!changedElsewhere && EnteredData(*m_hWnd->widget) == m_state->enteredOnOpening) return true;
+    return AfxMessageBox(m_dropWorkQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
 
 BOOL CDialog::ContinueModal() { return m_state->ended ? FALSE : TRUE; }
 

@@ -24,6 +24,7 @@ public:
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();
+    // Ends the dialog with IDCANCEL; a dialog that asks before dropping work asks first.
     virtual void OnCancel();
     // Checked by the modal loop while the dialog runs; FALSE ends the loop.
     virtual BOOL ContinueModal();
@@ -54,6 +55,14 @@ protected:
     const MessageMap* GetMessageMap() const override;
     LRESULT OnInitDialogMessage(WPARAM, LPARAM);
 
+    // Cancel by any way ("Mégse", Esc, the close box) asks the question, "Nem" the default, before
+    // it drops what the user typed, ticked or chose in the dialog (its pages included) since it
+    // opened; nothing changed, it closes without asking. Set before DoModal.
+    void AskBeforeCancelDropsWork(LPCTSTR question) { m_dropWorkQuestion = question; }
+    // Whether the dialog may close without keeping its work: nothing changed in its controls nor,
+    // when changedElsewhere, in what it wrote elsewhere, or the user said "Igen" to the question.
+    bool MayDropWork(bool changedElsewhere = false);
+
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;
 
@@ -63,6 +72,7 @@ private:
 
     struct State;
     std::unique_ptr<State> m_state;
+    LPCTSTR m_dropWorkQuestion = nullptr;
 };
 
 // A dialog that paints its background in a colour of its own.

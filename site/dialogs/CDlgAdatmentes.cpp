@@ -10,12 +10,15 @@ using namespace data_recovery;
 namespace {
 
 constexpr UINT kTemplate = 153;
+constexpr const char* kDropDataRecoveryQuestion = "Az adatmentés adatai elvesznek. Kilép a módosítások mentése nélkül?";
 
 int RowType(size_t row) { return CAdatmentes::kFirstRowType + static_cast<int>(row); }
 
 }  // namespace
 
-CDlgAdatmentes::CDlgAdatmentes(CWnd* parent) : CDialog(kTemplate, parent) {}
+CDlgAdatmentes::CDlgAdatmentes(CWnd* parent) : CDialog(kTemplate, parent) {
+    AskBeforeCancelDropsWork(kDropDataRecoveryQuestion);
+}
 
 const MessageMap* CDlgAdatmentes::GetMessageMap() const {
     using T = CDlgAdatmentes;

@@ -12,6 +12,7 @@ using namespace building_characteristics;
 namespace {
 
 constexpr UINT kTemplate = 531;
+constexpr const char* kDropCharacteristicsQuestion = "Az épületjellemzők elvesznek. Kilép a módosítások mentése nélkül?";
 constexpr int kOccupiedChoices = 3;
 constexpr UINT kEarliestYear = 1000;
 
@@ -25,7 +26,9 @@ UINT UnsignedOf(const CString& text) { return static_cast<UINT>(ParseInt(text));
 
 }  // namespace
 
-CDlgEpuletjellemzok::CDlgEpuletjellemzok(CWnd* parent) : CDialog(kTemplate, parent) {}
+CDlgEpuletjellemzok::CDlgEpuletjellemzok(CWnd* parent) : CDialog(kTemplate, parent) {
+    AskBeforeCancelDropsWork(kDropCharacteristicsQuestion);
+}
 
 BOOL CDlgEpuletjellemzok::OnInitDialog() {
     m_StructureList.SubclassDlgItem(kStructureListId, this);

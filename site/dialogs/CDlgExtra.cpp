@@ -16,6 +16,7 @@ using namespace module_multiplier;
 namespace {
 
 constexpr UINT kTemplate = 529;
+constexpr const char* kDropMultiplierQuestion = "A szorzó módosításai elvesznek. Kilép a módosítások mentése nélkül?";
 // Module 0 edits the basic cover in the value edit and the extended cover in this slot.
 constexpr int kExtendedCoverSlot = 5;
 
@@ -30,7 +31,7 @@ void ShowEnabled(CWnd* control) {
 
 int ExtraMultiplierSlot(int module) { return TableAt(kSlotOfModule, module, 0); }
 
-CDlgExtra::CDlgExtra(CWnd* parent) : CDialog(kTemplate, parent) {}
+CDlgExtra::CDlgExtra(CWnd* parent) : CDialog(kTemplate, parent) { AskBeforeCancelDropsWork(kDropMultiplierQuestion); }
 
 void CDlgExtra::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);

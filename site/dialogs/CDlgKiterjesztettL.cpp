@@ -40,6 +40,7 @@ CString Number(LONGLONG value) {
 }  // namespace
 
 CDlgKiterjesztettL::CDlgKiterjesztettL(CWnd* parent) : CDialog(kTemplate, parent) {
+    AskBeforeCancelDropsWork(kDropChangesQuestion);
     for (CKiterjesztett& copy : m_copies) copy.Reset();
 }
 
@@ -174,8 +175,8 @@ void CDlgKiterjesztettL::OnOK() {
 // The site's records stay as they were until OK; its tables take the editor's rows at once.
 bool CDlgKiterjesztettL::Changed() const {
     const CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
-    if (m_buildingCount != m_countOnOpening || site.EquipmentTable.Rows != m_equipmentOnOpening.Rows ||
-        site.ComputerTable.Rows != m_computersOnOpening.Rows)
+    if (m_buildingCount != m_countOnOpening || !HoldTheSameRows(site.EquipmentTable, m_equipmentOnOpening) ||
+        !HoldTheSameRows(site.ComputerTable, m_computersOnOpening))
         return true;
     for (int i = 0; i < m_buildingCount; ++i)
         if (m_copies[static_cast<size_t>(i)].CountDifferences(site.Buildings[static_cast<size_t>(i)]) != 0) return true;
@@ -183,13 +184,13 @@ bool CDlgKiterjesztettL::Changed() const {
 }
 
 // "Mégse" is the default button, so Enter reaches it as well as Esc, the close box and a click:
-// work done on the list is dropped only when the user says so.
+// work done on the list is dropped only when the user says so, and a second Enter keeps it.
 void CDlgKiterjesztettL::OnCancel() {
-    if (Changed() && AfxMessageBox(kDropChangesQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!MayDropWork(Changed())) return;
     CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
     site.EquipmentTable.CopyFrom(m_equipmentOnOpening);
     site.ComputerTable.CopyFrom(m_computersOnOpening);
-    CDialog::OnCancel();
+    EndDialog(IDCANCEL);
 }
 
 const MessageMap* CDlgKiterjesztettL::GetMessageMap() const {

@@ -35,9 +35,14 @@ constexpr SumEdit kSumEdits[] = {
 
 ULONGLONG Amount(LONGLONG value) { return static_cast<ULONGLONG>(value); }
 
+constexpr const char* kDropBuildingQuestion = "Az épület adatai elvesznek. Kilép a módosítások mentése nélkül?";
+
 }  // namespace
 
-CDlgKiterjesztettR::CDlgKiterjesztettR(CWnd* parent) : CDialog(kTemplate, parent) { m_building.Reset(); }
+CDlgKiterjesztettR::CDlgKiterjesztettR(CWnd* parent) : CDialog(kTemplate, parent) {
+    m_building.Reset();
+    AskBeforeCancelDropsWork(kDropBuildingQuestion);
+}
 
 BOOL CDlgKiterjesztettR::OnInitDialog() {
     CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
@@ -111,11 +116,20 @@ void CDlgKiterjesztettR::AddOtherBuilding(const CKiterjesztett& other) {
     for (size_t i = 0; i < std::size(kSumEdits); ++i) m_otherBuildingsSums[i] += other.*kSumEdits[i].field;
 }
 
+// The site's tables take the table editor's rows at once; the building's fields only at OK.
+bool CDlgKiterjesztettR::TablesChanged() const {
+    const CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
+    return !HoldTheSameRows(site.EquipmentTable, m_equipmentOnOpening) || !HoldTheSameRows(site.ComputerTable, m_computersOnOpening);
+}
+
+// "Mégse", Esc and the close box drop what was typed or changed only when the user says so; Enter
+// on the question keeps it.
 void CDlgKiterjesztettR::OnCancel() {
+    if (!MayDropWork(TablesChanged())) return;
     CTelephely& site = g_Offer.Sites[static_cast<size_t>(m_siteIndex)];
     site.EquipmentTable.CopyFrom(m_equipmentOnOpening);
     site.ComputerTable.CopyFrom(m_computersOnOpening);
-    CDialog::OnCancel();
+    EndDialog(IDCANCEL);
 }
 
 // ---- Sums ----

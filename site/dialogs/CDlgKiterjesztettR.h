@@ -2,10 +2,12 @@
 // code looked up in the directory and the settlement picker for a code of several settlements),
 // its characteristics, its eight sums insured with their totals, and its rows of the site's
 // equipment and computer tables through the table editor. The list sets the site, the mode and the
-// building (or its proposed number) before DoModal and takes m_building back after OK. Cancel puts
-// the site's equipment and computer tables back as they were when the dialog opened.
+// building (or its proposed number) before DoModal and takes m_building back after OK. Cancel, after
+// anything was typed or changed, asks first; it puts the site's equipment and computer tables back
+// as they were when the dialog opened.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "app/controls/CQVNCurrencyEdit.h"
@@ -16,6 +18,13 @@
 #include "platform/gui/CDialog.h"
 #include "site/SumLimit.h"
 #include "site/dialogs/FurtherBuildingIds.h"
+
+// Whether both tables hold the same rows, in whichever order: the table editor stores a building's
+// rows anew after the others' even when none of them changed.
+template <class Table>
+bool HoldTheSameRows(const Table& table, const Table& other) {
+    return std::ranges::is_permutation(table.Rows, other.Rows);
+}
 
 class CDlgKiterjesztettR : public CDialog {
 public:
@@ -46,6 +55,8 @@ private:
     void OnComputerTable();
     void OpenTable(int kind);
     void ShowTableSums();
+    // Whether the table editor changed the building's rows of the site's tables.
+    bool TablesChanged() const;
 
     std::array<CQVNCurrencyEdit, 8> m_sums;
     // The other buildings' totals of the eight sums, in the order of the edits.

@@ -16,6 +16,7 @@ using namespace solar_dialog;
 namespace {
 
 constexpr UINT kTemplate = 541;
+constexpr const char* kDropSolarQuestion = "A naperőmű adatai elvesznek. Kilép a módosítások mentése nélkül?";
 constexpr std::array<int, 2> kFrameIds{kRiskFactorsFrameId, kSupplementaryFrameId};
 // The labels drawn on the dialog's colour: the sum, the deductible and the six supplementary risks.
 constexpr std::array<int, 8> kCaptionIds{kSumCaptionId,  kDeductibleCaptionId, kStormCaptionId, kHailCaptionId,
@@ -41,7 +42,9 @@ COLORREF Colour(int code) { return g_AppData.GetColour(code); }
 
 }  // namespace
 
-CDlgNaperomu::CDlgNaperomu(CWnd* parent) : CDialogEx(kTemplate, parent), m_Background(Colour(AppColourBackground)) {}
+CDlgNaperomu::CDlgNaperomu(CWnd* parent) : CDialogEx(kTemplate, parent), m_Background(Colour(AppColourBackground)) {
+    AskBeforeCancelDropsWork(kDropSolarQuestion);
+}
 
 const MessageMap* CDlgNaperomu::GetMessageMap() const {
     using T = CDlgNaperomu;

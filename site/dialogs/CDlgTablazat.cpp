@@ -136,7 +136,9 @@ CDlgTablazat::CDlgTablazat(int buildingMode, int kind, int siteIndex, int deduct
       m_kind(std::clamp(kind, 0, 2)),
       m_siteIndex(siteIndex),
       m_deductibleChoice(deductibleChoice),
-      m_buildingNumber(buildingNumber) {}
+      m_buildingNumber(buildingNumber) {
+    AskBeforeCancelDropsWork(kDropRowsQuestion);
+}
 
 CDlgTablazat::~CDlgTablazat() = default;
 
@@ -354,14 +356,12 @@ std::vector<CString> CDlgTablazat::CellTexts() const {
 
 // ---- OK and Cancel ----
 
-// Esc, "Mégse" and the close box drop what was typed only when the user says so; a cell still
-// being typed counts.
+// Esc, "Mégse" and the close box drop what was typed only when the user says so ("Nem" is the
+// answer Enter gives); a cell still being typed counts.
 void CDlgTablazat::OnCancel() {
-    if (m_setUp) {
-        m_grid->EndEditing();
-        if (CellTexts() != m_loadedTexts && AfxMessageBox(kDropRowsQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    }
-    CDialog::OnCancel();
+    if (m_setUp) m_grid->EndEditing();
+    if (!MayDropWork(m_setUp && CellTexts() != m_loadedTexts)) return;
+    EndDialog(IDCANCEL);
 }
 
 void CDlgTablazat::OnOK() {

@@ -90,7 +90,9 @@ const MessageMap* CClausePage::GetMessageMap() const {
 // ---- The host ----
 
 CClauseHost::CClauseHost(UINT templateId, CClausePage& page, CWnd* parent)
-    : CDialog(templateId, parent), m_page(page) {}
+    : CDialog(templateId, parent), m_page(page) {
+    AskBeforeCancelDropsWork("A záradékokon végzett módosítások elvesznek. Kilép a módosítások mentése nélkül?");
+}
 
 BOOL CClauseHost::OnInitDialog() {
     CDialog::OnInitDialog();

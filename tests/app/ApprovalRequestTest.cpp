@@ -145,6 +145,7 @@ TEST_F(ApprovalRequest, RemarksComeFromTheRemarksDialog) {
         EXPECT_EQ(Text(d, kRemarks), "Csak a raktárra.");
         doubles::Dialogs().Expect(528, [](CDialog& remarks) {
             ui::Click(remarks, remarks_dialog::kFirstRemarkBox);
+            doubles::MessageBoxes().ExpectExactly(IDYES, "A feljegyzés adatai elvesznek. Kilép a módosítások mentése nélkül?");
             ui::Click(remarks, IDCANCEL);
         });
         ui::Click(d, kRemarksButton);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "DialogRuns.h"
 #include "SampleOffers.h"
 #include "ShellFixture.h"
 #include "app/dialogs/CDlgAdmin.h"
@@ -55,12 +56,9 @@
 namespace {
 
 using namespace shell_test;
-using Script = doubles::ScriptedDialogs::Script;
 
 enum class Esc { Closes, Stays };
 
-// Runs a window as its opener does, with the script on it once it has opened.
-using Opener = std::function<void(const Script&)>;
 // Puts the focus where a case presses Esc; none: where the window put it when it opened.
 using FocusMove = std::function<void(CDialog&)>;
 
@@ -70,15 +68,6 @@ struct EscCase {
     Esc esc;
     FocusMove focus = nullptr;
 };
-
-template <class Dialog>
-Opener Run(UINT templateId, std::function<std::unique_ptr<Dialog>()> make = [] { return std::make_unique<Dialog>(); }) {
-    return [templateId, make](const Script& script) {
-        std::unique_ptr<Dialog> dialog = make();
-        doubles::Dialogs().Expect(templateId, script);
-        dialog->DoModal();
-    };
-}
 
 Opener MainWindow() {
     return [](const Script& script) {
@@ -224,19 +213,7 @@ std::multimap<UINT, EscCase> Cases() {
     };
 }
 
-class DialogEsc : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        StartFromFolder("");
-        SetUpOneSiteOffer();
-    }
-    void TearDown() override {
-        doubles::Dialogs().Finish();
-        doubles::MessageBoxes().Finish();
-        ShellTest::TearDown();
-    }
-};
+class DialogEsc : public OneSiteDialogTest {};
 
 TEST_F(DialogEsc, ClosesEveryDialogAsItsCancelDoesAndLeavesThePagesOpen) {
     const std::multimap<UINT, EscCase> cases = Cases();

@@ -512,7 +512,8 @@ TEST(InfoViewer, HelpViewerOfTheMainWindow) {
 // dash and a tab): the direct-debit mandate opens from "Inkasszó" on
 // "Ajánlat", not from "Általános adatok", which holds the contracting party's bank; head office and
 // the senior specialists change the internal multipliers, the senior specialists none below its
-// default and not the solar plant's, which only head office changes.
+// default and not the solar plant's, which only head office changes; "BÖ" sums the sums insured of
+// all the sites together, not site by site.
 TEST(InfoViewer, TheHelpSaysWhereTheMandateOpensAndWhoChangesTheMultipliers) {
     doubles::Dialogs().Expect(146, [](CDialog& d) {
         const QStringList lines = ToQt(AllText(d)).split(QRegularExpression(QStringLiteral("[\\r\\n]")));
@@ -530,6 +531,11 @@ TEST(InfoViewer, TheHelpSaysWhereTheMandateOpensAndWhoChangesTheMultipliers) {
         EXPECT_EQ(lineStarting("–\tÁltalános adatok:"),
                   "–\tÁltalános adatok: a szerződő adatai (pénzintézeti adataival együtt), a biztosított és a képviselő adatai, "
                   "a korábbi biztosítások és károk, valamint a zálogjogosult.");
+        EXPECT_EQ(lineStarting("–\tBÖ:"),
+                  "–\tBÖ: az ajánlat biztosítási összegeinek összesítője: az összes részletező összegei együtt, "
+                  "vagyoncsoportonként (saját, idegen, előgondoskodás és összesen), az elektromos berendezések, a "
+                  "számítógépek, az üzemszünet kártérítési limitje és az ajánlat teljes összege, a PML (a legnagyobb "
+                  "valószínű kár) megadásával és az ajánlat átlagos nettó díjtételével.");
         EXPECT_EQ(lineStarting("A program alapesetben"),
                   "A program alapesetben üzletkötői jogosultsággal indul. A szakreferensi, kiemelt szakreferensi és "
                   "ZIZ-jogosultság csak a hozzá tartozó jelszó megadása után lép életbe. A ZIZ-felhasználók és a kiemelt "

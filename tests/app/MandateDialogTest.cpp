@@ -217,6 +217,7 @@ TEST(MandateDialog, CancelAfterEditingLeavesTheMandateAsItWas) {
         ui::Click(dialog, kOtherPayerBox);
         ui::Type(dialog, kBankName, " és Társa");
         ui::Click(dialog, kThreeCopiesBox);
+        doubles::MessageBoxes().ExpectExactly(IDYES, "Az inkasszó adatai elvesznek. Kilép a módosítások mentése nélkül?");
         ui::Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -608,6 +608,8 @@ TEST_F(OfferPage, TheMandateGoesIntoTheOfferAndItsOlderPayerFieldsOnlyWithOk) {
                 ui::Type(dialog, mandate_dialog::kAccount3, "00000000");
                 ui::Type(dialog, 164, "Gamma Bank");
                 ui::Type(dialog, 165, "Pécs, Bank tér 1.");
+                if (answer == IDCANCEL)
+                    doubles::MessageBoxes().ExpectExactly(IDYES, "Az inkasszó adatai elvesznek. Kilép a módosítások mentése nélkül?");
                 ui::Click(dialog, answer);
             });
             ui::Click(page, kDirectDebitButton);
@@ -759,6 +761,7 @@ TEST_F(OfferPage, TheClauseDialogTakesThePagesChoiceAndGivesBackTheSeparateSheet
             auto& host = static_cast<CDlgZaradekAjanlat&>(dialog);
             ui::Click(host.m_offerPage, kBoxOfBit[0]);
             ui::Click(dialog, clause_pages::kSeparatePageBoxId);
+            doubles::MessageBoxes().ExpectExactly(IDYES, "A záradékokon végzett módosítások elvesznek. Kilép a módosítások mentése nélkül?");
             ui::Click(dialog, IDCANCEL);
         });
         ui::Click(page, kClausesButton);

@@ -183,6 +183,7 @@ TEST_F(SiteHandlerTest, WineryFactorFollowsTheMinimumPremiumAfterTheMultiplierDi
         doubles::Dialogs().Expect(kMultiplierDialog, [](CDialog& dialog) {
             EXPECT_EQ(TextOf(dialog, module_multiplier::kValueId), "1.7");
             dialog.SetDlgItemText(module_multiplier::kValueId, "2.2");
+            doubles::MessageBoxes().ExpectExactly(IDYES, "A szorzó módosításai elvesznek. Kilép a módosítások mentése nélkül?");
             ui::Click(dialog, IDCANCEL);
         });
         ui::Click(page, kWineryMultiplierButtonId);

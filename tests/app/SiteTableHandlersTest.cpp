@@ -307,6 +307,7 @@ TEST_F(SiteHandlerTest, BuildingListCancelKeepsTheTablesAndOkTakesTheAddress) {
                     ui::Click(editor, IDOK);
                 });
                 ui::Click(building, building_editor::kComputerButtonId);
+                doubles::MessageBoxes().Expect(IDYES, "Az épület adatai elvesznek.");
                 ui::Click(building, IDCANCEL);
             });
             ui::DoubleClickRow(list, building_list::kListId, 0);
@@ -505,6 +506,7 @@ TEST_F(SiteHandlerTest, SolarCancelPutsTheFactorBack) {
             ui::Click(dialog, solar_dialog::kNamedPerilsModuleBoxId);
             ui::ChooseItem(dialog, solar_dialog::kFixedDeductibleListId, 3);
             EXPECT_NE(Site(0).Solar.PremiumFactor, 1.3) << "the minimum premium moved it";
+            doubles::MessageBoxes().ExpectExactly(IDYES, "A naperőmű adatai elvesznek. Kilép a módosítások mentése nélkül?");
             ui::Click(dialog, IDCANCEL);
         });
         ui::Click(page, kSolarPlantButtonId);

@@ -85,12 +85,14 @@ TEST(ToolkitTranslation, TheSaveDialogSpeaksHungarian) {
 
 namespace {
 
-// One file's row of the open dialog's detail list, as the dialog shows it: name, size, type, date.
-QStringList FileRowShown(const QString& folder, const QString& name) {
+// One file's row of the open dialog's detail list, as the dialog shows it with its filter's last
+// choice (all files): name, size, type, date.
+QStringList FileRowShown(const QString& folder, const QString& name, const char* filter = "Minden fájl (*.*)|*.*||") {
     QStringList row;
     QTimer::singleShot(0, [&row, &name] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
+        dialog->selectNameFilter(dialog->nameFilters().constLast());
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         // The folder is read on a second thread.
         (void)QTest::qWaitFor([&] {
@@ -105,12 +107,12 @@ QStringList FileRowShown(const QString& folder, const QString& name) {
             }
             return false;
         }, 5000);
-        dialog->grab().save(QStringLiteral(CORVA_TEST_OUTPUT_DIR "/file_dialog_hungarian.png"));
+        dialog->grab().save(QStringLiteral(CORVA_TEST_OUTPUT_DIR "/file_dialog_hungarian_%1.png").arg(name));
         dialog->reject();
     });
     FileDialogRequest request;
     request.open = true;
-    request.filter = "Minden fájl (*.*)|*.*||";
+    request.filter = filter;
     request.fileName = FromQt(folder + u'/' + name);
     RunClosedByScript(request);
     return row;
@@ -162,4 +164,28 @@ TEST(ToolkitTranslation, TheFileDialogListsDatesSizesAndTypesInHungarian) {
     ASSERT_EQ(otherRow.size(), 4);
     EXPECT_EQ(otherRow[1].toStdString(), "5 bájt");
     EXPECT_EQ(otherRow[2].toStdString(), "ismeretlen");
+}
+
+// An offer file's type is named as the dialog's filter names it, which the system does not know;
+// another type keeps the system's name.
+TEST(ToolkitTranslation, TheFileDialogNamesAnOfferFilesTypeAsItsFilterDoes) {
+    const std::filesystem::path folder = std::filesystem::path(CORVA_TEST_OUTPUT_DIR) / "offer_file_types";
+    std::filesystem::create_directories(folder);
+    // An offer file's bytes are no text the system knows.
+    for (const char* name : {"iskola.tvd", "regi.DMV", "ajanlat.pdf"})
+        std::ofstream(folder / name, std::ios::binary)
+            << (std::string(name) == "ajanlat.pdf" ? std::string("%PDF-1.4\n%%EOF\n") : std::string("\x00\x01\x02\xfe\xff", 5));
+    const QString folderName = QString::fromStdString(folder.string());
+    const char* openFilter =
+        "Corvalinde-Vagyonbiztosítás (*.tvd)|*.tvd|Dun Marel Vagyonbiztosítás (*.dmv)|*.dmv|All Files (*.*)|*.*||";
+    const struct {
+        const char* file;
+        const char* type;
+    } kTypes[] = {{"iskola.tvd", "Corvalinde-Vagyonbiztosítás"}, {"regi.DMV", "Dun Marel Vagyonbiztosítás"}, {"ajanlat.pdf", "PDF-dokumentum"}};
+    for (const auto& expected : kTypes) {
+        SCOPED_TRACE(expected.file);
+        const QStringList row = FileRowShown(folderName, QString::fromUtf8(expected.file), openFilter);
+        ASSERT_EQ(row.size(), 4);
+        EXPECT_EQ(row[2].toStdString(), expected.type);
+    }
 }

@@ -16,6 +16,9 @@
 
 namespace {
 
+// What Cancel asks once something was typed or changed.
+constexpr const char* kDropCharacteristics = "Az épületjellemzők elvesznek. Kilép a módosítások mentése nélkül?";
+
 using namespace building_characteristics;
 
 constexpr UINT kTemplate = 531;
@@ -113,6 +116,7 @@ TEST_F(BuildingDialog, CancelKeepsTheCallersValues) {
     const int result = Run([](CDialog& dlg) {
         Retype(dlg, kFloorAreaId, "120");
         ui::ChooseItem(dlg, kStructureListId, 3);
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropCharacteristics);
         ui::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);

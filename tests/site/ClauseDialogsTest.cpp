@@ -24,6 +24,9 @@
 
 namespace {
 
+// What Cancel asks once something was typed or changed.
+constexpr const char* kDropClauses = "A záradékokon végzett módosítások elvesznek. Kilép a módosítások mentése nélkül?";
+
 class ClauseDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -205,6 +208,7 @@ TEST_F(ClauseDialogs, EscInsideThePageClosesNothingAndCancelStoresNothing) {
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(host.HasEnded());
         EXPECT_TRUE(page.IsWindowVisible());
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropClauses);
         ui::Click(host, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -335,6 +339,7 @@ TEST_F(ClauseDialogs, AVandalismClauseWithoutALimitIsRefused) {
             doubles::MessageBoxes().Expect(IDOK, "Vandalizmus záradék kiválasztása esetén szükséges a kártérítési limit megadása is.");
             ui::Click(host, IDOK);
             EXPECT_FALSE(host.HasEnded());
+            doubles::MessageBoxes().ExpectExactly(IDYES, kDropClauses);
             ui::Click(host, IDCANCEL);
         });
         EXPECT_FALSE(IsBitSet(g_Offer.Header.ClauseFlags, 14));
@@ -495,6 +500,7 @@ TEST_F(ClauseDialogs, TheWineryBoxShowsTheWineryPremiumAndCancelStoresNothing) {
             EXPECT_FALSE(Visible(page, sme_clauses::kVandalismNoticeId));
             EXPECT_TRUE(Text(page, sme_clauses::kGlassTextId).Find("Az első kockázatra szóló üvegbiztosítás") == 0);
             ui::Click(page, sme_clauses::kOutdoorItemsBoxId);
+            doubles::MessageBoxes().ExpectExactly(IDYES, kDropClauses);
             ui::Click(host, IDCANCEL);
         });
         EXPECT_EQ(g_Offer.SmeClauseFlags.Flags[7], 0);

@@ -9,10 +9,14 @@
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
+#include "platform/testing/TestServices.h"
 #include "site/dialogs/CDlgAdatmentes.h"
 #include "site/dialogs/DataRecoveryIds.h"
 
 namespace {
+
+// What Cancel asks once something was typed or changed.
+constexpr const char* kDropDataRecovery = "Az adatmentés adatai elvesznek. Kilép a módosítások mentése nélkül?";
 
 using namespace data_recovery;
 
@@ -84,6 +88,7 @@ TEST(DataRecoveryDialog, OpensOnTheStoredChoices) {
         EXPECT_TRUE(ui::SaveScreenshot(dlg, CORVA_TEST_OUTPUT_DIR "/dialog_153_data_recovery.png"));
         ui::ChooseItem(dlg, kRowIds[1].cover, 0);
         EXPECT_EQ(TextOf(dlg, kRowIds[1].premium), "0");
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropDataRecovery);
         ui::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);

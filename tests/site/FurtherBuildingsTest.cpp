@@ -26,6 +26,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
 #include "platform/gui/testing/RealInput.h"
+#include "platform/gui/testing/RealQuestions.h"
 #include "platform/gui/qt/KeyboardMark.h"
 #include "platform/gui/testing/PixelContrast.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
@@ -47,6 +48,8 @@ constexpr const char* kSumBeyondTheLargest =
     "A beírt értékkel az összeg ezt meghaladná, ezért a program nem vette fel.";
 // What "Mégse" asks of a list that holds changes.
 constexpr const char* kDropListChanges = "A listán végzett módosítások elvesznek. Kilép a módosítások mentése nélkül?";
+// What "Mégse" of the building dialog asks after anything was typed or changed.
+constexpr const char* kDropBuilding = "Az épület adatai elvesznek. Kilép a módosítások mentése nélkül?";
 
 EquipmentRow RowOf(int building, const char* name) {
     EquipmentRow row;
@@ -654,6 +657,7 @@ TEST_F(FurtherBuildings, CancelledNewBuildingLeavesBothTablesAsBefore) {
             EXPECT_EQ(TextOf(building, building_editor::kComputerSumLabelId), "300");
             EXPECT_EQ(Site().EquipmentTable.Rows[3].Name, "Hűtőpult") << "the editor writes at once";
             EXPECT_EQ(Site().ComputerTable.Rows[1].BuildingNumber, 4);
+            doubles::MessageBoxes().ExpectExactly(IDYES, kDropBuilding);
             ui::Click(building, IDCANCEL);
         });
         ui::Click(dialog, building_list::kAddButtonId);
@@ -881,12 +885,13 @@ using namespace real_input;
 enum class Way { EnterOnARow, Esc, CloseBox, Click };
 
 void CancelBy(CDialog& list, Way way) {
-    QTreeWidget& tree = TreeOf(list);
     switch (way) {
-    case Way::EnterOnARow:
+    case Way::EnterOnARow: {
+        QTreeWidget& tree = TreeOf(list);
         ClickAt(tree.viewport(), tree.visualItemRect(tree.topLevelItem(0)).center());
         EXPECT_EQ(ListOf(list).GetNextItem(-1, LVNI_SELECTED), 0) << "the row the Enter is for";
         return Press(kReturn);
+    }
     case Way::Esc: return Press(kEsc);
     case Way::CloseBox: return CloseByItsBox(list.m_hWnd->widget);
     case Way::Click: return ClickControl(list, IDCANCEL);
@@ -955,6 +960,14 @@ const ListChange kNoChanges[] = {
      },
      Way::EnterOnARow},
     {"a building opened and confirmed as it was, Esc", [](CDialog& list) { EditSecondBuilding(list, [](CDialog&) {}); }, Way::Esc},
+    {"a building's table opened and confirmed as it was, Esc",
+     [](CDialog& list) {
+         EditSecondBuilding(list, [](CDialog& building) {
+             doubles::Dialogs().Expect(143, [](CDialog& editor) { ui::Click(editor, IDOK); });
+             ui::Click(building, building_editor::kEquipmentButtonId);
+         });
+     },
+     Way::Esc},
 };
 
 // The list and its building dialogs with real keys and clicks: headless, and on an X display of
@@ -985,7 +998,8 @@ TEST_F(FurtherBuildingsKeys, MégseAsksBeforeDroppingTheChangedList) {
             doubles::MessageBoxes().ExpectExactly(IDNO, kDropListChanges);
             CancelBy(list, change.way);
             ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
-            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & MB_TYPEMASK, MB_YESNO);
+            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2)
+                << "Yes/No with \"Nem\" the default";
             ASSERT_FALSE(list.HasEnded()) << "\"Nem\" closed the list";
             EXPECT_EQ(AllListRows(list), rows);
             EXPECT_TRUE(Site().EquipmentTable.Rows == changedEquipment.Rows) << "the building's rows stay";
@@ -1022,6 +1036,185 @@ TEST_F(FurtherBuildingsKeys, AnUnchangedListClosesWithoutAQuestion) {
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(Site().BuildingCount, 3);
     }
+}
+
+namespace {
+
+// A new building named, and an equipment row typed in its table: 500 eFt in the second category,
+// at 21 per mille times 0.7 a premium of 7 350 Ft.
+void NameANewBuildingWithARow(CDialog& building) {
+    ui::Type(building, building_editor::kNameId, "Tornaterem");
+    doubles::Dialogs().Expect(143, [](CDialog& editor) {
+        ui::ChooseGridCellItem(GridOf(editor), 1, 1, 2);
+        ui::EditGridCell(GridOf(editor), 1, 3, "Hangosítás");
+        ui::EditGridCell(GridOf(editor), 1, 5, "500");
+        ui::Click(editor, IDOK);
+    });
+    ui::Click(building, building_editor::kEquipmentButtonId);
+    EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "500");
+    EXPECT_EQ(TextOf(building, building_editor::kEquipmentPremiumLabelId), "7.350");
+}
+
+// A row typed in a listed building's equipment table, and nothing else.
+void TypeARowOfTheSecondBuilding(CDialog& building) {
+    doubles::Dialogs().Expect(143, [](CDialog& editor) {
+        ui::ChooseGridCellItem(GridOf(editor), 2, 1, 1);
+        ui::EditGridCell(GridOf(editor), 2, 5, "300");
+        ui::Click(editor, IDOK);
+    });
+    ui::Click(building, building_editor::kEquipmentButtonId);
+}
+
+struct BuildingChange {
+    const char* name;
+    std::function<void(CDialog&)> make;
+    Way way;
+    bool newBuilding;  // else the list's second building
+};
+
+const BuildingChange kBuildingChanges[] = {
+    {"a new building named, a row typed in its table, Esc", NameANewBuildingWithARow, Way::Esc, true},
+    {"a listed building's stock changed, a click on Mégse",
+     [](CDialog& b) { TypeOver(b, building_editor::kStockOwnId, "3500"); }, Way::Click, false},
+    {"a listed building's structure chosen, the close box",
+     [](CDialog& b) { ui::ChooseItem(b, building_editor::kStructureListId, 2); }, Way::CloseBox, false},
+    {"a row typed in a listed building's table alone, Esc", TypeARowOfTheSecondBuilding, Way::Esc, false},
+};
+
+const BuildingChange kBuildingsLeftAlone[] = {
+    {"a new building with nothing typed, Esc", [](CDialog&) {}, Way::Esc, true},
+    {"a listed building opened, a click on Mégse", [](CDialog&) {}, Way::Click, false},
+    {"a listed building's table opened and confirmed as it was, the close box",
+     [](CDialog& building) {
+         doubles::Dialogs().Expect(143, [](CDialog& editor) { ui::Click(editor, IDOK); });
+         ui::Click(building, building_editor::kEquipmentButtonId);
+     },
+     Way::CloseBox, false},
+};
+
+// The list's second building, as a user would have entered it: a postal code, a street, a stock.
+void GiveTheSecondBuildingAnAddressAndAStock() {
+    CKiterjesztett& second = Site().Buildings[1];
+    second.Address.PostalCode = 7011;
+    second.Address.Town = "Alap";
+    second.Address.Street = "Gyár utca 2.";
+    second.StockOwn = 3000;
+}
+
+void OpenTheBuildingOf(CDialog& list, const BuildingChange& change) {
+    if (change.newBuilding) ui::Click(list, building_list::kAddButtonId);
+    else ui::DoubleClickRow(list, building_list::kListId, 1);
+}
+
+// The name, the stock and the structure the building dialog shows.
+std::vector<CString> BuildingShown(CDialog& building) {
+    return {TextOf(building, building_editor::kNameId), TextOf(building, building_editor::kStockOwnId),
+            TextOf(building, building_editor::kStructureListId), TextOf(building, building_editor::kEquipmentSumLabelId)};
+}
+
+}  // namespace
+
+// After anything was typed or changed in a building, its "Mégse" asks however it is reached, with
+// "Nem" the default: "Nem" keeps the dialog open with the work and the rows its table editor
+// wrote; "Igen" closes it, and the list and the site's rows are as before.
+TEST_F(FurtherBuildingsKeys, TheBuildingDialogAsksBeforeDroppingWhatWasTyped) {
+    for (const BuildingChange& change : kBuildingChanges) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        GiveTheSecondBuildingAnAddressAndAStock();
+        const CTblEber equipment = Site().EquipmentTable;
+        RunList([&change, &equipment](CDialog& list) {
+            const std::vector<std::vector<CString>> rows = AllListRows(list);
+            doubles::Dialogs().Expect(119, [&change](CDialog& building) {
+                WaitForTheKeyboard(building.m_hWnd->widget);
+                change.make(building);
+                WaitForTheKeyboard(building.m_hWnd->widget);
+                const std::vector<CString> shown = BuildingShown(building);
+                const CTblEber typedRows = Site().EquipmentTable;
+                doubles::MessageBoxes().ExpectExactly(IDNO, kDropBuilding);
+                CancelBy(building, change.way);
+                ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
+                EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2)
+                    << "Yes/No with \"Nem\" the default";
+                ASSERT_FALSE(building.HasEnded()) << "\"Nem\" closed the building";
+                EXPECT_EQ(BuildingShown(building), shown);
+                EXPECT_TRUE(Site().EquipmentTable.Rows == typedRows.Rows) << "the rows typed stay";
+
+                doubles::MessageBoxes().ExpectExactly(IDYES, kDropBuilding);
+                CancelBy(building, change.way);
+                EXPECT_TRUE(building.HasEnded()) << "\"Igen\" left the building open";
+                if (!building.HasEnded()) building.EndDialog(IDCANCEL);
+            });
+            OpenTheBuildingOf(list, change);
+            EXPECT_EQ(AllListRows(list), rows);
+            EXPECT_TRUE(Site().EquipmentTable.Rows == equipment.Rows) << "the rows typed are dropped";
+            ui::Click(list, IDCANCEL);
+        });
+        EXPECT_EQ(Site().BuildingCount, 3);
+        EXPECT_EQ(Site().Buildings[1].StockOwn, 3000);
+    }
+}
+
+// A building dialog the user left as it was closes at once, whichever way.
+TEST_F(FurtherBuildingsKeys, AnUnchangedBuildingDialogClosesWithoutAQuestion) {
+    for (const BuildingChange& change : kBuildingsLeftAlone) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        GiveTheSecondBuildingAnAddressAndAStock();
+        RunList([&change](CDialog& list) {
+            doubles::Dialogs().Expect(119, [&change](CDialog& building) {
+                WaitForTheKeyboard(building.m_hWnd->widget);
+                change.make(building);
+                WaitForTheKeyboard(building.m_hWnd->widget);
+                CancelBy(building, change.way);
+                EXPECT_TRUE(doubles::MessageBoxes().Shown().empty()) << "asked " << doubles::MessageBoxes().Shown().front().text;
+                EXPECT_TRUE(building.HasEnded());
+                if (!building.HasEnded()) building.EndDialog(IDCANCEL);
+            });
+            OpenTheBuildingOf(list, change);
+            ui::Click(list, IDCANCEL);
+        });
+        EXPECT_EQ(Site().BuildingCount, 3);
+    }
+}
+
+// Enter on the program's own questions, with the window system's keys, answers "Nem", which has
+// the keyboard: Enter, Enter on the list after a building's stock went from 3 000 to 3 500 keeps
+// the list open with 3 500; a new building named with a row in its table, then Esc and Enter,
+// keeps the building dialog open with both, and its OK adds them.
+TEST_F(FurtherBuildingsKeys, EnterOnTheQuestionKeepsTheWork) {
+    const RealMessageBoxes realBoxes;
+    GiveTheSecondBuildingAnAddressAndAStock();
+    RunList([](CDialog& list) {
+        EditSecondBuilding(list, [](CDialog& b) { TypeOver(b, building_editor::kStockOwnId, "3500"); });
+        WaitForTheKeyboard(list.m_hWnd->widget);
+        EnterOnTheQuestion([&list] { CancelBy(list, Way::EnterOnARow); }, kDropListChanges);
+        ASSERT_FALSE(list.HasEnded()) << "the second Enter dropped the list";
+        EXPECT_EQ(ListRow(list, 1)[7], "3500");
+
+        doubles::Dialogs().Expect(119, [](CDialog& building) {
+            WaitForTheKeyboard(building.m_hWnd->widget);
+            NameANewBuildingWithARow(building);
+            WaitForTheKeyboard(building.m_hWnd->widget);
+            const QuestionSeen question = EnterOnTheQuestion([] { Press(kEsc); }, kDropBuilding);
+            EXPECT_TRUE(question.look.save(CORVA_TEST_OUTPUT_DIR "/question_drop_building.png"));
+            ASSERT_FALSE(building.HasEnded()) << "Enter dropped the building";
+            EXPECT_EQ(TextOf(building, building_editor::kNameId), "Tornaterem");
+            EXPECT_EQ(TextOf(building, building_editor::kEquipmentSumLabelId), "500");
+            EXPECT_EQ(TextOf(building, building_editor::kEquipmentPremiumLabelId), "7.350");
+            ui::Click(building, IDOK);
+        });
+        ui::Click(list, building_list::kAddButtonId);
+        ui::Click(list, IDOK);
+    });
+    EXPECT_EQ(Site().Buildings[1].StockOwn, 3500);
+    ASSERT_EQ(Site().BuildingCount, 4);
+    EXPECT_EQ(Site().Buildings[3].Address.Name, "Tornaterem");
+    const auto row = std::find_if(Site().EquipmentTable.Rows.begin(), Site().EquipmentTable.Rows.end(),
+                                  [](const EquipmentRow& r) { return r.Name == "Hangosítás"; });
+    ASSERT_NE(row, Site().EquipmentTable.Rows.end());
+    EXPECT_EQ(row->BuildingNumber, 4);
+    EXPECT_EQ(row->SumInsured, 500);
 }
 
 // Tabbed into with nothing selected, the list marks its first row; the first Down or Up selects

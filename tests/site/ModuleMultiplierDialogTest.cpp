@@ -18,6 +18,9 @@
 
 namespace {
 
+// What Cancel asks once something was typed or changed.
+constexpr const char* kDropMultiplier = "A szorzó módosításai elvesznek. Kilép a módosítások mentése nélkül?";
+
 using namespace module_multiplier;
 
 constexpr double kCallersValues[10] = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0};
@@ -90,6 +93,7 @@ TEST(ModuleMultiplierDialog, AcceptsAndRefusesTypedValues) {
             ui::Click(d, IDOK);
             if (!c.refusal) return;
             EXPECT_FALSE(d.HasEnded()) << "a refused value keeps the dialog open";
+            doubles::MessageBoxes().ExpectExactly(IDYES, kDropMultiplier);
             ui::Click(d, IDCANCEL);
         });
         doubles::Dialogs().Finish();
@@ -116,9 +120,10 @@ TEST(ModuleMultiplierDialog, TheRefusalHasNoIcon) {
         Retype(d, kValueId, "0.69");
         doubles::MessageBoxes().Expect(IDOK, "(Számítógépek esetében az alapértelmezett szorzó: 0.70)");
         ui::Click(d, IDOK);
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropMultiplier);
         ui::Click(d, IDCANCEL);
     });
-    ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 1u);
+    ASSERT_EQ(doubles::MessageBoxes().Shown().size(), 2u) << "the refusal, then the question before Cancel drops the value";
     EXPECT_EQ(doubles::MessageBoxes().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
 }
 
@@ -197,6 +202,7 @@ TEST(ModuleMultiplierDialog, CancelWritesNothing) {
     EXPECT_EQ(run.Run([](CDialog& d) {
         Retype(d, kValueId, "3");
         Retype(d, kExtraValueId, "4");
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropMultiplier);
         ui::Click(d, IDCANCEL);
     }), IDCANCEL);
     EXPECT_TRUE(run.Untouched());

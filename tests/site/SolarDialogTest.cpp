@@ -22,6 +22,9 @@
 
 namespace {
 
+// What Cancel asks once something was typed or changed.
+constexpr const char* kDropSolar = "A naperőmű adatai elvesznek. Kilép a módosítások mentése nélkül?";
+
 using namespace solar_dialog;
 
 constexpr UINT kTemplate = 541;
@@ -212,16 +215,23 @@ TEST_F(SolarDialog, OkChecksTheSumAndTheDeductible) {
         doubles::Dialogs().Expect(kTemplate, [&](CDialog& dlg) {
             TypeSum(dlg, c.sum);
             if (c.message) doubles::MessageBoxes().Expect(IDOK, c.message);
+            const size_t shownBefore = doubles::MessageBoxes().Shown().size();
             ui::Click(dlg, IDOK);
+            if (c.message) {
+                EXPECT_GT(doubles::MessageBoxes().Shown().size(), shownBefore);
+                if (doubles::MessageBoxes().Shown().size() > shownBefore) {
+                    EXPECT_EQ(doubles::MessageBoxes().Shown()[shownBefore].text, c.message) << "OK's own message, word for word";
+                }
+            }
             EXPECT_EQ(dlg.HasEnded(), c.closes) << c.sum;
-            if (!dlg.HasEnded()) ui::Click(dlg, IDCANCEL);
+            if (!dlg.HasEnded()) {
+                // A sum typed is a change to drop; no sum typed, none.
+                if (*c.sum) doubles::MessageBoxes().ExpectExactly(IDYES, kDropSolar);
+                ui::Click(dlg, IDCANCEL);
+            }
         });
         dialog.DoModal();
         doubles::Dialogs().Finish();
-        if (c.message) {
-            ASSERT_FALSE(doubles::MessageBoxes().Shown().empty());
-            EXPECT_EQ(doubles::MessageBoxes().Shown().back().text, c.message);
-        }
     }
 }
 
@@ -233,6 +243,7 @@ TEST_F(SolarDialog, NoNegativeSumAndNoKeysThatClose) {
         ui::PressKey(VK_RETURN);
         ui::PressKey(VK_ESCAPE);
         EXPECT_FALSE(dlg.HasEnded());
+        doubles::MessageBoxes().ExpectExactly(IDYES, kDropSolar);
         ui::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -18,6 +18,7 @@
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/core/CException.h"
 #include "platform/gui/testing/RealInput.h"
+#include "platform/gui/testing/RealQuestions.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
 #include "platform/gui/testing/Screenshot.h"
 #include "platform/gui/testing/UserInput.h"
@@ -696,7 +697,8 @@ TEST_F(TableEditorKeys, MégseAsksBeforeDroppingTypedRows) {
             doubles::MessageBoxes().ExpectExactly(IDNO, kDropRows);
             CancelBy(dialog, change.way);
             ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
-            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & MB_TYPEMASK, MB_YESNO);
+            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2)
+                << "Yes/No with \"Nem\" the default";
             ASSERT_FALSE(dialog.HasEnded()) << "\"Nem\" closed the editor";
             EXPECT_EQ(grid.GetItemText(change.row, change.column), change.typed) << "the typing stays";
 
@@ -709,6 +711,22 @@ TEST_F(TableEditorKeys, MégseAsksBeforeDroppingTypedRows) {
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_TRUE(Site().EquipmentTable.Rows == before.Rows);
     }
+}
+
+// Esc after a row was typed, then Enter on the question, with the window system's keys: "Nem" has
+// the keyboard and answers, and the editor stays open with the row, which its OK stores.
+TEST_F(TableEditorKeys, EnterOnTheQuestionKeepsTheTypedRows) {
+    const RealMessageBoxes realBoxes;
+    const INT_PTR result = RunEditor(0, 0, 0, [](CDialog& dialog, CGridCtrl& grid) {
+        WaitForTheKeyboard(dialog.m_hWnd->widget);
+        TypeIntoCell(grid, 2, 3, "Szkenner");
+        EnterOnTheQuestion([] { Press(kEsc); }, kDropRows);
+        ASSERT_FALSE(dialog.HasEnded()) << "Enter dropped the rows";
+        EXPECT_EQ(grid.GetItemText(2, 3), "Szkenner");
+        ui::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Site().EquipmentTable.Rows[1].Name, "Szkenner");
 }
 
 // An editor left as it was closes at once.

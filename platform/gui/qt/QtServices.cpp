@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLocale>
@@ -142,17 +143,55 @@ void Propose(QFileDialog& dialog, const CString& fileName) {
     if (!proposed.fileName().contains(u'*')) dialog.selectFile(proposed.fileName());
 }
 
+// The framework's filter text ("Name (*.a)|*.a|All Files (*.*)|*.*||") as its named filters, each
+// name without the patterns it repeats in brackets.
+struct NamedFilter {
+    QString name;
+    QStringList patterns;
+};
+
+std::vector<NamedFilter> NamedFilters(const CString& filter) {
+    const QStringList parts = ToQt(filter).split(u'|');
+    std::vector<NamedFilter> filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QString name = parts[i];
+        const qsizetype bracket = name.lastIndexOf(u'(');
+        if (bracket > 0) name = name.left(bracket).trimmed();
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ').replace(QLatin1String("*.*"), QLatin1String("*"));
+        filters.push_back({name, patterns.split(u' ', Qt::SkipEmptyParts)});
+    }
+    return filters;
+}
+
+// The file types the filters name by their extension ("*.tvd"), by the extension in lower case.
+QHash<QString, QString> TypesNamedByFilters(const CString& filter) {
+    QHash<QString, QString> types;
+    for (const NamedFilter& named : NamedFilters(filter))
+        for (const QString& pattern : named.patterns)
+            if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 && pattern.indexOf(u'*', 1) < 0)
+                types.insert(pattern.mid(2).toLower(), named.name);
+    return types;
+}
+
 // The file list's sizes and dates in the program's language: the toolkit's file model writes them
-// in the system's locale, whatever the program chose.
+// in the system's locale, whatever the program chose. A file of a type the dialog's filters name
+// (an offer file) has that name as its type, which the system does not know.
 class FileDetailsInProgramLocale : public QIdentityProxyModel {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    FileDetailsInProgramLocale(QHash<QString, QString> typeNames, QObject* parent)
+        : QIdentityProxyModel(parent), m_typeNames(std::move(typeNames)) {}
 
     QVariant data(const QModelIndex& index, int role) const override {
         auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         if (index.column() == kSizeColumn && !files->isDir(source)) return QLocale().formattedDataSize(files->size(source));
+        if (index.column() == kTypeColumn && !files->isDir(source)) {
+            const auto named = m_typeNames.constFind(files->fileInfo(source).suffix().toLower());
+            if (named != m_typeNames.constEnd()) return *named;
+        }
         if (index.column() == kDateColumn) {
             const QDateTime modified = files->lastModified(source);
             return modified.isValid() ? QLocale().toString(modified, QLocale::ShortFormat) : QString();
@@ -162,7 +201,9 @@ public:
 
 private:
     static constexpr int kSizeColumn = 1;
+    static constexpr int kTypeColumn = 2;
     static constexpr int kDateColumn = 3;
+    QHash<QString, QString> m_typeNames;
 };
 
 // The detail list's columns open as wide as their texts and captions need: the toolkit sizes them
@@ -202,17 +243,8 @@ int QtMessageBoxes::Show(const CString& text, UINT type) {
 }
 
 QStringList QtFileFilters(const CString& filter) {
-    const QStringList parts = ToQt(filter).split(u'|');
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) break;
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ').replace(QLatin1String("*.*"), QLatin1String("*"));
-        QString name = parts[i];
-        const qsizetype bracket = name.lastIndexOf(u'(');
-        if (bracket > 0) name = name.left(bracket).trimmed();
-        filters << QStringLiteral("%1 (%2)").arg(name, patterns);
-    }
+    for (const NamedFilter& named : NamedFilters(filter)) filters << QStringLiteral("%1 (%2)").arg(named.name, named.patterns.join(u' '));
     return filters;
 }
 
@@ -221,7 +253,7 @@ bool QtFileDialogs::Run(const FileDialogRequest& request, CString& path) {
     ProgramFileDialog dialog(ToolkitWindowOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setProxyModel(new FileDetailsInProgramLocale(&dialog));
+    dialog.setProxyModel(new FileDetailsInProgramLocale(TypesNamedByFilters(request.filter), &dialog));
     WidenColumnsOnEachListing(dialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
