@@ -10,9 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyle>
@@ -22,6 +20,7 @@
 #include "ApprovalSheetDriver.h"
 #include "SampleOffers.h"
 #include "SiteHandlerFixture.h"
+#include "TickBoxMarks.h"
 #include "app/dialogs/CDlgAdmin.h"
 #include "app/dialogs/CDlgFeljegyzes.h"
 #include "app/dialogs/RemarksDialogIds.h"
@@ -44,6 +43,7 @@ namespace {
 
 using namespace site_handler_test;
 using namespace site_sheet;
+using namespace tick_box_marks;
 
 constexpr int kCoverTab = 2;
 constexpr int kSeveralBuildingsBox = kSeveralBuildingsBoxId;
@@ -288,116 +288,15 @@ TEST_F(ControlLook, TheButtonWithTheKeyboardShowsAMarkThatStandsOut) {
 
 namespace {
 
-// A check box or radio button (not a push-like one) of the page.
-bool IsTickBox(const QWidget* widget) { return qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget); }
-
-// The smallest rectangle holding the pixels of the area that stand at least 3:1 from `ground` in
-// `picture`, or from the same pixel of `other` when given; empty for none.
-QRect StandingOut(const QImage& picture, const QRect& area, const QColor& ground, const QImage* other = nullptr) {
-    QRect found;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (ContrastRatio(picture.pixelColor(x, y), other ? other->pixelColor(x, y) : ground) >= 3)
-                found |= QRect(x, y, 1, 1);
-    return found;
-}
-
-// The colour most of the few pixels round the control show: what it stands on.
-QColor GroundAround(const QImage& picture, const QRect& control) {
-    std::map<QRgb, int> counts;
-    const QRect ring = control.adjusted(-3, -3, 3, 3).intersected(picture.rect());
-    for (int y = ring.top(); y <= ring.bottom(); ++y)
-        for (int x = ring.left(); x <= ring.right(); ++x)
-            if (!control.contains(x, y)) ++counts[picture.pixel(x, y)];
-    return counts.empty() ? QColor() : QColor(std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first);
-}
-
-// The box's frame on the row through its middle: the strongest of the first pixels that differ
-// from the ground, from the left (or the right for a box with its text on the left).
-double FrameContrast(const QImage& picture, const QRect& control, const QColor& ground, bool fromRight) {
-    const int y = control.center().y();
-    double strongest = 1;
-    int seen = 0;
-    for (int step = 0; step < control.width() && seen < 2; ++step) {
-        const QColor pixel = picture.pixelColor(fromRight ? control.right() - step : control.left() + step, y);
-        if (pixel == ground) continue;
-        strongest = std::max(strongest, ContrastRatio(pixel, ground));
-        ++seen;
-    }
-    return strongest;
-}
-
-struct BoxSeen {
-    int page;
-    int id;
-};
-
-// The box and the few pixels round it that its page shows; `control` is where the box stands in
-// the picture.
-QImage BoxOnItsPage(QWidget* box, QRect& control) {
-    const QRect area = box->geometry().adjusted(-3, -3, 3, 3).intersected(box->parentWidget()->rect());
-    control = box->geometry().translated(-area.topLeft());
-    return box->parentWidget()->grab(area).toImage().scaled(area.size());
-}
-
-// Tab round the page from its first control: every check box and radio button Tab reaches shows,
-// with the keyboard, a dotted mark round its box and its caption, whose pixels stand 3:1 from what
-// the same pixels show without it, and its box's frame holds 3:1 against its ground either way.
-void ExpectTickBoxMarks(CWnd& page, int pageIndex, std::vector<BoxSeen>& seen) {
-    using namespace real_input;
-    QWidget* start = nullptr;
-    for (QWidget* next = page.m_hWnd->widget->nextInFocusChain(); next != page.m_hWnd->widget && !start; next = next->nextInFocusChain())
+// Gives the keyboard to the page's first control that Tab stops at.
+void FocusFirstControl(CWnd& page) {
+    for (QWidget* next = page.m_hWnd->widget->nextInFocusChain(); next != page.m_hWnd->widget; next = next->nextInFocusChain())
         if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && next->isVisible() && next->isEnabled() &&
-            next->parentWidget() == page.m_hWnd->widget)
-            start = next;
-    ASSERT_TRUE(start);
-    ui::Focus(page, HWND__::Of(start)->id);
-    WaitForTheKeyboard(start->window());
-    QWidget* marked = nullptr;  // the box that had the keyboard before the last Tab
-    QImage withKeyboard;
-    QRect markedAt;  // where it stood then
-    auto* bar = page.m_hWnd->widget->findChild<QScrollBar*>(QStringLiteral("corvaVerticalBar"), Qt::FindDirectChildrenOnly);
-    int scrolledThen = 0;
-    bool rounded = false;
-    for (int step = 0; step < 800; ++step) {
-        QWidget* before = QApplication::focusWidget();
-        PressUntil({"Tab", Qt::Key_Tab}, [before] { return QApplication::focusWidget() != before; });
-        QWidget* now = QApplication::focusWidget();
-        ASSERT_TRUE(now) << "Tab left the keyboard nowhere";
-        const auto inView = [](QWidget* box) { return box->parentWidget()->rect().contains(box->geometry()); };
-        // The page scrolled to the next control is scrolled back, so that the box is seen where
-        // it stood with the keyboard.
-        if (marked && bar && marked->geometry() != markedAt) ui::DragVerticalThumb(page, scrolledThen);
-        if (marked && marked->geometry() == markedAt) {
-            SCOPED_TRACE("box " + std::to_string(HWND__::Of(marked)->id) + " of page " + std::to_string(pageIndex));
-            QRect control;
-            const QImage without = BoxOnItsPage(marked, control);
-            const QColor ground = GroundAround(without, control);
-            const QRect ink = StandingOut(without, control, ground);
-            const QRect mark = StandingOut(withKeyboard, control, ground, &without);
-            EXPECT_FALSE(mark.isEmpty()) << "no mark";
-            EXPECT_TRUE(mark.contains(ink)) << "the mark leaves the box or its caption out";
-            EXPECT_TRUE(ui::MarksAllAround(without, withKeyboard, mark)) << "the mark does not run all round";
-            const bool textLeft = marked->layoutDirection() == Qt::RightToLeft;
-            EXPECT_GE(FrameContrast(without, control, ground, textLeft), 3) << "the frame fades without the keyboard";
-            EXPECT_GE(FrameContrast(withKeyboard, control, ground, textLeft), 3) << "the frame fades with the keyboard";
-            seen.push_back({pageIndex, static_cast<int>(HWND__::Of(marked)->id)});
+            next->parentWidget() == page.m_hWnd->widget) {
+            ui::Focus(page, HWND__::Of(next)->id);
+            return;
         }
-        marked = nullptr;
-        // Round to the first control again: a box there is looked at after one more Tab.
-        if (rounded) break;
-        if (now == start) {
-            if (!IsTickBox(now)) break;
-            rounded = true;
-        }
-        if (IsTickBox(now) && now->parentWidget() == page.m_hWnd->widget && inView(now)) {
-            marked = now;
-            markedAt = now->geometry();
-            scrolledThen = bar ? bar->value() : 0;
-            QRect control;
-            withKeyboard = BoxOnItsPage(now, control);
-        }
-    }
+    ADD_FAILURE() << "no control of the page takes the keyboard";
 }
 
 }  // namespace
@@ -409,10 +308,11 @@ TEST_F(ControlLook, TheBoxWithTheKeyboardShowsAMarkThatStandsOut) {
         std::vector<BoxSeen> seen;
         for (int index = 0; index < tabs.GetPageCount(); ++index) {
             ui::ClickTab(tabs, index);
-            ExpectTickBoxMarks(*tabs.GetPage(index), index, seen);
+            FocusFirstControl(*tabs.GetPage(index));
+            ExpectTickBoxMarks(tabs.GetPage(index)->m_hWnd->widget, index, seen);
         }
         const auto saw = [&seen](int page, int id) {
-            return std::ranges::any_of(seen, [&](const BoxSeen& box) { return box.page == page && box.id == id; });
+            return std::ranges::any_of(seen, [&](const BoxSeen& box) { return box.where == page && box.id == id; });
         };
         EXPECT_TRUE(saw(1, kSeveralBuildingsBox)) << "Több épület, on its band";
         EXPECT_TRUE(saw(1, kBasicCoverBoxId)) << "a box on the site page's colour";
