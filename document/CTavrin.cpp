@@ -112,7 +112,11 @@ CTavrin& CTavrin::CopyFrom(const CTavrin& source) {
 bool CTavrin::DiffersFrom(const CTavrin& other) const {
     int differences = record::Differs(LoadVersion, other.LoadVersion);
     for (CString CTavrin::*text : kTextFields) differences += record::Differs(this->*text, other.*text);
-    for (int CTavrin::*number : kIntFields) differences += record::Differs(this->*number, other.*number);
+    const auto compared = [](const CTavrin& offer, int CTavrin::*number) {
+        return number == &CTavrin::ApprovalFlagsA && offer.KvxMode ? offer.ApprovalFlagsA | kKvxApprovalBits
+                                                                   : offer.*number;
+    };
+    for (int CTavrin::*number : kIntFields) differences += record::Differs(compared(*this, number), compared(other, number));
     for (COleDateTime CTavrin::*date : kDateFields) differences += record::Differs(this->*date, other.*date);
     differences += record::Differs(Header, other.Header);
     for (int index = 0; index < SitesInUse(); ++index)

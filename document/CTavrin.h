@@ -25,6 +25,9 @@ public:
     // =========================================================================================
 
     static constexpr int kSiteSlots = 16;
+    // The bits of ApprovalFlagsA that unlock the KVX choices of the discount, deductible and
+    // glass-limit lists: set whenever the KVX mode is on.
+    static constexpr int kKvxApprovalBits = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28);
     // A new offer's PML: the whole of the sums insured.
     static constexpr int kDefaultPmlPercent = 100;
 
@@ -43,7 +46,8 @@ public:
     // reference and the missing-data report, the header, the sites in use, the granted approvals,
     // the mandate and the SME flags. The question whether to save an offer before it is left asks
     // this of the offer last loaded or saved: needed approvals the program lists, drops or sorts
-    // on its own while none is granted are no change to save.
+    // on its own while none is granted are no change to save, nor are the approval bits the KVX
+    // mode sets while it is on (kKvxApprovalBits).
     bool DiffersFrom(const CTavrin& other) const;
 
     // Empties a site slot completely: the site's record, address, building characteristics, clause

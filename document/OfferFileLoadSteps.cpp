@@ -193,7 +193,9 @@ void KeepRowSumsWithinLargestAmount(std::span<Row> rows, CTelephely& site, int s
 // A further building's number is its place in the site's list, and a table row belongs to the
 // building whose number it holds (0: to the site as a whole). A listed building numbered otherwise
 // takes its place's number, named, and the rows of its file number go with it; where two buildings
-// had one number, its rows go with the first. A row of a number that no listed building had keeps it.
+// had one number, its rows go with the first. A row of a number that no listed building had keeps
+// it, so it still belongs to none of them, unless a building has just taken that number: then it
+// takes the number's negative, which no building ever has, rather than joining that building.
 void NumberBuildingsByTheirPlaces(CTelephely& site, int siteNumber) {
     const std::span<CKiterjesztett> listed = ListedBuildings(site);
     std::vector<int> fileNumbers;
@@ -216,14 +218,15 @@ void NumberBuildingsByTheirPlaces(CTelephely& site, int siteNumber) {
                       "a további épület sorszáma a helye a listán", &number);
         number = place;
     }
-    if (renumbered.empty()) return;
-    const auto follow = [&renumbered](auto& rows) {
-        for (auto& row : rows)
-            for (const auto& [was, place] : renumbered)
-                if (row.BuildingNumber == was) {
-                    row.BuildingNumber = place;
-                    break;
-                }
+    const auto follow = [&](auto& rows) {
+        for (auto& row : rows) {
+            const auto moved = std::ranges::find(renumbered, row.BuildingNumber, &std::pair<int, int>::first);
+            if (moved != renumbered.end())
+                row.BuildingNumber = moved->second;
+            else if (row.BuildingNumber > 0 && row.BuildingNumber <= static_cast<int>(listed.size()) &&
+                     std::ranges::find(fileNumbers, row.BuildingNumber) == fileNumbers.end())
+                row.BuildingNumber = -row.BuildingNumber;
+        }
     };
     follow(site.EquipmentTable.Rows);
     follow(site.ComputerTable.Rows);

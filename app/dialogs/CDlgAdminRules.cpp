@@ -8,8 +8,6 @@
 
 namespace {
 
-// The approval bits that the KVX mode sets for its extra choices.
-constexpr int kKvxApprovalBits = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28);
 constexpr int kVandalismClauseBit = 14;
 
 // Rules weighed together: a change of one recolours the rows of the whole group, in this order.
@@ -84,7 +82,7 @@ void StoreApprovalBits(CTavrin& offer, const std::function<int(int id)>& tick, i
         }
         set = on ? set | mask : set & ~mask;
     }
-    if (offer.KvxMode) offer.ApprovalFlagsA |= kKvxApprovalBits;
+    if (offer.KvxMode) offer.ApprovalFlagsA |= CTavrin::kKvxApprovalBits;
 }
 
 void StoreTicksAsEntries(CEngedelyezes& approvals, const std::vector<int>& ticked, const ApprovalsOnOpening& opened,

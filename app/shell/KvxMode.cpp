@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int kShoppingCentreRow = 416;  // "5200" Pláza
-// The approval bits that unlock the KVX choices of the discount, deductible and glass-limit lists.
-constexpr int kKvxApprovalBits = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28);
 
 void SwitchOn(CTavrin& offer) {
     CTelephely& site = offer.Sites[0];
@@ -16,11 +14,11 @@ void SwitchOn(CTavrin& offer) {
         site.HazardClass[kind] = GetActivityHazardClass(kind, kShoppingCentreRow, 1);
         site.ClassRate[kind] = CTavrin::GetClassRate(kind, site.HazardClass[kind]);
     }
-    offer.ApprovalFlagsA |= kKvxApprovalBits;
+    offer.ApprovalFlagsA |= CTavrin::kKvxApprovalBits;
 }
 
 // The site keeps its activity.
-void SwitchOff(CTavrin& offer) { offer.ApprovalFlagsA &= ~kKvxApprovalBits; }
+void SwitchOff(CTavrin& offer) { offer.ApprovalFlagsA &= ~CTavrin::kKvxApprovalBits; }
 
 }  // namespace
 

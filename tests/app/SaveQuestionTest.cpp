@@ -261,3 +261,34 @@ TEST_F(SaveQuestion, TheApprovalSheetKeepsWhatAFileWrittenElsewhereGrants) {
         doubles::Dialogs().Finish();
     }
 }
+
+// A KVX offer written elsewhere without the bits the KVX mode sets (25 to 28 of A), loaded under
+// "/kvx": the sheet sets them, as the mode does whenever it is on, and opening and closing it is
+// no change to save; a tick the user gives still is.
+TEST_F(SaveQuestion, TheApprovalSheetInTheKvxModeAsksNothingForTheBitsTheModeSets) {
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick ? "approval 7 given" : "looked at");
+        StartAgain("/kvx");
+        SetUpOfferNeedingTheComputerApproval();
+        g_Offer.KvxMode = 1;
+        g_Offer.ApprovalFlagsA = 0x8;
+        const fs::path offer = WriteOffer("Kvx.tvd");
+        StartAgain("/kvx");
+        g_UserMode = tick ? UserMode::HeadOffice : UserMode::Agent;
+        Run([&](CDialog& window, CTavTabCtrl&) {
+            Load(window, offer);
+            ASSERT_EQ(g_Offer.KvxMode, 1);
+            ASSERT_EQ(g_Offer.ApprovalFlagsA, 0x8) << "the load sets none of the bits";
+            doubles::Dialogs().Expect(CDlgAdmin::IDD, [tick](CDialog& sheet) {
+                if (tick) approval_test::ClickRule(sheet, kComputerRule);
+                ui::Click(sheet, approval_sheet::kCloseButton);
+            });
+            ui::Click(window, main_window::kApprovalsButton);
+            EXPECT_EQ(g_Offer.ApprovalFlagsA & 0x1E000008, 0x1E000008);
+            if (tick) doubles::MessageBoxes().ExpectExactly(IDNO, "Kívánja menteni Kvx.tvd változásait?");
+            ui::Click(window, IDCANCEL);
+        });
+        doubles::MessageBoxes().Finish();
+        doubles::Dialogs().Finish();
+    }
+}

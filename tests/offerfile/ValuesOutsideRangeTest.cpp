@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -427,7 +428,8 @@ const NamedCase kNamedCases[] = {
      }},
     // One building numbered beyond the list in place 1, another numbered 1 in place 2: each takes
     // its place's number, and its table rows follow it; a row of the site as a whole (0) and one of
-    // a number no listed building had keep theirs.
+    // a number no listed building had keep theirs, and one of the number 2, which no building had
+    // either, belongs to none of them still rather than to the building that is now the second.
     {"two further buildings that would both be the first",
      [](CTavrin& o) {
          CTelephely& site = o.Sites[1];
@@ -442,6 +444,7 @@ const NamedCase kNamedCases[] = {
              (*rows)[1].BuildingNumber = -1'120'172'409;
              (*rows)[2].BuildingNumber = 0;
              (*rows)[3].BuildingNumber = 7;
+             (*rows)[4].BuildingNumber = 2;
          }
      },
      {"Részletező_2 – Több épület – Sorszáma (a(z) 1. további épület): -1 120 172 409 helyett 1" + kPlaceNumber,
@@ -452,7 +455,7 @@ const NamedCase kNamedCases[] = {
          const CTelephely& site = o.Sites[1];
          const auto rowsFollow = [](const auto& rows) {
              return rows[0].BuildingNumber == 2 && rows[1].BuildingNumber == 1 && rows[2].BuildingNumber == 0 &&
-                    rows[3].BuildingNumber == 7;
+                    rows[3].BuildingNumber == 7 && !std::set{0, 1, 2}.contains(rows[4].BuildingNumber);
          };
          return site.Buildings[0].Number == 1 && site.Buildings[1].Number == 2 &&
                 rowsFollow(site.EquipmentTable.Rows) && rowsFollow(site.ComputerTable.Rows);
