@@ -48,7 +48,9 @@ TEST_F(DialogEsc, ClosesEveryDialogAsItsCancelDoesAndLeavesThePagesOpen) {
                 return;
             }
             EXPECT_TRUE(window.HasEnded()) << "Esc did not close it";
-            if (window.HasEnded()) EXPECT_EQ(window.GetResult(), IDCANCEL);
+            if (window.HasEnded()) {
+                EXPECT_EQ(window.GetResult(), IDCANCEL);
+            }
             if (!window.HasEnded()) window.EndDialog(IDCANCEL);
         });
         EXPECT_TRUE(ran);

@@ -203,7 +203,7 @@ TEST_F(ApprovalRequestFieldTexts, ARequestOfThreePagesDrawn) {
     EXPECT_EQ(PdfPageCount(path), 3);
     EXPECT_TRUE(QpdfCheckClean(path));
     std::string text = PdfText(path);
-    for (const std::string expected : {std::string("Szakreferensi engedélyek:"), std::string("3. oldal, összesen: 3"),
+    for (const std::string& expected : {std::string("Szakreferensi engedélyek:"), std::string("3. oldal, összesen: 3"),
                                        std::string("szemle_2018.pdf"), std::string("megtörtént")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }
