@@ -597,7 +597,8 @@ TEST_F(ApprovalSheet, ALongRequestGoesOnToTheNextPage) {
 // heading, and every approval stands once. Every rule granted on the sample offer: the head
 // office's 13 approvals, the senior specialist's 2 and the first 6 of the specialist's fill page 1
 // under their headings (24 rows); page 2 goes on under "Szakreferensi engedélyek:" with the
-// specialist's other two.
+// specialist's other two and the granted one of a rule the sheet shows no row for, which the sheet
+// keeps as the offer holds it.
 TEST_F(ApprovalSheet, APageThatGoesOnWithALevelsApprovalsOpensWithItsHeading) {
     for (int id = 1; id <= kApprovalRuleCount; ++id) g_OfferApprovals.AddGrantedApproval(id);
     RunSheet([&](CDialog& d) {
@@ -615,7 +616,7 @@ TEST_F(ApprovalSheet, APageThatGoesOnWithALevelsApprovalsOpensWithItsHeading) {
         EXPECT_EQ(Count(pages[0], "Kiemelt szakreferensi engedélyek:"), 1);
         EXPECT_EQ(Count(pages[0], "Szakreferensi engedélyek:"), 1);
         EXPECT_NE(pages[0].back(), "Szakreferensi engedélyek:");
-        ASSERT_EQ(pages[1].size(), 3u) << "the heading and two approvals";
+        ASSERT_EQ(pages[1].size(), 4u) << "the heading and three approvals";
         EXPECT_EQ(pages[1].front(), "Szakreferensi engedélyek:");
 
         const std::vector<std::string> list = RequestedLines(lines);
@@ -629,7 +630,7 @@ TEST_F(ApprovalSheet, APageThatGoesOnWithALevelsApprovalsOpensWithItsHeading) {
             const std::string printed = (approvals.GetApprovalListMark(line).IsEmpty() ? "" : "X ") + std::string(text.GetString());
             EXPECT_EQ(Count(list, printed), 1) << printed;
         }
-        EXPECT_EQ(listed, 24 - 3 + 2);
+        EXPECT_EQ(listed, 24 - 3 + 3);
         // No pair that may not stand together is left; the solar plant's interruption (54) stays.
         for (int id = 1; id <= kApprovalRuleCount; ++id)
             if (id != 54 && Ticked(d, id)) ClickRule(d, id);
