@@ -8,14 +8,12 @@
 // holds a typed text is measured as the renderer sets it. A text is named once, under the field
 // where it was typed, with the fewest of its characters any of its boxes shows.
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -132,7 +130,8 @@ uint32_t FirstBytes(std::string_view text, size_t at) {
 // break or a mark (the "2. " before a building's name, the " (" after the party's name).
 bool IsBoundary(char byte) {
     const auto code = static_cast<unsigned char>(byte);
-    return code < 0x80 && std::isalnum(code) == 0;
+    const bool letterOrDigit = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    return code < 0x80 && !letterOrDigit;
 }
 
 // The offer's typed texts, and where to find them fast in a printed text: each stretch of it between
@@ -150,11 +149,12 @@ public:
             const std::string& printed = m_texts[index].printed;
             if (printed.size() < kShortestSought) continue;
             m_byText[printed].push_back(index);
-            m_firstBytes.insert(FirstBytes(printed, 0));
-            m_lengths.push_back(printed.size());
+            m_lengthsByStart[FirstBytes(printed, 0)].push_back(printed.size());
         }
-        std::sort(m_lengths.begin(), m_lengths.end());
-        m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
+        for (auto& [start, lengths] : m_lengthsByStart) {
+            std::sort(lengths.begin(), lengths.end());
+            lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+        }
     }
 
     // The tab and field a text is named by, as the user reads them.
@@ -168,23 +168,26 @@ public:
     // Each typed text the printed text holds, and where it starts. Only a stretch that starts as a
     // typed text does and is as long as one is looked up.
     template <typename Found>
-    void FindIn(std::string_view printed, Found found) {
+    void FindIn(std::string_view printed, Found found) const {
         if (printed.size() < kShortestSought || m_byText.empty()) return;
-        m_ends.assign(printed.size() + 1, false);
-        for (size_t at = 1; at <= printed.size(); ++at)
-            m_ends[at] = at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
+        const auto boundary = [printed](size_t at) {
+            return at == 0 || at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
+        };
         for (size_t start = 0; start + kShortestSought <= printed.size(); ++start) {
-            const bool starts = start == 0 || IsBoundary(printed[start - 1]) || IsBoundary(printed[start]);
-            if (!starts || !m_firstBytes.contains(FirstBytes(printed, start))) continue;
-            for (const size_t length : m_lengths) {
+            if (!boundary(start)) continue;
+            const auto lengths = m_lengthsByStart.find(FirstBytes(printed, start));
+            if (lengths == m_lengthsByStart.end()) continue;
+            for (const size_t length : lengths->second) {
                 if (start + length > printed.size()) break;
-                if (!m_ends[start + length]) continue;
+                if (!boundary(start + length)) continue;
                 const auto same = m_byText.find(printed.substr(start, length));
                 if (same == m_byText.end()) continue;
-                for (const size_t index : same->second) found(m_texts[index], start);
+                for (const size_t index : same->second) found(index, start);
             }
         }
     }
+
+    TypedText& operator[](size_t index) { return m_texts[index]; }
 
     const std::vector<TypedText>& All() const { return m_texts; }
 
@@ -247,9 +250,8 @@ private:
     std::vector<CString> m_tabs;
     std::vector<TypedText> m_texts;
     std::unordered_map<std::string_view, std::vector<size_t>> m_byText;
-    std::unordered_set<uint32_t> m_firstBytes;
-    std::vector<size_t> m_lengths;  // of the typed texts, each once, shortest first
-    std::vector<bool> m_ends;       // where a typed text may end in the text looked at
+    // The lengths of the typed texts that start with the four bytes, each once, shortest first.
+    std::unordered_map<uint32_t, std::vector<size_t>> m_lengthsByStart;
 };
 
 // The pages the offer's documents print, as the print dialog offers them: the full offer (the
@@ -289,7 +291,7 @@ FieldQuery QueryOf(const PageScheduleEntry& page, int field) {
 // An amount prints whole, smaller when need be.
 // A figure that ends in a digit: not the number before a typed text ("2. " before a building's name).
 bool IsAmount(const CString& text) {
-    return IsFigureText(text) && text.GetAt(text.GetLength() - 1) >= U'0' && text.GetAt(text.GetLength() - 1) <= U'9';
+    return IsFigureText(text) && text.Utf8().back() >= '0' && text.Utf8().back() <= '9';
 }
 
 // The text drawings of a form that print a field; a clause box prints the clauses instead.
@@ -323,7 +325,7 @@ public:
             const CString text = own ? *own : source.GetFieldText(query).text;
             if (text.IsEmpty()) continue;
             m_held.clear();
-            typed.FindIn(text.ToCp1250(), [this](TypedText& each, size_t at) { m_held.push_back({&each, at}); });
+            typed.FindIn(text.ToCp1250(), [this, &typed](size_t index, size_t at) { m_held.push_back({&typed[index], at}); });
             if (m_held.empty()) {
                 if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
                 continue;
