@@ -97,24 +97,26 @@ const RecordField<CInkasszo> kMandateTexts[] = {
     {"Kelt – Helység", &CInkasszo::SignedAt},
 };
 
-// A typed text as the forms print it (Windows-1250, without the blanks and line breaks that end
-// it), the tab and field it is named by, and the fewest of its characters a box shows.
+// A typed text as the forms print it (without the blanks and line breaks that end it), the tab and
+// field it is named by, and the fewest of its characters a box shows.
 struct TypedText {
     size_t tab;           // of the tabs' names
     const char* caption;
     int row = 0;          // the row of a table or of a site's rows, 1-based; 0 for none
     int building = 0;     // the further building's number; 0 for none
-    std::string printed;
+    std::string printed;  // UTF-8, as the field texts hold it
+    size_t length = 0;    // in characters
     bool copies = false;
     size_t fewestShown = SIZE_MAX;
+    size_t same = 0;  // the first typed text of the same characters, which the search finds for both
     bool named = true;  // false for a copy of a text named under its own field
 };
 
-// A text shorter than this fits any box a typed text prints in; it is not looked for.
+// A text of fewer bytes than this fits any box a typed text prints in; it is not looked for.
 constexpr size_t kShortestSought = 4;
 
 std::string PrintedBytes(const CString& text) {
-    std::string bytes = text.ToCp1250();
+    std::string bytes = text.Utf8();
     const size_t last = bytes.find_last_not_of(" \r\n");
     bytes.erase(last == std::string::npos ? 0 : last + 1);
     return bytes;
@@ -127,7 +129,8 @@ uint32_t FirstBytes(std::string_view text, size_t at) {
 }
 
 // Where a typed text may begin or end in a printed text: at its ends, and beside a blank, a line
-// break or a mark (the "2. " before a building's name, the " (" after the party's name).
+// break or a mark (the "2. " before a building's name, the " (" after the party's name). The bytes
+// of a letter beyond ASCII are none of these.
 bool IsBoundary(char byte) {
     const auto code = static_cast<unsigned char>(byte);
     const bool letterOrDigit = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
@@ -147,8 +150,9 @@ public:
         MarkCopies();
         for (size_t index = 0; index < m_texts.size(); ++index) {
             const std::string& printed = m_texts[index].printed;
+            m_texts[index].same = index;
             if (printed.size() < kShortestSought) continue;
-            m_byText[printed].push_back(index);
+            m_texts[index].same = m_byText.emplace(printed, index).first->second;
             m_lengthsByStart[FirstBytes(printed, 0)].push_back(printed.size());
         }
         for (auto& [start, lengths] : m_lengthsByStart) {
@@ -165,8 +169,8 @@ public:
         return name;
     }
 
-    // Each typed text the printed text holds, and where it starts. Only a stretch that starts as a
-    // typed text does and is as long as one is looked up.
+    // Each typed text the printed text holds, and where it starts; of texts typed alike, the first.
+    // Only a stretch that starts as a typed text does and is as long as one is looked up.
     template <typename Found>
     void FindIn(std::string_view printed, Found found) const {
         if (printed.size() < kShortestSought || m_byText.empty()) return;
@@ -181,15 +185,18 @@ public:
                 if (start + length > printed.size()) break;
                 if (!boundary(start + length)) continue;
                 const auto same = m_byText.find(printed.substr(start, length));
-                if (same == m_byText.end()) continue;
-                for (const size_t index : same->second) found(index, start);
+                if (same != m_byText.end()) found(same->second, start);
             }
         }
     }
 
     TypedText& operator[](size_t index) { return m_texts[index]; }
 
-    const std::vector<TypedText>& All() const { return m_texts; }
+    // The typed texts with the fewest of their characters that the boxes measured show.
+    const std::vector<TypedText>& Measured() {
+        for (TypedText& each : m_texts) each.fewestShown = m_texts[each.same].fewestShown;
+        return m_texts;
+    }
 
 private:
     size_t Tab(const CString& name) {
@@ -200,7 +207,8 @@ private:
     TypedText* Add(size_t tab, const char* caption, const CString& text, bool copies = false) {
         std::string printed = PrintedBytes(text);
         if (printed.empty()) return nullptr;
-        m_texts.push_back(TypedText{tab, caption, 0, 0, std::move(printed), copies});
+        const size_t length = utf8::CharCount(printed);
+        m_texts.push_back(TypedText{tab, caption, 0, 0, std::move(printed), length, copies});
         return &m_texts.back();
     }
 
@@ -249,7 +257,7 @@ private:
 
     std::vector<CString> m_tabs;
     std::vector<TypedText> m_texts;
-    std::unordered_map<std::string_view, std::vector<size_t>> m_byText;
+    std::unordered_map<std::string_view, size_t> m_byText;  // the first typed text of the characters
     // The lengths of the typed texts that start with the four bytes, each once, shortest first.
     std::unordered_map<uint32_t, std::vector<size_t>> m_lengthsByStart;
 };
@@ -274,9 +282,9 @@ std::vector<PageScheduleEntry> PrintedPages(CTavrin& offer) {
 }
 
 // The query the renderer makes for a field of the page.
-FieldQuery QueryOf(const PageScheduleEntry& page, int field) {
+FieldQuery QueryOf(const PageScheduleEntry& page, UINT templateId, int field) {
     FieldQuery query;
-    query.templateId = static_cast<int>(GetPageTemplate(page.kind));
+    query.templateId = static_cast<int>(templateId);
     query.field = field;
     query.site = std::max(page.site, 0);
     query.sub = page.sub;
@@ -320,12 +328,15 @@ public:
         PageFieldScope scope;
         for (Field& field : m_fields) {
             if (field.part == Part::Other) continue;
-            const FieldQuery query = QueryOf(page, *field.draw->field);
+            const FieldQuery query = QueryOf(page, m_templateId, *field.draw->field);
             const std::optional<CString> own = RendererFieldText(source, query.templateId, query.field, 1, 1);
             const CString text = own ? *own : source.GetFieldText(query).text;
             if (text.IsEmpty()) continue;
             m_held.clear();
-            typed.FindIn(text.ToCp1250(), [this, &typed](size_t index, size_t at) { m_held.push_back({&typed[index], at}); });
+            const std::string_view bytes = text.Utf8();
+            typed.FindIn(bytes, [&](size_t index, size_t at) {
+                m_held.push_back({&typed[index], utf8::CharCount(bytes.substr(0, at))});
+            });
             if (m_held.empty()) {
                 if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
                 continue;
@@ -335,7 +346,7 @@ public:
             if (!fit.cut) continue;
             for (const Held& each : m_held) {
                 const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
-                if (shown < each.text->printed.size()) each.text->fewestShown = std::min(each.text->fewestShown, shown);
+                if (shown < each.text->length) each.text->fewestShown = std::min(each.text->fewestShown, shown);
             }
         }
     }
@@ -363,6 +374,9 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     CTavrin& offer = g_Offer;
     TypedTexts typed(*this);
     COfferFormSource source;
+    // The check changes nothing in the offer: what the fields of a page work out for the offer, a
+    // site or a building serves the other pages too.
+    PageFieldScope checked;
     // A form's template is read once for all of its pages.
     std::map<UINT, FormFields> forms;
     for (const PageScheduleEntry& page : PrintedPages(offer)) {
@@ -370,9 +384,9 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
         forms.try_emplace(templateId, templateId).first->second.MeasurePage(source, typed, page);
     }
     int count = 0;
-    for (const TypedText& each : typed.All()) {
+    for (const TypedText& each : typed.Measured()) {
         if (!each.named || each.fewestShown == SIZE_MAX) continue;
-        text += "\n\n\t" + typed.NameOf(each) + ": " + IntToString(static_cast<int>(each.printed.size())) +
+        text += "\n\n\t" + typed.NameOf(each) + ": " + IntToString(static_cast<int>(each.length)) +
                 " karakterből " + IntToString(static_cast<int>(each.fewestShown)) + " fér el a nyomtatványon.";
         ++count;
     }
