@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "document/CEquipmentTable.h"
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
+#include "engine/SiteSums.h"
 #include "output/COfferFormSource.h"
 #include "output/CPrintPage.h"
 #include "output/ClauseBoxes.h"
@@ -375,8 +377,11 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     TypedTexts typed(*this);
     COfferFormSource source;
     // The check changes nothing in the offer: what the fields of a page work out for the offer, a
-    // site or a building serves the other pages too.
+    // site or a building serves the other pages too, and the sums that band the site premiums and
+    // the table rows that count are worked out once for all the premiums the pages print.
     PageFieldScope checked;
+    const BandingSumsScope bandingSums(offer);
+    const CEquipmentTable::RowValidityScope tableRows;
     // A form's template is read once for all of its pages.
     std::map<UINT, FormFields> forms;
     for (const PageScheduleEntry& page : PrintedPages(offer)) {
