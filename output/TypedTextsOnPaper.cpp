@@ -8,6 +8,7 @@
 // holds a typed text is measured as the renderer sets it. A text is named once, under the field
 // where it was typed, with the fewest of its characters any of its boxes shows.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -133,11 +134,15 @@ uint32_t FirstBytes(std::string_view text, size_t at) {
 // Where a typed text may begin or end in a printed text: at its ends, and beside a blank, a line
 // break or a mark (the "2. " before a building's name, the " (" after the party's name). The bytes
 // of a letter beyond ASCII are none of these.
-bool IsBoundary(char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    const bool letterOrDigit = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-    return code < 0x80 && !letterOrDigit;
-}
+constexpr std::array<bool, 256> kBoundaries = [] {
+    std::array<bool, 256> boundaries{};
+    for (int code = 0; code < 0x80; ++code)
+        boundaries[static_cast<size_t>(code)] =
+            !((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'));
+    return boundaries;
+}();
+
+bool IsBoundary(char byte) { return kBoundaries[static_cast<unsigned char>(byte)]; }
 
 // The offer's typed texts, and where to find them fast in a printed text: each stretch of it between
 // two boundaries is looked up among them.
@@ -176,16 +181,20 @@ public:
     template <typename Found>
     void FindIn(std::string_view printed, Found found) const {
         if (printed.size() < kShortestSought || m_byText.empty()) return;
-        const auto boundary = [printed](size_t at) {
-            return at == 0 || at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
+        const auto ends = [printed](size_t at) {
+            return at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
         };
+        bool afterBoundary = true;  // the byte before start is a boundary, or start is the text's
         for (size_t start = 0; start + kShortestSought <= printed.size(); ++start) {
-            if (!boundary(start)) continue;
+            const bool atBoundary = IsBoundary(printed[start]);
+            const bool starts = afterBoundary || atBoundary;
+            afterBoundary = atBoundary;
+            if (!starts) continue;
             const auto lengths = m_lengthsByStart.find(FirstBytes(printed, start));
             if (lengths == m_lengthsByStart.end()) continue;
             for (const size_t length : lengths->second) {
                 if (start + length > printed.size()) break;
-                if (!boundary(start + length)) continue;
+                if (!ends(start + length)) continue;
                 const auto same = m_byText.find(printed.substr(start, length));
                 if (same != m_byText.end()) found(same->second, start);
             }
