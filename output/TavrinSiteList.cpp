@@ -121,15 +121,14 @@ CString CTavrin::GetSiteListFieldText(int pageCount, int page, int field, int si
     const CTelephely& s = Sites[static_cast<size_t>(site)];
     const auto buildings = s.ListedBuildings();
     const int listed = static_cast<int>(buildings.size());
-    CString text;
     switch (field) {
     case 1: return PartyName;
-    case 2: text.Format("%d. sorszámú telephelyi részletező az", site + 1); return text;
+    case 2: return IntToString(site + 1) + ". sorszámú telephelyi részletező az";
     case 3: return FormatOfferNumber();
     case 4: return "ajánlatszámú Corvalinde biztosításhoz";
     case 5:
-        if (pageCount > 1) text.Format("(%d. oldal, összesen: %d)", page + 1, pageCount);
-        return text;
+        if (pageCount > 1) return "(" + IntToString(page + 1) + ". oldal, összesen: " + IntToString(pageCount) + ")";
+        return {};
     default: break;
     }
 

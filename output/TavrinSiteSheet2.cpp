@@ -9,6 +9,7 @@
 #include "engine/SitePremiums.h"
 #include "output/FieldTextFormats.h"
 #include "output/SiteSheetFigures.h"
+#include "output/TemplateFieldProviders.h"
 
 namespace {
 
@@ -131,7 +132,20 @@ CString WineryText(CTelephely& site, int field) {
     }
 }
 
-bool PrintsDataBackup(const CTelephely& site) { return CountedDataBackupPremium(site) != 0; }
+// Whether the sheet prints the site's data backup: each of its fields asks, so while a page is drawn
+// the premium is worked out once a site.
+bool PrintsDataBackup(const CTelephely& site) {
+    struct Kept {
+        unsigned page = 0;
+        const CTelephely* site = nullptr;
+        bool prints = false;
+    };
+    static Kept kept;
+    const unsigned page = PageFieldScope::Current();
+    if (page == 0) return CountedDataBackupPremium(site) != 0;
+    if (kept.page != page || kept.site != &site) kept = Kept{page, &site, CountedDataBackupPremium(site) != 0};
+    return kept.prints;
+}
 
 // Lines 1 and 2 show the row types 10 and 11, lines 3 and 4 the types 12 and 13; when only one of a
 // pair has a premium it takes the pair's first line. 0 for an empty line.

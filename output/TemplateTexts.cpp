@@ -87,11 +87,11 @@ void UndoublePercentSigns(int templateId, int field, CString& text) {
 }
 
 bool IsFigureText(const CString& text) {
+    // Every character of a figure is a single byte of the text.
     bool digit = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char32_t c = text.GetAt(i);
-        if (c >= U'0' && c <= U'9') digit = true;
-        else if (c != U'.' && c != U',' && c != U' ' && c != U'-' && c != U'+') return false;
+    for (const char c : text.Utf8()) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != '.' && c != ',' && c != ' ' && c != '-' && c != '+') return false;
     }
     return digit;
 }

@@ -8,19 +8,20 @@
 // holds a typed text is measured as the renderer sets it. A text is named once, under the field
 // where it was typed, with the fewest of its characters any of its boxes shows.
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "document/CEquipmentTable.h"
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
+#include "engine/SiteSums.h"
 #include "output/COfferFormSource.h"
 #include "output/CPrintPage.h"
 #include "output/ClauseBoxes.h"
@@ -99,24 +100,26 @@ const RecordField<CInkasszo> kMandateTexts[] = {
     {"Kelt – Helység", &CInkasszo::SignedAt},
 };
 
-// A typed text as the forms print it (Windows-1250, without the blanks and line breaks that end
-// it), the tab and field it is named by, and the fewest of its characters a box shows.
+// A typed text as the forms print it (without the blanks and line breaks that end it), the tab and
+// field it is named by, and the fewest of its characters a box shows.
 struct TypedText {
     size_t tab;           // of the tabs' names
     const char* caption;
     int row = 0;          // the row of a table or of a site's rows, 1-based; 0 for none
     int building = 0;     // the further building's number; 0 for none
-    std::string printed;
+    std::string printed;  // UTF-8, as the field texts hold it
+    size_t length = 0;    // in characters
     bool copies = false;
     size_t fewestShown = SIZE_MAX;
+    size_t same = 0;  // the first typed text of the same characters, which the search finds for both
     bool named = true;  // false for a copy of a text named under its own field
 };
 
-// A text shorter than this fits any box a typed text prints in; it is not looked for.
+// A text of fewer bytes than this fits any box a typed text prints in; it is not looked for.
 constexpr size_t kShortestSought = 4;
 
 std::string PrintedBytes(const CString& text) {
-    std::string bytes = text.ToCp1250();
+    std::string bytes = text.Utf8();
     const size_t last = bytes.find_last_not_of(" \r\n");
     bytes.erase(last == std::string::npos ? 0 : last + 1);
     return bytes;
@@ -129,11 +132,17 @@ uint32_t FirstBytes(std::string_view text, size_t at) {
 }
 
 // Where a typed text may begin or end in a printed text: at its ends, and beside a blank, a line
-// break or a mark (the "2. " before a building's name, the " (" after the party's name).
-bool IsBoundary(char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    return code < 0x80 && std::isalnum(code) == 0;
-}
+// break or a mark (the "2. " before a building's name, the " (" after the party's name). The bytes
+// of a letter beyond ASCII are none of these.
+constexpr std::array<bool, 256> kBoundaries = [] {
+    std::array<bool, 256> boundaries{};
+    for (int code = 0; code < 0x80; ++code)
+        boundaries[static_cast<size_t>(code)] =
+            !((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'));
+    return boundaries;
+}();
+
+bool IsBoundary(char byte) { return kBoundaries[static_cast<unsigned char>(byte)]; }
 
 // The offer's typed texts, and where to find them fast in a printed text: each stretch of it between
 // two boundaries is looked up among them.
@@ -148,13 +157,15 @@ public:
         MarkCopies();
         for (size_t index = 0; index < m_texts.size(); ++index) {
             const std::string& printed = m_texts[index].printed;
+            m_texts[index].same = index;
             if (printed.size() < kShortestSought) continue;
-            m_byText[printed].push_back(index);
-            m_firstBytes.insert(FirstBytes(printed, 0));
-            m_lengths.push_back(printed.size());
+            m_texts[index].same = m_byText.emplace(printed, index).first->second;
+            m_lengthsByStart[FirstBytes(printed, 0)].push_back(printed.size());
         }
-        std::sort(m_lengths.begin(), m_lengths.end());
-        m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
+        for (auto& [start, lengths] : m_lengthsByStart) {
+            std::sort(lengths.begin(), lengths.end());
+            lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+        }
     }
 
     // The tab and field a text is named by, as the user reads them.
@@ -165,28 +176,38 @@ public:
         return name;
     }
 
-    // Each typed text the printed text holds, and where it starts. Only a stretch that starts as a
-    // typed text does and is as long as one is looked up.
+    // Each typed text the printed text holds, and where it starts; of texts typed alike, the first.
+    // Only a stretch that starts as a typed text does and is as long as one is looked up.
     template <typename Found>
-    void FindIn(std::string_view printed, Found found) {
+    void FindIn(std::string_view printed, Found found) const {
         if (printed.size() < kShortestSought || m_byText.empty()) return;
-        m_ends.assign(printed.size() + 1, false);
-        for (size_t at = 1; at <= printed.size(); ++at)
-            m_ends[at] = at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
+        const auto ends = [printed](size_t at) {
+            return at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
+        };
+        bool afterBoundary = true;  // the byte before start is a boundary, or start is the text's
         for (size_t start = 0; start + kShortestSought <= printed.size(); ++start) {
-            const bool starts = start == 0 || IsBoundary(printed[start - 1]) || IsBoundary(printed[start]);
-            if (!starts || !m_firstBytes.contains(FirstBytes(printed, start))) continue;
-            for (const size_t length : m_lengths) {
+            const bool atBoundary = IsBoundary(printed[start]);
+            const bool starts = afterBoundary || atBoundary;
+            afterBoundary = atBoundary;
+            if (!starts) continue;
+            const auto lengths = m_lengthsByStart.find(FirstBytes(printed, start));
+            if (lengths == m_lengthsByStart.end()) continue;
+            for (const size_t length : lengths->second) {
                 if (start + length > printed.size()) break;
-                if (!m_ends[start + length]) continue;
+                if (!ends(start + length)) continue;
                 const auto same = m_byText.find(printed.substr(start, length));
-                if (same == m_byText.end()) continue;
-                for (const size_t index : same->second) found(m_texts[index], start);
+                if (same != m_byText.end()) found(same->second, start);
             }
         }
     }
 
-    const std::vector<TypedText>& All() const { return m_texts; }
+    TypedText& operator[](size_t index) { return m_texts[index]; }
+
+    // The typed texts with the fewest of their characters that the boxes measured show.
+    const std::vector<TypedText>& Measured() {
+        for (TypedText& each : m_texts) each.fewestShown = m_texts[each.same].fewestShown;
+        return m_texts;
+    }
 
 private:
     size_t Tab(const CString& name) {
@@ -197,7 +218,8 @@ private:
     TypedText* Add(size_t tab, const char* caption, const CString& text, bool copies = false) {
         std::string printed = PrintedBytes(text);
         if (printed.empty()) return nullptr;
-        m_texts.push_back(TypedText{tab, caption, 0, 0, std::move(printed), copies});
+        const size_t length = utf8::CharCount(printed);
+        m_texts.push_back(TypedText{tab, caption, 0, 0, std::move(printed), length, copies});
         return &m_texts.back();
     }
 
@@ -246,10 +268,9 @@ private:
 
     std::vector<CString> m_tabs;
     std::vector<TypedText> m_texts;
-    std::unordered_map<std::string_view, std::vector<size_t>> m_byText;
-    std::unordered_set<uint32_t> m_firstBytes;
-    std::vector<size_t> m_lengths;  // of the typed texts, each once, shortest first
-    std::vector<bool> m_ends;       // where a typed text may end in the text looked at
+    std::unordered_map<std::string_view, size_t> m_byText;  // the first typed text of the characters
+    // The lengths of the typed texts that start with the four bytes, each once, shortest first.
+    std::unordered_map<uint32_t, std::vector<size_t>> m_lengthsByStart;
 };
 
 // The pages the offer's documents print, as the print dialog offers them: the full offer (the
@@ -272,9 +293,9 @@ std::vector<PageScheduleEntry> PrintedPages(CTavrin& offer) {
 }
 
 // The query the renderer makes for a field of the page.
-FieldQuery QueryOf(const PageScheduleEntry& page, int field) {
+FieldQuery QueryOf(const PageScheduleEntry& page, UINT templateId, int field) {
     FieldQuery query;
-    query.templateId = static_cast<int>(GetPageTemplate(page.kind));
+    query.templateId = static_cast<int>(templateId);
     query.field = field;
     query.site = std::max(page.site, 0);
     query.sub = page.sub;
@@ -289,7 +310,7 @@ FieldQuery QueryOf(const PageScheduleEntry& page, int field) {
 // An amount prints whole, smaller when need be.
 // A figure that ends in a digit: not the number before a typed text ("2. " before a building's name).
 bool IsAmount(const CString& text) {
-    return IsFigureText(text) && text.GetAt(text.GetLength() - 1) >= U'0' && text.GetAt(text.GetLength() - 1) <= U'9';
+    return IsFigureText(text) && text.Utf8().back() >= '0' && text.Utf8().back() <= '9';
 }
 
 // The text drawings of a form that print a field; a clause box prints the clauses instead.
@@ -318,12 +339,15 @@ public:
         PageFieldScope scope;
         for (Field& field : m_fields) {
             if (field.part == Part::Other) continue;
-            const FieldQuery query = QueryOf(page, *field.draw->field);
+            const FieldQuery query = QueryOf(page, m_templateId, *field.draw->field);
             const std::optional<CString> own = RendererFieldText(source, query.templateId, query.field, 1, 1);
             const CString text = own ? *own : source.GetFieldText(query).text;
             if (text.IsEmpty()) continue;
             m_held.clear();
-            typed.FindIn(text.ToCp1250(), [this](TypedText& each, size_t at) { m_held.push_back({&each, at}); });
+            const std::string_view bytes = text.Utf8();
+            typed.FindIn(bytes, [&](size_t index, size_t at) {
+                m_held.push_back({&typed[index], utf8::CharCount(bytes.substr(0, at))});
+            });
             if (m_held.empty()) {
                 if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
                 continue;
@@ -333,7 +357,7 @@ public:
             if (!fit.cut) continue;
             for (const Held& each : m_held) {
                 const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
-                if (shown < each.text->printed.size()) each.text->fewestShown = std::min(each.text->fewestShown, shown);
+                if (shown < each.text->length) each.text->fewestShown = std::min(each.text->fewestShown, shown);
             }
         }
     }
@@ -361,6 +385,12 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     CTavrin& offer = g_Offer;
     TypedTexts typed(*this);
     COfferFormSource source;
+    // The check changes nothing in the offer: what the fields of a page work out for the offer, a
+    // site or a building serves the other pages too, and the sums that band the site premiums and
+    // the table rows that count are worked out once for all the premiums the pages print.
+    PageFieldScope checked;
+    const BandingSumsScope bandingSums(offer);
+    const CEquipmentTable::RowValidityScope tableRows;
     // A form's template is read once for all of its pages.
     std::map<UINT, FormFields> forms;
     for (const PageScheduleEntry& page : PrintedPages(offer)) {
@@ -368,9 +398,9 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
         forms.try_emplace(templateId, templateId).first->second.MeasurePage(source, typed, page);
     }
     int count = 0;
-    for (const TypedText& each : typed.All()) {
+    for (const TypedText& each : typed.Measured()) {
         if (!each.named || each.fewestShown == SIZE_MAX) continue;
-        text += "\n\n\t" + typed.NameOf(each) + ": " + IntToString(static_cast<int>(each.printed.size())) +
+        text += "\n\n\t" + typed.NameOf(each) + ": " + IntToString(static_cast<int>(each.length)) +
                 " karakterből " + IntToString(static_cast<int>(each.fewestShown)) + " fér el a nyomtatványon.";
         ++count;
     }
