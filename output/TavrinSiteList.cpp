@@ -3,8 +3,10 @@
 #include <hpdf.h>
 
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <optional>
+#include <string>
+#include <string_view>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
@@ -42,21 +44,37 @@ std::array<std::int64_t, 3> BuildingAmounts(const CKiterjesztett& b, int site, i
     }
 }
 
+// The sums of the site over its buildings, by the columns of CTelephely::SumOverBuildings, in one
+// pass over the buildings.
+std::array<std::int64_t, 13> SiteSums(const CTelephely& s) {
+    std::array<std::int64_t, 13> sums{};
+    for (const CKiterjesztett& b : s.ListedBuildings()) {
+        const std::int64_t equipment = s.EquipmentTable.GetSumInsuredForBuilding(b.Number);
+        const std::int64_t computers = s.ComputerTable.GetSumInsuredForBuilding(b.Number);
+        const std::array<std::int64_t, 8> amounts = {b.BuildingOwn,     b.MachineryOwn,     b.StockOwn,    b.CashSum,
+                                                     b.AdditionalCosts, b.BuildingForeign, b.MachineryForeign, b.StockForeign};
+        for (size_t column = 0; column < amounts.size(); ++column) sums[column + 1] += amounts[column];
+        sums[9] += equipment;
+        sums[10] += computers;
+        sums[11] += amounts[0] + amounts[1] + amounts[2] + amounts[3] + amounts[4] + equipment + computers;
+        sums[12] += amounts[5] + amounts[6] + amounts[7];
+    }
+    return sums;
+}
+
 // A sum of the site over its buildings. The total row's fields ask for the same few sums many
-// times over, so while a page is drawn each is worked out once.
+// times over, so while a page is drawn they are worked out once.
 std::int64_t SiteSum(const CTelephely& s, int sumColumn) {
     struct Kept {
         unsigned page = 0;
         const CTelephely* site = nullptr;
-        std::array<std::optional<std::int64_t>, 13> sums{};
+        std::array<std::int64_t, 13> sums{};
     };
     static Kept kept;
     const unsigned page = PageFieldScope::Current();
     if (page == 0 || sumColumn < 0 || sumColumn >= static_cast<int>(kept.sums.size())) return s.SumOverBuildings(sumColumn);
-    if (kept.page != page || kept.site != &s) kept = Kept{.page = page, .site = &s};
-    std::optional<std::int64_t>& sum = kept.sums[static_cast<size_t>(sumColumn)];
-    if (!sum) sum = s.SumOverBuildings(sumColumn);
-    return *sum;
+    if (kept.page != page || kept.site != &s) kept = Kept{.page = page, .site = &s, .sums = SiteSums(s)};
+    return kept.sums[static_cast<size_t>(sumColumn)];
 }
 
 // A building's total sum, which its row's three labels ask for: while a page is drawn, worked out
@@ -90,14 +108,35 @@ std::int64_t TotalAmount(const CTelephely& s, int column, int line) {
     return sum(own) + sum(foreign);
 }
 
+// A row's text put together from numbers and texts without a passing text for each piece: a page
+// of the list asks for some fifty of them.
+class RowText {
+public:
+    RowText& operator<<(int number) {
+        char digits[16];
+        m_bytes.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+        return *this;
+    }
+    RowText& operator<<(std::string_view text) {
+        m_bytes += text;
+        return *this;
+    }
+    RowText& operator<<(const char* text) { return *this << std::string_view(text); }
+    RowText& operator<<(const CString& text) { return *this << std::string_view(text.Utf8()); }
+    operator CString() { return CString(std::move(m_bytes)); }
+
+private:
+    std::string m_bytes;
+};
+
 CString BuildingText(const CKiterjesztett& b, int line, int column) {
     if (column == 0) {
-        if (line == 0) return IntToString(b.Number) + ". " + b.Address.Name;
-        if (line == 1) return IntToString(b.Address.PostalCode) + " " + b.Address.Town;
+        if (line == 0) return RowText() << b.Number << ". " << b.Address.Name;
+        if (line == 1) return RowText() << b.Address.PostalCode << " " << b.Address.Town;
         return b.Address.Street;
     }
-    if (line == 0) return IntToString(b.Building.FloorArea) + " nm; " + IntToString(b.Building.FloorCount) + " szint";
-    if (line == 1) return "építés éve: " + IntToString(b.Building.ConstructionYear);
+    if (line == 0) return RowText() << b.Building.FloorArea << " nm; " << b.Building.FloorCount << " szint";
+    if (line == 1) return RowText() << "építés éve: " << b.Building.ConstructionYear;
     return CTelephely::GetWallMaterialName(b.Building.StructureChoice);
 }
 
