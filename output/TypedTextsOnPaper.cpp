@@ -350,8 +350,12 @@ public:
         for (Field& field : m_fields) {
             if (field.part == Part::Other) continue;
             const FieldQuery query = QueryOf(page, m_templateId, *field.draw->field);
-            const std::optional<CString> own = RendererFieldText(source, query.templateId, query.field, 1, 1);
-            const CString text = own ? *own : source.GetFieldText(query).text;
+            // Only the fields of the print stamp, the title and the page number are the renderer's own.
+            const bool renderers = query.field >= kPrintStampField && query.field <= kPageNumberField;
+            const std::optional<CString> own =
+                renderers ? RendererFieldText(source, query.templateId, query.field, 1, 1) : std::nullopt;
+            const FieldText provided = own ? FieldText{} : source.GetFieldText(query);
+            const CString& text = own ? *own : provided.text;
             if (text.IsEmpty()) continue;
             m_held.clear();
             const std::string_view bytes = text.Utf8();
