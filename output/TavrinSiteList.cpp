@@ -2,6 +2,7 @@
 // characteristics and its sums own, foreign and together, then the total row of the site.
 #include <hpdf.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -44,6 +45,12 @@ std::array<std::int64_t, 3> BuildingAmounts(const CKiterjesztett& b, int site, i
     }
 }
 
+// A building's own sums (building, machinery, stock, cash, additional costs) and its foreign ones
+// (building, machinery, stock), without the sums of its rows in the site's tables.
+std::array<std::int64_t, 8> OwnAndForeignSums(const CKiterjesztett& b) {
+    return {b.BuildingOwn, b.MachineryOwn, b.StockOwn, b.CashSum, b.AdditionalCosts, b.BuildingForeign, b.MachineryForeign, b.StockForeign};
+}
+
 // The sums of the site over its buildings, by the columns of CTelephely::SumOverBuildings, in one
 // pass over the buildings.
 std::array<std::int64_t, 13> SiteSums(const CTelephely& s) {
@@ -51,8 +58,7 @@ std::array<std::int64_t, 13> SiteSums(const CTelephely& s) {
     for (const CKiterjesztett& b : s.ListedBuildings()) {
         const std::int64_t equipment = s.EquipmentTable.GetSumInsuredForBuilding(b.Number);
         const std::int64_t computers = s.ComputerTable.GetSumInsuredForBuilding(b.Number);
-        const std::array<std::int64_t, 8> amounts = {b.BuildingOwn,     b.MachineryOwn,     b.StockOwn,    b.CashSum,
-                                                     b.AdditionalCosts, b.BuildingForeign, b.MachineryForeign, b.StockForeign};
+        const std::array<std::int64_t, 8> amounts = OwnAndForeignSums(b);
         for (size_t column = 0; column < amounts.size(); ++column) sums[column + 1] += amounts[column];
         sums[9] += equipment;
         sums[10] += computers;
@@ -90,6 +96,15 @@ std::int64_t BuildingTotal(const CKiterjesztett& b, int site) {
     if (page == 0) return BuildingAmounts(b, site, 9)[2];
     if (kept.page != page || kept.building != &b) kept = Kept{page, &b, BuildingAmounts(b, site, 9)[2]};
     return kept.total;
+}
+
+// Whether a building's row has a total sum, which its labels print beside: a building with a sum of
+// its own and none below zero has one whatever its table rows add, so those are not summed.
+bool HasTotal(const CKiterjesztett& b, int site) {
+    const std::array<std::int64_t, 8> amounts = OwnAndForeignSums(b);
+    const bool noneBelowZero = std::ranges::all_of(amounts, [](std::int64_t amount) { return amount >= 0; });
+    if (noneBelowZero && std::ranges::any_of(amounts, [](std::int64_t amount) { return amount > 0; })) return true;
+    return BuildingTotal(b, site) != 0;
 }
 
 // The same for the total row, from the site's sums over its buildings: only the sums the line
@@ -174,10 +189,10 @@ CString CTavrin::GetSiteListFieldText(int pageCount, int page, int field, int si
     if (field >= kFirstLabelField && field <= kLastLabelField) {
         const int entry = (field - kFirstLabelField) / 3 + kRowsPerPage * page;
         const int line = (field - kFirstLabelField) % 3;
-        std::int64_t total = 0;
-        if (entry >= 0 && entry < listed) total = BuildingTotal(buildings[static_cast<size_t>(entry)], site);
-        else if (entry == listed) total = TotalAmount(s, 9, 2);
-        return total != 0 ? CString(kLineLabels[static_cast<size_t>(line)]) : CString();
+        bool total = false;
+        if (entry >= 0 && entry < listed) total = HasTotal(buildings[static_cast<size_t>(entry)], site);
+        else if (entry == listed) total = TotalAmount(s, 9, 2) != 0;
+        return total ? CString(kLineLabels[static_cast<size_t>(line)]) : CString();
     }
 
     if (field < kFirstRowField || field > kLastRowField) return {};
