@@ -338,7 +338,7 @@ std::vector<const FormDraw*> TextFieldsOf(UINT templateId) {
 class FormFields {
 public:
     explicit FormFields(UINT templateId) : m_templateId(templateId) {
-        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown, {}, false, {}});
+        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown, {}, {}, {}, false, {}});
     }
 
     // Measures every field of the page whose text holds a typed text, and keeps for each typed text
@@ -357,19 +357,15 @@ public:
             const FieldText provided = own ? FieldText{} : source.GetFieldText(query);
             const CString& text = own ? *own : provided.text;
             if (text.IsEmpty()) continue;
-            m_held.clear();
-            const std::string_view bytes = text.Utf8();
-            typed.FindIn(bytes, [&](size_t index, size_t at) {
-                m_held.push_back({&typed[index], utf8::CharCount(bytes.substr(0, at))});
-            });
-            if (m_held.empty()) {
+            const std::vector<Held>& held = field.HeldIn(typed, text);
+            if (held.empty()) {
                 if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
                 continue;
             }
             field.part = Part::Typed;
             const FieldTextFit& fit = field.FitOf(m_templateId, text, own.has_value());
             if (!fit.cut) continue;
-            for (const Held& each : m_held) {
+            for (const Held& each : held) {
                 const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
                 if (shown < each.text->length) each.text->fewestShown = std::min(each.text->fewestShown, shown);
             }
@@ -378,9 +374,16 @@ public:
 
 private:
     enum class Part { Unknown, Typed, Other };  // Other: an amount
+    struct Held {
+        TypedText* text;
+        size_t at;
+    };
     struct Field {
         const FormDraw* draw;
         Part part;
+        // The text last searched in the field and the typed texts it holds, where.
+        std::optional<std::string> searched;
+        std::vector<Held> held;
         // The text last measured in the field and how it fitted: a field prints the same text on
         // many pages (the party's name at the head of each page of a building list).
         std::string measured;
@@ -395,15 +398,21 @@ private:
             }
             return *fit;
         }
-    };
-    struct Held {
-        TypedText* text;
-        size_t at;
+
+        const std::vector<Held>& HeldIn(TypedTexts& typed, const CString& text) {
+            const std::string_view bytes = text.Utf8();
+            if (searched && *searched == bytes) return held;
+            held.clear();
+            typed.FindIn(bytes, [&](size_t index, size_t at) {
+                held.push_back({&typed[index], utf8::CharCount(bytes.substr(0, at))});
+            });
+            searched = std::string(bytes);
+            return held;
+        }
     };
 
     UINT m_templateId;
     std::vector<Field> m_fields;
-    std::vector<Held> m_held;
 };
 
 }  // namespace
