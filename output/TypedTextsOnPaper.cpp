@@ -338,7 +338,7 @@ std::vector<const FormDraw*> TextFieldsOf(UINT templateId) {
 class FormFields {
 public:
     explicit FormFields(UINT templateId) : m_templateId(templateId) {
-        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown, {}, {}, {}, false, {}});
+        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown, {}, {}, {}, {}, false, {}});
     }
 
     // Measures every field of the page whose text holds a typed text, and keeps for each typed text
@@ -350,10 +350,7 @@ public:
         for (Field& field : m_fields) {
             if (field.part == Part::Other) continue;
             const FieldQuery query = QueryOf(page, m_templateId, *field.draw->field);
-            // Only the fields of the print stamp, the title and the page number are the renderer's own.
-            const bool renderers = query.field >= kPrintStampField && query.field <= kPageNumberField;
-            const std::optional<CString> own =
-                renderers ? RendererFieldText(source, query.templateId, query.field, 1, 1) : std::nullopt;
+            const std::optional<CString>& own = field.RenderersText(source, query);
             const FieldText provided = own ? FieldText{} : source.GetFieldText(query);
             const CString& text = own ? *own : provided.text;
             if (text.IsEmpty()) continue;
@@ -381,6 +378,9 @@ private:
     struct Field {
         const FormDraw* draw;
         Part part;
+        // The text the renderer forms for the field itself, the same on every page the check asks
+        // for it: asked once.
+        std::optional<std::optional<CString>> renderers;
         // The text last searched in the field and the typed texts it holds, where.
         std::optional<std::string> searched;
         std::vector<Held> held;
@@ -397,6 +397,15 @@ private:
                 measuredOwn = own;
             }
             return *fit;
+        }
+
+        const std::optional<CString>& RenderersText(CFormDataSource& source, const FieldQuery& query) {
+            if (!renderers) {
+                // Only the fields of the print stamp, the title and the page number are the renderer's own.
+                const bool own = query.field >= kPrintStampField && query.field <= kPageNumberField;
+                renderers = own ? RendererFieldText(source, query.templateId, query.field, 1, 1) : std::nullopt;
+            }
+            return *renderers;
         }
 
         const std::vector<Held>& HeldIn(TypedTexts& typed, const CString& text) {
