@@ -2,9 +2,12 @@
 // characteristics and its sums own, foreign and together, then the total row of the site.
 #include <hpdf.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <optional>
+#include <string>
+#include <string_view>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
@@ -42,21 +45,42 @@ std::array<std::int64_t, 3> BuildingAmounts(const CKiterjesztett& b, int site, i
     }
 }
 
+// A building's own sums (building, machinery, stock, cash, additional costs) and its foreign ones
+// (building, machinery, stock), without the sums of its rows in the site's tables.
+std::array<std::int64_t, 8> OwnAndForeignSums(const CKiterjesztett& b) {
+    return {b.BuildingOwn, b.MachineryOwn, b.StockOwn, b.CashSum, b.AdditionalCosts, b.BuildingForeign, b.MachineryForeign, b.StockForeign};
+}
+
+// The sums of the site over its buildings, by the columns of CTelephely::SumOverBuildings, in one
+// pass over the buildings.
+std::array<std::int64_t, 13> SiteSums(const CTelephely& s) {
+    std::array<std::int64_t, 13> sums{};
+    for (const CKiterjesztett& b : s.ListedBuildings()) {
+        const std::int64_t equipment = s.EquipmentTable.GetSumInsuredForBuilding(b.Number);
+        const std::int64_t computers = s.ComputerTable.GetSumInsuredForBuilding(b.Number);
+        const std::array<std::int64_t, 8> amounts = OwnAndForeignSums(b);
+        for (size_t column = 0; column < amounts.size(); ++column) sums[column + 1] += amounts[column];
+        sums[9] += equipment;
+        sums[10] += computers;
+        sums[11] += amounts[0] + amounts[1] + amounts[2] + amounts[3] + amounts[4] + equipment + computers;
+        sums[12] += amounts[5] + amounts[6] + amounts[7];
+    }
+    return sums;
+}
+
 // A sum of the site over its buildings. The total row's fields ask for the same few sums many
-// times over, so while a page is drawn each is worked out once.
+// times over, so while a page is drawn they are worked out once.
 std::int64_t SiteSum(const CTelephely& s, int sumColumn) {
     struct Kept {
         unsigned page = 0;
         const CTelephely* site = nullptr;
-        std::array<std::optional<std::int64_t>, 13> sums{};
+        std::array<std::int64_t, 13> sums{};
     };
     static Kept kept;
     const unsigned page = PageFieldScope::Current();
     if (page == 0 || sumColumn < 0 || sumColumn >= static_cast<int>(kept.sums.size())) return s.SumOverBuildings(sumColumn);
-    if (kept.page != page || kept.site != &s) kept = Kept{.page = page, .site = &s};
-    std::optional<std::int64_t>& sum = kept.sums[static_cast<size_t>(sumColumn)];
-    if (!sum) sum = s.SumOverBuildings(sumColumn);
-    return *sum;
+    if (kept.page != page || kept.site != &s) kept = Kept{.page = page, .site = &s, .sums = SiteSums(s)};
+    return kept.sums[static_cast<size_t>(sumColumn)];
 }
 
 // A building's total sum, which its row's three labels ask for: while a page is drawn, worked out
@@ -72,6 +96,15 @@ std::int64_t BuildingTotal(const CKiterjesztett& b, int site) {
     if (page == 0) return BuildingAmounts(b, site, 9)[2];
     if (kept.page != page || kept.building != &b) kept = Kept{page, &b, BuildingAmounts(b, site, 9)[2]};
     return kept.total;
+}
+
+// Whether a building's row has a total sum, which its labels print beside: a building with a sum of
+// its own and none below zero has one whatever its table rows add, so those are not summed.
+bool HasTotal(const CKiterjesztett& b, int site) {
+    const std::array<std::int64_t, 8> amounts = OwnAndForeignSums(b);
+    const bool noneBelowZero = std::ranges::all_of(amounts, [](std::int64_t amount) { return amount >= 0; });
+    if (noneBelowZero && std::ranges::any_of(amounts, [](std::int64_t amount) { return amount > 0; })) return true;
+    return BuildingTotal(b, site) != 0;
 }
 
 // The same for the total row, from the site's sums over its buildings: only the sums the line
@@ -90,14 +123,35 @@ std::int64_t TotalAmount(const CTelephely& s, int column, int line) {
     return sum(own) + sum(foreign);
 }
 
+// A row's text put together from numbers and texts without a passing text for each piece: a page
+// of the list asks for some fifty of them.
+class RowText {
+public:
+    RowText& operator<<(int number) {
+        char digits[16];
+        m_bytes.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+        return *this;
+    }
+    RowText& operator<<(std::string_view text) {
+        m_bytes += text;
+        return *this;
+    }
+    RowText& operator<<(const char* text) { return *this << std::string_view(text); }
+    RowText& operator<<(const CString& text) { return *this << std::string_view(text.Utf8()); }
+    operator CString() { return CString(std::move(m_bytes)); }
+
+private:
+    std::string m_bytes;
+};
+
 CString BuildingText(const CKiterjesztett& b, int line, int column) {
     if (column == 0) {
-        if (line == 0) return IntToString(b.Number) + ". " + b.Address.Name;
-        if (line == 1) return IntToString(b.Address.PostalCode) + " " + b.Address.Town;
+        if (line == 0) return RowText() << b.Number << ". " << b.Address.Name;
+        if (line == 1) return RowText() << b.Address.PostalCode << " " << b.Address.Town;
         return b.Address.Street;
     }
-    if (line == 0) return IntToString(b.Building.FloorArea) + " nm; " + IntToString(b.Building.FloorCount) + " szint";
-    if (line == 1) return "építés éve: " + IntToString(b.Building.ConstructionYear);
+    if (line == 0) return RowText() << b.Building.FloorArea << " nm; " << b.Building.FloorCount << " szint";
+    if (line == 1) return RowText() << "építés éve: " << b.Building.ConstructionYear;
     return CTelephely::GetWallMaterialName(b.Building.StructureChoice);
 }
 
@@ -135,10 +189,10 @@ CString CTavrin::GetSiteListFieldText(int pageCount, int page, int field, int si
     if (field >= kFirstLabelField && field <= kLastLabelField) {
         const int entry = (field - kFirstLabelField) / 3 + kRowsPerPage * page;
         const int line = (field - kFirstLabelField) % 3;
-        std::int64_t total = 0;
-        if (entry >= 0 && entry < listed) total = BuildingTotal(buildings[static_cast<size_t>(entry)], site);
-        else if (entry == listed) total = TotalAmount(s, 9, 2);
-        return total != 0 ? CString(kLineLabels[static_cast<size_t>(line)]) : CString();
+        bool total = false;
+        if (entry >= 0 && entry < listed) total = HasTotal(buildings[static_cast<size_t>(entry)], site);
+        else if (entry == listed) total = TotalAmount(s, 9, 2) != 0;
+        return total ? CString(kLineLabels[static_cast<size_t>(line)]) : CString();
     }
 
     if (field < kFirstRowField || field > kLastRowField) return {};

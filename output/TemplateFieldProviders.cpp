@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // An empty text leaves the field empty.
-FieldText Answer(const CString& text) { return text.IsEmpty() ? FieldText{} : FieldText::Of(text); }
+FieldText Answer(CString text) { return text.IsEmpty() ? FieldText{} : FieldText{true, std::move(text)}; }
 
 constexpr int kClauseSheet = 131;
 constexpr int kClauseSheetContinued = 1934;
@@ -78,11 +79,24 @@ constexpr std::array kProviders = {
 
 const std::span<const TemplateFieldProviderEntry> g_TemplateFieldProviderTable = kProviders;
 
+namespace {
+
+// The provider of each form number, found at once: a page asks for hundreds of fields.
+constexpr int kLastTemplateId = 2047;
+constexpr auto kProviderByTemplate = [] {
+    std::array<TemplateFieldProvider, kLastTemplateId + 1> byTemplate{};
+    for (const TemplateFieldProviderEntry& entry : kProviders) byTemplate[static_cast<size_t>(entry.templateId)] = entry.provider;
+    return byTemplate;
+}();
+
+}  // namespace
+
 FieldText GetTemplateFieldText(CTavrin& offer, const FieldQuery& query) {
-    auto found = std::find_if(g_TemplateFieldProviderTable.begin(), g_TemplateFieldProviderTable.end(),
-                              [&](const TemplateFieldProviderEntry& entry) { return entry.templateId == query.templateId; });
-    if (found == g_TemplateFieldProviderTable.end()) return FieldText::Of(IntToString(query.field));
-    return found->provider(offer, query);
+    const TemplateFieldProvider provider = query.templateId >= 0 && query.templateId <= kLastTemplateId
+                                               ? kProviderByTemplate[static_cast<size_t>(query.templateId)]
+                                               : nullptr;
+    if (!provider) return FieldText::Of(IntToString(query.field));
+    return provider(offer, query);
 }
 
 PageFieldScope::PageFieldScope() {

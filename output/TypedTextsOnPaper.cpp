@@ -9,9 +9,11 @@
 // where it was typed, with the fewest of its characters any of its boxes shows.
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -161,6 +163,7 @@ public:
             if (printed.size() < kShortestSought) continue;
             m_texts[index].same = m_byText.emplace(printed, index).first->second;
             m_lengthsByStart[FirstBytes(printed, 0)].push_back(printed.size());
+            m_starts.set(StartBit(FirstBytes(printed, 0)));
         }
         for (auto& [start, lengths] : m_lengthsByStart) {
             std::sort(lengths.begin(), lengths.end());
@@ -190,7 +193,9 @@ public:
             const bool starts = afterBoundary || atBoundary;
             afterBoundary = atBoundary;
             if (!starts) continue;
-            const auto lengths = m_lengthsByStart.find(FirstBytes(printed, start));
+            const uint32_t first = FirstBytes(printed, start);
+            if (!m_starts.test(StartBit(first))) continue;
+            const auto lengths = m_lengthsByStart.find(first);
             if (lengths == m_lengthsByStart.end()) continue;
             for (const size_t length : lengths->second) {
                 if (start + length > printed.size()) break;
@@ -266,11 +271,16 @@ private:
         }
     }
 
+    // A bit of the typed texts' first four bytes, so that most stretches of a printed text are
+    // passed over without a look in the table.
+    static size_t StartBit(uint32_t first) { return (first * 0x9E3779B1u) >> 16; }
+
     std::vector<CString> m_tabs;
     std::vector<TypedText> m_texts;
     std::unordered_map<std::string_view, size_t> m_byText;  // the first typed text of the characters
     // The lengths of the typed texts that start with the four bytes, each once, shortest first.
     std::unordered_map<uint32_t, std::vector<size_t>> m_lengthsByStart;
+    std::bitset<65536> m_starts;
 };
 
 // The pages the offer's documents print, as the print dialog offers them: the full offer (the
@@ -328,7 +338,7 @@ std::vector<const FormDraw*> TextFieldsOf(UINT templateId) {
 class FormFields {
 public:
     explicit FormFields(UINT templateId) : m_templateId(templateId) {
-        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown});
+        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown, {}, {}, {}, {}, false, {}});
     }
 
     // Measures every field of the page whose text holds a typed text, and keeps for each typed text
@@ -340,22 +350,19 @@ public:
         for (Field& field : m_fields) {
             if (field.part == Part::Other) continue;
             const FieldQuery query = QueryOf(page, m_templateId, *field.draw->field);
-            const std::optional<CString> own = RendererFieldText(source, query.templateId, query.field, 1, 1);
-            const CString text = own ? *own : source.GetFieldText(query).text;
+            const std::optional<CString>& own = field.RenderersText(source, query);
+            const FieldText provided = own ? FieldText{} : source.GetFieldText(query);
+            const CString& text = own ? *own : provided.text;
             if (text.IsEmpty()) continue;
-            m_held.clear();
-            const std::string_view bytes = text.Utf8();
-            typed.FindIn(bytes, [&](size_t index, size_t at) {
-                m_held.push_back({&typed[index], utf8::CharCount(bytes.substr(0, at))});
-            });
-            if (m_held.empty()) {
+            const std::vector<Held>& held = field.HeldIn(typed, text);
+            if (held.empty()) {
                 if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
                 continue;
             }
             field.part = Part::Typed;
-            const FieldTextFit fit = FitFormDrawText(m_templateId, *field.draw, text, own.has_value());
+            const FieldTextFit& fit = field.FitOf(m_templateId, text, own.has_value());
             if (!fit.cut) continue;
-            for (const Held& each : m_held) {
+            for (const Held& each : held) {
                 const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
                 if (shown < each.text->length) each.text->fewestShown = std::min(each.text->fewestShown, shown);
             }
@@ -364,18 +371,57 @@ public:
 
 private:
     enum class Part { Unknown, Typed, Other };  // Other: an amount
-    struct Field {
-        const FormDraw* draw;
-        Part part;
-    };
     struct Held {
         TypedText* text;
         size_t at;
     };
+    struct Field {
+        const FormDraw* draw;
+        Part part;
+        // The text the renderer forms for the field itself, the same on every page the check asks
+        // for it: asked once.
+        std::optional<std::optional<CString>> renderers;
+        // The text last searched in the field and the typed texts it holds, where.
+        std::optional<std::string> searched;
+        std::vector<Held> held;
+        // The text last measured in the field and how it fitted: a field prints the same text on
+        // many pages (the party's name at the head of each page of a building list).
+        std::string measured;
+        bool measuredOwn = false;
+        std::optional<FieldTextFit> fit;
+
+        const FieldTextFit& FitOf(UINT templateId, const CString& text, bool own) {
+            if (!fit || measuredOwn != own || measured != text.Utf8()) {
+                fit = FitFormDrawText(templateId, *draw, text, own);
+                measured = text.Utf8();
+                measuredOwn = own;
+            }
+            return *fit;
+        }
+
+        const std::optional<CString>& RenderersText(CFormDataSource& source, const FieldQuery& query) {
+            if (!renderers) {
+                // Only the fields of the print stamp, the title and the page number are the renderer's own.
+                const bool own = query.field >= kPrintStampField && query.field <= kPageNumberField;
+                renderers = own ? RendererFieldText(source, query.templateId, query.field, 1, 1) : std::nullopt;
+            }
+            return *renderers;
+        }
+
+        const std::vector<Held>& HeldIn(TypedTexts& typed, const CString& text) {
+            const std::string_view bytes = text.Utf8();
+            if (searched && *searched == bytes) return held;
+            held.clear();
+            typed.FindIn(bytes, [&](size_t index, size_t at) {
+                held.push_back({&typed[index], utf8::CharCount(bytes.substr(0, at))});
+            });
+            searched = std::string(bytes);
+            return held;
+        }
+    };
 
     UINT m_templateId;
     std::vector<Field> m_fields;
-    std::vector<Held> m_held;
 };
 
 }  // namespace
