@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "document/CRowTable.h"
 #include "platform/core/AfxTypes.h"
@@ -78,6 +80,29 @@ protected:
     }
     static bool IsValidRow(const EquipmentRow& row, int CTelephely::*tableInUse) {
         return Counts(CountingKeys(tableInUse), row);
+    }
+    // The sum insured of the rows of buildings numbered as in buildingNumbers (a row once for each
+    // time its building's number stands there) for which counts(row) holds: one pass over the rows.
+    ULONGLONG SumInsuredOfBuildingsWhere(std::span<const int> buildingNumbers, auto counts) const {
+        constexpr int kLargestNumber = 0xFFFF;
+        std::vector<ULONGLONG> times;
+        for (int number : buildingNumbers) {
+            if (number < 0 || number > kLargestNumber) {  // not a building's number: row by row
+                ULONGLONG sum = 0;
+                for (int each : buildingNumbers)
+                    sum += SumInsuredWhere([each, &counts](const EquipmentRow& row) { return row.BuildingNumber == each && counts(row); });
+                return sum;
+            }
+            if (static_cast<size_t>(number) >= times.size()) times.resize(static_cast<size_t>(number) + 1);
+            ++times[static_cast<size_t>(number)];
+        }
+        ULONGLONG sum = 0;
+        for (const EquipmentRow& row : Rows) {
+            const auto number = static_cast<size_t>(row.BuildingNumber);
+            if (row.BuildingNumber >= 0 && number < times.size() && times[number] != 0 && counts(row))
+                sum += static_cast<ULONGLONG>(row.SumInsured) * times[number];
+        }
+        return sum;
     }
     // The sum insured over the rows for which counts(row) holds.
     ULONGLONG SumInsuredWhere(auto counts) const {

@@ -22,6 +22,10 @@ ULONGLONG CTblEber::GetSumInsuredForBuilding(int number) const {
         [number](const EquipmentRow& row) { return row.BuildingNumber == number && PassesCategoryTest(row); });
 }
 
+ULONGLONG CTblEber::GetSumInsuredForBuildings(std::span<const int> numbers) const {
+    return SumInsuredOfBuildingsWhere(numbers, PassesCategoryTest);
+}
+
 double CTblEber::ModifiedRate(const EquipmentRow& row, double deductibleFactor, double factor) {
     const double rate = CTavrin::GetEquipmentRate(row.Category, static_cast<ULONGLONG>(std::max(0, row.OwnRate)));
     return RoundDecimals(deductibleFactor * (rate * factor), 2);

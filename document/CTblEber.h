@@ -21,6 +21,9 @@ public:
     ULONGLONG GetTotalSumInsured() const;
     // Over the rows of the building that pass the category test, whichever site they name.
     ULONGLONG GetSumInsuredForBuilding(int number) const;
+    // The same added over the buildings numbered (a building's rows once for each time its number
+    // stands there).
+    ULONGLONG GetSumInsuredForBuildings(std::span<const int> numbers) const;
     // The modified rate of a row (per mille), 0 when excluded or not valid.
     static double CalcRowRate(const EquipmentRow& row, int excluded, int deductibleChoice, double factor);
     // The premium of a row's sum insured (eFt) at its modified rate, rounded as every row is.

@@ -14,6 +14,10 @@ ULONGLONG CTblSzgep::GetSumInsuredForBuilding(int number) const {
     return SumInsuredWhere([number](const EquipmentRow& row) { return row.BuildingNumber == number; });
 }
 
+ULONGLONG CTblSzgep::GetSumInsuredForBuildings(std::span<const int> numbers) const {
+    return SumInsuredOfBuildingsWhere(numbers, [](const EquipmentRow&) { return true; });
+}
+
 ULONGLONG CTblSzgep::GetPremiumForBuilding(int number, int deductibleChoice, double factor) const {
     const std::uint32_t keys = CountingComputerKeys();
     const ULONGLONG sum = SumInsuredWhere([keys, number](const EquipmentRow& row) { return CountsForBuilding(keys, number, row); });

@@ -12,6 +12,9 @@ public:
     ULONGLONG GetTotalSumInsured() const;
     // Over the rows of the building, whichever site they name.
     ULONGLONG GetSumInsuredForBuilding(int number) const;
+    // The same added over the buildings numbered (a building's rows once for each time its number
+    // stands there).
+    ULONGLONG GetSumInsuredForBuildings(std::span<const int> numbers) const;
     // With number 0 over every valid row, else over the valid rows of that building.
     ULONGLONG GetPremiumForBuilding(int number, int deductibleChoice, double factor) const;
 

@@ -23,6 +23,8 @@ public:
     static CTelephely* Of(const CTavrin& offer, int index) {
         return s_innermost ? s_innermost->Find(offer, index) : nullptr;
     }
+    // Whether any values stand in for a site now.
+    static bool AnyStandsIn() { return s_innermost != nullptr; }
 
 private:
     CTelephely* Find(const CTavrin& offer, int index) const;
@@ -51,6 +53,8 @@ public:
 
     // The values standing in for offer's own, or null.
     static OfferLevelValues* Of(const CTavrin& offer) { return s_innermost ? s_innermost->Find(offer) : nullptr; }
+    // Whether any values stand in for an offer's now.
+    static bool AnyStandsIn() { return s_innermost != nullptr; }
 
 private:
     OfferLevelValues* Find(const CTavrin& offer) const;

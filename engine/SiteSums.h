@@ -2,9 +2,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 
 #include "document/CTavrin.h"
 #include "document/Rounding.h"
@@ -67,13 +69,21 @@ inline ULONGLONG SumSitePremiums(const CTavrin& offer, ULONGLONG (CTelephely::*p
 // once, when the answer begins, and dropped when it is given; nothing outlives the answer.
 class BandingSumsScope {
 public:
-    explicit BandingSumsScope(const CTavrin& offer);
+    // An answer that asks for the offer's premium many times over (the check of the printed pages)
+    // may keep the offer's premium lines as well: worked out on the first question asked while no
+    // page's values stand in for the offer's, and given again to every such question after it.
+    enum class Keeps { Sums, SumsAndPremiumLines };
+    using PremiumLines = std::array<ULONGLONG, 12>;
+
+    explicit BandingSumsScope(const CTavrin& offer, Keeps keeps = Keeps::Sums);
     ~BandingSumsScope();
     BandingSumsScope(const BandingSumsScope&) = delete;
     BandingSumsScope& operator=(const BandingSumsScope&) = delete;
 
     // The scope of the answer now pricing offer, or null.
     static const BandingSumsScope* Of(const CTavrin& offer);
+    // Where an answer now pricing offer keeps its premium lines, or null.
+    static std::optional<PremiumLines>* PremiumLinesKeptFor(const CTavrin& offer);
 
     const ULONGLONG PropertySums;
     const ULONGLONG BurglarySums;
@@ -81,5 +91,7 @@ public:
 
 private:
     const CTavrin& m_offer;
+    const Keeps m_keeps;
+    mutable std::optional<PremiumLines> m_premiumLines;
     const BandingSumsScope* m_outer;
 };

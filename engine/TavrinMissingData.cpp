@@ -2,6 +2,7 @@
 // (offer level, then site by site), the recommended data, and the reminders of the large-risk
 // questions and of the signatures. The report is built by appending texts; no text of the offer
 // ever passes through a format.
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -293,12 +294,16 @@ private:
             {[](const EquipmentRow& row) { return Blank(row.Name); }, texts.name},
             {[](const EquipmentRow& row) { return row.Pieces == 0; }, texts.pieces},
         };
+        // The rows of a listed building that carry a sum, by building and, within one, as the table
+        // holds them: one sort instead of a walk over the table for each building.
         const int buildingCount = int(m_site.ListedBuildings().size());
+        std::vector<const EquipmentRow*> rows;
+        for (const EquipmentRow& row : table.Rows)
+            if (row.SumInsured != 0 && row.BuildingNumber >= 1 && row.BuildingNumber <= buildingCount) rows.push_back(&row);
+        std::ranges::stable_sort(rows, {}, &EquipmentRow::BuildingNumber);
         for (const auto& pass : passes)
-            for (int number = 1; number <= buildingCount; ++number)
-                for (const EquipmentRow& row : table.Rows)
-                    if (row.SumInsured != 0 && row.BuildingNumber == number && pass.missing(row))
-                        Add(pass.text + Number(number) + ")");
+            for (const EquipmentRow* row : rows)
+                if (pass.missing(*row)) Add(pass.text + Number(row->BuildingNumber) + ")");
     }
 
     const CTelephely& m_site;

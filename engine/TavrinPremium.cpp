@@ -86,6 +86,15 @@ PremiumLines PriceLines(CTavrin& offer, const EditedSite& e) {
     return lines;
 }
 
+// The lines of the offer as it stands, kept by an answer that keeps them.
+PremiumLines OfferLines(CTavrin& offer) {
+    std::optional<BandingSumsScope::PremiumLines>* kept = BandingSumsScope::PremiumLinesKeptFor(offer);
+    if (kept && *kept) return PremiumLines{**kept};
+    const PremiumLines lines = PriceLines(offer, {});
+    if (kept) *kept = lines.Lines;
+    return lines;
+}
+
 // Nothing but equipment and pupils' liability: the smaller offer minimum applies.
 bool HoldsOnlyEquipmentAndPupils(const CTavrin& offer, const PremiumLines& lines) {
     const ULONGLONG pupils = CTavrin::ApplyLiabilityMinimum(offer.GetPupilLiabilityPremium(HeaderOf(offer).PupilCount),
@@ -142,7 +151,7 @@ std::int64_t FixedTermAmount(int fixedTerm, int reductionIndex, ULONGLONG amount
 
 // ---- Total annual premium ----
 
-ULONGLONG CTavrin::GetTotalAnnualPremium() { return PriceLines(*this, {}).Total(); }
+ULONGLONG CTavrin::GetTotalAnnualPremium() { return OfferLines(*this).Total(); }
 
 ULONGLONG CTavrin::GetTotalAnnualPremiumExcept(int site, ULONGLONG property, ULONGLONG burglary, ULONGLONG electrical,
                                               ULONGLONG computerBase, ULONGLONG itemisedGlass, ULONGLONG computerSum,
@@ -153,10 +162,10 @@ ULONGLONG CTavrin::GetTotalAnnualPremiumExcept(int site, ULONGLONG property, ULO
     return PriceLines(*this, edited).Total();
 }
 
-BOOL CTavrin::QualifiesForEquipmentMinimum() { return HoldsOnlyEquipmentAndPupils(*this, PriceLines(*this, {})); }
+BOOL CTavrin::QualifiesForEquipmentMinimum() { return HoldsOnlyEquipmentAndPupils(*this, OfferLines(*this)); }
 
 BOOL CTavrin::IsEquipmentOnlyOffer() {
-    const PremiumLines lines = PriceLines(*this, {});
+    const PremiumLines lines = OfferLines(*this);
     return lines.Equipment() == lines.Total();
 }
 
@@ -210,7 +219,7 @@ ULONGLONG CTavrin::CalcFuneralMinimum(ULONGLONG premium, int turnover) const {
 }
 
 ULONGLONG CTavrin::GetDiscountedAnnualPremium() {
-    const PremiumLines lines = PriceLines(*this, {});
+    const PremiumLines lines = OfferLines(*this);
     return DiscountedPremium(*this, lines, HoldsOnlyEquipmentAndPupils(*this, lines));
 }
 
@@ -219,7 +228,7 @@ ULONGLONG CTavrin::GetDiscountedAnnualPremium() {
 // The minimum on the annual premium, then the reduction, then the 20 000 / 10 000 floor (the
 // funeral minimum does not apply here).
 ULONGLONG CTavrin::GetFixedTermPremium() {
-    const PremiumLines lines = PriceLines(*this, {});
+    const PremiumLines lines = OfferLines(*this);
     const bool onlyEquipment = HoldsOnlyEquipmentAndPupils(*this, lines);
     const std::int64_t premium =
         FixedTermAmount(IsFixedTerm(HeaderOf(*this).TermKind), HeaderOf(*this).ShortTermChoice, DiscountedPremium(*this, lines, onlyEquipment));

@@ -55,11 +55,12 @@ const BandingSumsScope* g_innermostScope = nullptr;
 
 // ---- Sums that band the site premiums ----
 
-BandingSumsScope::BandingSumsScope(const CTavrin& offer)
+BandingSumsScope::BandingSumsScope(const CTavrin& offer, Keeps keeps)
     : PropertySums(offer.SumSitePropertySums()),
       BurglarySums(offer.SumSiteBurglarySums()),
       ComputerSums(offer.SumSiteComputerSums()),
       m_offer(offer),
+      m_keeps(keeps),
       m_outer(g_innermostScope) {
     g_innermostScope = this;
 }
@@ -69,6 +70,13 @@ BandingSumsScope::~BandingSumsScope() { g_innermostScope = m_outer; }
 const BandingSumsScope* BandingSumsScope::Of(const CTavrin& offer) {
     for (const BandingSumsScope* scope = g_innermostScope; scope; scope = scope->m_outer)
         if (&scope->m_offer == &offer) return scope;
+    return nullptr;
+}
+
+std::optional<BandingSumsScope::PremiumLines>* BandingSumsScope::PremiumLinesKeptFor(const CTavrin& offer) {
+    if (SiteValuesInAnswer::AnyStandsIn() || OfferValuesInAnswer::AnyStandsIn()) return nullptr;
+    for (const BandingSumsScope* scope = g_innermostScope; scope; scope = scope->m_outer)
+        if (&scope->m_offer == &offer && scope->m_keeps == Keeps::SumsAndPremiumLines) return &scope->m_premiumLines;
     return nullptr;
 }
 

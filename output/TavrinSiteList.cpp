@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/CTavrin.h"
 #include "document/MoneyText.h"
@@ -55,16 +56,18 @@ std::array<std::int64_t, 8> OwnAndForeignSums(const CKiterjesztett& b) {
 // pass over the buildings.
 std::array<std::int64_t, 13> SiteSums(const CTelephely& s) {
     std::array<std::int64_t, 13> sums{};
+    std::vector<int> numbers;
     for (const CKiterjesztett& b : s.ListedBuildings()) {
-        const std::int64_t equipment = s.EquipmentTable.GetSumInsuredForBuilding(b.Number);
-        const std::int64_t computers = s.ComputerTable.GetSumInsuredForBuilding(b.Number);
         const std::array<std::int64_t, 8> amounts = OwnAndForeignSums(b);
         for (size_t column = 0; column < amounts.size(); ++column) sums[column + 1] += amounts[column];
-        sums[9] += equipment;
-        sums[10] += computers;
-        sums[11] += amounts[0] + amounts[1] + amounts[2] + amounts[3] + amounts[4] + equipment + computers;
+        sums[11] += amounts[0] + amounts[1] + amounts[2] + amounts[3] + amounts[4];
         sums[12] += amounts[5] + amounts[6] + amounts[7];
+        numbers.push_back(b.Number);
     }
+    // The buildings' rows in the site's tables, each table walked once.
+    sums[9] = static_cast<std::int64_t>(s.EquipmentTable.GetSumInsuredForBuildings(numbers));
+    sums[10] = static_cast<std::int64_t>(s.ComputerTable.GetSumInsuredForBuildings(numbers));
+    sums[11] += sums[9] + sums[10];
     return sums;
 }
 

@@ -131,6 +131,5 @@ const OfferPagePremiums& PagePremiums(CTavrin& offer) {
     return KeptForThePage<OfferPagePremiums, &GetOfferPagePremiums>(offer);
 }
 
-const OfferSummaryFigures& PageSummaryFigures(CTavrin& offer) {
-    return KeptForThePage<OfferSummaryFigures, &GetOfferSummaryFigures>(offer);
-}
+// The page's premiums hold the offer's summary figures, worked out once for both.
+const OfferSummaryFigures& PageSummaryFigures(CTavrin& offer) { return PagePremiums(offer).Totals; }

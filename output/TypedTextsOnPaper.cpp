@@ -31,6 +31,7 @@
 #include "output/RenderTemplatePdf.h"
 #include "output/TemplateFieldProviders.h"
 #include "output/TemplateTexts.h"
+#include "platform/core/Resources.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ struct TypedText {
     const char* caption;
     int row = 0;          // the row of a table or of a site's rows, 1-based; 0 for none
     int building = 0;     // the further building's number; 0 for none
-    std::string printed;  // UTF-8, as the field texts hold it
+    std::string_view printed;  // UTF-8, as the field texts hold it: of the offer's own text
     size_t length = 0;    // in characters
     bool copies = false;
     size_t fewestShown = SIZE_MAX;
@@ -120,11 +121,10 @@ struct TypedText {
 // A text of fewer bytes than this fits any box a typed text prints in; it is not looked for.
 constexpr size_t kShortestSought = 4;
 
-std::string PrintedBytes(const CString& text) {
-    std::string bytes = text.Utf8();
+std::string_view PrintedBytes(const CString& text) {
+    const std::string_view bytes = text.Utf8();
     const size_t last = bytes.find_last_not_of(" \r\n");
-    bytes.erase(last == std::string::npos ? 0 : last + 1);
-    return bytes;
+    return bytes.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
 uint32_t FirstBytes(std::string_view text, size_t at) {
@@ -156,15 +156,7 @@ public:
         for (const auto& field : kHeaderTexts) Add(header, field.caption, offer.Header.*field.member);
         for (const auto& field : kMandateTexts) Add(mandate, field.caption, offer.Mandate.*field.member);
         for (int index = 0; index < offer.SitesInUse(); ++index) AddSite(offer.Sites[static_cast<size_t>(index)], index);
-        MarkCopies();
-        for (size_t index = 0; index < m_texts.size(); ++index) {
-            const std::string& printed = m_texts[index].printed;
-            m_texts[index].same = index;
-            if (printed.size() < kShortestSought) continue;
-            m_texts[index].same = m_byText.emplace(printed, index).first->second;
-            m_lengthsByStart[FirstBytes(printed, 0)].push_back(printed.size());
-            m_starts.set(StartBit(FirstBytes(printed, 0)));
-        }
+        Index();
         for (auto& [start, lengths] : m_lengthsByStart) {
             std::sort(lengths.begin(), lengths.end());
             lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
@@ -183,7 +175,7 @@ public:
     // Only a stretch that starts as a typed text does and is as long as one is looked up.
     template <typename Found>
     void FindIn(std::string_view printed, Found found) const {
-        if (printed.size() < kShortestSought || m_byText.empty()) return;
+        if (printed.size() < kShortestSought || m_lengthsByStart.empty()) return;
         const auto ends = [printed](size_t at) {
             return at == printed.size() || IsBoundary(printed[at - 1]) || IsBoundary(printed[at]);
         };
@@ -201,7 +193,7 @@ public:
                 if (start + length > printed.size()) break;
                 if (!ends(start + length)) continue;
                 const auto same = m_byText.find(printed.substr(start, length));
-                if (same != m_byText.end()) found(same->second, start);
+                if (same != m_byText.end()) found(same->second.first, start);
             }
         }
     }
@@ -221,10 +213,9 @@ private:
     }
 
     TypedText* Add(size_t tab, const char* caption, const CString& text, bool copies = false) {
-        std::string printed = PrintedBytes(text);
+        const std::string_view printed = PrintedBytes(text);
         if (printed.empty()) return nullptr;
-        const size_t length = utf8::CharCount(printed);
-        m_texts.push_back(TypedText{tab, caption, 0, 0, std::move(printed), length, copies});
+        m_texts.push_back(TypedText{tab, caption, 0, 0, printed, utf8::CharCount(printed), copies});
         return &m_texts.back();
     }
 
@@ -254,19 +245,27 @@ private:
             AddRow(tables, "Elektromos berendezés megnevezése", row, site.EquipmentTable.Rows[row].Name);
     }
 
-    // A text typed again, or copied, under a further field is named once: under the field that
-    // does not copy, else under the first.
-    void MarkCopies() {
-        std::unordered_map<std::string_view, size_t> first;
+    // Each text is found by its characters, and those of its length that start as it does are
+    // looked up. A text typed again, or copied, under a further field is named once: under the
+    // field that does not copy, else under the first.
+    void Index() {
+        m_byText.reserve(m_texts.size());
         for (size_t index = 0; index < m_texts.size(); ++index) {
-            const auto [at, added] = first.emplace(m_texts[index].printed, index);
-            if (added) continue;
-            TypedText& earlier = m_texts[at->second];
-            if (earlier.copies && !m_texts[index].copies) {
-                earlier.named = false;
-                at->second = index;
+            TypedText& text = m_texts[index];
+            const auto [at, added] = m_byText.try_emplace(text.printed, Same{index, index});
+            text.same = at->second.first;
+            if (added) {
+                if (text.printed.size() < kShortestSought) continue;
+                m_lengthsByStart[FirstBytes(text.printed, 0)].push_back(text.printed.size());
+                m_starts.set(StartBit(FirstBytes(text.printed, 0)));
+                continue;
+            }
+            TypedText& named = m_texts[at->second.named];
+            if (named.copies && !text.copies) {
+                named.named = false;
+                at->second.named = index;
             } else {
-                m_texts[index].named = false;
+                text.named = false;
             }
         }
     }
@@ -277,7 +276,12 @@ private:
 
     std::vector<CString> m_tabs;
     std::vector<TypedText> m_texts;
-    std::unordered_map<std::string_view, size_t> m_byText;  // the first typed text of the characters
+    // Of the typed texts of the same characters, the first and the one they are named under.
+    struct Same {
+        size_t first;
+        size_t named;
+    };
+    std::unordered_map<std::string_view, Same> m_byText;
     // The lengths of the typed texts that start with the four bytes, each once, shortest first.
     std::unordered_map<uint32_t, std::vector<size_t>> m_lengthsByStart;
     std::bitset<65536> m_starts;
@@ -323,22 +327,32 @@ bool IsAmount(const CString& text) {
     return IsFigureText(text) && text.Utf8().back() >= '0' && text.Utf8().back() <= '9';
 }
 
-// The text drawings of a form that print a field; a clause box prints the clauses instead.
-std::vector<const FormDraw*> TextFieldsOf(UINT templateId) {
-    std::vector<const FormDraw*> fields;
+// The text drawings of a form that print a field; a clause box prints the clauses instead. Found
+// once a form while the resources stay the same, as the form itself is read once.
+const std::vector<const FormDraw*>& TextFieldsOf(UINT templateId) {
+    static std::optional<unsigned> s_tableChanges;
+    static std::unordered_map<UINT, std::vector<const FormDraw*>> s_fields;
+    if (s_tableChanges != ResourceTableChanges()) {
+        s_fields.clear();
+        s_tableChanges = ResourceTableChanges();
+    }
+    const auto [at, added] = s_fields.try_emplace(templateId);
+    if (!added) return at->second;
     if (const CFormTemplate* form = LoadFormTemplate(templateId)) {
         for (const FormDraw& draw : form->Draws()) {
             if (draw.kind == FormDrawKind::Text && draw.field && !draw.invisible && !IsClauseBox(templateId, draw))
-                fields.push_back(&draw);
+                at->second.push_back(&draw);
         }
     }
-    return fields;
+    return at->second;
 }
 
 class FormFields {
 public:
     explicit FormFields(UINT templateId) : m_templateId(templateId) {
-        for (const FormDraw* draw : TextFieldsOf(templateId)) m_fields.push_back({draw, Part::Unknown, {}, {}, {}, {}, false, {}});
+        const std::vector<const FormDraw*>& draws = TextFieldsOf(templateId);
+        m_fields.reserve(draws.size());
+        for (const FormDraw* draw : draws) m_fields.push_back(Field{draw});
     }
 
     // Measures every field of the page whose text holds a typed text, and keeps for each typed text
@@ -356,7 +370,7 @@ public:
             if (text.IsEmpty()) continue;
             const std::vector<Held>& held = field.HeldIn(typed, text);
             if (held.empty()) {
-                if (field.part == Part::Unknown && IsAmount(text)) field.part = Part::Other;
+                if (field.part == Part::Unknown && field.IsAmountText(text)) field.part = Part::Other;
                 continue;
             }
             field.part = Part::Typed;
@@ -377,18 +391,21 @@ private:
     };
     struct Field {
         const FormDraw* draw;
-        Part part;
+        Part part = Part::Unknown;
         // The text the renderer forms for the field itself, the same on every page the check asks
         // for it: asked once.
-        std::optional<std::optional<CString>> renderers;
-        // The text last searched in the field and the typed texts it holds, where.
-        std::optional<std::string> searched;
-        std::vector<Held> held;
+        std::optional<std::optional<CString>> renderers{};
+        // The text last searched in the field, the typed texts it holds, where, and whether it is
+        // an amount.
+        bool searchedOnce = false;
+        std::string searched{};
+        std::vector<Held> held{};
+        std::optional<bool> amount{};
         // The text last measured in the field and how it fitted: a field prints the same text on
         // many pages (the party's name at the head of each page of a building list).
-        std::string measured;
+        std::string measured{};
         bool measuredOwn = false;
-        std::optional<FieldTextFit> fit;
+        std::optional<FieldTextFit> fit{};
 
         const FieldTextFit& FitOf(UINT templateId, const CString& text, bool own) {
             if (!fit || measuredOwn != own || measured != text.Utf8()) {
@@ -410,13 +427,21 @@ private:
 
         const std::vector<Held>& HeldIn(TypedTexts& typed, const CString& text) {
             const std::string_view bytes = text.Utf8();
-            if (searched && *searched == bytes) return held;
+            if (searchedOnce && searched == bytes) return held;
             held.clear();
+            amount.reset();
             typed.FindIn(bytes, [&](size_t index, size_t at) {
                 held.push_back({&typed[index], utf8::CharCount(bytes.substr(0, at))});
             });
-            searched = std::string(bytes);
+            searched.assign(bytes);
+            searchedOnce = true;
             return held;
+        }
+
+        // Of the text last searched.
+        bool IsAmountText(const CString& text) {
+            if (!amount) amount = IsAmount(text);
+            return *amount;
         }
     };
 
@@ -432,10 +457,11 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     TypedTexts typed(*this);
     COfferFormSource source;
     // The check changes nothing in the offer: what the fields of a page work out for the offer, a
-    // site or a building serves the other pages too, and the sums that band the site premiums and
-    // the table rows that count are worked out once for all the premiums the pages print.
+    // site or a building serves the other pages too, and the sums that band the site premiums, the
+    // table rows that count and the offer's premium lines are worked out once for all the premiums
+    // the pages print.
     PageFieldScope checked;
-    const BandingSumsScope bandingSums(offer);
+    const BandingSumsScope bandingSums(offer, BandingSumsScope::Keeps::SumsAndPremiumLines);
     const CEquipmentTable::RowValidityScope tableRows;
     // A form's template is read once for all of its pages.
     std::map<UINT, FormFields> forms;

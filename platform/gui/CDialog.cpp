@@ -167,7 +167,9 @@ INT_PTR CDialog::DoModal() {
         ShowWindow(SW_SHOW);
         if (focusFirst && m_hWnd)
             if (CWnd* first = FirstTabStop(m_hWnd)) first->SetFocus();
-        if (m_hWnd) m_state->enteredOnOpening = EnteredData(*m_hWnd->widget);
+        // What was shown on opening, to tell on Cancel whether work would be dropped: only a dialog
+        // that asks before dropping work needs it (a list of thousands of lines is not copied).
+        if (m_hWnd && m_dropWorkQuestion) m_state->enteredOnOpening = EnteredData(*m_hWnd->widget);
         if (m_hWnd && !m_state->ended) {
             QWidget* window = m_hWnd->widget;
             ModalWindowOpened(window);

@@ -261,16 +261,17 @@ TEST_F(MissingDataReport, FurtherBuildingsAndTheirTableRows) {
         return EquipmentRow{.Pieces = 1, .Year = year, .SumInsured = 10, .Name = name, .BuildingNumber = building};
     };
     site.EquipmentTable.Rows[0] = row(2, 0, "Hűtőpult");
-    site.EquipmentTable.Rows[1] = row(1, 2010, "Kassza");
+    site.EquipmentTable.Rows[1] = row(1, 0, "Kassza");          // listed before building 2's rows
     site.EquipmentTable.Rows[2] = row(2, 0, "");
     site.EquipmentTable.Rows[3] = row(3, 0, "");                  // no such building
     site.EquipmentTable.Rows[4] = {.BuildingNumber = 1};           // no sum
     site.ComputerTable.Rows[0] = row(1, 2015, "");
 
     CString text;
-    EXPECT_EQ(g_Offer.CollectMissingMandatory(text, 1), 5);
+    EXPECT_EQ(g_Offer.CollectMissingMandatory(text, 1), 6);
     EXPECT_EQ(text, "\n\n1.\tRÉSZLETEZŐ (Alfa Bt. 9021 Győr Fő utca 1.)"
                     "\n\tHiányzik az épület szintjeinek száma.(lásd \"Több épület\" 2. sor)"
+                    "\n\tHiányzik az elektromos berendezés gyártási éve (épület sora:1)"
                     "\n\tHiányzik az elektromos berendezés gyártási éve (épület sora:2)"
                     "\n\tHiányzik az elektromos berendezés gyártási éve (épület sora:2)"
                     "\n\tHiányzik az elektromos berendezés megnevezése (épület sora:2)"

@@ -10,6 +10,7 @@
 #include "document/ShellGlobals.h"
 #include "tests/engine/PagePremiumFixture.h"
 #include "engine/PagePremiums.h"
+#include "engine/SiteSums.h"
 #include "tests/document/RecordFileSupport.h"
 
 namespace {
@@ -230,6 +231,22 @@ TEST_F(PagePremiums, AnswersWithThePagesValuesLeaveTheOfferAsStored) {
     // Without the values the stored offer answers: 5 000, raised to the funeral minimum of a
     // turnover up to 10 000 eFt.
     EXPECT_EQ(ContractPremiumLabel(g_Offer).Text, CString("Díj:30.000"));
+}
+
+// An answer that keeps the offer's premium lines (the check of the printed pages asks for them
+// hundreds of times) still prices a page's values standing in as they are: 25 000 Ft of basic
+// cover stored, 45 000 on the site's page; the stored lines again once the page's values are gone.
+TEST_F(PagePremiums, AnAnswerThatKeepsThePremiumLinesPricesThePagesValuesStandingIn) {
+    g_Offer.SiteCount = 1;
+    SetPropertyPremium(g_Offer.Sites[0], 25'000);
+    const BandingSumsScope answer(g_Offer, BandingSumsScope::Keeps::SumsAndPremiumLines);
+    EXPECT_EQ(g_Offer.GetTotalAnnualPremium(), 25'000u);
+    CTelephely sitePage = g_Offer.Sites[0];
+    SetPropertyPremium(sitePage, 45'000);
+    EXPECT_EQ(AskWithSiteValues(g_Offer, 0, sitePage, [] { return g_Offer.GetTotalAnnualPremium(); }), 45'000u);
+    EXPECT_EQ(AskWithSiteValues(g_Offer, 0, sitePage, [] { return g_Offer.GetDiscountedAnnualPremium(); }), 45'000u);
+    EXPECT_EQ(g_Offer.GetTotalAnnualPremium(), 25'000u);
+    EXPECT_EQ(g_Offer.GetDiscountedAnnualPremium(), 25'000u);
 }
 
 }  // namespace
