@@ -355,6 +355,17 @@ public:
         for (const FormDraw* draw : draws) m_fields.push_back(Field{draw});
     }
 
+    // What was found of the texts of the last check (the typed texts they hold, the renderer's own
+    // texts) is not taken for this one.
+    void BeginCheck() {
+        for (Field& field : m_fields) {
+            field.renderers.reset();
+            field.searchedOnce = false;
+            field.held.clear();
+            field.amount.reset();
+        }
+    }
+
     // Measures every field of the page whose text holds a typed text, and keeps for each typed text
     // the fewest of its characters a box shows.
     void MeasurePage(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page, bool prepare) {
@@ -378,7 +389,7 @@ private:
 
     void MeasureField(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page, Field& field) {
         {
-            const FieldQuery query = QueryOf(page, m_templateId, *field.draw->field);
+            const FieldQuery query = QueryOf(page, m_templateId, field.number);
             const std::optional<CString>& own = field.RenderersText(source, query);
             const FieldText provided = own ? FieldText{} : source.GetFieldText(query);
             const CString& text = own ? *own : provided.text;
@@ -403,7 +414,10 @@ private:
         size_t at;
     };
     struct Field {
+        explicit Field(const FormDraw* drawing) : draw(drawing), number(*drawing->field) {}
+
         const FormDraw* draw;
+        int number;  // of the field the drawing prints, kept beside what is asked on every page
         Part part = Part::Unknown;
         // The text the renderer forms for the field itself, the same on every page the check asks
         // for it: asked once.
@@ -476,8 +490,16 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     PageFieldScope checked;
     const BandingSumsScope bandingSums(offer, BandingSumsScope::Keeps::SumsAndPremiumLines);
     const CEquipmentTable::RowValidityScope tableRows;
-    // A form's template is read once for all of its pages.
-    std::map<UINT, FormFields> forms;
+    // A form's text fields, which of them print amounts, and how the texts last measured in them
+    // fitted are kept from one check to the next while the resources stay the same.
+    static std::optional<unsigned> s_tableChanges;
+    static std::map<UINT, FormFields> s_forms;
+    if (s_tableChanges != ResourceTableChanges()) {
+        s_forms.clear();
+        s_tableChanges = ResourceTableChanges();
+    }
+    for (auto& [templateId, form] : s_forms) form.BeginCheck();
+    std::map<UINT, FormFields>& forms = s_forms;
     const PageScheduleEntry* previous = nullptr;
     for (const PageScheduleEntry& page : PrintedPages(offer)) {
         const UINT templateId = GetPageTemplate(page.kind);
