@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -169,7 +170,10 @@ public:
     // table sums, 12 the three foreign sums; 0 for another column.
     LONGLONG SumOverBuildings(int column) const;
     // The first BuildingCount buildings that the site holds.
-    std::span<const CKiterjesztett> ListedBuildings() const;
+    std::span<const CKiterjesztett> ListedBuildings() const {  // inline: every field of a building list asks
+        return std::span<const CKiterjesztett>(Buildings).first(
+            static_cast<size_t>(std::clamp(BuildingCount, 0, static_cast<int>(Buildings.size()))));
+    }
     UINT GetBuildingsFloorArea() const;
     // Whether the building list holds row + 8 × page buildings (it prints eight a page).
     bool HasBuildingRow(int row, int page) const;

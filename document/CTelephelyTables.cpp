@@ -86,11 +86,6 @@ void CTelephely::MigrateHazardClassesAfterRead(int version) {
 
 // ---- Building-list sums ----
 
-std::span<const CKiterjesztett> CTelephely::ListedBuildings() const {
-    const size_t count = static_cast<size_t>(std::clamp(BuildingCount, 0, static_cast<int>(Buildings.size())));
-    return std::span<const CKiterjesztett>(Buildings).first(count);
-}
-
 LONGLONG CTelephely::SumOverBuildings(int column) const {
     LONGLONG sum = 0;
     for (const CKiterjesztett& b : ListedBuildings()) {

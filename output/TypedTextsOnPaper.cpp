@@ -355,27 +355,53 @@ public:
         for (const FormDraw* draw : draws) m_fields.push_back(Field{draw});
     }
 
+    // What was found of the texts of the last check (the typed texts they hold, the renderer's own
+    // texts) is not taken for this one.
+    void BeginCheck() {
+        for (Field& field : m_fields) {
+            field.renderers.reset();
+            field.searchedOnce = false;
+            field.held.clear();
+            field.amount.reset();
+        }
+    }
+
     // Measures every field of the page whose text holds a typed text, and keeps for each typed text
     // the fewest of its characters a box shows.
-    void MeasurePage(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page) {
+    void MeasurePage(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page, bool prepare) {
         if (m_fields.empty()) return;
-        if (const auto prepare = PreparationOf(page.kind, page.site)) prepare();
+        if (prepare)
+            if (const auto preparation = PreparationOf(page.kind, page.site)) preparation();
         PageFieldScope scope;
+        bool amountsFound = false;
         for (Field& field : m_fields) {
             if (field.part == Part::Other) continue;
-            const FieldQuery query = QueryOf(page, m_templateId, *field.draw->field);
+            MeasureField(source, typed, page, field);
+            amountsFound = amountsFound || field.part == Part::Other;
+        }
+        // The form's further pages pass over its amounts without a look.
+        if (amountsFound) std::erase_if(m_fields, [](const Field& field) { return field.part == Part::Other; });
+    }
+
+private:
+    enum class Part { Unknown, Typed, Other };  // Other: an amount
+    struct Field;
+
+    void MeasureField(CFormDataSource& source, TypedTexts& typed, const PageScheduleEntry& page, Field& field) {
+        {
+            const FieldQuery query = QueryOf(page, m_templateId, field.number);
             const std::optional<CString>& own = field.RenderersText(source, query);
             const FieldText provided = own ? FieldText{} : source.GetFieldText(query);
             const CString& text = own ? *own : provided.text;
-            if (text.IsEmpty()) continue;
+            if (text.IsEmpty()) return;
             const std::vector<Held>& held = field.HeldIn(typed, text);
             if (held.empty()) {
                 if (field.part == Part::Unknown && field.IsAmountText(text)) field.part = Part::Other;
-                continue;
+                return;
             }
             field.part = Part::Typed;
             const FieldTextFit& fit = field.FitOf(m_templateId, text, own.has_value());
-            if (!fit.cut) continue;
+            if (!fit.cut) return;
             for (const Held& each : held) {
                 const size_t shown = static_cast<size_t>(fit.shown) > each.at ? fit.shown - each.at : 0;
                 if (shown < each.text->length) each.text->fewestShown = std::min(each.text->fewestShown, shown);
@@ -383,14 +409,15 @@ public:
         }
     }
 
-private:
-    enum class Part { Unknown, Typed, Other };  // Other: an amount
     struct Held {
         TypedText* text;
         size_t at;
     };
     struct Field {
+        explicit Field(const FormDraw* drawing) : draw(drawing), number(*drawing->field) {}
+
         const FormDraw* draw;
+        int number;  // of the field the drawing prints, kept beside what is asked on every page
         Part part = Part::Unknown;
         // The text the renderer forms for the field itself, the same on every page the check asks
         // for it: asked once.
@@ -446,7 +473,7 @@ private:
     };
 
     UINT m_templateId;
-    std::vector<Field> m_fields;
+    std::vector<Field> m_fields;  // all but the amounts found
 };
 
 }  // namespace
@@ -463,11 +490,23 @@ int CTavrin::CollectTextsCutOnPaper(CString& text) const {
     PageFieldScope checked;
     const BandingSumsScope bandingSums(offer, BandingSumsScope::Keeps::SumsAndPremiumLines);
     const CEquipmentTable::RowValidityScope tableRows;
-    // A form's template is read once for all of its pages.
-    std::map<UINT, FormFields> forms;
+    // A form's text fields, which of them print amounts, and how the texts last measured in them
+    // fitted are kept from one check to the next while the resources stay the same.
+    static std::optional<unsigned> s_tableChanges;
+    static std::map<UINT, FormFields> s_forms;
+    if (s_tableChanges != ResourceTableChanges()) {
+        s_forms.clear();
+        s_tableChanges = ResourceTableChanges();
+    }
+    for (auto& [templateId, form] : s_forms) form.BeginCheck();
+    std::map<UINT, FormFields>& forms = s_forms;
+    const PageScheduleEntry* previous = nullptr;
     for (const PageScheduleEntry& page : PrintedPages(offer)) {
         const UINT templateId = GetPageTemplate(page.kind);
-        forms.try_emplace(templateId, templateId).first->second.MeasurePage(source, typed, page);
+        // What a page of a site's list prints is made ready once for the list's pages in a row.
+        const bool prepare = !previous || previous->kind != page.kind || previous->site != page.site;
+        forms.try_emplace(templateId, templateId).first->second.MeasurePage(source, typed, page, prepare);
+        previous = &page;
     }
     int count = 0;
     for (const TypedText& each : typed.Measured()) {
