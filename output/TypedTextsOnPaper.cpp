@@ -327,30 +327,22 @@ bool IsAmount(const CString& text) {
     return IsFigureText(text) && text.Utf8().back() >= '0' && text.Utf8().back() <= '9';
 }
 
-// The text drawings of a form that print a field; a clause box prints the clauses instead. Found
-// once a form while the resources stay the same, as the form itself is read once.
-const std::vector<const FormDraw*>& TextFieldsOf(UINT templateId) {
-    static std::optional<unsigned> s_tableChanges;
-    static std::unordered_map<UINT, std::vector<const FormDraw*>> s_fields;
-    if (s_tableChanges != ResourceTableChanges()) {
-        s_fields.clear();
-        s_tableChanges = ResourceTableChanges();
-    }
-    const auto [at, added] = s_fields.try_emplace(templateId);
-    if (!added) return at->second;
+// The text drawings of a form that print a field; a clause box prints the clauses instead.
+std::vector<const FormDraw*> TextFieldsOf(UINT templateId) {
+    std::vector<const FormDraw*> fields;
     if (const CFormTemplate* form = LoadFormTemplate(templateId)) {
         for (const FormDraw& draw : form->Draws()) {
             if (draw.kind == FormDrawKind::Text && draw.field && !draw.invisible && !IsClauseBox(templateId, draw))
-                at->second.push_back(&draw);
+                fields.push_back(&draw);
         }
     }
-    return at->second;
+    return fields;
 }
 
 class FormFields {
 public:
     explicit FormFields(UINT templateId) : m_templateId(templateId) {
-        const std::vector<const FormDraw*>& draws = TextFieldsOf(templateId);
+        const std::vector<const FormDraw*> draws = TextFieldsOf(templateId);
         m_fields.reserve(draws.size());
         for (const FormDraw* draw : draws) m_fields.push_back(Field{draw});
     }

@@ -25,6 +25,7 @@
 #include "app/dialogs/SettlementPickerIds.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/CGridCtrl.h"
+#include "platform/gui/testing/DropWorkQuestion.h"
 #include "platform/gui/testing/RealInput.h"
 #include "platform/gui/testing/RealQuestions.h"
 #include "platform/gui/qt/KeyboardMark.h"
@@ -995,19 +996,10 @@ TEST_F(FurtherBuildingsKeys, MégseAsksBeforeDroppingTheChangedList) {
             WaitForTheKeyboard(list.m_hWnd->widget);
             const std::vector<std::vector<CString>> rows = AllListRows(list);
             const CTblEber changedEquipment = Site().EquipmentTable;
-            doubles::MessageBoxes().ExpectExactly(IDNO, kDropListChanges);
-            CancelBy(list, change.way);
-            ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
-            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2)
-                << "Yes/No with \"Nem\" the default";
-            ASSERT_FALSE(list.HasEnded()) << "\"Nem\" closed the list";
-            EXPECT_EQ(AllListRows(list), rows);
-            EXPECT_TRUE(Site().EquipmentTable.Rows == changedEquipment.Rows) << "the building's rows stay";
-
-            doubles::MessageBoxes().ExpectExactly(IDYES, kDropListChanges);
-            CancelBy(list, change.way);
-            EXPECT_TRUE(list.HasEnded()) << "\"Igen\" left the list open";
-            if (!list.HasEnded()) list.EndDialog(IDCANCEL);
+            doubles::CancelAsksBeforeDroppingWork(list, kDropListChanges, [&] { CancelBy(list, change.way); }, [&] {
+                EXPECT_EQ(AllListRows(list), rows);
+                EXPECT_TRUE(Site().EquipmentTable.Rows == changedEquipment.Rows) << "the building's rows stay";
+            });
         });
         EXPECT_EQ(result, IDCANCEL);
         ASSERT_EQ(Site().BuildingCount, 3);
@@ -1131,19 +1123,10 @@ TEST_F(FurtherBuildingsKeys, TheBuildingDialogAsksBeforeDroppingWhatWasTyped) {
                 WaitForTheKeyboard(building.m_hWnd->widget);
                 const std::vector<CString> shown = BuildingShown(building);
                 const CTblEber typedRows = Site().EquipmentTable;
-                doubles::MessageBoxes().ExpectExactly(IDNO, kDropBuilding);
-                CancelBy(building, change.way);
-                ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
-                EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2)
-                    << "Yes/No with \"Nem\" the default";
-                ASSERT_FALSE(building.HasEnded()) << "\"Nem\" closed the building";
-                EXPECT_EQ(BuildingShown(building), shown);
-                EXPECT_TRUE(Site().EquipmentTable.Rows == typedRows.Rows) << "the rows typed stay";
-
-                doubles::MessageBoxes().ExpectExactly(IDYES, kDropBuilding);
-                CancelBy(building, change.way);
-                EXPECT_TRUE(building.HasEnded()) << "\"Igen\" left the building open";
-                if (!building.HasEnded()) building.EndDialog(IDCANCEL);
+                doubles::CancelAsksBeforeDroppingWork(building, kDropBuilding, [&] { CancelBy(building, change.way); }, [&] {
+                    EXPECT_EQ(BuildingShown(building), shown);
+                    EXPECT_TRUE(Site().EquipmentTable.Rows == typedRows.Rows) << "the rows typed stay";
+                });
             });
             OpenTheBuildingOf(list, change);
             EXPECT_EQ(AllListRows(list), rows);

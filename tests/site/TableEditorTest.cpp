@@ -17,6 +17,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/gui/qt/WindowRecord.h"
 #include "platform/core/CException.h"
+#include "platform/gui/testing/DropWorkQuestion.h"
 #include "platform/gui/testing/RealInput.h"
 #include "platform/gui/testing/RealQuestions.h"
 #include "platform/gui/testing/ScriptedDialogs.h"
@@ -694,18 +695,9 @@ TEST_F(TableEditorKeys, MégseAsksBeforeDroppingTypedRows) {
         const INT_PTR result = RunEditor(0, 0, 0, [&change](CDialog& dialog, CGridCtrl& grid) {
             WaitForTheKeyboard(dialog.m_hWnd->widget);
             change.make(grid);
-            doubles::MessageBoxes().ExpectExactly(IDNO, kDropRows);
-            CancelBy(dialog, change.way);
-            ASSERT_FALSE(doubles::MessageBoxes().Shown().empty()) << "no question";
-            EXPECT_EQ(doubles::MessageBoxes().Shown().back().type & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2)
-                << "Yes/No with \"Nem\" the default";
-            ASSERT_FALSE(dialog.HasEnded()) << "\"Nem\" closed the editor";
-            EXPECT_EQ(grid.GetItemText(change.row, change.column), change.typed) << "the typing stays";
-
-            doubles::MessageBoxes().ExpectExactly(IDYES, kDropRows);
-            CancelBy(dialog, change.way);
-            EXPECT_TRUE(dialog.HasEnded()) << "\"Igen\" left the editor open";
-            if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
+            doubles::CancelAsksBeforeDroppingWork(dialog, kDropRows, [&] { CancelBy(dialog, change.way); }, [&] {
+                EXPECT_EQ(grid.GetItemText(change.row, change.column), change.typed) << "the typing stays";
+            });
         });
         doubles::MessageBoxes().Finish();
         EXPECT_EQ(result, IDCANCEL);
